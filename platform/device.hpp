@@ -1,0 +1,43 @@
+#pragma once
+// The device: model, system version, and the proximity sensor.
+//
+// Contract: proximity monitoring can be switched on only where a sensor is present; it reads
+// back off elsewhere. While monitoring is on, each change of the proximity state posts
+// "UIDeviceProximityStateDidChangeNotification" with this device as its sender on the
+// notification centre. A change while monitoring is off is remembered but not posted.
+#include <string>
+
+#include "platform/notification_center.hpp"
+
+namespace platform {
+
+inline constexpr const char* kProximityStateDidChangeNotification = "UIDeviceProximityStateDidChangeNotification";
+
+class Device {
+public:
+    Device(NotificationCenter& center, std::string model, std::string systemVersion, bool hasProximitySensor)
+        : center_(center), model_(std::move(model)), systemVersion_(std::move(systemVersion)),
+          hasSensor_(hasProximitySensor) {}
+
+    const std::string& model() const { return model_; }
+    const std::string& systemVersion() const { return systemVersion_; }
+    bool hasProximitySensor() const { return hasSensor_; }
+
+    bool isProximityMonitoringEnabled() const { return monitoring_; }
+    void setProximityMonitoringEnabled(bool enabled) { monitoring_ = enabled && hasSensor_; }
+    /// True while something covers the sensor.
+    bool proximityState() const { return covered_; }
+
+    /// Backend: the sensor reports a new state.
+    void sensorChanged(bool covered);
+
+private:
+    NotificationCenter& center_;
+    std::string model_;
+    std::string systemVersion_;
+    bool hasSensor_;
+    bool monitoring_ = false;
+    bool covered_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,14 @@
+#include "platform/screen.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+void Screen::setBrightness(double value) {
+    if (!std::isfinite(value)) return;
+    brightness_ = std::clamp(value, 0.0, 1.0);
+    if (sink_) sink_(brightness_);
+}
+
+}  // namespace platform

@@ -1,0 +1,138 @@
+#pragma once
+// The headless, deterministic backend: a virtual clock that moves only when told, scripted
+// sensors and device, recorded effects. Every native test and velkor-sim run the app on it.
+//
+// Contract: the backend installs its UiContext for its lifetime (one backend at a time). Every
+// observable effect (log line, brightness set, sound, link, mail form, authentication prompt,
+// animation with `recordAnimations`) becomes a SimEvent with the virtual time at which it
+// happened, kept in events() and passed to the event sink as it happens.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/animation.hpp"
+#include "platform/environment.hpp"
+#include "platform/sim/sim_authenticator.hpp"
+#include "platform/sim/sim_clock.hpp"
+#include "platform/sim/sim_text_metrics.hpp"
+#include "platform/ui_context.hpp"
+#include "platform/window.hpp"
+
+namespace platform::sim {
+
+struct SimOptions {
+    std::string deviceModel = "iPhone";
+    /// Default: present on an iPhone, absent on an iPad.
+    std::optional<bool> proximitySensor;
+    double brightness = 0.5;
+    Size window{390, 844};
+    /// Empty: a fresh in-memory store; otherwise the durable file store at this path.
+    std::string storePath;
+    bool mailAccount = true;
+    AuthAvailability auth = AuthAvailability::None;
+    std::string version = "1.0";
+    std::string systemVersion = "17.0";
+    std::string hardware = "iPhone15,2";
+    int year = 2026;
+    /// Whether animation records become `anim` events.
+    bool recordAnimations = false;
+};
+
+struct SimEvent {
+    double time;
+    std::string kind;
+    std::string payload;
+};
+
+class SimBackend {
+public:
+    explicit SimBackend(SimOptions options = {});
+    ~SimBackend();
+    SimBackend(const SimBackend&) = delete;
+    SimBackend& operator=(const SimBackend&) = delete;
+
+    Environment& env() { return *env_; }
+    const SimOptions& options() const { return options_; }
+    double now() const { return clock_.now(); }
+
+    /// Runs everything due now (queued blocks, zero delays).
+    void settle();
+    /// Advances virtual time by `seconds`, running everything due on the way, in time order.
+    void advance(double seconds);
+
+    // Input at window coordinates, on the first window.
+    void touchDown(Point p);
+    void touchMove(Point p);
+    void touchUp(Point p);
+    void tap(Point p);
+    void move(Point from, Point to, int steps);
+    void shake();
+    void cover();
+    void uncover();
+    void heading(double degrees);
+    void acceleration(double x, double y, double z);
+    void answerAuthentication(AuthAnswer answer) { auth_.answer(answer); }
+    /// Completes the mail form on screen, if any, as the user would.
+    void finishMail(MailComposeResult result);
+
+    Window* window() const;
+    const std::vector<SimEvent>& events() const { return events_; }
+    void clearEvents() { events_.clear(); }
+    /// Events of one kind, payloads only.
+    std::vector<std::string> payloads(const std::string& kind) const;
+    const std::vector<AnimationRecord>& animations() const { return animations_; }
+    const std::vector<TransitionRecord>& transitions() const { return transitions_; }
+    void clearAnimations() {
+        animations_.clear();
+        transitions_.clear();
+    }
+    void setEventSink(std::function<void(const SimEvent&)> sink) { sink_ = std::move(sink); }
+    /// The mail form currently presented, if any.
+    MailComposeViewController* presentedMail() const { return mail_.get(); }
+    /// Replaces the text metrics (tests that need exact label heights).
+    void setTextMetrics(const TextMetrics* metrics);
+
+    void emit(std::string kind, std::string payload);
+
+private:
+    class Mail;
+    SimOptions options_;
+    SimClock clock_;
+    RunLoop runLoop_;
+    SimTextMetrics metrics_;
+    class ForwardingMetrics : public TextMetrics {
+    public:
+        explicit ForwardingMetrics(const TextMetrics* m) : target(m) {}
+        Size measure(std::string_view t, const Font& f, double w, int n) const override {
+            return target->measure(t, f, w, n);
+        }
+        const TextMetrics* target;
+    } forwarding_{&metrics_};
+    UiContext ui_;
+    NotificationCenter notifications_;
+    SystemLog log_;
+    Screen screen_;
+    Application application_;
+    Device device_;
+    SensorHub sensors_;
+    SystemSound sound_;
+    SimAuthenticator auth_;
+    std::unique_ptr<MailService> mailService_;
+    std::unique_ptr<KeyValueStore> store_;
+    Bundle bundle_;
+    std::unique_ptr<Environment> env_;
+    std::vector<SimEvent> events_;
+    std::vector<AnimationRecord> animations_;
+    std::vector<TransitionRecord> transitions_;
+    std::function<void(const SimEvent&)> sink_;
+    std::shared_ptr<MailComposeViewController> mail_;
+};
+
+/// A mail form as velkor-sim prints it: to=… subject="…" body="…" with C escapes.
+std::string describeMail(const MailComposeViewController& form);
+/// `s` in double quotes with C escapes (\n, \r, \t, \", \\, \xNN for other control bytes).
+std::string quoteC(const std::string& s);
+
+}  // namespace platform::sim

@@ -1,0 +1,194 @@
+#pragma once
+// The view model. Model first: every getter returns the model value and a setter changes it at
+// once, inside or outside an animation block; what the screen shows on the way (presentation)
+// is the backend's.
+//
+// Geometry: `frame` is derived from `center`, `bounds.size` and `transform` (the bounding box of
+// the bounds transformed about the centre). Setting `frame` sets `center` and the bounds size as
+// if the transform were the identity. A transform never moves `center`.
+//
+// Ownership: a superview owns its subviews (shared ownership, so that a field may keep a view
+// alive too, as a strong property does); views keep no owning reference upwards.
+//
+// Input: hitTest skips hidden views, alpha below 0.01, userInteractionEnabled off and points
+// outside the bounds. Unhandled touches and shakes travel up the superview chain.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation.hpp"
+#include "platform/color.hpp"
+#include "platform/geometry.hpp"
+#include "platform/gradient_layer.hpp"
+#include "platform/layer.hpp"
+
+namespace platform {
+
+class GestureRecognizer;
+class Window;
+class View;
+
+enum class ViewKind {
+    Plain, ImageView, Label, Button, Switch, Slider, ScrollView, PageControl, VisualEffectView, Window
+};
+
+enum class ContentMode {
+    ScaleToFill = 0, ScaleAspectFit = 1, ScaleAspectFill = 2, Redraw = 3, Center = 4,
+    Top = 5, Bottom = 6, Left = 7, Right = 8,
+};
+
+/// Corner bits for maskedCorners.
+enum CornerMask : unsigned {
+    kMinXMinYCorner = 1, kMaxXMinYCorner = 2, kMinXMaxYCorner = 4, kMaxXMaxYCorner = 8, kAllCorners = 15,
+};
+
+/// One finger, at window coordinates.
+struct Touch {
+    Point windowLocation;
+    Point previousWindowLocation;
+    Point locationIn(const View& view) const;
+    Point previousLocationIn(const View& view) const;
+};
+using Touches = std::vector<Touch>;
+
+/// Whether a completion sees its animation run to the end.
+enum class Finished { No, Yes };
+using Completion = std::function<void(Finished)>;
+
+class View : public std::enable_shared_from_this<View> {
+public:
+    View() = default;
+    explicit View(const Rect& frame) { setFrame(frame); }
+    virtual ~View();
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    virtual ViewKind kind() const { return ViewKind::Plain; }
+
+    // Geometry
+    Rect frame() const;
+    void setFrame(const Rect& frame);
+    const Rect& bounds() const { return bounds_; }
+    void setBounds(const Rect& bounds);
+    Point center() const { return center_; }
+    void setCenter(Point center);
+    const AffineTransform& transform() const { return transform_; }
+    void setTransform(const AffineTransform& t);
+
+    // Look
+    double alpha() const { return alpha_; }
+    void setAlpha(double alpha);
+    bool isHidden() const { return hidden_; }
+    void setHidden(bool hidden);
+    const std::optional<Color>& backgroundColor() const { return background_; }
+    void setBackgroundColor(std::optional<Color> color);
+    /// The tint: the view's own, else the superview's, else the toolkit's blue (0, 122, 255).
+    Color tintColor() const;
+    void setTintColor(std::optional<Color> color);
+    bool clipsToBounds() const { return clips_; }
+    void setClipsToBounds(bool clips);
+    double cornerRadius() const { return cornerRadius_; }
+    void setCornerRadius(double r);
+    unsigned maskedCorners() const { return maskedCorners_; }
+    void setMaskedCorners(unsigned corners);
+    ContentMode contentMode() const { return contentMode_; }
+    void setContentMode(ContentMode mode);
+    /// The layer mask: clear parts hide the view, opaque parts show it.
+    const std::shared_ptr<GradientLayer>& mask() const { return mask_; }
+    void setMask(std::shared_ptr<GradientLayer> mask);
+    const std::vector<std::shared_ptr<Layer>>& sublayers() const { return sublayers_; }
+    void insertSublayer(std::shared_ptr<Layer> layer, std::size_t index);
+    void addSublayer(std::shared_ptr<Layer> layer);
+
+    // Identity
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    const std::string& accessibilityIdentifier() const { return identifier_; }
+    void setAccessibilityIdentifier(std::string id);
+
+    // Interaction
+    bool isUserInteractionEnabled() const { return interaction_; }
+    void setUserInteractionEnabled(bool enabled);
+
+    // Hierarchy
+    View* superview() const { return superview_; }
+    const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
+    /// Adds `view` on top; a view already here is brought to the front; a view elsewhere moves.
+    void addSubview(const std::shared_ptr<View>& view);
+    void insertSubviewAbove(const std::shared_ptr<View>& view, const View& sibling);
+    void insertSubviewBelow(const std::shared_ptr<View>& view, const View& sibling);
+    void removeFromSuperview();
+    bool isDescendantOf(const View& other) const;
+    /// Depth-first search of this view and its descendants.
+    View* findByIdentifier(std::string_view id);
+    View* findByTag(int tag);
+    Window* window() const;
+
+    // Coordinates
+    Point convertFromSuperview(Point p) const;
+    Point convertToSuperview(Point p) const;
+    Point convertToWindow(Point p) const;
+    Point convertFromWindow(Point p) const;
+    /// `p` in `from`'s coordinates (window coordinates when `from` is null) into this view's.
+    Point convert(Point p, const View* from) const;
+
+    // Hit testing and events
+    virtual View* hitTest(Point local);
+    virtual bool pointInside(Point local) const;
+    virtual void touchesBegan(const Touches& touches);
+    virtual void touchesMoved(const Touches& touches);
+    virtual void touchesEnded(const Touches& touches);
+    virtual void touchesCancelled(const Touches& touches);
+    virtual void motionEnded();
+    virtual bool canBecomeFirstResponder() const { return false; }
+    bool becomeFirstResponder();
+    bool isFirstResponder() const;
+
+    // Gestures
+    void addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
+    void removeGestureRecognizer(const GestureRecognizer& recognizer);
+    const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return recognizers_; }
+
+    // Animation blocks. The block runs at once; completion runs once on the main queue at
+    // begin + duration.
+    static void animate(double duration, double delay, AnimationOptions options,
+                        const std::function<void()>& animations, Completion completion = {});
+    static void animateSpring(double duration, double delay, double dampingRatio, double initialVelocity,
+                              AnimationOptions options, const std::function<void()>& animations,
+                              Completion completion = {});
+    static void transition(View& view, double duration, AnimationOptions options,
+                           const std::function<void()>& animations, Completion completion = {});
+
+protected:
+    /// Tells the backend that something it draws changed.
+    void changed() const;
+
+private:
+    static void runBlock(const AnimationFrame& frame, const std::function<void()>& animations,
+                         Completion completion);
+    View* superview_ = nullptr;
+    std::vector<std::shared_ptr<View>> subviews_;
+    std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
+    std::vector<std::shared_ptr<Layer>> sublayers_;
+    std::shared_ptr<GradientLayer> mask_;
+    Rect bounds_;
+    Point center_;
+    AffineTransform transform_;
+    double alpha_ = 1;
+    bool hidden_ = false;
+    bool interaction_ = true;
+    bool clips_ = false;
+    std::optional<Color> background_;
+    std::optional<Color> tint_;
+    double cornerRadius_ = 0;
+    unsigned maskedCorners_ = kAllCorners;
+    ContentMode contentMode_ = ContentMode::ScaleToFill;
+    int tag_ = 0;
+    std::string identifier_;
+};
+
+}  // namespace platform
