@@ -1,0 +1,25 @@
+#pragma once
+// The names of the app-wide notifications, compared case-sensitively.
+//
+// Contract: every notification the app posts carries the main screen controller as its
+// sender and no payload; observers register without a sender filter and decide by the
+// name alone. The proximity name is the platform's own and is posted by the device.
+namespace velkor::notifications {
+
+/// Arms the performance view; posted when the start animation completes.
+inline constexpr char kLock[] = "lock";
+/// Brings both tutorial pages back to their top-left corner before a sub-menu opens.
+inline constexpr char kScroll[] = "Scroll";
+inline constexpr char kInstructions[] = "Instructions";
+inline constexpr char kSettings[] = "Settings";
+inline constexpr char kAbout[] = "About";
+/// Shows the app-collection page of the About screen.
+inline constexpr char kQuorvane[] = "Quorvane";
+/// Closes whichever sub-menu is open; every hosted controller hides its elements.
+inline constexpr char kHideElements[] = "HideElements";
+
+/// Posted by the device (as sender) each time its proximity state changes while
+/// proximity monitoring is on.
+inline constexpr char kProximityStateDidChange[] = "UIDeviceProximityStateDidChangeNotification";
+
+}  // namespace velkor::notifications

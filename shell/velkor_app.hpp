@@ -1,0 +1,55 @@
+#pragma once
+// The composition root: builds the whole app on a backend's Environment and launches it in the
+// phone's order.
+//
+// Contract: launch() runs, in this order: the delegate's did-finish-launching; the window and all
+// its views built from the layout, each controller's view loaded (the performance view notes the
+// launch brightness and the Settings page seeds the store here); the main screen's will-appear;
+// did-become-active; did-appear. After launch() the accessors reach the app's objects, which live
+// as long as the VelkorApp.
+#include <memory>
+
+#include "platform/application_delegate.hpp"
+#include "platform/environment.hpp"
+#include "platform/geometry.hpp"
+#include "platform/window.hpp"
+#include "prefs/build_settings.hpp"
+#include "prefs/external_links.hpp"
+#include "prefs/settings_store.hpp"
+
+namespace velkor {
+
+class AppDelegate;
+class ViewController;
+class Draw;
+class TutorialViewController;
+class AboutViewController;
+
+class VelkorApp {
+public:
+    VelkorApp(platform::Environment& env, const BuildSettings& build, platform::Size windowSize);
+    ~VelkorApp();
+    VelkorApp(const VelkorApp&) = delete;
+    VelkorApp& operator=(const VelkorApp&) = delete;
+
+    void launch();
+
+    platform::ApplicationDelegate& delegate();
+    platform::Window& window();
+    SettingsStore& settings() { return settings_; }
+    const ExternalLinks& links() const { return links_; }
+    ViewController& mainScreen();
+    Draw& draw();
+    TutorialViewController& tutorial();
+    AboutViewController& about();
+
+private:
+    platform::Environment& env_;
+    const BuildSettings& build_;
+    platform::Size windowSize_;
+    SettingsStore settings_;
+    ExternalLinks links_;
+    std::unique_ptr<AppDelegate> delegate_;
+};
+
+}  // namespace velkor
