@@ -1,0 +1,52 @@
+#pragma once
+// velkor-sim's scenario language, run against the whole app on the headless backend.
+//
+// Contract: run() reads one command per line ('#' starts a comment), executes it, then runs
+// everything due at the current instant before reading the next. Output lines are
+// "[T] KIND PAYLOAD" with T in virtual seconds ("%.3f"). An unknown command, a malformed argument
+// or an unknown name stops the run with a message naming the line on `err`, and run() returns 2;
+// otherwise 0. The same script gives the same output on every run.
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sim/sim_backend.hpp"
+
+namespace velkor {
+class VelkorApp;
+}
+
+namespace velkor::sim_tool {
+
+class ScenarioRunner {
+public:
+    ScenarioRunner(platform::sim::SimOptions options, std::ostream& out, std::ostream& err);
+    ~ScenarioRunner();
+
+    /// Launches the app (once) and runs the script.
+    int run(std::istream& script);
+    /// One command; false (with a message on err) when it cannot be understood.
+    bool execute(const std::string& line, int lineNumber);
+
+    platform::sim::SimBackend& backend() { return *backend_; }
+    VelkorApp& app() { return *app_; }
+
+private:
+    void launch();
+    bool print(const std::vector<std::string>& args, int lineNumber);
+    void emitPrint(const std::string& text);
+    platform::View* find(const std::string& name) const;
+    bool fail(int lineNumber, const std::string& message);
+
+    std::ostream& out_;
+    std::ostream& err_;
+    std::unique_ptr<platform::sim::SimBackend> backend_;
+    std::unique_ptr<VelkorApp> app_;
+    bool launched_ = false;
+};
+
+/// The answer of `print NAME` for a view.
+std::string describeView(const platform::View& view);
+
+}  // namespace velkor::sim_tool
