@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test: the native suite (release, then debug with
+# AddressSanitizer and UndefinedBehaviorSanitizer), the scenario checks of velkor-sim, and the
+# browser tests of the web app.
+set -euo pipefail
+cd "$(dirname "$0")"
+jobs=$(nproc 2>/dev/null || echo 2)
+[ "$jobs" -gt 4 ] && jobs=4
+
+scripts/setup.sh all
+
+for preset in release debug; do
+  echo "== native tests ($preset)"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs"
+done
+
+if [ -x e2e/run.sh ]; then
+  echo "== browser tests"
+  e2e/run.sh
+fi
+echo "== all tests passed"
