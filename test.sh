@@ -16,6 +16,9 @@ for preset in release debug; do
   ctest --preset "$preset" -j "$jobs"
 done
 
+echo "== fuzzing the settings file reader"
+scripts/fuzz.sh 60
+
 if [ -x e2e/run.sh ]; then
   echo "== browser tests"
   e2e/run.sh
