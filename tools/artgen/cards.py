@@ -6,6 +6,8 @@ that glows out of the black performance screen, and the real card, plain white
 printed stock with a thin edge, as a card looks in the hand.
 """
 
+import math
+
 import letters
 import suits
 from svg import circle_d, doc, el, num, radial, rrect_d, transform_path
@@ -53,8 +55,8 @@ def card_names():
 
 def _use(ref, x, y, size, flip=False):
     k = size / 100.0
-    rot = "rotate(180)" if flip else ""
-    return f'<use xlink:href="#{ref}" transform="translate({num(x)} {num(y)}){rot}scale({num(k, 3)})"/>'
+    rot = " rotate(180)" if flip else ""
+    return f'<use xlink:href="#{ref}" transform="translate({num(x)} {num(y)}){rot} scale({num(k, 3)})"/>'
 
 
 def _pip_def(suit, ref="s"):
@@ -66,8 +68,8 @@ def _index(value, suit):
     col = suits.colour(suit)
     label = INDEX.get(value, value)
     cap = 60
-    tracking = 0.12 if label == "10" else 0.16
-    width_scale = 0.8 if label == "10" else 1.0
+    tracking = 0.28 if label == "10" else 0.16
+    width_scale = 0.76 if label == "10" else 1.0
     d = letters.text_d(label, 0, 0, cap, tracking, "middle")
     if width_scale != 1.0:
         d = transform_path(d, width_scale, 0, 0, sy=1.0)
@@ -135,6 +137,35 @@ def _crown_jack():
 CROWNS = {"king": _crown_king, "queen": _crown_queen, "jack": _crown_jack}
 
 
+def _laurel(cx, cy, r):
+    """Two gold laurel sprigs cupping a point from below, as path data."""
+    out = []
+    for sgn in (-1, 1):
+        # The stem: from just off the bottom, up each side.
+        a0, a1 = math.radians(24), math.radians(116)
+        x0, y0 = cx + sgn * r * math.sin(a0), cy + r * math.cos(a0)
+        x1, y1 = cx + sgn * r * math.sin(a1), cy + r * math.cos(a1)
+        out.append(("stem", f"M{num(x0)} {num(y0)}A{num(r)} {num(r)} 0 0 {0 if sgn > 0 else 1} "
+                            f"{num(x1)} {num(y1)}"))
+        for k in range(6):
+            a = a0 + (a1 - a0) * (k + 0.5) / 6
+            px, py = cx + sgn * r * math.sin(a), cy + r * math.cos(a)
+            # Tangent direction going up the sprig.
+            tang = math.degrees(math.atan2(-math.sin(a), sgn * math.cos(a)))
+            size = 8.4 - k * 0.45
+            for side in (-1, 1):
+                ang = tang + side * 34
+                lx = px + math.cos(math.radians(ang)) * size * 0.95
+                ly = py + math.sin(math.radians(ang)) * size * 0.95
+                out.append(("leaf", (lx, ly, size, size * 0.34, ang)))
+        # The sprig ends in a single leaf along the stem.
+        tang = math.degrees(math.atan2(-math.sin(a1), sgn * math.cos(a1)))
+        tx = x1 + math.cos(math.radians(tang)) * 6
+        ty = y1 + math.sin(math.radians(tang)) * 6
+        out.append(("leaf", (tx, ty, 6.5, 2.3, tang)))
+    return out
+
+
 def _court_half(value, suit):
     """The upper half of the double-ended emblem: a crown over the rank letter."""
     col = suits.colour(suit)
@@ -145,11 +176,21 @@ def _court_half(value, suit):
     jewel = "".join(transform_path(suits.DIAMOND, 0.13 * k, bx + jx * k, by + jy * k)
                     for jx, jy in jewels)
     letter = letters.text_el(INDEX[value], CX, 216, 92, col, weight=0.14)
-    side = _use("s", CX - 100, 262, 44) + _use("s", CX + 100, 262, 44)
+    side = _use("s", CX - 108, 250, 40) + _use("s", CX + 108, 250, 40)
+    stems, leaves = [], []
+    for kind, v in _laurel(CX, 266, 70):
+        if kind == "stem":
+            stems.append(v)
+        else:
+            lx, ly, rx, ry, ang = v
+            leaves.append(el("ellipse", cx=num(lx), cy=num(ly), rx=num(rx), ry=num(ry),
+                             transform=f"rotate({num(ang)} {num(lx)} {num(ly)})"))
+    side += (el("path", d="".join(stems), fill="none", stroke=GOLD, stroke_width="1.6")
+             + f'<g fill="{GOLD}">{"".join(leaves)}</g>')
     return (f'<path d="{crown}" fill="url(#g)" stroke="{GOLD_DARK}" stroke-width="1.6" '
             f'stroke-linejoin="round"/>'
             f'<path d="{extra}" fill="url(#g)" stroke="{GOLD_DARK}" stroke-width="1.2"/>'
-            f'<path d="{jewel}" fill="{col}"/>' + letter + side)
+            f'<path d="{jewel}" fill="{col}"/>' + side + letter)
 
 
 def _court(value, suit):

@@ -22,13 +22,13 @@ def _velkor_art(k=1.0):
         linear("face", [(0, "#1f1c1a"), (1, "#0e0d0c")], x1=0, y1=0, x2=0, y2=1),
         linear("pip", [(0, "#ffc27a"), (0.5, "#ff7a1a"), (1, "#d94f00")],
                x1=0, y1=0, x2=0, y2=1),
-        radial("halo", [(0, "#ff9a3c", 0.45), (1, ORANGE, 0)]),
+        radial("halo", [(0, "#ff9a3c", 0.34), (0.45, "#ff7a1a", 0.12), (1, ORANGE, 0)]),
     ]
     cw, ch, r = 430, 600, 44
     back = el("path", d=rrect_d(-cw / 2, -ch / 2, cw, ch, r),
-              transform="translate(592 520)rotate(11)", fill="#141210",
+              transform="translate(592 520) rotate(11)", fill="#141210",
               stroke=ORANGE, stroke_opacity="0.45", stroke_width="8")
-    front_t = "translate(466 520)rotate(-7)"
+    front_t = "translate(466 520) rotate(-7)"
     front = (el("path", d=rrect_d(-cw / 2, -ch / 2, cw, ch, r), transform=front_t,
                 fill="url(#face)", stroke="url(#edge)", stroke_width="12")
              + el("path", d=rrect_d(-cw / 2 + 30, -ch / 2 + 30, cw - 60, ch - 60, 22),
@@ -40,7 +40,7 @@ def _velkor_art(k=1.0):
                fill="url(#pip)")
     motif = back + front + halo + spade
     if k != 1.0:
-        motif = f'<g transform="translate(512 512)scale({num(k, 3)})translate(-512 -512)">{motif}</g>'
+        motif = f'<g transform="translate(512 512) scale({num(k, 3)}) translate(-512 -512)">{motif}</g>'
     body = (el("rect", width="1024", height="1024", fill="url(#bg)")
             + el("rect", width="1024", height="1024", fill="url(#glow)") + motif)
     return "".join(defs), body
@@ -96,11 +96,11 @@ LUMORAX = [
     ("#fbbf24", circle_d(60, 60, 27) + circle_d(60, 60, 19), _star(60, 60, 9, 4)),      # coin
     ("#c4b5fd", circle_d(50, 60, 18) + circle_d(70, 60, 18), ""),                       # rings
     ("#fb923c", "", "",
-     el("path", d=rrect_d(-16, -23, 32, 46, 5), transform="translate(50 56)rotate(-10)",
+     el("path", d=rrect_d(-16, -23, 32, 46, 5), transform="translate(50 56) rotate(-10)",
         fill="none", stroke="#fb923c", stroke_width="4.5", stroke_opacity="0.55")
-     + el("path", d=rrect_d(-16, -23, 32, 46, 5), transform="translate(68 64)rotate(8)",
+     + el("path", d=rrect_d(-16, -23, 32, 46, 5), transform="translate(68 64) rotate(8)",
           fill="#171513", stroke="#fb923c", stroke_width="4.5")
-     + el("path", d=transform_path(suits.HEART, 0.2, 0, 0), transform="translate(68 64)rotate(8)",
+     + el("path", d=transform_path(suits.HEART, 0.2, 0, 0), transform="translate(68 64) rotate(8)",
           fill="#fb923c")),                                                               # two cards
 ]
 

@@ -6,6 +6,8 @@ same metrics. Each glyph is (advance width, path data); strokes are centred on
 the lines, so callers add the stroke width to the visual extent.
 """
 
+import math
+
 from svg import circle_d, ellipse_d, num, transform_path
 
 
@@ -76,7 +78,6 @@ def text_d(text, x, y, cap, tracking=0.16, anchor="middle", rot=0.0):
     anchor: 'start' puts the left edge at x, 'middle' centres on x, 'end' ends at x.
     rot rotates the line about (x, y) in degrees.
     """
-    import math
     s = cap / 100.0
     total = measure(text, cap, tracking)
     start = {"start": 0.0, "middle": -total / 2, "end": -total}[anchor]

@@ -5,7 +5,7 @@ import math
 
 import letters
 import suits
-from svg import Rng, circle_d, doc, el, linear, num, radial, rrect_d, transform_path
+from svg import Rng, doc, el, linear, num, radial, rrect_d, transform_path
 
 ORANGE = "#ff6600"
 
@@ -75,8 +75,8 @@ def _aux_ground(defs, accent_y):
     defs.append(linear("bg", [(0, "#161514"), (1, "#0a0a0a")], x1=0, y1=0, x2=0, y2=1))
     defs.append(radial("gl", [(0, "#ff8a2a", 0.5), (0.45, ORANGE, 0.16), (1, ORANGE, 0)],
                        cx=AW / 2, cy=accent_y, r=360, user=True,
-                       transform=f"translate({AW / 2} {accent_y})scale(1.3 0.6)"
-                                 f"translate({-AW / 2} {-accent_y})"))
+                       transform=f"translate({AW / 2} {accent_y}) scale(1.3 0.6)"
+                                 f" translate({-AW / 2} {-accent_y})"))
     return (el("path", d=rrect_d(0, 0, AW, AH, 18), fill="url(#bg)")
             + el("path", d=rrect_d(0, 0, AW, AH, 18), fill="url(#gl)"))
 
@@ -96,30 +96,26 @@ def _wordmark(text, y, cap, sub):
 
 
 def aux_quorva():
-    """The Quorva teaser: the eight signs rising in an arc over the name."""
+    """The Quorva teaser: the eight signs on a gentle arch over the name."""
     defs = []
     body = [_aux_ground(defs, 250)]
     defs.append(linear("g", [(0, "#ffc27a"), (1, ORANGE)], x1=0, y1=0, x2=0, y2=1))
-    cx, cy, r = AW / 2, 330, 230
-    for i, numeral in enumerate(NUMERALS):
-        a = math.radians(-63 + i * 126 / 7)
-        x, y = cx + r * math.sin(a), cy - r * math.cos(a)
-        big = i in (3, 4)
-        rr = 25 if big else 21
+    pts = []
+    for i in range(8):
+        x = 340 + (i - 3.5) * 62
+        y = 84 + ((x - 340) / 217) ** 2 * 34
+        pts.append((x, y))
+    body.append(el("path", d="M" + "L".join(f"{num(x)} {num(y)}" for x, y in pts),
+                   fill="none", stroke=ORANGE, stroke_opacity="0.25", stroke_width="1"))
+    for i, (numeral, (x, y)) in enumerate(zip(NUMERALS, pts)):
+        rr = 21
         body.append(el("circle", cx=num(x), cy=num(y), r=num(rr), fill="#0f0f0f",
-                       stroke=ORANGE, stroke_opacity="0.75" if big else "0.5",
-                       stroke_width="1.2"))
-        d, wdt = roman_d(numeral, x, y, 15 if big else 13)
+                       stroke=ORANGE, stroke_opacity="0.6", stroke_width="1.2"))
+        d, wdt = roman_d(numeral, x, y, 14)
         if wdt > rr * 1.3:
-            d, _ = roman_d(numeral, x, y, (15 if big else 13) * rr * 1.3 / wdt)
+            d, _ = roman_d(numeral, x, y, 14 * rr * 1.3 / wdt)
         body.append(el("path", d=d, fill="url(#g)"))
-    # A faint orbit joining them.
-    body.append(el("path", d=f"M{num(cx - r * math.sin(math.radians(70)))} "
-                             f"{num(cy - r * math.cos(math.radians(70)))}"
-                             f"A{r} {r} 0 0 1 {num(cx + r * math.sin(math.radians(70)))} "
-                             f"{num(cy - r * math.cos(math.radians(70)))}",
-                   fill="none", stroke=ORANGE, stroke_opacity="0.18", stroke_width="1"))
-    body.append(_wordmark("QUORVA", 196, 44, "A NEW SERIES"))
+    body.append(_wordmark("QUORVA", 172, 46, "A NEW SERIES"))
     return doc(AW, AH, "".join(body), defs="".join(defs))
 
 
@@ -131,23 +127,26 @@ def aux_lumorax():
     fan = []
     cw, ch = 92, 128
     px, py, dist = AW / 2, 300, 150
-    for i, ang in enumerate((-36, -18, 0, 18, 36)):
+    # Outer cards first, so that the middle card lies on top.
+    for i in (0, 4, 1, 3, 2):
+        ang = (-36, -18, 0, 18, 36)[i]
         a = math.radians(ang)
         x, y = px + dist * math.sin(a), py - dist * math.cos(a)
-        t = f"translate({num(x)} {num(y)})rotate({ang})"
+        t = f"translate({num(x)} {num(y)}) rotate({ang})"
         front = i == 2
         fan.append(el("path", d=rrect_d(-cw / 2, -ch / 2, cw, ch, 9), transform=t,
                       fill="#161412", stroke="url(#e)" if front else ORANGE,
                       stroke_opacity=None if front else "0.5", stroke_width="2"))
         suit = ["hearts", "clubs", "spades", "diamonds", "hearts"][i]
+        corner_x = (-cw / 2 + 15) if ang < 0 else (cw / 2 - 15)
         fan.append(el("path", d=transform_path(suits.PATHS[suit], 0.3 if front else 0.16,
-                                               0 if front else -cw / 2 + 15,
+                                               0 if front else corner_x,
                                                0 if front else -ch / 2 + 17),
                       transform=t, fill=ORANGE, fill_opacity="1" if front else "0.6"))
     body.append(f'<g transform="translate(0 -40)">{"".join(fan)}</g>')
     # Sparkles of light around the fan.
     rng = Rng(77)
-    for _ in range(14):
+    for _ in range(30):
         x, y = rng.uniform(150, 530), rng.uniform(40, 200)
         if abs(x - AW / 2) < 150 and y > 60:
             continue

@@ -29,6 +29,33 @@ def _o(r):
     return r / REACH
 
 
+def _nearest(x, y, rx, ry, tilt_deg):
+    """The distance from the veil's centre to a tilted ellipse (0 when it covers the centre)."""
+    t = math.radians(tilt_deg)
+    # The centre in the ellipse's own axes.
+    dx, dy = CX - x, CY - y
+    u = dx * math.cos(t) + dy * math.sin(t)
+    v = -dx * math.sin(t) + dy * math.cos(t)
+    if (u / rx) ** 2 + (v / ry) ** 2 <= 1:
+        return 0.0
+    best = float("inf")
+    for k in range(360):
+        w = 2 * math.pi * k / 360
+        ex, ey = rx * math.cos(w), ry * math.sin(w)
+        best = min(best, math.hypot(x + ex * math.cos(t) - ey * math.sin(t) - CX,
+                                    y + ex * math.sin(t) + ey * math.cos(t) - CY))
+    return best
+
+
+def _ellipse(x, y, rx, ry, tilt, fill, opacity=None):
+    """A soft ellipse of the veil; it must stay outside the clear core."""
+    if _nearest(x, y, rx, ry, tilt) < CLEAR + 2:
+        return ""
+    return el("ellipse", cx=num(x), cy=num(y), rx=num(rx), ry=num(ry), fill=fill,
+              opacity=None if opacity is None else num(opacity),
+              transform=f"rotate({num(tilt)} {num(x)} {num(y)})")
+
+
 def revelation():
     rng = Rng(20240613)
     defs = []
@@ -59,9 +86,8 @@ def revelation():
         across = rng.uniform(8, 15)          # half-width across it
         dist = CLEAR + across + rng.uniform(4, 18)
         x, y = CX + dist * math.cos(a), CY + dist * math.sin(a)
-        body.append(el("ellipse", cx=num(x), cy=num(y), rx=num(along), ry=num(across),
-                       fill="url(#t)", opacity=num(rng.uniform(0.25, 0.9)),
-                       transform=f"rotate({num(math.degrees(a) + 90)} {num(x)} {num(y)})"))
+        body.append(_ellipse(x, y, along, across, math.degrees(a) + 90, "url(#t)",
+                             rng.uniform(0.25, 0.9)))
     # Smoke wisps: wide, faint, warm near the rim and grey further out.
     defs.append(radial("w", [(0, "#7a4a32", 0.24), (0.6, "#3a261c", 0.12),
                              (1, "#1a1210", 0)]))
@@ -75,8 +101,7 @@ def revelation():
         ry = rx * rng.uniform(0.16, 0.3)
         tilt = math.degrees(a) + 90 + rng.uniform(-20, 20)
         fill = "url(#w)" if dist < 420 else "url(#x)"
-        body.append(el("ellipse", cx=num(x), cy=num(y), rx=num(rx), ry=num(ry), fill=fill,
-                       transform=f"rotate({num(tilt)} {num(x)} {num(y)})"))
+        body.append(_ellipse(x, y, rx, ry, tilt, fill))
 
     # A few sparks drifting off the rim.
     defs.append(radial("k", [(0, "#ffe2b0", 0.9), (0.35, "#ff9a3c", 0.5), (1, "#ff6600", 0)]))
@@ -84,6 +109,8 @@ def revelation():
         a = rng.uniform(0, 2 * math.pi)
         dist = rng.uniform(CLEAR + 40, CLEAR + 420)
         r = rng.uniform(2.2, 5.5) * (1.2 - (dist - CLEAR) / 600)
+        if dist - r < CLEAR + 2:
+            continue
         body.append(el("circle", cx=num(CX + dist * math.cos(a)),
                        cy=num(CY + dist * math.sin(a)), r=num(r), fill="url(#k)"))
     return doc(W, H, "".join(body), defs="".join(defs))

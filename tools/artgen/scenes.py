@@ -11,7 +11,7 @@ import math
 
 import letters
 import suits
-from svg import circle_d, doc, el, linear, num, radial, rrect_d, transform_path
+from svg import doc, el, linear, num, radial, rrect_d, transform_path
 
 SW, SH = 390, 844
 ORANGE = "#ff6600"
@@ -28,7 +28,7 @@ def _pip(suit, x, y, size, fill, opacity=None, rot=0.0):
 
 def _card_outline(cx, cy, w, h, rot, r, **style):
     return el("path", d=rrect_d(-w / 2, -h / 2, w, h, r),
-              transform=f"translate({num(cx)} {num(cy)})rotate({num(rot)})", **style)
+              transform=f"translate({num(cx)} {num(cy)}) rotate({num(rot)})", **style)
 
 
 # ------------------------------------------------------------ backgrounds
@@ -46,7 +46,7 @@ def background_1():
     for i, ang in enumerate((-26, -13, 0, 13, 26)):
         a = math.radians(ang)
         cx, cy = px + dist * math.sin(a), py - dist * math.cos(a)
-        t = f"translate({num(cx)} {num(cy)})rotate({ang})"
+        t = f"translate({num(cx)} {num(cy)}) rotate({ang})"
         fan.append(el("path", d=rrect_d(-cw / 2, -ch / 2, cw, ch, 13), transform=t,
                       fill="#150a04", stroke="#ffc08a", stroke_width="1.6"))
         fan.append(el("path", d=rrect_d(-cw / 2 + 8, -ch / 2 + 8, cw - 16, ch - 16, 7),
@@ -127,7 +127,7 @@ def _caption(text, w, y, cap=9.5, color="#d9d4cc"):
 def _mini_card(cx, cy, w, rot=0.0, white=False, pip="diamonds"):
     h = w * 1.378
     fill = "#ffffff" if white else IVORY
-    t = f"translate({num(cx)} {num(cy)})rotate({num(rot)})"
+    t = f"translate({num(cx)} {num(cy)}) rotate({num(rot)})"
     stroke = "#bdbdb8" if white else "#c09a52"
     return (el("path", d=rrect_d(-w / 2, -h / 2, w, h, w * 0.08), transform=t, fill=fill,
                stroke=stroke, stroke_width="0.8")
