@@ -1,0 +1,171 @@
+#pragma once
+// TDNotificationView: the app's reusable popup presenter. It is a plain object, not a view: it
+// keeps a set of styling settings and, when asked to show, builds a small tree of views into the
+// first window of the UI context, animates it in, wires its own taps, swipes and buttons, and takes
+// the views down again when it is closed.
+//
+// Two styles are built from the same pieces:
+// - the notification sheet: as wide as the window, rising from its bottom edge; a swipe up on it
+//   unfolds the auxiliary pages above its bottom edge, a swipe down folds them away;
+// - the alert card: 50 points narrower than the window, centred, fading in; a swipe down on the
+//   card or on its handle unfolds the pages below the body, a swipe up folds them away, and a tap
+//   on a page opens one of the maker's two collection pages (through ExternalLinks only).
+//
+// Contract:
+// - Setters take effect at the next operation that reads them; the shown panel is not changed.
+// - Every animation lasts 0.25 s and uses animationOption(). While the auxiliary area opens or
+//   closes, user interaction is off on the panel (and on the alert's handle) until that animation's
+//   completion, so no second swipe lands while one runs.
+// - An aux show with the area open (or still folding away) and an aux hide with it closed (or
+//   already folding away) do nothing; so does any aux or close operation with no panel shown.
+// - The aux operations of one style do nothing on a panel of the other; either close operation
+//   closes the shown panel with the animation of its own style.
+// - A close takes the views out of the window when its fade or slide ends and forgets the panel at
+//   once, so that the next show starts with the area closed. A show while a panel is still shown
+//   takes the earlier one down at once.
+// - Recognizers, buttons, the page strip and animation completions call back through lifetime_:
+//   nothing the panel wires keeps this object alive or reaches it after it is gone. Destroying the
+//   object while its panel is shown takes the panel's views out of the window at once, so no dead
+//   mask is left over the window.
+// - With no window in the UI context a show builds nothing (an alert show still makes a fresh
+//   signView, so that a client can always give it an image).
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/animation.hpp"
+#include "platform/artwork.hpp"
+#include "platform/color.hpp"
+#include "platform/image_view.hpp"
+#include "platform/lifetime.hpp"
+#include "platform/page_control.hpp"
+#include "platform/scroll_view.hpp"
+#include "platform/text_metrics.hpp"
+#include "platform/view.hpp"
+#include "prefs/external_links.hpp"
+
+namespace platform {
+class Window;
+}
+
+namespace velkor {
+
+class TDNotificationView {
+  public:
+    explicit TDNotificationView(const ExternalLinks& links);
+    ~TDNotificationView();
+    TDNotificationView(const TDNotificationView&) = delete;
+    TDNotificationView& operator=(const TDNotificationView&) = delete;
+
+    // Settings.
+    const platform::Color& mainBackgroundColor() const { return mainBackgroundColor_; }
+    void setMainBackgroundColor(const platform::Color& c) { mainBackgroundColor_ = c; }
+    /// Background of the handle; its alpha being exactly 0 also decides which corners are rounded.
+    const platform::Color& auxHandleTint() const { return auxHandleTint_; }
+    void setAuxHandleTint(const platform::Color& c) { auxHandleTint_ = c; }
+    const platform::Color& handleLineTint() const { return handleLineTint_; }
+    void setHandleLineTint(const platform::Color& c) { handleLineTint_ = c; }
+    const platform::Color& auxViewTint() const { return auxViewTint_; }
+    void setAuxViewTint(const platform::Color& c) { auxViewTint_ = c; }
+    double cornerRadius() const { return cornerRadius_; }
+    void setCornerRadius(double r) { cornerRadius_ = r; }
+    const platform::Font& titleFont() const { return titleFont_; }
+    void setTitleFont(const platform::Font& f) { titleFont_ = f; }
+    const platform::Font& messageFont() const { return messageFont_; }
+    void setMessageFont(const platform::Font& f) { messageFont_ = f; }
+    platform::AnimationOptions animationOption() const { return animationOption_; }
+    void setAnimationOption(platform::AnimationOptions o) { animationOption_ = o; }
+    /// Whether the panel is built with a handle (the area opens by a swipe either way).
+    bool enableAuxView() const { return enableAuxView_; }
+    void setEnableAuxView(bool on) { enableAuxView_ = on; }
+    /// Alert only: 1 grows and shrinks the card about its centre, any other value keeps its top.
+    std::int64_t animationStyle() const { return animationStyle_; }
+    void setAnimationStyle(std::int64_t style) { animationStyle_ = style; }
+    /// Whether the handle starts tucked behind the panel and slides out 0.4 s into the show.
+    bool enableHandleAnimation() const { return enableHandleAnimation_; }
+    void setEnableHandleAnimation(bool on) { enableHandleAnimation_ = on; }
+    /// The auxiliary pages, in page order; empty is none.
+    const std::vector<platform::Image>& auxViewsArray() const { return auxViewsArray_; }
+    void setAuxViewsArray(std::vector<platform::Image> images) { auxViewsArray_ = std::move(images); }
+    platform::ContentMode auxViewContentMode() const { return auxViewContentMode_; }
+    void setAuxViewContentMode(platform::ContentMode mode) { auxViewContentMode_ = mode; }
+    /// Alert only: the icon view. Each alert show replaces it with a new one that has no image.
+    const std::shared_ptr<platform::ImageView>& signView() const { return signView_; }
+    void setSignView(std::shared_ptr<platform::ImageView> view) { signView_ = std::move(view); }
+
+    // The shown panel (none while idle).
+    const std::shared_ptr<platform::View>& blackMask() const { return blackMask_; }
+    const std::shared_ptr<platform::View>& mainView() const { return mainView_; }
+    /// Set while the auxiliary area is open (from the start of its opening to the end of its closing).
+    const std::shared_ptr<platform::View>& auxView() const { return auxView_; }
+    const std::shared_ptr<platform::View>& auxViewHandle() const { return auxViewHandle_; }
+    const std::shared_ptr<platform::PageControl>& pageController() const { return pageController_; }
+
+    // Notification style.
+    void showNotificationWithTitle(const std::string& title, const std::string& message);
+    void showNotificationAuxView();
+    void hideNotificationAuxView();
+    void closeNotificationView();
+
+    // Alert style.
+    void showAlertWithTitle(const std::string& title, const std::string& message);
+    void showAlertAuxView();
+    void hideAlertAuxView();
+    void closeAlertView();
+    /// A page of the alert's strip: tag 0 opens the Quorvane collection page, any other tag the
+    /// Lumorax one. The panel itself is not changed.
+    void buttonClicked(const platform::View& sender);
+
+    /// The page strip scrolled: the indicator shows the nearest page, floor((2x + w) / (2w)).
+    void scrollViewDidScroll(const platform::ScrollView& scrollView);
+
+  private:
+    enum class Style { Notification, Alert };
+
+    /// Takes an earlier panel still in the window down at once and forgets it.
+    void takeDownPanel();
+    std::shared_ptr<platform::View> makeMask(const platform::Window& host);
+    std::shared_ptr<platform::View> makeBody(double width, double top,
+                                             const std::shared_ptr<platform::ImageView>& icon, Style style,
+                                             const std::string& title, const std::string& message);
+    std::shared_ptr<platform::View> makeHandle(const platform::Rect& frame) const;
+    void addSwipes(platform::View& view, Style style);
+    /// The auxiliary area for the panel's current size; sets pageController_ (none for < 2 pages).
+    std::shared_ptr<platform::View> makeArea(Style style);
+    void animateIndicatorTints();
+    /// Both close operations: the shown panel leaves with its own style's animation.
+    void closePanel();
+
+    const ExternalLinks& links_;
+
+    platform::Color mainBackgroundColor_ = platform::Color::rgb255(18, 18, 18, 0.9);
+    platform::Color auxHandleTint_ = platform::Color::rgb255(18, 18, 18, 0.9);
+    platform::Color handleLineTint_ = platform::Color::rgb255(255, 102, 0, 1);
+    platform::Color auxViewTint_ = platform::Color::rgb255(18, 18, 18, 0.8);
+    double cornerRadius_ = 10;
+    platform::Font titleFont_{"Futura-Bold", 16};
+    platform::Font messageFont_{"Futura-Medium", 16};
+    platform::AnimationOptions animationOption_ = platform::AnimationOption::CurveEaseOut;
+    bool enableAuxView_ = false;
+    std::int64_t animationStyle_ = 1;
+    bool enableHandleAnimation_ = false;
+    std::vector<platform::Image> auxViewsArray_;
+    platform::ContentMode auxViewContentMode_ = platform::ContentMode::Center;
+    std::shared_ptr<platform::ImageView> signView_;
+
+    std::shared_ptr<platform::View> blackMask_;
+    std::shared_ptr<platform::View> mainView_;
+    std::shared_ptr<platform::View> auxView_;
+    std::shared_ptr<platform::View> auxViewHandle_;
+    std::shared_ptr<platform::PageControl> pageController_;
+    /// Set while the open area folds away, so that a second hide cannot shrink the panel twice.
+    bool areaFolding_ = false;
+    /// The style of the panel in the window, none while idle or closing.
+    std::optional<Style> shown_;
+
+    platform::Lifetime lifetime_;
+};
+
+}  // namespace velkor
