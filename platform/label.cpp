@@ -25,6 +25,11 @@ void Label::setNumberOfLines(int n) {
     changed();
 }
 
+void Label::setEnabled(bool enabled) {
+    enabled_ = enabled;
+    changed();
+}
+
 void Label::sizeToFit() {
     const double limit = lines_ == 1 ? 0 : bounds().size.width;
     const Size s = UiContext::current().textMetrics().measure(text_, font_, limit, lines_);

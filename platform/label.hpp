@@ -27,6 +27,9 @@ public:
     void setTextAlignment(TextAlignment a);
     int numberOfLines() const { return lines_; }
     void setNumberOfLines(int n);
+    /// A disabled label draws its text dimmed, as the phone's does; it changes nothing else.
+    bool isEnabled() const { return enabled_; }
+    void setEnabled(bool enabled);
     void sizeToFit();
 
 private:
@@ -35,6 +38,7 @@ private:
     Color textColor_ = Color::black();
     TextAlignment alignment_ = TextAlignment::Left;
     int lines_ = 1;
+    bool enabled_ = true;
 };
 
 }  // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+// The layout of the about view: the About page (version line, rights and thanks texts, the link
+// buttons) and the catalogue page (eight application buttons, the collection title, the page
+// control), all direct subviews of one root view that fills the page. Both pages keep clear of
+// the band at the top where the main screen raises the sub-menu's header and of the band at the
+// bottom that holds the menu button.
+//
+// Contract: build() makes the views and connects the outlets; every outlet carries its field name
+// as accessibilityIdentifier. Every view of both pages starts transparent (alpha 0.0): the
+// controller shows a page by setting its views' alphas. The link buttons carry tags 0 (the
+// Lumorax collection, btnQuorvane), 1 (btnEmail), 2 (btnFacebook), 3 (btnTwitter) and 4
+// (btnWebsite); the catalogue buttons btnS1..btnS8 carry tags 1 to 8, show the icons
+// "quorvane_1".."quorvane_8" and are all laid out on the centre cell of the grid, from which the
+// controller's grid translations place them. The title and the page control are laid out
+// 180 points from where the catalogue shows them (the controller moves them by that much).
+// Nothing here wires an action or reads a setting. Outlets are non-owning; `root` owns the tree.
+#include <array>
+#include <memory>
+
+#include "platform/button.hpp"
+#include "platform/geometry.hpp"
+#include "platform/label.hpp"
+#include "platform/page_control.hpp"
+#include "platform/view.hpp"
+
+namespace velkor {
+
+/// The collection titles, two words on two lines.
+inline constexpr char kQuorvaneCollectionTitle[] = "Quorvane\rCollection";
+inline constexpr char kLumoraxCollectionTitle[] = "Lumorax\rCollection";
+
+class AboutLayout {
+  public:
+    static AboutLayout build(platform::Size pageSize);
+
+    std::shared_ptr<platform::View> root;
+
+    platform::Button* btnQuorvane = nullptr;
+    platform::Button* btnTwitter = nullptr;
+    platform::Button* btnWebsite = nullptr;
+    platform::Button* btnEmail = nullptr;
+    platform::Button* btnFacebook = nullptr;
+    platform::Label* lblRights = nullptr;
+    platform::Label* lblThanks = nullptr;
+    platform::Label* lblVersion = nullptr;
+    /// btnS1 … btnS8.
+    std::array<platform::Button*, 8> btnS{};
+    platform::PageControl* pgLMC = nullptr;
+    platform::Label* lblAppCollection = nullptr;
+};
+
+}  // namespace velkor

@@ -1,0 +1,364 @@
+#include "layout/tutorial_layout.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/artwork.hpp"
+#include "platform/color.hpp"
+#include "platform/text_metrics.hpp"
+#include "platform/ui_context.hpp"
+
+namespace velkor {
+
+namespace {
+
+using platform::Color;
+using platform::Font;
+using platform::Rect;
+
+constexpr Color kOrange = Color::rgb255(255, 102, 0);
+constexpr Color kText = Color::white();
+constexpr Color kHint = {1, 1, 1, 0.6};
+constexpr Color kRule = {1, 1, 1, 0.12};
+constexpr double kMargin = 20;
+constexpr double kSwitchWidth = 51;
+constexpr double kSwitchHeight = 31;
+constexpr double kSliderHeight = 31;
+
+Font medium(double size) {
+    return {"Futura-Medium", size};
+}
+Font bold(double size) {
+    return {"Futura-Bold", size};
+}
+
+double textHeight(const std::string& text, const Font& font, double width) {
+    return platform::UiContext::current().textMetrics().measure(text, font, width, 0).height;
+}
+
+template <typename T>
+T* addTo(platform::View& parent, std::shared_ptr<T> view, const char* identifier = nullptr) {
+    if (identifier != nullptr) view->setAccessibilityIdentifier(identifier);
+    parent.addSubview(view);
+    return view.get();
+}
+
+/// A label at `frame`, wrapping to as many lines as its text needs.
+platform::Label* addLabel(platform::View& parent, const Rect& frame, const std::string& text,
+                          const Font& font, const Color& color,
+                          platform::TextAlignment alignment = platform::TextAlignment::Left,
+                          const char* identifier = nullptr) {
+    auto label = std::make_shared<platform::Label>(frame);
+    label->setText(text);
+    label->setFont(font);
+    label->setTextColor(color);
+    label->setTextAlignment(alignment);
+    label->setNumberOfLines(0);
+    return addTo(parent, std::move(label), identifier);
+}
+
+void addRule(platform::View& parent, double y, double width) {
+    auto rule = std::make_shared<platform::View>(Rect{kMargin, y, std::max(0.0, width - 2 * kMargin), 1});
+    rule->setBackgroundColor(kRule);
+    rule->setUserInteractionEnabled(false);
+    parent.addSubview(rule);
+}
+
+/// The part of the page the scroll views fill. The page covers the whole screen, where the main
+/// screen raises the sub-menu's header into the top band (its centre 1.5 entry heights down) and
+/// keeps the menu button in the bottom band (its centre 1.6 entry heights up), an entry being
+/// min(50, 6 % of the height) high; the pages keep clear of both.
+Rect contentBand(platform::Size pageSize) {
+    const double entry = std::min(50.0, pageSize.height * 0.06);
+    const double top = 2 * entry + 12;
+    const double bottom = 2.1 * entry + 12;
+    return {0, top, pageSize.width, std::max(0.0, pageSize.height - top - bottom)};
+}
+
+std::shared_ptr<platform::ScrollView> makePage(const Rect& band, const char* identifier) {
+    auto page = std::make_shared<platform::ScrollView>();
+    page->setFrame(band);
+    page->setAccessibilityIdentifier(identifier);
+    page->setShowsHorizontalScrollIndicator(false);
+    // Both pages start transparent: the menu's notifications fade in the one it opens.
+    page->setAlpha(0.0);
+    return page;
+}
+
+// ------------------------------------------------------------------ the Settings page
+
+/// Lays the Settings page out from top to bottom, one row per control.
+class SettingsRows {
+  public:
+    SettingsRows(platform::ScrollView& page, double width) : page_(page), width_(width) {}
+
+    platform::Switch* switchRow(const char* caption, const char* hint, const char* switchId,
+                                platform::Label** captionOut = nullptr, const char* captionId = nullptr) {
+        const double textWidth = std::max(0.0, width_ - 2 * kMargin - kSwitchWidth - 12);
+        platform::Label* title = addLabel(page_, {kMargin, y_, textWidth, 24}, caption, medium(17), kText,
+                                          platform::TextAlignment::Left, captionId);
+        if (captionOut != nullptr) *captionOut = title;
+        const double hintHeight = textHeight(hint, medium(12), textWidth);
+        addLabel(page_, {kMargin, y_ + 26, textWidth, hintHeight}, hint, medium(12), kHint);
+        const double rowHeight = std::max(26 + hintHeight, kSwitchHeight);
+
+        auto sw = std::make_shared<platform::Switch>();
+        sw->setFrame({width_ - kMargin - kSwitchWidth, y_ + (rowHeight - kSwitchHeight) / 2, kSwitchWidth,
+                      kSwitchHeight});
+        sw->setTintColor(kOrange);
+        platform::Switch* result = addTo(page_, std::move(sw), switchId);
+        endRow(rowHeight);
+        return result;
+    }
+
+    struct SliderOutlets {
+        platform::Slider* slider;
+        platform::Label* caption;
+        platform::Label* value;
+    };
+
+    SliderOutlets sliderRow(const char* caption, const char* hint, const char* valueText, double maximum,
+                            double position, const char* sliderId, const char* captionId,
+                            const char* valueId) {
+        const double fullWidth = std::max(0.0, width_ - 2 * kMargin);
+        const double valueWidth = 100;
+        SliderOutlets out{};
+        out.caption = addLabel(page_, {kMargin, y_, std::max(0.0, fullWidth - valueWidth), 24}, caption,
+                               medium(17), kText, platform::TextAlignment::Left, captionId);
+        out.value = addLabel(page_, {width_ - kMargin - valueWidth, y_, valueWidth, 24}, valueText, bold(17),
+                             kOrange, platform::TextAlignment::Right, valueId);
+        const double hintHeight = textHeight(hint, medium(12), fullWidth);
+        addLabel(page_, {kMargin, y_ + 26, fullWidth, hintHeight}, hint, medium(12), kHint);
+
+        auto slider = std::make_shared<platform::Slider>();
+        slider->setFrame({kMargin, y_ + 26 + hintHeight + 8, fullWidth, kSliderHeight});
+        slider->setRange(1, maximum);
+        slider->setValue(position);
+        slider->setTintColor(kOrange);
+        out.slider = addTo(page_, std::move(slider), sliderId);
+        endRow(26 + hintHeight + 8 + kSliderHeight);
+        return out;
+    }
+
+    double contentHeight() const { return y_; }
+
+  private:
+    void endRow(double rowHeight) {
+        y_ += rowHeight + 14;
+        addRule(page_, y_, width_);
+        y_ += 15;
+    }
+
+    platform::ScrollView& page_;
+    double width_;
+    double y_ = 8;
+};
+
+void buildSettingsPage(TutorialLayout& layout, platform::ScrollView& page, double width, double height) {
+    SettingsRows rows(page, width);
+    layout.swZeroTouch = rows.switchRow(
+        "Zero Touch", "Velkor locks onto the card by itself: no tap reveals it.", "swZeroTouch");
+
+    const auto reveal =
+        rows.sliderRow("Reveal Delay", "From the lock to the revelation.", "15 secs", 5, 3,
+                       "sldCardRevealDelay", "lblTextCardRevealDelay", "lblValueCardRevealDelay");
+    layout.sldCardRevealDelay = reveal.slider;
+    layout.lblTextCardRevealDelay = reveal.caption;
+    layout.lblValueCardRevealDelay = reveal.value;
+
+    const auto locking = rows.sliderRow(
+        "Locking Delay", "How long the card must stay the same before Velkor locks onto it.", "09 secs", 5, 3,
+        "sldCardLockingDelay", "lblTextCardLockingDelay", "lblValueCardLockingDelay");
+    layout.sldCardLockingDelay = locking.slider;
+    layout.lblTextCardLockingDelay = locking.caption;
+    layout.lblValueCardLockingDelay = locking.value;
+
+    layout.swTapticNotification = rows.switchRow(
+        "Taptic Notification", "A short vibration at the moment the card locks.", "swTapticNotification",
+        &layout.lblTextCardTapticNotification, "lblTextCardTapticNotification");
+
+    const auto sensitivity = rows.sliderRow(
+        "Suit Sensitivity",
+        "How far a turn must go to reach Hearts or Clubs: Low is a wide turn, High a small one.", "Normal", 3,
+        2, "sldCardValueSensitivity", "lblTextCardValueSensitivity", "lblValueCardValueSensitivity");
+    layout.sldCardValueSensitivity = sensitivity.slider;
+    layout.lblTextCardValueSensitivity = sensitivity.caption;
+    layout.lblValueCardValueSensitivity = sensitivity.value;
+
+    layout.swPracticeMode = rows.switchRow(
+        "Practice Mode", "Shows the card being selected in a corner while you rehearse.", "swPracticeMode");
+    layout.swRealReveal = rows.switchRow(
+        "Real Card Revelation", "After the reveal, one more trigger turns the card into one you can move.",
+        "swRealReveal");
+    layout.swProtection = rows.switchRow(
+        "Secret Protection",
+        "Asks for Face ID, Touch ID or your passcode before Instructions or Settings open.", "swProtection");
+
+    page.setContentSize({width, std::max(height, rows.contentHeight() + 8)});
+}
+
+// ------------------------------------------------------------------ the Instructions page
+
+struct Step {
+    const char* title;
+    const char* text;
+    /// The text code may put in its place (a tablet's), for which the label keeps room too.
+    const char* alternativeText;
+    const char* image;
+    /// The picture's height per point of width.
+    double imageAspect;
+    platform::Label** labelOutlet;
+    const char* labelId;
+    platform::ImageView** imageOutlet;
+    const char* imageId;
+};
+
+std::vector<Step> tutorialSteps(TutorialLayout& layout) {
+    return {
+        {"1. The Secret",
+         "A spectator thinks of any card and the phone names it. The secret is in your hands: while the "
+         "spectator "
+         "concentrates, the way you hold the phone tells Velkor the card. The tilt of the phone chooses the "
+         "value, "
+         "the turn of the phone chooses the suit. Nobody sees you press anything.",
+         nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr},
+        {"2. The Value: Tilt",
+         "Picture the thirteen values laid out on the screen like a keypad, with the 7 in the middle. Lying "
+         "flat, "
+         "the phone reads 7. To choose another value, tip the phone toward its cell by lowering that edge or "
+         "corner: a gentle tip (about 5 to 14 degrees) reaches the cells next to the 7, a clear tip (15 "
+         "degrees "
+         "or more) the cells at the edge. Top edge down: 4, then 2. Bottom edge down: 10, then Queen. Left "
+         "edge "
+         "down: 6, then 5. Right edge down: 8, then 9. A corner down: Ace (top left), 3 (top right), Jack "
+         "(bottom "
+         "left) or King (bottom right).",
+         nullptr, "tutorial_keypad", 220.0 / 300.0, nullptr, nullptr, nullptr, nullptr},
+        {"3. The Suit: Turn",
+         "When the performance starts, Velkor notes the direction the phone points. Keep pointing that way, "
+         "or "
+         "turn slightly to the left, for Diamonds; turn slightly to the right for Spades. Turn further to "
+         "the "
+         "left for Hearts and further to the right for Clubs. Turn the phone flat, as on a turntable, and "
+         "keep "
+         "the tilt of the value. How far \"slightly\" reaches is the Suit Sensitivity in Settings: 45 "
+         "degrees on "
+         "Low, 30 on Normal, 15 on High.",
+         nullptr, "tutorial_suits", 220.0 / 300.0, nullptr, nullptr, nullptr, nullptr},
+        {"4. Start the Performance",
+         "Ask your audience to name or pick a card from a deck and to concentrate on it. Tap Start: the "
+         "screen "
+         "goes dark. While they are choosing, cover the proximity sensor at the top of the screen with a "
+         "finger "
+         "for a moment, as if you were simply holding the phone. Velkor is now activated and notes the "
+         "direction "
+         "the phone points. On a device without a proximity sensor, slide a finger across the dark screen "
+         "instead.",
+         kTabletStep4Text, "Tutorial_4", 200.0 / 300.0, &layout.lblTutorial4, "lblTutorial4",
+         &layout.imgTutorial4, "imgTutorial4"},
+        {"5. Reveal with a Touch",
+         "Tilt and turn the phone to the spectator's card and hold it there. Then tap the dark screen where "
+         "the "
+         "card should appear: it grows out of the very spot you touched and the screen lights up again. This "
+         "is "
+         "how Velkor reveals while Zero Touch is off.",
+         nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr},
+        {"6. Zero Touch",
+         "With Zero Touch on in Settings you never touch the screen. Once a second Velkor reads the card you "
+         "are "
+         "holding; when it has stayed the same for the Locking Delay (9 seconds at first), Velkor locks onto "
+         "it "
+         "and the card appears by itself about a Reveal Delay later (15 seconds at first). Every change of "
+         "tilt "
+         "or turn starts the locking count again, so move to the card first and then hold still. Once it has "
+         "locked, put the phone down or hand it over.",
+         nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr},
+        {"7. The Vibration",
+         "Turn on Taptic Notification to feel a short vibration at the moment Velkor locks onto the card, so "
+         "that "
+         "you know when you may stop holding still. It works together with Zero Touch, on phones that can "
+         "vibrate.",
+         nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr},
+        {"8. Practice Mode",
+         "Practice Mode teaches you the tilts and turns. The screen stays lit and a small picture in the top "
+         "left "
+         "corner shows, every second, the card you are selecting. It starts at the 7 of Diamonds, the card "
+         "of a "
+         "flat phone that has not turned. Switch it off before you perform for an audience.",
+         nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr},
+        {"9. The Real Card",
+         "You can make the illusion even stronger with the \"Real Card Revelation\" effect in Settings. "
+         "After the "
+         "spectator's card has been revealed, cover the proximity sensor one more time (or, on a device "
+         "without "
+         "one, slide a finger across the screen): the card's background turns white and the card can be "
+         "moved "
+         "around with a finger, as if it were lying on the table.",
+         kTabletStep9Text, "Tutorial_9", 200.0 / 300.0, &layout.lblTutorial9, "lblTutorial9",
+         &layout.imgTutorial9, "imgTutorial9"},
+        {"10. Start Again",
+         "Shake the phone at any moment to start over: it gives a short buzz, the screen goes dark again and "
+         "Velkor waits for a new trigger, noting the direction afresh when it comes.",
+         nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr},
+        {"11. Keep It Secret",
+         "Turn on Secret Protection in Settings and Velkor asks for your Face ID, Touch ID or passcode "
+         "before it "
+         "opens Instructions or Settings, so that no curious spectator learns the method.",
+         nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr},
+    };
+}
+
+void buildInstructionsPage(TutorialLayout& layout, platform::ScrollView& page, double width, double height) {
+    const double textWidth = std::max(0.0, width - 2 * kMargin);
+    const double imageWidth = std::min(300.0, textWidth);
+    double y = 8;
+    for (const Step& step : tutorialSteps(layout)) {
+        addLabel(page, {kMargin, y, textWidth, textHeight(step.title, bold(19), textWidth)}, step.title,
+                 bold(19), kOrange);
+        y += textHeight(step.title, bold(19), textWidth) + 8;
+
+        double textH = textHeight(step.text, medium(15), textWidth);
+        if (step.alternativeText != nullptr) {
+            textH = std::max(textH, textHeight(step.alternativeText, medium(15), textWidth));
+        }
+        platform::Label* text = addLabel(page, {kMargin, y, textWidth, textH}, step.text, medium(15), kText,
+                                         platform::TextAlignment::Left, step.labelId);
+        if (step.labelOutlet != nullptr) *step.labelOutlet = text;
+        y += textH;
+
+        if (step.image != nullptr) {
+            y += 14;
+            const double imageHeight = imageWidth * step.imageAspect;
+            auto picture = std::make_shared<platform::ImageView>();
+            picture->setFrame({(width - imageWidth) / 2, y, imageWidth, imageHeight});
+            picture->setContentMode(platform::ContentMode::ScaleAspectFit);
+            picture->setImage(platform::imageNamed(step.image));
+            platform::ImageView* view = addTo(page, std::move(picture), step.imageId);
+            if (step.imageOutlet != nullptr) *step.imageOutlet = view;
+            y += imageHeight;
+        }
+        y += 30;
+    }
+    page.setContentSize({width, std::max(height, y)});
+}
+
+}  // namespace
+
+TutorialLayout TutorialLayout::build(platform::Size pageSize) {
+    TutorialLayout layout;
+    layout.root = std::make_shared<platform::View>(Rect{0, 0, pageSize.width, pageSize.height});
+    layout.root->setAccessibilityIdentifier("tutorialPages");
+
+    const Rect band = contentBand(pageSize);
+    auto instructions = makePage(band, "scrollInstructions");
+    buildInstructionsPage(layout, *instructions, band.width(), band.height());
+    layout.scrollInstructions = addTo(*layout.root, std::move(instructions));
+
+    auto settings = makePage(band, "scrollSettings");
+    buildSettingsPage(layout, *settings, band.width(), band.height());
+    layout.scrollSettings = addTo(*layout.root, std::move(settings));
+    return layout;
+}
+
+}  // namespace velkor

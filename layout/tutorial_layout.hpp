@@ -1,0 +1,68 @@
+#pragma once
+// The layout of the tutorial view: the Settings page and the Instructions page, two scroll views
+// one over the other, filling the page between the band at its top where the main screen raises
+// the sub-menu's header and the band at its bottom that holds the menu button.
+//
+// Contract: build() makes the views and connects the outlets; every outlet carries its field name
+// as accessibilityIdentifier. Both pages start transparent (alpha 0.0): the controller shows the
+// one the menu asks for. The sliders have the ranges of their tables (1 to 5, 1 to 5, 1 to 3) and
+// rest on the first-launch positions; the value labels show those positions' texts until the
+// controller reads the store. Nothing here reads the store, registers an action or observes
+// anything: the controller wires the controls. The outlets are non-owning; `root` owns the tree.
+#include <memory>
+
+#include "platform/geometry.hpp"
+#include "platform/image_view.hpp"
+#include "platform/label.hpp"
+#include "platform/scroll_view.hpp"
+#include "platform/slider.hpp"
+#include "platform/switch_control.hpp"
+#include "platform/view.hpp"
+
+namespace velkor {
+
+/// Step 4 of the tutorial on a tablet, where a quick pan on the dark screen is the trigger.
+inline constexpr char kTabletStep4Text[] =
+    "Prompt you audience to name or pick a card from a deck of cards and concentrate on their choice. While "
+    "your they are making their choice make a quick pan gesture on the screen. Velkor is now activated!";
+/// Step 9 of the tutorial on a tablet.
+inline constexpr char kTabletStep9Text[] =
+    "You can make Velkor's illusion even more powerfull by enabling the \"Real Card Revelation\" effect in "
+    "the "
+    "\"Settings\" menu. After the spectator's card has been revealed, make a quick pan gesture on the screen "
+    "one "
+    "more time. The card's background will become white and the card can be moved around!";
+inline constexpr char kTabletStep4Image[] = "Tutorial_4b";
+inline constexpr char kTabletStep9Image[] = "Tutorial_9b";
+
+class TutorialLayout {
+  public:
+    /// Builds both pages at `pageSize` (the size of the view the main screen embeds).
+    static TutorialLayout build(platform::Size pageSize);
+
+    std::shared_ptr<platform::View> root;
+
+    platform::ScrollView* scrollInstructions = nullptr;
+    platform::ScrollView* scrollSettings = nullptr;
+    platform::Switch* swProtection = nullptr;
+    platform::Switch* swZeroTouch = nullptr;
+    platform::Switch* swTapticNotification = nullptr;
+    platform::Switch* swRealReveal = nullptr;
+    platform::Switch* swPracticeMode = nullptr;
+    platform::Slider* sldCardRevealDelay = nullptr;
+    platform::Slider* sldCardLockingDelay = nullptr;
+    platform::Slider* sldCardValueSensitivity = nullptr;
+    platform::Label* lblTextCardRevealDelay = nullptr;
+    platform::Label* lblTextCardLockingDelay = nullptr;
+    platform::Label* lblTextCardValueSensitivity = nullptr;
+    platform::Label* lblTextCardTapticNotification = nullptr;
+    platform::Label* lblValueCardRevealDelay = nullptr;
+    platform::Label* lblValueCardLockingDelay = nullptr;
+    platform::Label* lblValueCardValueSensitivity = nullptr;
+    platform::Label* lblTutorial4 = nullptr;
+    platform::Label* lblTutorial9 = nullptr;
+    platform::ImageView* imgTutorial4 = nullptr;
+    platform::ImageView* imgTutorial9 = nullptr;
+};
+
+}  // namespace velkor

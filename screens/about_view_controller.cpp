@@ -1,0 +1,283 @@
+#include "screens/about_view_controller.hpp"
+
+#include <cstdio>
+
+#include "platform/animation.hpp"
+#include "platform/button.hpp"
+#include "platform/color.hpp"
+#include "platform/label.hpp"
+#include "platform/page_control.hpp"
+#include "platform/view.hpp"
+#include "popup/td_notification_view.hpp"
+#include "prefs/build_settings.hpp"
+#include "prefs/notification_names.hpp"
+
+namespace velkor {
+
+namespace {
+
+/// The grid translation of a catalogue button, by its tag: three columns 100 points apart and
+/// three rows 90 points apart, filled row by row from the top left, the last row holding two.
+std::optional<platform::Point> gridTranslation(int tag) {
+    if (tag < 1 || tag > 8) return std::nullopt;
+    const int index = tag - 1;
+    return platform::Point{100.0 * (index % 3 - 1), 90.0 * (index / 3 - 1)};
+}
+
+struct CatalogueItem {
+    const char* title;
+    const char* signImage;
+};
+
+constexpr std::array<CatalogueItem, 8> kCatalogueItems{{
+    {"Quorva I", "xquorvaI"},
+    {"Quorva II", "xquorvaII"},
+    {"Quorva III", "xquorvaIII"},
+    {"Quorva IV", "xquorvaIV"},
+    {"Quorva V", "xquorvaV"},
+    {"Quorva VI", "xquorvaVI"},
+    {"Quorva VII", "xquorvaVII"},
+    {"Quorva VIII", "xquorvaVIII"},
+}};
+
+constexpr char kComingSoon[] = "Coming Soon...";
+
+}  // namespace
+
+AboutViewController::AboutViewController(platform::Environment& env, SettingsStore& settings,
+                                         const ExternalLinks& links, platform::Size pageSize)
+    : env_(env), settings_(settings), links_(links), pageSize_(pageSize) {}
+
+AboutViewController::~AboutViewController() = default;
+
+std::shared_ptr<platform::View> AboutViewController::loadView() {
+    layout_ = AboutLayout::build(pageSize_);
+
+    // The buttons' actions, as the interface file connects them.
+    for (platform::Button* button : layout_.btnS) {
+        button->addTarget(lifetime_, platform::ControlEvent::TouchUpInside,
+                          [this](platform::Control& sender) { goQuorvane(sender); });
+    }
+    for (platform::Button* button : {layout_.btnQuorvane, layout_.btnEmail, layout_.btnFacebook,
+                                     layout_.btnTwitter, layout_.btnWebsite}) {
+        button->addTarget(lifetime_, platform::ControlEvent::TouchUpInside,
+                          [this](platform::Control& sender) { goSocial(sender); });
+    }
+    return layout_.root;
+}
+
+platform::Button* AboutViewController::btnS(int k) const {
+    if (k < 1 || k > 8) return nullptr;
+    return layout_.btnS[static_cast<std::size_t>(k - 1)];
+}
+
+void AboutViewController::viewDidLoad() {
+    platform::ViewControllerBase::viewDidLoad();
+
+    for (const char* name : {notifications::kAbout, notifications::kQuorvane, notifications::kHideElements}) {
+        env_.notifications.addObserver(lifetime_, name, nullptr,
+                                       [this](const platform::Notification& n) { receiveNotification(n); });
+    }
+
+    arraySocial_ = {layout_.btnQuorvane, layout_.btnFacebook, layout_.btnTwitter, layout_.btnEmail,
+                    layout_.btnWebsite,  layout_.lblVersion,  layout_.lblRights,  layout_.lblThanks};
+    arrayQuorvane_.assign(layout_.btnS.begin(), layout_.btnS.end());
+    arrayQuorvane_.push_back(layout_.lblAppCollection);
+    arrayQuorvane_.push_back(layout_.pgLMC);
+    arrayQuorvaneIcons_.clear();
+    for (platform::Button* button : layout_.btnS) arrayQuorvaneIcons_.push_back(button->image());
+    arrayLMXIcons_ = {"velkor",    "lumorax_2", "lumorax_3", "lumorax_4",
+                      "lumorax_5", "lumorax_6", "lumorax_7", "lumorax_8"};
+
+    for (platform::View* element : arrayQuorvane_) doAnimateStart(platform::Animated::No, *element);
+
+    // "yyyy" gives at least four digits; the sign is followed by the year with no space.
+    char year[16];
+    std::snprintf(year, sizeof year, "%04d", env_.bundle.currentYear);
+    layout_.lblVersion->setText(std::string("\xC2\xA9") + year + " Tamrix " + env_.bundle.name + " v" +
+                                env_.bundle.shortVersion);
+}
+
+void AboutViewController::didReceiveMemoryWarning() {
+    platform::ViewControllerBase::didReceiveMemoryWarning();
+}
+
+void AboutViewController::receiveNotification(const platform::Notification& notification) {
+    const std::string& name = notification.name;
+    if (name == notifications::kQuorvane) {
+        for (platform::View* element : arrayQuorvane_) element->setAlpha(1.0);
+        pageControlFunction();
+    } else if (name == notifications::kAbout) {
+        for (platform::View* element : arraySocial_) element->setAlpha(1.0);
+    } else if (name == notifications::kHideElements) {
+        for (platform::View* element : arrayQuorvane_) element->setAlpha(0.0);
+        removeSwipePair();
+        for (platform::View* element : arraySocial_) element->setAlpha(0.0);
+    }
+}
+
+void AboutViewController::pageControlFunction() {
+    // Set, not added: a second showing leaves them where the first put them.
+    layout_.pgLMC->setTransform(platform::AffineTransform::makeTranslation(0, 180));
+    layout_.lblAppCollection->setTransform(platform::AffineTransform::makeTranslation(0, -180));
+
+    // A showing that comes before the last one was hidden replaces its pair, so that the view
+    // never carries more than one.
+    removeSwipePair();
+    swipeLeft_ = std::make_shared<platform::SwipeGestureRecognizer>(platform::SwipeDirection::Left);
+    swipeLeft_->addTarget(lifetime_, [this](platform::GestureRecognizer& r) { swipeleft(r); });
+    view()->addGestureRecognizer(swipeLeft_);
+
+    swipeRight_ = std::make_shared<platform::SwipeGestureRecognizer>(platform::SwipeDirection::Right);
+    swipeRight_->addTarget(lifetime_, [this](platform::GestureRecognizer& r) { swiperight(r); });
+    view()->addGestureRecognizer(swipeRight_);
+}
+
+void AboutViewController::removeSwipePair() {
+    for (auto* swipe : {&swipeLeft_, &swipeRight_}) {
+        if (*swipe) view()->removeGestureRecognizer(**swipe);
+        swipe->reset();
+    }
+}
+
+void AboutViewController::swipeleft(platform::GestureRecognizer&) {
+    if (layout_.pgLMC->currentPage() != 0) return;
+    showPage(Page::Lumorax);
+}
+
+void AboutViewController::swiperight(platform::GestureRecognizer&) {
+    if (layout_.pgLMC->currentPage() != 1) return;
+    showPage(Page::Quorvane);
+}
+
+void AboutViewController::showPage(Page page) {
+    layout_.pgLMC->setCurrentPage(static_cast<int>(page));
+    const auto flip = page == Page::Lumorax ? platform::AnimationOption::TransitionFlipFromRight
+                                            : platform::AnimationOption::TransitionFlipFromLeft;
+    const platform::AnimationOptions options = flip | platform::AnimationOption::AllowUserInteraction |
+                                               platform::AnimationOption::BeginFromCurrentState;
+
+    // The eight buttons and the title flip together; the page control (the last element) never.
+    for (std::size_t i = 0; i + 1 < arrayQuorvane_.size(); ++i) {
+        platform::View::transition(*arrayQuorvane_[i], 0.3, options, [this, i, page] {
+            if (i == 8) {
+                layout_.lblAppCollection->setText(page == Page::Lumorax ? kLumoraxCollectionTitle
+                                                                        : kQuorvaneCollectionTitle);
+            } else if (i < layout_.btnS.size()) {
+                layout_.btnS[i]->setImage(page == Page::Lumorax ? platform::imageNamed(arrayLMXIcons_[i])
+                                                                : arrayQuorvaneIcons_[i]);
+            }
+        });
+    }
+}
+
+void AboutViewController::doAnimateStart(platform::Animated, platform::View& element) {
+    if (const auto t = gridTranslation(element.tag())) {
+        element.setTransform(platform::AffineTransform::makeTranslation(t->x, t->y));
+    }
+}
+
+void AboutViewController::goQuorvane(platform::Control& sender) {
+    const int page = layout_.pgLMC->currentPage();
+    const int k = sender.tag();
+    if (k < 1 || k > 8) return;
+    const BuildSettings& build = links_.settings();
+    const auto index = static_cast<std::size_t>(k - 1);
+    links_.open(page == 0 ? build.quorvaneStoreLinks[index] : build.lumoraxStoreLinks[index]);
+}
+
+void AboutViewController::alertPopUpWithTag(int item) {
+    // The item tables have eight entries; anything else would read past them.
+    if (item < 1 || item > 8) {
+        env_.log.write("No catalogue item " + std::to_string(item));
+        return;
+    }
+    const CatalogueItem& entry = kCatalogueItems[static_cast<std::size_t>(item - 1)];
+
+    // Pages whose artwork is missing are left out rather than shown empty.
+    std::vector<platform::Image> pages;
+    for (const char* name : {"auxView1", "auxView2"}) {
+        if (auto image = platform::imageNamed(name)) pages.push_back(std::move(*image));
+    }
+
+    // The new panel replaces the last one, which takes its views down as it goes.
+    tdNotificationView_ = std::make_unique<TDNotificationView>(links_);
+    TDNotificationView& panel = *tdNotificationView_;
+    panel.setEnableAuxView(true);
+    panel.setAuxViewContentMode(platform::ContentMode::ScaleAspectFit);
+    panel.setAuxViewsArray(std::move(pages));
+    panel.setEnableHandleAnimation(true);
+    panel.setAuxHandleTint(platform::Color::clear());
+    panel.showAlertWithTitle(entry.title, kComingSoon);
+    if (const auto& sign = panel.signView()) sign->setImage(platform::imageNamed(entry.signImage));
+}
+
+void AboutViewController::goSocial(platform::Control& sender) {
+    const BuildSettings& build = links_.settings();
+    switch (sender.tag()) {
+        case 0:
+            links_.open(build.lumoraxCollectionPage());
+            break;
+        case 1:
+            sendMail();
+            break;
+        case 2:
+            links_.open(build.facebookPage);
+            break;
+        case 3:
+            links_.open(build.twitterPage);
+            break;
+        case 4:
+            links_.open(build.makerSite);
+            break;
+        default:
+            break;
+    }
+}
+
+void AboutViewController::sendMail() {
+    std::shared_ptr<platform::MailComposeViewController> form = mailCreation();
+    // Presented on a later pass of the main queue, after the button's action has returned.
+    env_.runLoop.dispatchAsync(
+        [this, form] {
+            if (form) presentViewController(form, platform::Animated::Yes);
+        },
+        lifetime_);
+}
+
+std::string AboutViewController::platformString() const {
+    return env_.bundle.hardwareModel;
+}
+
+std::shared_ptr<platform::MailComposeViewController> AboutViewController::mailCreation() {
+    const std::string deviceType = platformString();
+    const std::string& systemVersion = env_.device.systemVersion();
+    const std::string& appVersion = env_.bundle.shortVersion;
+    // Plain text, built once: whoever sends it (the mail form, a mailto: link) encodes it.
+    const std::string subject = env_.bundle.name + " , Feedback";
+    const std::string body = "\n\n\n\n App Version: " + appVersion + "\n iOS Version: " + systemVersion +
+                             "\n Device Type: " + deviceType;
+    const std::vector<std::string> recipients{links_.settings().feedbackAddress};
+
+    mc_ = std::make_shared<platform::MailComposeViewController>();
+    if (!env_.mail.canSendMail()) return nullptr;
+
+    mc_->setMailComposeDelegate(
+        lifetime_, [this](platform::MailComposeViewController& form, platform::MailComposeResult result) {
+            mailComposeControllerDidFinish(form, result);
+        });
+    mc_->setSubject(subject);
+    mc_->setMessageBody(body, false);
+    mc_->setToRecipients(recipients);
+    mc_->setModalPresentationStyle(platform::ModalPresentationStyle::OverCurrentContext);
+    return mc_;
+}
+
+void AboutViewController::mailComposeControllerDidFinish(platform::MailComposeViewController& controller,
+                                                         platform::MailComposeResult) {
+    // Whatever the result, the form that finished goes away (the one in mc_ in every flow that
+    // shows a form: a second form is never presented over the first).
+    controller.dismissViewController(platform::Animated::Yes);
+}
+
+}  // namespace velkor

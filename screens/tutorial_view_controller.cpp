@@ -1,0 +1,173 @@
+#include "screens/tutorial_view_controller.hpp"
+
+#include "platform/artwork.hpp"
+#include "platform/scroll_view.hpp"
+#include "platform/slider.hpp"
+#include "platform/switch_control.hpp"
+#include "prefs/notification_names.hpp"
+#include "prefs/settings_keys.hpp"
+
+namespace velkor {
+
+TutorialViewController::TutorialViewController(platform::Environment& env, SettingsStore& settings,
+                                               platform::Size pageSize)
+    : env_(env), settings_(settings), pageSize_(pageSize) {}
+
+std::shared_ptr<platform::View> TutorialViewController::loadView() {
+    layout_ = TutorialLayout::build(pageSize_);
+
+    // The controls' actions, as the interface file connects them.
+    using Action = void (TutorialViewController::*)(platform::Control&);
+    const auto wire = [this](platform::Control* control, Action action) {
+        if (control == nullptr) return;
+        control->addTarget(lifetime_, platform::ControlEvent::ValueChanged,
+                           [this, action](platform::Control& sender) { (this->*action)(sender); });
+    };
+    wire(layout_.sldCardRevealDelay, &TutorialViewController::selectCardRevealingDelay);
+    wire(layout_.sldCardValueSensitivity, &TutorialViewController::selectCardValueSensitivity);
+    wire(layout_.sldCardLockingDelay, &TutorialViewController::selectCardLockingDelay);
+    wire(layout_.swPracticeMode, &TutorialViewController::enablePracticeMode);
+    wire(layout_.swRealReveal, &TutorialViewController::enableRealReveal);
+    wire(layout_.swTapticNotification, &TutorialViewController::enableTapticNotification);
+    wire(layout_.swZeroTouch, &TutorialViewController::enableZeroTouch);
+    wire(layout_.swProtection, &TutorialViewController::enableProtection);
+    return layout_.root;
+}
+
+void TutorialViewController::viewDidLoad() {
+    platform::ViewControllerBase::viewDidLoad();
+
+    // A tablet has no taptic engine, and finger movement replaces the proximity sensor there, so
+    // the two steps of the tutorial that name the trigger tell of the pan gesture instead.
+    if (env_.device.model() == "iPad") {
+        device_ = DeviceKind::Tablet;
+        layout_.swTapticNotification->setEnabled(false);
+        layout_.lblTextCardTapticNotification->setEnabled(false);
+        layout_.lblTutorial4->setText(kTabletStep4Text);
+        layout_.lblTutorial9->setText(kTabletStep9Text);
+        layout_.imgTutorial4->setImage(platform::imageNamed(kTabletStep4Image));
+        layout_.imgTutorial9->setImage(platform::imageNamed(kTabletStep9Image));
+    }
+
+    for (const char* name : {notifications::kInstructions, notifications::kSettings,
+                             notifications::kHideElements, notifications::kScroll}) {
+        env_.notifications.addObserver(lifetime_, name, nullptr,
+                                       [this](const platform::Notification& n) { receiveNotification(n); });
+    }
+
+    // Counted before any key is read, so that a first launch shows the seeded values.
+    settings_.countLaunch();
+
+    layout_.swRealReveal->setOn(settings_.boolForKey(keys::kEnableRealReveal));
+    layout_.swTapticNotification->setOn(settings_.boolForKey(keys::kEnableTapticNotification));
+    layout_.swZeroTouch->setOn(settings_.boolForKey(keys::kEnableZeroTouch));
+    layout_.swPracticeMode->setOn(settings_.boolForKey(keys::kEnablePracticeMode));
+    layout_.swProtection->setOn(settings_.boolForKey(keys::kSecretProtection));
+
+    applyDependencyRule(settings_.boolForKey(keys::kEnableZeroTouch) ? ZeroTouch::On : ZeroTouch::Off);
+
+    showStoredValue(layout_.sldCardRevealDelay, revealDelayTable(), layout_.lblValueCardRevealDelay);
+    showStoredValue(layout_.sldCardLockingDelay, lockingDelayTable(), layout_.lblValueCardLockingDelay);
+    showStoredValue(layout_.sldCardValueSensitivity, sensitivityTable(),
+                    layout_.lblValueCardValueSensitivity);
+}
+
+void TutorialViewController::receiveNotification(const platform::Notification& notification) {
+    const std::string& name = notification.name;
+    if (name == notifications::kScroll) {
+        // Each page back to its top-left corner, at once: the rectangle at the origin with the
+        // page's own size is visible exactly when the content offset is the origin.
+        for (platform::ScrollView* page : {layout_.scrollInstructions, layout_.scrollSettings}) {
+            page->setContentOffset({0, 0});
+        }
+    } else if (name == notifications::kInstructions) {
+        layout_.scrollInstructions->setAlpha(1.0);
+    } else if (name == notifications::kSettings) {
+        layout_.scrollSettings->setAlpha(1.0);
+    } else if (name == notifications::kHideElements) {
+        layout_.scrollInstructions->setAlpha(0.0);
+        layout_.scrollSettings->setAlpha(0.0);
+    }
+}
+
+void TutorialViewController::selectCardRevealingDelay(platform::Control& sender) {
+    sliderStep(sender, revealDelayTable(), layout_.lblValueCardRevealDelay);
+}
+
+void TutorialViewController::selectCardValueSensitivity(platform::Control& sender) {
+    sliderStep(sender, sensitivityTable(), layout_.lblValueCardValueSensitivity);
+}
+
+void TutorialViewController::selectCardLockingDelay(platform::Control& sender) {
+    sliderStep(sender, lockingDelayTable(), layout_.lblValueCardLockingDelay);
+}
+
+void TutorialViewController::enablePracticeMode(platform::Control& sender) {
+    storeSwitch(sender, keys::kEnablePracticeMode);
+}
+
+void TutorialViewController::enableRealReveal(platform::Control& sender) {
+    storeSwitch(sender, keys::kEnableRealReveal);
+}
+
+void TutorialViewController::enableTapticNotification(platform::Control& sender) {
+    storeSwitch(sender, keys::kEnableTapticNotification);
+}
+
+void TutorialViewController::enableZeroTouch(platform::Control& sender) {
+    auto* sw = dynamic_cast<platform::Switch*>(&sender);
+    if (sw == nullptr) return;
+    settings_.setBool(sw->isOn(), keys::kEnableZeroTouch);
+    applyDependencyRule(sw->isOn() ? ZeroTouch::On : ZeroTouch::Off);
+}
+
+void TutorialViewController::enableProtection(platform::Control& sender) {
+    storeSwitch(sender, keys::kSecretProtection);
+}
+
+void TutorialViewController::applyDependencyRule(ZeroTouch zeroTouch) {
+    const bool on = zeroTouch == ZeroTouch::On;
+    const bool tablet = device_ == DeviceKind::Tablet;
+
+    layout_.sldCardRevealDelay->setEnabled(on);
+    layout_.lblTextCardRevealDelay->setEnabled(on);
+    layout_.lblValueCardRevealDelay->setEnabled(on);
+    layout_.sldCardRevealDelay->setSelected(on);
+
+    layout_.sldCardLockingDelay->setEnabled(on);
+    layout_.lblTextCardLockingDelay->setEnabled(on);
+    layout_.lblValueCardLockingDelay->setEnabled(on);
+    layout_.sldCardLockingDelay->setSelected(on);
+
+    // On a tablet the taptic group stays disabled from the load whatever zero touch does.
+    if (on && tablet) return;
+    const bool taptic = on && !tablet;
+    layout_.swTapticNotification->setEnabled(taptic);
+    layout_.lblTextCardTapticNotification->setEnabled(taptic);
+}
+
+void TutorialViewController::sliderStep(platform::Control& sender, const SliderTable& table,
+                                        platform::Label* valueLabel) {
+    auto* slider = dynamic_cast<platform::Slider*>(&sender);
+    if (slider == nullptr) return;
+    const int position = SliderTable::snapPosition(static_cast<float>(slider->value()));
+    slider->setValue(position);
+    const auto entry = table.entryAt(position);
+    if (!entry) return;
+    valueLabel->setText(entry->label);
+    settings_.setFloat(entry->storedValue, table.key());
+}
+
+void TutorialViewController::showStoredValue(platform::Slider* slider, const SliderTable& table,
+                                             platform::Label* valueLabel) {
+    slider->setValue(table.positionForStoredValue(settings_.floatForKey(table.key())));
+    if (const auto entry = table.entryAt(SliderTable::snapPosition(static_cast<float>(slider->value())))) {
+        valueLabel->setText(entry->label);
+    }
+}
+
+void TutorialViewController::storeSwitch(platform::Control& sender, const char* key) {
+    if (auto* sw = dynamic_cast<platform::Switch*>(&sender)) settings_.setBool(sw->isOn(), key);
+}
+
+}  // namespace velkor
