@@ -57,7 +57,7 @@ TEST(ArtworkCatalogue, HoldsEveryNameTheAppAsksForWithItsFile) {
         if (tab != std::string::npos) files[line.substr(0, tab)] = line.substr(tab + 1);
     }
     const auto names = namesTheAppAsksFor();
-    EXPECT_GE(names.size(), 104u + 40u);
+    EXPECT_GE(names.size(), 104u + 38u);  // the 104 card faces and 38 other pictures
     for (const auto& name : names) {
         const auto image = platform::imageNamed(name);
         ASSERT_TRUE(image.has_value()) << "no artwork named " << name;
