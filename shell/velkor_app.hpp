@@ -26,7 +26,7 @@ class TutorialViewController;
 class AboutViewController;
 
 class VelkorApp {
-public:
+  public:
     VelkorApp(platform::Environment& env, const BuildSettings& build, platform::Size windowSize);
     ~VelkorApp();
     VelkorApp(const VelkorApp&) = delete;
@@ -43,13 +43,17 @@ public:
     TutorialViewController& tutorial();
     AboutViewController& about();
 
-private:
+  private:
     platform::Environment& env_;
     const BuildSettings& build_;
     platform::Size windowSize_;
     SettingsStore settings_;
     ExternalLinks links_;
     std::unique_ptr<AppDelegate> delegate_;
+    std::shared_ptr<ViewController> mainScreen_;
+    std::shared_ptr<TutorialViewController> tutorial_;
+    std::shared_ptr<AboutViewController> about_;
+    bool launched_ = false;
 };
 
 }  // namespace velkor

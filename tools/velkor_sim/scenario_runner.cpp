@@ -142,7 +142,13 @@ bool ScenarioRunner::fail(int lineNumber, const std::string& message) {
 void ScenarioRunner::emitPrint(const std::string& text) { backend_->emit("print", text); }
 
 platform::View* ScenarioRunner::find(const std::string& name) const {
-    // The app's panels and forms live in windows; the first window holds the app.
+    // "PARENT/NAME" looks for NAME inside the view named PARENT: two screens may use one name
+    // (the menu's btnQuorvane and the About page's).
+    const auto slash = name.find('/');
+    if (slash != std::string::npos) {
+        platform::View* parent = find(name.substr(0, slash));
+        return parent ? findFrontmost(*parent, name.substr(slash + 1)) : nullptr;
+    }
     for (platform::Window* w : platform::UiContext::current().windows()) {
         if (platform::View* v = findFrontmost(*w, name)) return v;
     }

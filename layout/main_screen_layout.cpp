@@ -1,0 +1,158 @@
+#include "layout/main_screen_layout.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "trick/draw.hpp"
+
+namespace velkor {
+namespace {
+
+using platform::Color;
+using platform::Font;
+using platform::Rect;
+
+constexpr Color kWhite = Color::white();
+constexpr Color kOrange = Color::rgb255(255, 102, 0);
+
+// How far the background pictures reach past each edge, so that the 20-point slides of the
+// entrance never show an edge.
+constexpr double kBackgroundBleed = 20;
+
+Rect centredRect(double cx, double cy, double w, double h) {
+    return {cx - w / 2, cy - h / 2, w, h};
+}
+
+template <typename T>
+T* add(platform::View& root, std::shared_ptr<T> view, const char* name) {
+    view->setAccessibilityIdentifier(name);
+    root.addSubview(view);
+    return view.get();
+}
+
+std::shared_ptr<platform::Button> makeButton(const Rect& frame, const std::string& title, const Font& font,
+                                             const Color& titleColor) {
+    auto b = std::make_shared<platform::Button>(platform::ButtonType::Custom);
+    b->setFrame(frame);
+    b->setTitle(title);
+    b->setFont(font);
+    b->setTitleColor(titleColor);
+    return b;
+}
+
+}  // namespace
+
+MainScreenOutlets MainScreenLayout::build(platform::View& root, platform::Environment& env,
+                                          SettingsStore& settings) {
+    const Rect bounds = root.bounds();
+    const double w = bounds.width();
+    const double h = bounds.height();
+    const double cx = bounds.midX();
+    const double cy = bounds.midY();
+    const double shortSide = std::min(w, h);
+
+    MainScreenOutlets o;
+
+    // Backgrounds: three picture layers centred on the screen, a little larger than it.
+    const char* const backgroundNames[3] = {"ivBackground_1", "ivBackground_2", "ivBackground_3"};
+    platform::ImageView** backgroundOutlets[3] = {&o.ivBackground_1, &o.ivBackground_2, &o.ivBackground_3};
+    for (int i = 0; i < 3; ++i) {
+        auto iv = std::make_shared<platform::ImageView>();
+        iv->setImage(platform::imageNamed("background_" + std::to_string(i + 1)));
+        iv->setContentMode(platform::ContentMode::ScaleAspectFill);
+        iv->setFrame(centredRect(cx, cy, w + 2 * kBackgroundBleed, h + 2 * kBackgroundBleed));
+        *backgroundOutlets[i] = add(root, iv, backgroundNames[i]);
+    }
+
+    // The start button: a large orange disc in the middle of the screen.
+    const double startDiameter = std::min(w * 0.5, h * 0.25);
+
+    // The name, centred in the band above the start button, near the top third of the screen.
+    {
+        const double fontSize = std::clamp(shortSide * 0.15, 24.0, 96.0);
+        auto lbl = std::make_shared<platform::Label>();
+        lbl->setText("VELKOR");
+        lbl->setFont(Font{"Futura-Bold", fontSize});
+        lbl->setTextColor(kWhite);
+        lbl->setTextAlignment(platform::TextAlignment::Center);
+        const double labelHeight = fontSize * 1.4;
+        lbl->setFrame(centredRect(cx, bounds.minY() + h * 0.25, w - 40, labelHeight));
+        o.lblAppName = add(root, lbl, "lblAppName");
+    }
+
+    {
+        auto btn = makeButton(centredRect(cx, cy, startDiameter, startDiameter), "START",
+                              Font{"Futura-Bold", std::max(16.0, startDiameter * 0.15)}, kWhite);
+        btn->setBackgroundColor(kOrange);
+        btn->setCornerRadius(startDiameter / 2);
+        btn->setClipsToBounds(true);
+        o.btnStart = add(root, btn, "btnStart");
+    }
+
+    // The blur over the main screen; without effect until the menu opens, never taking touches.
+    {
+        auto blur = std::make_shared<platform::VisualEffectView>();
+        blur->setFrame(bounds);
+        blur->setEffect(platform::BlurEffect::None);
+        blur->setUserInteractionEnabled(false);
+        o.myBlur = add(root, blur, "myBlur");
+    }
+
+    // The content containers of the sub-menus, full screen; hidden until a sub-menu first opens.
+    for (auto [outlet, name] :
+         {std::pair{&o.viewTutorial, "viewTutorial"}, std::pair{&o.viewAbout, "viewAbout"}}) {
+        auto container = std::make_shared<platform::View>(bounds);
+        container->setHidden(true);
+        *outlet = add(root, container, name);
+    }
+
+    // The menu entries, stacked in the middle of the screen, transparent until the menu opens.
+    {
+        const double entryHeight = std::min(50.0, h * 0.06);
+        const double pitch = entryHeight * 1.32;
+        const double entryWidth = std::min(w - 80, 300.0);
+        const Font entryFont{"Futura-Medium", std::max(12.0, entryHeight * 0.44)};
+        struct Entry {
+            platform::Button** outlet;
+            const char* name;
+            const char* title;
+        };
+        const Entry entries[5] = {
+            {&o.btnInstructions, "btnInstructions", "INSTRUCTIONS"},
+            {&o.btnSettings, "btnSettings", "SETTINGS"},
+            {&o.btnAbout, "btnAbout", "ABOUT"},
+            {&o.btnRate, "btnRate", "RATE VELKOR"},
+            {&o.btnQuorvane, "btnQuorvane", "QUORVANE"},
+        };
+        for (int i = 0; i < 5; ++i) {
+            auto btn = makeButton(centredRect(cx, cy + (i - 2) * pitch, entryWidth, entryHeight),
+                                  entries[i].title, entryFont, kWhite);
+            btn->setTag(kEntryTags[static_cast<std::size_t>(i)]);
+            btn->setAlpha(0);
+            *entries[i].outlet = add(root, btn, entries[i].name);
+        }
+    }
+
+    // The menu button, near the bottom edge.
+    {
+        const double menuHeight = std::min(50.0, h * 0.06);
+        auto btn = makeButton(
+            centredRect(cx, bounds.maxY() - menuHeight * 1.6, std::min(160.0, w * 0.5), menuHeight), "MENU",
+            Font{"Futura-Bold", std::max(12.0, menuHeight * 0.44)}, kOrange);
+        o.btnMenu = add(root, btn, "btnMenu");
+    }
+
+    // The performance view, full screen above the menu's controls; transparent and not taking
+    // touches until a performance starts.
+    {
+        o.viewDraw = std::make_shared<Draw>(env, settings);
+        o.viewDraw->setFrame(bounds);
+        o.viewDraw->setAlpha(0);
+        o.viewDraw->setUserInteractionEnabled(false);
+        add(root, o.viewDraw, "viewDraw");
+    }
+
+    return o;
+}
+
+}  // namespace velkor

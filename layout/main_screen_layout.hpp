@@ -1,0 +1,64 @@
+#pragma once
+// The main screen's interface: the views of the root view, their frames, texts, tags, fonts and
+// artwork, for a window of any size (every position is derived from the root view's bounds; the
+// reference window is 390 x 844 points).
+//
+// Contract:
+// - build() adds the views to `root` and returns non-owning outlets to them; the root view owns
+//   them. The performance view is the one outlet also kept strongly (`viewDraw`).
+// - No action is wired and no notification is observed here: the controller connects the
+//   outlets' actions itself.
+// - Order on the root view, back to front: the three backgrounds, lblAppName, btnStart, myBlur,
+//   viewTutorial, viewAbout, the five menu entries, btnMenu, viewDraw. The entries lie above the
+//   content containers so that a sub-menu's header shows over its page; viewDraw lies above the
+//   menu's controls so that it takes the touches once a performance shows it.
+// - Initial looks: backgrounds, lblAppName, btnStart and btnMenu visible; the entries transparent
+//   (alpha 0) and taking touches once shown; myBlur without effect and not taking touches;
+//   viewTutorial and viewAbout hidden; viewDraw transparent and not taking touches.
+// - Every outlet carries its field name as accessibilityIdentifier.
+#include <array>
+#include <memory>
+
+#include "platform/button.hpp"
+#include "platform/environment.hpp"
+#include "platform/image_view.hpp"
+#include "platform/label.hpp"
+#include "platform/view.hpp"
+#include "platform/visual_effect_view.hpp"
+#include "prefs/settings_store.hpp"
+
+namespace velkor {
+
+class Draw;
+
+/// The main screen's outlets, as the layout made them.
+struct MainScreenOutlets {
+    platform::ImageView* ivBackground_1 = nullptr;
+    platform::ImageView* ivBackground_2 = nullptr;
+    platform::ImageView* ivBackground_3 = nullptr;
+    platform::Label* lblAppName = nullptr;
+    platform::Button* btnStart = nullptr;
+    platform::Button* btnMenu = nullptr;
+    platform::Button* btnInstructions = nullptr;
+    platform::Button* btnSettings = nullptr;
+    platform::Button* btnAbout = nullptr;
+    platform::Button* btnRate = nullptr;
+    platform::Button* btnQuorvane = nullptr;
+    platform::VisualEffectView* myBlur = nullptr;
+    platform::View* viewTutorial = nullptr;
+    platform::View* viewAbout = nullptr;
+    std::shared_ptr<Draw> viewDraw;
+};
+
+class MainScreenLayout {
+  public:
+    /// The menu entries' tags, in the order of the menu (Instructions, Settings, About, Rate,
+    /// Quorvane): each entry's tag is its index in that order plus one.
+    static constexpr std::array<int, 5> kEntryTags{1, 2, 3, 4, 5};
+
+    /// Builds the main screen into `root`, sized to `root`'s bounds. The performance view is made
+    /// here, with `env` and `settings`, and so notes the launch brightness as it is made.
+    static MainScreenOutlets build(platform::View& root, platform::Environment& env, SettingsStore& settings);
+};
+
+}  // namespace velkor

@@ -1,0 +1,71 @@
+#include "shell/velkor_app.hpp"
+
+#include "screens/about_view_controller.hpp"
+#include "screens/tutorial_view_controller.hpp"
+#include "shell/app_delegate.hpp"
+#include "shell/view_controller.hpp"
+#include "trick/draw.hpp"
+
+namespace velkor {
+
+VelkorApp::VelkorApp(platform::Environment& env, const BuildSettings& build, platform::Size windowSize)
+    : env_(env),
+      build_(build),
+      windowSize_(windowSize),
+      settings_(env.store),
+      links_(env.application, env.log, build),
+      delegate_(std::make_unique<AppDelegate>(env.screen, settings_)) {}
+
+VelkorApp::~VelkorApp() = default;
+
+void VelkorApp::launch() {
+    if (launched_) return;
+    launched_ = true;
+
+    delegate_->didFinishLaunching();
+
+    // The window and the main screen, built from the layout: the performance view notes the
+    // launch brightness and writes it to "cbrightness" as it is made.
+    auto window = std::make_shared<platform::Window>(platform::Rect{{0, 0}, windowSize_});
+    delegate_->setWindow(window);
+    mainScreen_ = std::make_shared<ViewController>(env_, settings_, links_, windowSize_);
+    window->setRootViewController(mainScreen_);
+
+    // The two embedded controllers, their pages sized to their containers. Adding a view loads it:
+    // the Settings page seeds the store on the first launch here, before anyone can start.
+    const MainScreenOutlets& o = mainScreen_->outlets();
+    tutorial_ = std::make_shared<TutorialViewController>(env_, settings_, o.viewTutorial->bounds().size);
+    o.viewTutorial->addSubview(tutorial_->view());
+    about_ = std::make_shared<AboutViewController>(env_, settings_, links_, o.viewAbout->bounds().size);
+    o.viewAbout->addSubview(about_->view());
+
+    mainScreen_->viewWillAppear(platform::Animated::Yes);
+    delegate_->didBecomeActive();
+    mainScreen_->viewDidAppear(platform::Animated::Yes);
+}
+
+platform::ApplicationDelegate& VelkorApp::delegate() {
+    return *delegate_;
+}
+
+platform::Window& VelkorApp::window() {
+    return *delegate_->window();
+}
+
+ViewController& VelkorApp::mainScreen() {
+    return *mainScreen_;
+}
+
+Draw& VelkorApp::draw() {
+    return mainScreen_->viewDraw();
+}
+
+TutorialViewController& VelkorApp::tutorial() {
+    return *tutorial_;
+}
+
+AboutViewController& VelkorApp::about() {
+    return *about_;
+}
+
+}  // namespace velkor

@@ -1,0 +1,393 @@
+#include "shell/view_controller.hpp"
+
+#include <optional>
+#include <string>
+
+#include "platform/gradient_layer.hpp"
+#include "prefs/notification_names.hpp"
+#include "prefs/settings_keys.hpp"
+#include "trick/draw.hpp"
+
+namespace velkor {
+namespace {
+
+using platform::AffineTransform;
+using platform::AnimationOption;
+using platform::AnimationOptions;
+
+constexpr platform::Color kGradientTop = platform::Color::rgb255(18, 18, 18);
+constexpr platform::Color kGradientBottom = platform::Color::rgb255(255, 102, 0);
+
+// A menu entry's spring: allow user interaction with the flip-from-top transition bits, as the
+// entries have always been animated.
+constexpr AnimationOptions kEntryOptions = AnimationOptions::fromBits(0x600002);
+
+constexpr platform::AuthPolicy kPolicy = platform::AuthPolicy::DeviceOwnerAuthentication;
+constexpr char kReason[] = "Authentication is needed in order to unlock the secret of Velkor!";
+constexpr char kLogFaceId[] = "FaceId support";
+constexpr char kLogTouchId[] = "TouchId support";
+constexpr char kLogNoBiometry[] = "No biometric support or Denied biometric support";
+
+}  // namespace
+
+ViewController::ViewController(platform::Environment& env, SettingsStore& settings,
+                               const ExternalLinks& links, platform::Size rootSize)
+    : env_(env), settings_(settings), links_(links), rootSize_(rootSize) {}
+
+std::shared_ptr<platform::View> ViewController::loadView() {
+    auto root = std::make_shared<platform::View>(platform::Rect{{0, 0}, rootSize_});
+    outlets_ = MainScreenLayout::build(*root, env_, settings_);
+    return root;
+}
+
+platform::Completion ViewController::guarded(std::function<void()> body) const {
+    return [owner = platform::LifetimeRef(lifetime_), body = std::move(body)](platform::Finished) {
+        if (owner.alive()) body();
+    };
+}
+
+void ViewController::menuSpring(const std::function<void()>& animations, platform::Completion completion) {
+    platform::View::animateSpring(1.0, 0, 0.8, 0.5, AnimationOption::AllowUserInteraction, animations,
+                                  std::move(completion));
+}
+
+void ViewController::moveOut(platform::View& container) {
+    container.setTransform(AffineTransform::makeTranslation(container.frame().width(), 0));
+    container.setAlpha(0.0);
+}
+
+// ---- Load and appearance ------------------------------------------------------------------------
+
+void ViewController::viewDidLoad() {
+    ViewControllerBase::viewDidLoad();
+    const platform::LifetimeRef owner(lifetime_);
+    outlets_.btnStart->addTarget(owner, platform::ControlEvent::TouchUpInside,
+                                 [this](platform::Control& sender) { startApp(sender); });
+    outlets_.btnMenu->addTarget(owner, platform::ControlEvent::TouchUpInside,
+                                [this](platform::Control& sender) { openMenu(sender); });
+    for (platform::Button* entry : {outlets_.btnInstructions, outlets_.btnSettings, outlets_.btnAbout,
+                                    outlets_.btnRate, outlets_.btnQuorvane}) {
+        entry->addTarget(owner, platform::ControlEvent::TouchUpInside,
+                         [this](platform::Control& sender) { openSubMenu(sender); });
+    }
+    outlets_.myBlur->setEffect(platform::BlurEffect::None);
+    outlets_.myBlur->setHidden(false);
+}
+
+void ViewController::viewWillAppear(platform::Animated animated) {
+    ViewControllerBase::viewWillAppear(animated);
+    platform::View& root = *view();
+    const MainScreenOutlets& o = outlets_;
+
+    env_.application.setIdleTimerDisabled(true);
+    settings_.setFloat(static_cast<float>(env_.screen.brightness()), keys::kOBrightness);
+    o.myBlur->setUserInteractionEnabled(false);
+
+    // One more gradient under everything else at each appearance, as the screen always did.
+    auto gradient = std::make_shared<platform::GradientLayer>();
+    gradient->setColors({kGradientTop, kGradientBottom});
+    gradient->setFrame(root.bounds());
+    root.insertSublayer(gradient, 0);
+
+    moveOut(*o.viewTutorial);
+    moveOut(*o.viewAbout);
+
+    arrayButtons_ = {o.btnInstructions, o.btnSettings, o.btnAbout, o.btnRate, o.btnQuorvane};
+
+    const platform::Point centre = root.center();
+    o.btnStart->setCenter(centre);
+    o.ivBackground_1->setCenter(centre);
+    o.ivBackground_2->setCenter(centre);
+    o.ivBackground_3->setCenter(centre);
+
+    o.btnStart->setTransform(platform::translate(platform::scale(o.btnStart->transform(), 0.5, 0.5), 0, 50));
+    o.btnMenu->setTransform(platform::translate(platform::scale(o.btnMenu->transform(), 0.5, 0.5), 0, 50));
+    o.btnStart->setAlpha(0.0);
+    o.btnMenu->setAlpha(0.0);
+
+    // A: the name and the backgrounds settle.
+    platform::View::animate(0.3, 0.3, AnimationOption::None, [&o] {
+        o.lblAppName->setTransform(AffineTransform::identity());
+        o.ivBackground_1->setTransform(AffineTransform::identity());
+        o.ivBackground_2->setTransform(AffineTransform::identity());
+        o.ivBackground_3->setTransform(AffineTransform::identity());
+        o.ivBackground_1->setAlpha(1.0);
+        o.ivBackground_2->setAlpha(1.0);
+        o.ivBackground_3->setAlpha(1.0);
+    });
+    // B: the two buttons grow into place and fade in.
+    platform::View::animate(0.3, 0.6, AnimationOption::AllowUserInteraction, [&o] {
+        o.btnStart->setTransform(AffineTransform::identity());
+        o.btnMenu->setTransform(AffineTransform::identity());
+        o.btnStart->setAlpha(1.0);
+        o.btnMenu->setAlpha(1.0);
+    });
+}
+
+void ViewController::viewDidAppear(platform::Animated animated) {
+    ViewControllerBase::viewDidAppear(animated);
+    const platform::View& root = *view();
+    const MainScreenOutlets& o = outlets_;
+
+    const platform::Point rootCentre = root.center();
+    const platform::Point labelCentre = o.lblAppName->center();
+    o.lblAppName->setTransform(
+        AffineTransform::makeTranslation(rootCentre.x - labelCentre.x, rootCentre.y - labelCentre.y));
+    o.ivBackground_1->setTransform(AffineTransform::makeTranslation(20, 0));
+    o.ivBackground_2->setTransform(AffineTransform::makeTranslation(-20, 0));
+    o.ivBackground_3->setTransform(AffineTransform::makeTranslation(0, 20));
+    o.ivBackground_1->setAlpha(0.0);
+    o.ivBackground_2->setAlpha(0.0);
+    o.ivBackground_3->setAlpha(0.0);
+
+    // C: the name glides from the centre to its place; the backgrounds slide in from three sides.
+    platform::View::animate(0.6, 0.3, AnimationOption::None, [&o] {
+        o.lblAppName->setTransform(AffineTransform::identity());
+        o.ivBackground_1->setTransform(AffineTransform::identity());
+        o.ivBackground_2->setTransform(AffineTransform::identity());
+        o.ivBackground_3->setTransform(AffineTransform::identity());
+        o.ivBackground_1->setAlpha(1.0);
+        o.ivBackground_2->setAlpha(1.0);
+        o.ivBackground_3->setAlpha(1.0);
+    });
+}
+
+void ViewController::didReceiveMemoryWarning() {
+    ViewControllerBase::didReceiveMemoryWarning();
+}
+
+// ---- The performance ----------------------------------------------------------------------------
+
+void ViewController::startApp(platform::Control&) {
+    startActions();
+}
+
+void ViewController::startActions() {
+    view();  // a quick action may come before anything asked for the screen
+    const MainScreenOutlets& o = outlets_;
+    platform::View::animate(
+        0.7, 0, AnimationOption::AllowUserInteraction,
+        [this, &o] {
+            o.viewDraw->setAlpha(1.0);
+            o.btnStart->setAlpha(0.7);
+            o.btnMenu->setAlpha(0.0);
+            o.viewDraw->setUserInteractionEnabled(true);
+            o.btnStart->setTransform(platform::scale(o.btnStart->transform(), 10, 10));
+            o.btnStart->setTitle("");
+            env_.screen.setBrightness(0.0);
+        },
+        // "lock" follows the start animation whether or not it ran to its end.
+        guarded([this] { env_.notifications.post(notifications::kLock, this); }));
+}
+
+// ---- The menu -----------------------------------------------------------------------------------
+
+void ViewController::openMenu(platform::Control&) {
+    handleMenu();
+}
+
+void ViewController::handleMenu() {
+    const MainScreenOutlets& o = outlets_;
+    platform::View& root = *view();
+    switch (btnSwitch_) {
+        case 0: {
+            oldCenterStart_ = o.btnStart->center();
+            animateMenuButton(*o.btnSettings, 0, Show::Yes);
+            animateMenuButton(*o.btnInstructions, 0.05, Show::Yes);
+            animateMenuButton(*o.btnAbout, 0.1, Show::Yes);
+            animateMenuButton(*o.btnRate, 0.15, Show::Yes);
+            animateMenuButton(*o.btnQuorvane, 0.2, Show::Yes);
+            menuSpring(
+                [&o, &root] {
+                    const double h = root.frame().height();
+                    const double hm = o.btnMenu->frame().height();
+                    o.btnMenu->setTransform(platform::concat(
+                        AffineTransform::makeScale(0.8, 0.8),
+                        AffineTransform::makeTranslation(0, h - hm * 0.5 - 25 - o.btnMenu->center().y)));
+                    o.btnMenu->setTitle("BACK");
+                    // Read again: the menu button's frame is smaller under its new transform.
+                    const double hmScaled = o.btnMenu->frame().height();
+                    const double menuY = o.btnMenu->center().y;
+                    const double startY = o.btnStart->center().y;
+                    o.btnStart->setTransform(
+                        platform::concat(AffineTransform::makeScale(0.5, 0.5),
+                                         AffineTransform::makeTranslation(
+                                             0, (h - hmScaled * 0.5 - 25 - menuY) + (menuY - startY))));
+                    o.btnStart->setAlpha(0.0);
+                    o.myBlur->setEffect(platform::BlurEffect::Dark);
+                },
+                guarded([&o] { o.btnStart->setEnabled(false); }));
+            btnSwitch_ = 1;
+            break;
+        }
+        case 1: {
+            // The entries leave in the reverse order of their arrival.
+            animateMenuButton(*o.btnSettings, 0.2, Show::No);
+            animateMenuButton(*o.btnInstructions, 0.15, Show::No);
+            animateMenuButton(*o.btnAbout, 0.1, Show::No);
+            animateMenuButton(*o.btnRate, 0.05, Show::No);
+            animateMenuButton(*o.btnQuorvane, 0, Show::No);
+            menuSpring(
+                [this, &o] {
+                    o.btnStart->setAlpha(1.0);
+                    o.btnStart->setTransform(AffineTransform::identity());
+                    o.btnStart->setCenter(oldCenterStart_);
+                    o.btnMenu->setTransform(AffineTransform::identity());
+                    o.btnMenu->setTitle("MENU");
+                    o.myBlur->setEffect(platform::BlurEffect::None);
+                },
+                guarded([&o] { o.btnStart->setEnabled(true); }));
+            btnSwitch_ = 0;
+            break;
+        }
+        case 2: {
+            menuSpring([this, &o] {
+                env_.notifications.post(notifications::kHideElements, this);
+                moveOut(*o.viewTutorial);
+                moveOut(*o.viewAbout);
+                o.btnMenu->setTitle("BACK");
+                btnSwitch_ = 1;
+                // The entries come back at their layout places, the header among them.
+                for (platform::Button* entry : arrayButtons_) {
+                    entry->setAlpha(1.0);
+                    entry->setUserInteractionEnabled(true);
+                    entry->setTransform(AffineTransform::identity());
+                }
+            });
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+void ViewController::animateMenuButton(platform::Button& button, double delay, Show show) {
+    platform::View::animateSpring(0.6, delay, 0.8, 0.5, kEntryOptions, [&button, show] {
+        if (show == Show::Yes) {
+            button.setAlpha(1.0);
+            button.setTransform(AffineTransform::makeScale(1.1, 1.1));
+            button.setTransform(AffineTransform::makeTranslation(0, 40));
+        } else {
+            button.setAlpha(0.0);
+            button.setTransform(AffineTransform::makeScale(0.9, 0.9));
+            button.setTransform(AffineTransform::makeTranslation(0, -40));
+        }
+    });
+}
+
+void ViewController::openSubMenu(platform::Control& sender) {
+    switch (sender.tag()) {
+        case 1:
+            env_.notifications.post(notifications::kScroll, this);
+            createSubMenuHeaderWithButton(0);
+            break;
+        case 2:
+            env_.notifications.post(notifications::kScroll, this);
+            createSubMenuHeaderWithButton(1);
+            break;
+        case 3:
+            createSubMenuHeaderWithButton(2);
+            break;
+        case 4:
+            // Leaves for the store; nothing on the screen changes.
+            links_.open(links_.settings().storePageLink);
+            break;
+        case 5:
+            createSubMenuHeaderWithButton(4);
+            break;
+        default:
+            break;
+    }
+}
+
+void ViewController::createSubMenuHeaderWithButton(int index) {
+    const MainScreenOutlets& o = outlets_;
+    platform::View& root = *view();
+    menuSpring([this, &o, &root, index] {
+        switch (index) {
+            case 0:
+            case 1:
+                o.viewTutorial->setTransform(AffineTransform::identity());
+                o.viewTutorial->setAlpha(1.0);
+                o.viewTutorial->setHidden(false);
+                env_.notifications.post(index == 0 ? notifications::kInstructions : notifications::kSettings,
+                                        this);
+                authenticate();
+                break;
+            case 2:
+            case 4:
+                o.viewAbout->setTransform(AffineTransform::identity());
+                o.viewAbout->setAlpha(1.0);
+                o.viewAbout->setHidden(false);
+                env_.notifications.post(index == 2 ? notifications::kAbout : notifications::kQuorvane, this);
+                break;
+            default:
+                break;
+        }
+        root.addSubview(o.btnMenu->shared_from_this());  // in front of the content views
+        btnSwitch_ = 2;
+        o.btnMenu->setTitle("X");
+
+        // The header and the other entries; an index outside the menu places no header.
+        if (index < 0 || static_cast<std::size_t>(index) >= arrayButtons_.size()) return;
+        platform::Button& header = *arrayButtons_[static_cast<std::size_t>(index)];
+        const double hb = header.frame().height();
+        header.setTransform(AffineTransform::makeTranslation(0, 1.5 * hb - header.center().y));
+        header.setUserInteractionEnabled(false);
+        const double headerY = header.center().y;
+        for (std::size_t j = 0; j < arrayButtons_.size(); ++j) {
+            if (j == static_cast<std::size_t>(index)) continue;
+            platform::Button& other = *arrayButtons_[j];
+            const double hc = other.frame().height();
+            const double h = root.frame().height();
+            const double y = other.center().y;
+            if (y > headerY) {
+                other.setTransform(
+                    AffineTransform::makeTranslation(0, hc + (h - y)));  // below the bottom edge
+            } else {
+                other.setTransform(AffineTransform::makeTranslation(0, -hb - y));  // above the top edge
+            }
+            other.setAlpha(0.0);
+            other.setUserInteractionEnabled(false);
+        }
+    });
+}
+
+// ---- The secret protection ----------------------------------------------------------------------
+
+void ViewController::authenticate() {
+    if (!settings_.boolForKey(keys::kSecretProtection)) return;
+
+    const std::shared_ptr<platform::AuthContext> context = env_.authenticator.makeContext();
+    std::optional<platform::AuthError> error;
+    if (!context || !context->canEvaluatePolicy(kPolicy, &error) || error) return;
+
+    switch (context->biometryType()) {
+        case platform::BiometryType::FaceID:
+            env_.log.write(kLogFaceId);
+            break;
+        case platform::BiometryType::TouchID:
+            env_.log.write(kLogTouchId);
+            break;
+        default:
+            env_.log.write(kLogNoBiometry);
+            break;
+    }
+
+    // The reply may come on any queue: it only hands the closing step to the main queue, where the
+    // step is skipped if this controller has gone by then.
+    platform::RunLoop& mainQueue = env_.runLoop;
+    const platform::LifetimeRef owner(lifetime_);
+    context->evaluatePolicy(
+        kPolicy, kReason, [&mainQueue, owner, this](bool success, const std::optional<platform::AuthError>&) {
+            if (success) return;
+            mainQueue.dispatchAsync(
+                [this] {
+                    btnSwitch_ = 2;  // always the close-sub-menu path
+                    handleMenu();
+                },
+                owner);
+        });
+}
+
+}  // namespace velkor

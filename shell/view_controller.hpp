@@ -1,0 +1,96 @@
+#pragma once
+// The main screen: the root view controller of the window. It shows the name, the start and menu
+// buttons over the background, runs the entrance animations, opens a performance, drives the menu
+// and its sub-menus, and guards the Instructions and Settings sub-menus with the device owner's
+// authentication when "Secret_Protection" is on.
+//
+// Contract:
+// - The menu state (btnSwitch) is 0 closed, 1 open, 2 a sub-menu open; it changes when a
+//   transition starts, not when its animation ends. handleMenu does nothing in any other state.
+// - The hosted views are driven only by notifications posted with this controller as sender:
+//   "lock" when a performance opens (in the completion of the 0.7 s start animation, whatever
+//   state the menu is in), "Scroll" before the Instructions and Settings sub-menus, "Instructions",
+//   "Settings", "About", "Quorvane" from inside a sub-menu's animation, "HideElements" from inside
+//   the closing animation of a sub-menu.
+// - The rating entry opens this app's store page through ExternalLinks and changes no state.
+// - An authentication reply may come later, from any queue: it hands its work to the main queue,
+//   where it is skipped if this controller has gone. A failure closes the sub-menu as "X" does.
+// - Animation completions scheduled by this controller are skipped once it has gone.
+#include <memory>
+#include <vector>
+
+#include "layout/main_screen_layout.hpp"
+#include "platform/button.hpp"
+#include "platform/environment.hpp"
+#include "platform/lifetime.hpp"
+#include "platform/view_controller_base.hpp"
+#include "prefs/external_links.hpp"
+#include "prefs/settings_store.hpp"
+
+namespace velkor {
+
+class Draw;
+
+class ViewController : public platform::ViewControllerBase {
+  public:
+    /// Whether a menu entry arrives (Yes) or leaves (No) in animateMenuButton.
+    enum class Show { No, Yes };
+
+    /// The root view is made at `rootSize` (the window's size) when the view is first asked for.
+    ViewController(platform::Environment& env, SettingsStore& settings, const ExternalLinks& links,
+                   platform::Size rootSize);
+
+    void viewDidLoad() override;
+    void viewWillAppear(platform::Animated animated) override;
+    void viewDidAppear(platform::Animated animated) override;
+    void didReceiveMemoryWarning() override;
+    bool prefersStatusBarHidden() const { return true; }
+    bool prefersHomeIndicatorAutoHidden() const { return true; }
+
+    // The performance.
+    void startApp(platform::Control& sender);
+    void startActions();
+
+    // The menu.
+    void openMenu(platform::Control& sender);
+    void handleMenu();
+    void animateMenuButton(platform::Button& button, double delay, Show show);
+    void openSubMenu(platform::Control& sender);
+    void createSubMenuHeaderWithButton(int index);
+
+    // The secret protection.
+    void authenticate();
+
+    // Model getters.
+    int btnSwitch() const { return btnSwitch_; }
+    platform::Point oldCenterStart() const { return oldCenterStart_; }
+    /// The entries in menu order (Instructions, Settings, About, Rate, Quorvane); empty until the
+    /// screen first appears.
+    const std::vector<platform::Button*>& arrayButtons() const { return arrayButtons_; }
+    /// The outlets the layout made (valid once the view is loaded).
+    const MainScreenOutlets& outlets() const { return outlets_; }
+    Draw& viewDraw() const { return *outlets_.viewDraw; }
+
+  protected:
+    std::shared_ptr<platform::View> loadView() override;
+
+  private:
+    /// The spring of the menu: 1.0 s, no delay, damping 0.8, velocity 0.5, allowing interaction.
+    static void menuSpring(const std::function<void()>& animations, platform::Completion completion = {});
+    /// Moves a content container off screen to the right and makes it transparent.
+    static void moveOut(platform::View& container);
+    /// Wraps `body` so that it runs only while this controller lives.
+    platform::Completion guarded(std::function<void()> body) const;
+
+    platform::Environment& env_;
+    SettingsStore& settings_;
+    const ExternalLinks& links_;
+    platform::Size rootSize_;
+    MainScreenOutlets outlets_;
+    std::vector<platform::Button*> arrayButtons_;
+    int btnSwitch_ = 0;
+    platform::Point oldCenterStart_;
+    platform::Lifetime lifetime_;
+};
+
+}  // namespace velkor
