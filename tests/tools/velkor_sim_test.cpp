@@ -1,0 +1,78 @@
+// velkor-sim as a user runs it: its output format, options and exit status.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct Result {
+    std::string out;
+    int status;
+};
+
+Result runSim(const std::string& options, const std::string& script) {
+    const std::string path = testing::TempDir() + "velkor_sim_script.txt";
+    {
+        std::ofstream f(path);
+        f << script;
+    }
+    const std::string command = std::string(VELKOR_SIM_PATH) + " " + options + " " + path + " 2>&1";
+    Result r{"", -1};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return r;
+    std::array<char, 4096> buf{};
+    while (std::fgets(buf.data(), buf.size(), pipe) != nullptr) r.out += buf.data();
+    const int status = pclose(pipe);
+    r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
+TEST(VelkorSim, AFreshStoreIsSeededAtLaunchAndNoCardIsComputedYet) {
+    const Result r = runSim("", "print setting launchCount\nprint card\nprint setting obrightness\nprint menu\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find("[0.000] print setting launchCount 1\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("[0.000] print card none\n"), std::string::npos);
+    EXPECT_NE(r.out.find("[0.000] print setting obrightness 0.5\n"), std::string::npos);
+    EXPECT_NE(r.out.find("[0.000] print menu 0\n"), std::string::npos);
+}
+
+TEST(VelkorSim, UnknownCommandsNamesAndBadNumbersStopWithTheLineAndStatusTwo) {
+    const std::array<std::pair<const char*, const char*>, 5> cases{{
+        {"wait 1\nfly away\n", "line 2: unknown command 'fly'"},
+        {"tap btnNowhere\n", "line 1: unknown name 'btnNowhere'"},
+        {"# comment\n\nwait soon\n", "line 3: 'soon' is not a number"},
+        {"print setting favouriteColour\n", "unknown setting 'favouriteColour'"},
+        {"switch btnStart on\n", "no switch named 'btnStart'"},
+    }};
+    for (const auto& [script, message] : cases) {
+        const Result r = runSim("", script);
+        EXPECT_EQ(r.status, 2) << script;
+        EXPECT_NE(r.out.find(message), std::string::npos) << r.out;
+    }
+    EXPECT_EQ(runSim("--device Android", "").status, 2);
+}
+
+TEST(VelkorSim, AScriptRunsTheSameEveryTimeAndTheStoreOutlivesTheRun) {
+    const std::string store = testing::TempDir() + "velkor_sim_store.txt";
+    std::remove(store.c_str());
+    const std::string script =
+        "switch swZeroTouch on\nslide sldCardLockingDelay 1.4\ntap btnStart\nwait 1\naccel 0 0.3\ncover\n"
+        "uncover\nwait 10\nprint card\nprint imgTheImage\n";
+    const Result first = runSim("--store " + store + " --animations", script);
+    std::remove(store.c_str());
+    const Result second = runSim("--store " + store + " --animations", script);
+    EXPECT_EQ(first.status, 0) << first.out;
+    EXPECT_EQ(first.out, second.out);  // same script and the same starting store: the same output
+    EXPECT_NE(first.out.find("print card 2_of_diamonds"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("[4.000] log COUNTDOWN TO LOCK: 1.000000"), std::string::npos);  // 3 ticks after the cover
+    EXPECT_NE(first.out.find(" anim "), std::string::npos);
+    const Result count = runSim("--store " + store, "print setting launchCount\nprint setting CardLockingDelay\n");
+    EXPECT_NE(count.out.find("print setting launchCount 2"), std::string::npos) << count.out;
+    EXPECT_NE(count.out.find("print setting CardLockingDelay 3"), std::string::npos);
+    std::remove(store.c_str());
+}
+
+}  // namespace
