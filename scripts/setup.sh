@@ -5,7 +5,7 @@
 set -euo pipefail
 what=${1:-all}
 native=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev)
-web=(emscripten node-acorn nodejs npm chromium librsvg2-bin)
+web=(emscripten node-acorn chromium librsvg2-bin)
 fuzz=(clang libclang-rt-14-dev)
 pkgs=()
 case "$what" in
@@ -14,6 +14,12 @@ case "$what" in
   all) pkgs=("${native[@]}" "${web[@]}" "${fuzz[@]}") ;;
   *) echo "usage: $0 [native|web|all]" >&2; exit 2 ;;
 esac
+# Node.js and npm come from Debian only where the machine has none of its own (a machine may carry
+# a newer Node.js whose npm conflicts with Debian's package).
+if [ "$what" != native ]; then
+  command -v node >/dev/null 2>&1 || pkgs+=(nodejs)
+  command -v npm >/dev/null 2>&1 || pkgs+=(npm)
+fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
