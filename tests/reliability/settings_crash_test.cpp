@@ -20,13 +20,19 @@ namespace fs = std::filesystem;
 
 enum class Durability { WriteThrough, Synchronize };
 
+std::string keyFor(std::int64_t i) {
+    std::string key = std::to_string(i % 7);
+    key.insert(key.begin(), 'k');  // (not "k" + …: g++ 12 warns falsely on that at -O2)
+    return key;
+}
+
 /// The child: writes key "k<i % 7>" = i (a float, an int or a bool by turn) and reports each
 /// returned write on the pipe, until killed.
 [[noreturn]] void writer(const std::string& path, int fd, Durability mode) {
     platform::SystemLog log;
     platform::sim::FileKeyValueStore store(path, log);
     for (std::int64_t i = 1;; ++i) {
-        const std::string key = "k" + std::to_string(i % 7);
+        const std::string key = keyFor(i);
         if (i % 3 == 0) store.set(key, static_cast<float>(i));
         else if (i % 3 == 1) store.set(key, i);
         else store.set(key, (i % 2) == 0);
@@ -79,7 +85,7 @@ CrashStats crashMany(Durability mode, int runs, std::uint32_t seed) {
         // The newest acknowledged write of each key must be there (a later, unacknowledged one
         // may be too: the child can die after the rename and before reporting it).
         for (std::int64_t i = std::max<std::int64_t>(1, last - 6); i <= last; ++i) {
-            const std::string key = "k" + std::to_string(i % 7);
+            const std::string key = keyFor(i);
             const auto got = reopened.get(key);
             if (!got.has_value()) {
                 ADD_FAILURE() << "run " << run << ": lost " << key << " written as #" << i;
