@@ -6,6 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 struct Result {
@@ -14,7 +16,11 @@ struct Result {
 };
 
 Result runSim(const std::string& options, const std::string& script) {
-    const std::string path = testing::TempDir() + "velkor_sim_script.txt";
+    // ctest runs tests in parallel: every script gets a file of its own.
+    static int counter = 0;
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string path = testing::TempDir() + "velkor_sim_" + info->name() + "_" + std::to_string(getpid()) +
+                             "_" + std::to_string(++counter) + ".txt";
     {
         std::ofstream f(path);
         f << script;
@@ -56,7 +62,7 @@ TEST(VelkorSim, UnknownCommandsNamesAndBadNumbersStopWithTheLineAndStatusTwo) {
 }
 
 TEST(VelkorSim, AScriptRunsTheSameEveryTimeAndTheStoreOutlivesTheRun) {
-    const std::string store = testing::TempDir() + "velkor_sim_store.txt";
+    const std::string store = testing::TempDir() + "velkor_sim_store_" + std::to_string(getpid()) + ".txt";
     std::remove(store.c_str());
     const std::string script =
         "switch swZeroTouch on\nslide sldCardLockingDelay 1.4\ntap btnStart\nwait 1\naccel 0 0.3\ncover\n"
