@@ -26,6 +26,9 @@ public:
     using ChangeSink = std::function<void(const View&)>;
     using PresentSink = std::function<void(ViewControllerBase& presenter, const std::shared_ptr<ViewControllerBase>&)>;
     using DismissSink = std::function<void(ViewControllerBase& presented)>;
+    /// Called from View's destructor: the view's address is about to be free (backends that keep
+    /// per-view state by address forget it here). Only the address may be used.
+    using DestroySink = std::function<void(const View&)>;
 
     UiContext(RunLoop& runLoop, const TextMetrics& metrics) : runLoop_(runLoop), metrics_(metrics) {}
 
@@ -42,6 +45,7 @@ public:
     void setChangeSink(ChangeSink sink) { changeSink_ = std::move(sink); }
     void setPresentSink(PresentSink sink) { presentSink_ = std::move(sink); }
     void setDismissSink(DismissSink sink) { dismissSink_ = std::move(sink); }
+    void setDestroySink(DestroySink sink) { destroySink_ = std::move(sink); }
 
     void recordAnimation(const AnimationRecord& r) const {
         if (animationSink_) animationSink_(r);
@@ -51,6 +55,9 @@ public:
     }
     void viewChanged(const View& v) const {
         if (changeSink_) changeSink_(v);
+    }
+    void viewDestroyed(const View& v) const {
+        if (destroySink_) destroySink_(v);
     }
     void present(ViewControllerBase& presenter, const std::shared_ptr<ViewControllerBase>& vc) const {
         if (presentSink_) presentSink_(presenter, vc);
@@ -76,6 +83,7 @@ private:
     ChangeSink changeSink_;
     PresentSink presentSink_;
     DismissSink dismissSink_;
+    DestroySink destroySink_;
     View* firstResponder_ = nullptr;
     std::vector<Window*> windows_;
 };

@@ -12,6 +12,7 @@ Point Touch::locationIn(const View& view) const { return view.convertFromWindow(
 Point Touch::previousLocationIn(const View& view) const { return view.convertFromWindow(previousWindowLocation); }
 
 View::~View() {
+    UiContext::current().viewDestroyed(*this);
     if (UiContext::current().firstResponder() == this) UiContext::current().setFirstResponder(nullptr);
     for (auto& sub : subviews_) sub->superview_ = nullptr;
     for (auto& r : recognizers_) r->view_ = nullptr;

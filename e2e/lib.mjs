@@ -1,0 +1,171 @@
+// Shared pieces of the browser tests: the static server, Debian's Chromium, a phone-sized
+// context with touch, sensors fed through the DevTools protocol, and touches by view name.
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import net from 'node:net';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const root = path.resolve(here, '..');
+export const site = process.env.VELKOR_SITE ?? path.join(root, 'build-web', 'site');
+export const shots = process.env.VELKOR_SHOTS ?? path.join(root, 'build-web', 'e2e-shots');
+const G = 9.80665;
+
+export const ANDROID_UA = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) ' +
+  'Chrome/156.0.0.0 Mobile Safari/537.36';
+
+async function freePort() {
+  return new Promise((resolve, reject) => {
+    const s = net.createServer();
+    s.listen(0, '127.0.0.1', () => { const { port } = s.address(); s.close(() => resolve(port)); });
+    s.on('error', reject);
+  });
+}
+
+/** The site served as web/serve.sh serves it (compressed, with the right types), on loopback. */
+export async function startServer(dir = site) {
+  if (!fs.existsSync(path.join(dir, 'index.html'))) throw new Error(`no web build at ${dir}: run web/build.sh`);
+  const port = await freePort();
+  const bin = path.join(root, 'web', 'node_modules', '.bin', 'http-server');
+  const proc = spawn(bin, [dir, '-p', String(port), '-a', '127.0.0.1', '-g', '-b', '-c-1', '-s'], { stdio: 'ignore' });
+  // The page is opened as localhost: a secure context, and a domain WebAuthn accepts.
+  const url = `http://localhost:${port}/`;
+  for (let i = 0; i < 100; i++) {
+    try { if ((await fetch(`http://127.0.0.1:${port}/`)).ok) return { url, stop: () => proc.kill() }; } catch { /* not yet */ }
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  proc.kill();
+  throw new Error('the static server did not start');
+}
+
+export async function launch() {
+  return chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true });
+}
+
+/** A phone: 390 × 844 points, touch, an Android user agent unless told otherwise. */
+export async function phone(browser, options = {}) {
+  const context = await browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
+    userAgent: options.userAgent ?? ANDROID_UA, serviceWorkers: options.serviceWorkers ?? 'block',
+  });
+  await context.grantPermissions(['accelerometer', 'gyroscope', 'magnetometer']);
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('response', (r) => { if (r.status() >= 400) errors.push(`${r.status()} ${r.url()}`); });
+  page.on('console', (m) => {
+    if ((m.type() === 'error' && !/Failed to load resource/.test(m.text())) || /Content Security Policy/.test(m.text())) errors.push(m.text());
+  });
+  const cdp = await context.newCDPSession(page);
+  return { context, page, cdp, errors };
+}
+
+/** Sensors on, with a first reading, before the app's page loads: the browser keeps overrides
+ * per page process, so the override is made on a page of the same origin first. */
+export async function enableSensors(cdp, page, origin) {
+  await page.goto(`${origin}manifest.webmanifest`);
+  for (const type of ['accelerometer', 'linear-acceleration', 'gyroscope', 'absolute-orientation']) {
+    await cdp.send('Emulation.setSensorOverrideEnabled', { enabled: true, type });
+  }
+  await cdp.send('Emulation.setSensorOverrideReadings', { type: 'linear-acceleration', reading: { xyz: { x: 0, y: 0, z: 0 } } });
+  await cdp.send('Emulation.setSensorOverrideReadings', { type: 'gyroscope', reading: { xyz: { x: 0, y: 0, z: 0 } } });
+  await setTilt(cdp, 0, 0);
+  await setHeading(cdp, 0);
+}
+
+/** A tilt in the app's convention (x right, y towards the top, in g; face up reads z = −1),
+ * sent as the standard reports it (the opposite sign, in m/s²). */
+export async function setTilt(cdp, x, y) {
+  const z = -Math.sqrt(Math.max(0, 1 - x * x - y * y));
+  await cdp.send('Emulation.setSensorOverrideReadings', {
+    type: 'accelerometer', reading: { xyz: { x: -x * G, y: -y * G, z: -z * G } },
+  });
+}
+
+/** A compass heading, as an absolute orientation lying flat: alpha = 360 − heading. */
+export async function setHeading(cdp, heading) {
+  const a = ((360 - heading) % 360) * Math.PI / 180;
+  await cdp.send('Emulation.setSensorOverrideReadings', {
+    type: 'absolute-orientation', reading: { quaternion: { x: 0, y: 0, z: Math.sin(a / 2), w: Math.cos(a / 2) } },
+  });
+}
+
+export async function open(page, url) {
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
+}
+
+/** The front-most visible element of a view name (the newest on top, as the harness does). */
+export async function boxOf(page, id) {
+  const box = await page.evaluate((name) => {
+    const all = [...document.querySelectorAll(`[data-id="${name}"]`)].reverse();
+    for (const el of all) {
+      const r = el.getBoundingClientRect();
+      const s = getComputedStyle(el);
+      let visible = r.width > 0 && r.height > 0 && s.display !== 'none';
+      for (let e = el; visible && e; e = e.parentElement) {
+        if (getComputedStyle(e).display === 'none' || parseFloat(getComputedStyle(e).opacity) < 0.01) visible = false;
+      }
+      if (visible) return { x: r.x, y: r.y, width: r.width, height: r.height };
+    }
+    return null;
+  }, id);
+  if (!box) throw new Error(`no visible view named ${id}`);
+  return box;
+}
+
+export async function tap(page, id) {
+  const b = await boxOf(page, id);
+  await page.touchscreen.tap(b.x + b.width / 2, b.y + b.height / 2);
+}
+
+export async function tapAt(page, x, y) { await page.touchscreen.tap(x, y); }
+
+/** A finger down at one point, moved in steps to another, lifted. */
+export async function move(cdp, from, to, steps = 10) {
+  const point = (x, y) => [{ x, y, id: 1, radiusX: 1, radiusY: 1, force: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from[0], from[1]) });
+  for (let i = 1; i <= steps; i++) {
+    const f = i / steps;
+    await cdp.send('Input.dispatchTouchEvent', {
+      type: 'touchMove', touchPoints: point(from[0] + (to[0] - from[0]) * f, from[1] + (to[1] - from[1]) * f),
+    });
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+/** Drags a slider's thumb to a fraction of its track and lifts. */
+export async function slide(cdp, page, id, fraction) {
+  const b = await boxOf(page, id);
+  const value = await page.evaluate((name) => {
+    const el = [...document.querySelectorAll(`[data-id="${name}"]`)].pop();
+    return parseFloat(getComputedStyle(el).getPropertyValue('--f')) || 0;
+  }, id);
+  const thumb = 14, y = b.y + b.height / 2;
+  const at = (f) => b.x + thumb + f * (b.width - 2 * thumb);
+  await move(cdp, [at(value), y], [fraction <= 0 ? b.x - 5 : fraction >= 1 ? b.x + b.width + 5 : at(fraction), y], 8);
+}
+
+export const dimOpacity = (page) => page.evaluate(() => parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity));
+export const imageOf = (page, id) => page.evaluate((name) => {
+  const el = [...document.querySelectorAll(`[data-id="${name}"]`)].pop();
+  return el ? el.getAttribute('data-image') : null;
+}, id);
+export const textOf = (page, id) => page.evaluate((name) => {
+  const el = [...document.querySelectorAll(`[data-id="${name}"]`)].pop();
+  return el ? el.textContent : null;
+}, id);
+
+export async function shot(page, name) {
+  fs.mkdirSync(shots, { recursive: true });
+  await page.screenshot({ path: path.join(shots, `${name}.png`) });
+}
+
+export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+/** Waits until `check` (run in the page) gives a truthy value. */
+export async function until(page, check, arg, timeout = 15000) {
+  await page.waitForFunction(check, arg, { timeout, polling: 100 });
+}

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The browser tests: builds the web app (web/build.sh), then runs e2e/*.test.mjs with node's test
+# runner against Debian's Chromium (/usr/bin/chromium, installed when missing; Playwright never
+# downloads a browser). Screenshots go to build-web/e2e-shots/.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/web/build.sh"
+if ! command -v chromium >/dev/null 2>&1 && [ ! -x /usr/bin/chromium ]; then
+  sudo_cmd=()
+  [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update
+  "${sudo_cmd[@]}" apt-get install -y --no-install-recommends chromium
+fi
+cd "$root/e2e"
+if [ ! -d node_modules/playwright-core ]; then
+  PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
+fi
+exec node --test --test-concurrency=1 ./*.test.mjs

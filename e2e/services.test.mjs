@@ -1,0 +1,148 @@
+// The browser's services as the app uses them: the secret protection through WebAuthn (a
+// virtual platform authenticator), the feedback mail as a mailto: link, the service worker's
+// offline start, and the brightness overlay across the page's lifecycle.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import {
+  boxOf, dimOpacity, enableSensors, launch, move, open, phone, shot, sleep, startServer, tap, until,
+} from './lib.mjs';
+
+let server, browser;
+before(async () => { server = await startServer(); browser = await launch(); });
+after(async () => { await browser?.close(); server?.stop(); });
+
+const shown = (page, id) => boxOf(page, id).then(() => true, () => false);
+
+test('the secret protection asks the platform authenticator; a failure closes the sub-menu', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  const log = [];
+  page.on('console', (m) => log.push(m.text()));
+  await cdp.send('WebAuthn.enable', { enableUI: false });
+  const { authenticatorId } = await cdp.send('WebAuthn.addVirtualAuthenticator', { options: {
+    protocol: 'ctap2', transport: 'internal', hasResidentKey: true, hasUserVerification: true,
+    isUserVerified: true, automaticPresenceSimulation: true } });
+  await enableSensors(cdp, page, server.url);
+  await open(page, server.url);
+  await sleep(2000);
+
+  // Protection off: no prompt. Switch it on in Settings.
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  await tap(page, 'btnSettings');
+  await sleep(1500);
+  assert.equal(log.filter((l) => /biometric|FaceId|TouchId/.test(l)).length, 0);
+  await move(cdp, [195, 650], [195, 250], 12);  // the switch is further down the page: scroll
+  await sleep(300);
+  await shot(page, '19-settings-scrolled');
+  await tap(page, 'swProtection');
+  await sleep(300);
+  assert.equal(await page.evaluate(() => localStorage.getItem('velkor.Secret_Protection')), 'b:1');
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+
+  // The first use makes a credential; the verified user keeps the sub-menu open.
+  await tap(page, 'btnInstructions');
+  await sleep(2500);
+  assert.ok(log.includes('No biometric support or Denied biometric support'), log.join('|'));
+  assert.ok(await page.evaluate(() => !!localStorage.getItem('velkor.webauthn.credential')), 'a credential was made');
+  assert.equal((await cdp.send('WebAuthn.getCredentials', { authenticatorId })).credentials.length, 1);
+  assert.equal(await shown(page, 'scrollInstructions'), true, 'the Instructions stay open');
+  await shot(page, '20-protection-success');
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+
+  // A user the authenticator cannot verify: the Settings close again at once.
+  await cdp.send('WebAuthn.setUserVerified', { authenticatorId, isUserVerified: false });
+  await tap(page, 'btnSettings');
+  await sleep(3000);
+  await shot(page, '21-protection-failure');
+  assert.equal(await shown(page, 'swZeroTouch'), false, 'the Settings page has gone');
+  assert.equal(await shown(page, 'btnSettings'), true, 'the menu entries are back');
+  assert.ok(log.some((l) => /^Authentication failed/.test(l)));
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the feedback mail is a mailto: link with every field encoded', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await enableSensors(cdp, page, server.url);
+  await open(page, server.url);
+  await sleep(2000);
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  await tap(page, 'btnAbout');
+  await sleep(1500);
+  await tap(page, 'btnEmail');
+  await until(page, () => !!document.getElementById('vk-mail'));
+  const href = await page.evaluate(() => document.getElementById('vk-mail').getAttribute('href'));
+  assert.doesNotMatch(href, /[ \n]/, 'nothing is left unencoded');
+  const url = new URL(href);
+  assert.equal(url.protocol, 'mailto:');
+  assert.equal(decodeURIComponent(url.pathname), 'feedback@tamrix.example');
+  const fields = Object.fromEntries(href.split('?')[1].split('&').map((kv) => {
+    const [k, v] = kv.split('=');
+    return [k, decodeURIComponent(v)];
+  }));
+  assert.deepEqual(Object.keys(fields), ['subject', 'body']);
+  assert.equal(fields.subject, 'Velkor , Feedback');
+  assert.equal(fields.body, '\r\n\r\n\r\n\r\n App Version: 1.0\r\n iOS Version: 14\r\n Device Type: Pixel 8');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the service worker starts the app offline', async () => {
+  const { page, cdp, errors, context } = await phone(browser, { serviceWorkers: 'allow' });
+  await enableSensors(cdp, page, server.url);
+  await open(page, server.url);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
+    }
+  });
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
+  await sleep(2500);
+  await shot(page, '30-offline');
+  assert.equal(await shown(page, 'btnStart'), true);
+  const art = await page.evaluate(async () => (await fetch('art/king_of_clubs.svg')).ok);
+  assert.equal(art, true, 'the artwork comes from the cache');
+  const launched = await page.evaluate(() => new URL('?action=start', location.href).href);
+  await page.goto(launched);  // the manifest's quick action, offline too
+  await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
+  await until(page, () => parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity) === 1);
+  assert.equal(new URL(page.url()).search, '', 'the action is not repeated by a reload');
+  await context.setOffline(false);
+  assert.deepEqual(errors.filter((e) => !/ERR_INTERNET_DISCONNECTED/.test(e)), []);
+  await context.close();
+});
+
+test('leaving the page gives the user brightness back; returning darkens the performance again', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await enableSensors(cdp, page, server.url);
+  await open(page, server.url);
+  await sleep(2000);
+  await tap(page, 'btnStart');
+  await sleep(1800);
+  assert.equal(await dimOpacity(page), 1, 'the performance is dark');
+  // Headless Chromium never hides a page: the browser's event is sent as it would be.
+  const setVisibility = (state) => page.evaluate((s) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => s });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, state);
+  await setVisibility('hidden');
+  assert.equal(await dimOpacity(page), 0, 'the user brightness while away');
+  await shot(page, '40-hidden');
+  await setVisibility('visible');
+  assert.equal(await dimOpacity(page), 1, 'dark again on return');
+  await shot(page, '41-visible-again');
+  // The overlay never takes a touch: the finger movement still reaches the app.
+  await move(cdp, [100, 300], [220, 420]);
+  await page.evaluate(() => window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false })));
+  assert.equal(await dimOpacity(page), 0, 'terminating gives the user brightness back');
+  assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('vk-dim')).pointerEvents), 'none');
+  assert.deepEqual(errors, []);
+  await context.close();
+});

@@ -1,0 +1,331 @@
+#include "platform/web/dom_presenter.hpp"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/button.hpp"
+#include "platform/image_view.hpp"
+#include "platform/label.hpp"
+#include "platform/page_control.hpp"
+#include "platform/scroll_view.hpp"
+#include "platform/shape_layer.hpp"
+#include "platform/slider.hpp"
+#include "platform/switch_control.hpp"
+#include "platform/visual_effect_view.hpp"
+#include "platform/web/js_bridge.hpp"
+
+namespace platform::web {
+namespace {
+
+void writeColor(JsonWriter& w, const Color& c) {
+    w.beginArray().number(c.red).number(c.green).number(c.blue).number(c.alpha).endArray();
+}
+void writePoint(JsonWriter& w, Point p) { w.beginArray().number(p.x).number(p.y).endArray(); }
+void writeRect(JsonWriter& w, const Rect& r) {
+    w.beginArray().number(r.origin.x).number(r.origin.y).number(r.size.width).number(r.size.height).endArray();
+}
+void writeTransform(JsonWriter& w, const AffineTransform& t) {
+    w.beginArray().number(t.a).number(t.b).number(t.c).number(t.d).number(t.tx).number(t.ty).endArray();
+}
+void writeImage(JsonWriter& w, const char* nameKey, const char* sizeKey, const std::optional<Image>& image) {
+    w.key(nameKey);
+    if (image) w.string(image->name); else w.null();
+    if (image) {
+        w.key(sizeKey);
+        w.beginArray().number(image->size.width).number(image->size.height).endArray();
+    }
+}
+void writeFont(JsonWriter& w, const Font& f) { w.key("f").beginArray().string(f.name).number(f.size).endArray(); }
+
+void writeGradient(JsonWriter& w, const GradientLayer& g) {
+    w.beginObject().key("g").integer(1).key("fr");
+    writeRect(w, g.frame());
+    w.key("co").beginArray();
+    for (const Color& c : g.colors()) writeColor(w, c);
+    w.endArray().key("lo");
+    if (g.locations()) {
+        w.beginArray();
+        for (double l : *g.locations()) w.number(l);
+        w.endArray();
+    } else {
+        w.null();
+    }
+    w.key("sp");
+    writePoint(w, g.startPoint());
+    w.key("ep");
+    writePoint(w, g.endPoint());
+    w.endObject();
+}
+
+void writeShape(JsonWriter& w, const ShapeLayer& s) {
+    w.beginObject().key("sh").integer(1).key("fr");
+    writeRect(w, s.frame());
+    w.key("pa").beginArray();
+    for (const Point& p : s.path()) w.number(p.x).number(p.y);
+    w.endArray().key("lw").number(s.lineWidth()).key("lc").integer(static_cast<int>(s.lineCap())).key("sc");
+    writeColor(w, s.strokeColor());
+    w.key("fc");
+    writeColor(w, s.fillColor());
+    w.endObject();
+}
+
+void writeValue(JsonWriter& w, const AnimatedValue& v) {
+    if (const auto* d = std::get_if<double>(&v)) w.number(*d);
+    else if (const auto* p = std::get_if<Point>(&v)) writePoint(w, *p);
+    else if (const auto* r = std::get_if<Rect>(&v)) writeRect(w, *r);
+    else if (const auto* t = std::get_if<AffineTransform>(&v)) writeTransform(w, *t);
+    else if (const auto* c = std::get_if<Color>(&v)) writeColor(w, *c);
+    else {
+        w.beginArray();
+        for (double x : std::get<std::vector<double>>(v)) w.number(x);
+        w.endArray();
+    }
+}
+
+const char* propertyKey(AnimatedProperty p) {
+    switch (p) {
+        case AnimatedProperty::Bounds: return "bounds";
+        case AnimatedProperty::Center: return "center";
+        case AnimatedProperty::Transform: return "transform";
+        case AnimatedProperty::Alpha: return "alpha";
+        case AnimatedProperty::BackgroundColor: return "bg";
+        case AnimatedProperty::TintColor: return "tint";
+        case AnimatedProperty::BlurEffect: return "fx";
+        case AnimatedProperty::GradientLocations: return "loc";
+        case AnimatedProperty::PageIndicatorTint: return "pt";
+        case AnimatedProperty::CurrentPageIndicatorTint: return "pc";
+    }
+    return "alpha";
+}
+
+const char* transitionKind(AnimationOptions options) {
+    switch (options.transition()) {
+        case AnimationOption::TransitionFlipFromLeft: return "l";
+        case AnimationOption::TransitionFlipFromRight: return "r";
+        case AnimationOption::TransitionFlipFromTop: return "t";
+        case AnimationOption::TransitionFlipFromBottom: return "b";
+        case AnimationOption::TransitionCrossDissolve:
+        case AnimationOption::TransitionCurlUp:
+        case AnimationOption::TransitionCurlDown: return "x";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+DomPresenter::DomPresenter(UiContext& ui, double originMs) : originMs_(originMs) {
+    ui.setChangeSink([this](const View& v) { changed(v); });
+    ui.setDestroySink([this](const View& v) { destroyed(v); });
+    ui.setAnimationSink([this](const AnimationRecord& r) { animation(r); });
+    ui.setTransitionSink([this](const TransitionRecord& r) { transitionStarted(r); });
+}
+
+std::string DomPresenter::easing(Curve curve, const SpringCurve& spring) {
+    switch (curve) {
+        case Curve::EaseInOut: return "cubic-bezier(0.42,0,0.58,1)";
+        case Curve::EaseIn: return "cubic-bezier(0.42,0,1,1)";
+        case Curve::EaseOut: return "cubic-bezier(0,0,0.58,1)";
+        case Curve::Linear: return "linear";
+        case Curve::Spring: break;
+    }
+    // The spring sampled evenly over its duration; the last point lands exactly on the model.
+    constexpr int kSamples = 40;
+    std::string out = "linear(0";
+    char buf[24];
+    for (int i = 1; i < kSamples; ++i) {
+        const double p = spring.progress(spring.duration * i / kSamples);
+        std::snprintf(buf, sizeof buf, ",%.4f", p);
+        out += buf;
+    }
+    return out + ",1)";
+}
+
+int DomPresenter::idOf(const View* view) const {
+    auto it = ids_.find(view);
+    return it == ids_.end() ? 0 : it->second;
+}
+
+int DomPresenter::ensureId(const View& view) {
+    auto [it, inserted] = ids_.try_emplace(&view, nextId_);
+    if (inserted) ++nextId_;
+    return it->second;
+}
+
+void DomPresenter::changed(const View& view) {
+    if (dirty_.insert(&view).second) dirtyOrder_.push_back(&view);
+}
+
+void DomPresenter::destroyed(const View& view) {
+    dirty_.erase(&view);
+    std::erase_if(pending_, [&](const Pending& p) { return p.view == &view; });
+    auto it = ids_.find(&view);
+    if (it == ids_.end()) return;
+    const int id = it->second;
+    ids_.erase(it);
+    vk_destroy(id);
+}
+
+void DomPresenter::animation(const AnimationRecord& r) {
+    if (r.view == nullptr) return;
+    w_.clear();
+    w_.beginObject().key("p").string(propertyKey(r.property)).key("f");
+    writeValue(w_, r.from);
+    w_.key("t");
+    writeValue(w_, r.to);
+    w_.key("s").number(originMs_ + r.begin * 1000).key("d").number(r.duration * 1000);
+    w_.key("e").string(easing(r.curve, r.spring)).key("o").number(static_cast<double>(r.options.bits()));
+    if (r.layer != nullptr) {
+        w_.key("ly");
+        if (r.view->mask().get() == r.layer) {
+            w_.string("m");
+        } else {
+            const auto& layers = r.view->sublayers();
+            const auto at = std::find_if(layers.begin(), layers.end(), [&](auto& l) { return l.get() == r.layer; });
+            w_.integer(at == layers.end() ? -1 : at - layers.begin());
+        }
+    }
+    w_.endObject();
+    pending_.push_back({r.view, false, w_.text()});
+}
+
+void DomPresenter::transitionStarted(const TransitionRecord& r) {
+    if (r.view == nullptr) return;
+    const char* kind = transitionKind(r.options);
+    if (*kind == '\0' || !(r.duration > 0)) return;
+    // The page must show the old look before the block changes it.
+    flush();
+    const int id = idOf(r.view);
+    if (id == 0) return;
+    vk_snap(id);
+    w_.clear();
+    w_.beginObject().key("s").number(originMs_ + r.begin * 1000).key("d").number(r.duration * 1000);
+    w_.key("k").string(kind).endObject();
+    pending_.push_back({r.view, true, w_.text()});
+}
+
+void DomPresenter::flush() {
+    while (!dirtyOrder_.empty()) {
+        const auto order = std::move(dirtyOrder_);
+        dirtyOrder_.clear();
+        for (const View* v : order) {
+            if (dirty_.count(v)) sync(*v);
+        }
+    }
+    dirty_.clear();
+    const auto pending = std::move(pending_);
+    pending_.clear();
+    for (const Pending& p : pending) {
+        const int id = idOf(p.view);
+        if (id == 0) continue;
+        if (p.transition) vk_transition(id, p.json.c_str());
+        else vk_animate(id, p.json.c_str());
+    }
+}
+
+void DomPresenter::sync(const View& view) {
+    dirty_.erase(&view);
+    const int id = ensureId(view);
+    // Subviews the page has not seen (or that changed) go first, so the list below finds them.
+    for (const auto& sub : view.subviews()) {
+        if (idOf(sub.get()) == 0 || dirty_.count(sub.get())) sync(*sub);
+    }
+    writeView(view);
+    vk_sync(id, w_.text().c_str());
+}
+
+void DomPresenter::writeView(const View& v) {
+    JsonWriter& w = w_;
+    w.clear();
+    w.beginObject().key("k").integer(static_cast<int>(v.kind()));
+    w.key("i").string(v.accessibilityIdentifier());
+    w.key("c");
+    writePoint(w, v.center());
+    w.key("b");
+    writeRect(w, v.bounds());
+    w.key("t");
+    writeTransform(w, v.transform());
+    w.key("a").number(v.alpha()).key("h").integer(v.isHidden() ? 1 : 0);
+    w.key("cl").integer(v.clipsToBounds() ? 1 : 0).key("r").number(v.cornerRadius());
+    w.key("m").integer(v.maskedCorners()).key("cm").integer(static_cast<int>(v.contentMode()));
+    w.key("bg");
+    if (v.backgroundColor()) writeColor(w, *v.backgroundColor()); else w.null();
+    w.key("tn");
+    writeColor(w, v.tintColor());
+    w.key("ch").beginArray();
+    for (const auto& sub : v.subviews()) w.integer(idOf(sub.get()));
+    w.endArray();
+    if (!v.sublayers().empty()) {
+        w.key("ly").beginArray();
+        for (const auto& layer : v.sublayers()) {
+            if (layer->kind() == LayerKind::Gradient) writeGradient(w, static_cast<const GradientLayer&>(*layer));
+            else if (layer->kind() == LayerKind::Shape) writeShape(w, static_cast<const ShapeLayer&>(*layer));
+        }
+        w.endArray();
+    }
+    if (v.mask()) {
+        w.key("mk");
+        writeGradient(w, *v.mask());
+    }
+    switch (v.kind()) {
+        case ViewKind::ImageView: {
+            const auto& iv = static_cast<const ImageView&>(v);
+            writeImage(w, "img", "is", iv.image());
+            break;
+        }
+        case ViewKind::Label: {
+            const auto& l = static_cast<const Label&>(v);
+            w.key("tx").string(l.text());
+            writeFont(w, l.font());
+            w.key("fc");
+            writeColor(w, l.textColor());
+            w.key("al").integer(static_cast<int>(l.textAlignment())).key("nl").integer(l.numberOfLines());
+            w.key("en").integer(l.isEnabled() ? 1 : 0);
+            break;
+        }
+        case ViewKind::Button: {
+            const auto& b = static_cast<const Button&>(v);
+            w.key("tx").string(b.title());
+            writeFont(w, b.font());
+            w.key("fc");
+            writeColor(w, b.titleColor());
+            writeImage(w, "img", "is", b.image());
+            writeImage(w, "bi", "bs", b.backgroundImage());
+            w.key("en").integer(b.isEnabled() ? 1 : 0).key("se").integer(b.isSelected() ? 1 : 0);
+            w.key("bt").integer(static_cast<int>(b.buttonType()));
+            break;
+        }
+        case ViewKind::Switch: {
+            const auto& s = static_cast<const Switch&>(v);
+            w.key("on").integer(s.isOn() ? 1 : 0).key("en").integer(s.isEnabled() ? 1 : 0);
+            break;
+        }
+        case ViewKind::Slider: {
+            const auto& s = static_cast<const Slider&>(v);
+            w.key("v").number(s.value()).key("mn").number(s.minimumValue()).key("mx").number(s.maximumValue());
+            w.key("en").integer(s.isEnabled() ? 1 : 0);
+            break;
+        }
+        case ViewKind::PageControl: {
+            const auto& p = static_cast<const PageControl&>(v);
+            w.key("np").integer(p.numberOfPages()).key("cp").integer(p.currentPage()).key("pt");
+            writeColor(w, p.pageIndicatorTintColor());
+            w.key("pc");
+            writeColor(w, p.currentPageIndicatorTintColor());
+            break;
+        }
+        case ViewKind::ScrollView: {
+            const auto& s = static_cast<const ScrollView&>(v);
+            w.key("cs").beginArray().number(s.contentSize().width).number(s.contentSize().height).endArray();
+            break;
+        }
+        case ViewKind::VisualEffectView: {
+            const auto& e = static_cast<const VisualEffectView&>(v);
+            w.key("fx").integer(e.effect() == BlurEffect::Dark ? 1 : 0);
+            break;
+        }
+        default: break;
+    }
+    w.endObject();
+}
+
+}  // namespace platform::web

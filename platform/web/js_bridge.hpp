@@ -1,0 +1,43 @@
+#pragma once
+// The page's functions that the web backend calls (web/velkor_library.js implements them) and
+// the numbers they share. Only platform/web/*.cpp include this.
+extern "C" {
+// The presenter: one element per view.
+void vk_sync(int id, const char* json);
+void vk_destroy(int id);
+void vk_animate(int id, const char* json);
+void vk_snap(int id);
+void vk_transition(int id, const char* json);
+// The main queue's one timeout; a negative delay clears it.
+void vk_set_timeout(double milliseconds);
+void vk_measure(const char* text, const char* fontName, double size, double maxWidth, int lines, double* out);
+// localStorage under the app's prefix. get: the value's length (written into buf when it fits,
+// with a terminating zero) or -1 when absent; set: 1 when stored.
+int vk_store_available();
+int vk_store_get(const char* key, char* buf, int length);
+int vk_store_set(const char* key, const char* value);
+void vk_store_remove(const char* key);
+int vk_store_keys(char* buf, int length);
+// Services.
+void vk_brightness(double value);
+void vk_wake_lock(int on);
+void vk_vibrate(int soundId);
+void vk_open_url(const char* url);
+void vk_open_mail(const char* url);
+void vk_log(const char* line);
+void vk_auth_start(int token, const char* reason);
+void vk_request_motion();
+void vk_ready();
+// Facts of the page: strings (0: user agent, 1: the ?action= parameter) and numbers.
+int vk_env_string(int which, char* buf, int length);
+double vk_env_number(int which);
+}
+
+namespace platform::web {
+enum EnvString { kUserAgent = 0, kLaunchAction = 1 };
+enum EnvNumber { kWindowWidth = 0, kWindowHeight = 1, kMaxTouchPoints = 2, kYear = 3 };
+enum TouchPhase { kTouchDown = 0, kTouchMove = 1, kTouchUp = 2 };
+enum MotionSource { kBrowserReading = 0, kPadReading = 1 };
+enum OrientationSource { kIosCompass = 0, kAbsoluteOrientation = 1, kPadHeading = 2 };
+enum LifecycleEvent { kHidden = 0, kVisible = 1, kPageHide = 2 };
+}  // namespace platform::web

@@ -1,0 +1,121 @@
+#pragma once
+// A minimal JSON text builder for the messages the web backend hands to the page.
+//
+// Contract: the text is valid JSON whatever is written: strings are escaped (quotes, backslash,
+// control bytes as \u00XX; other bytes pass through unchanged, so UTF-8 stays UTF-8), and numbers
+// that are not finite are written as 0. The caller pairs begin/end calls; commas are placed here.
+// Header-only and free of browser code, so that the native tests can check it.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::web {
+
+class JsonWriter {
+public:
+    const std::string& text() const { return out_; }
+    void clear() {
+        out_.clear();
+        first_.clear();
+    }
+
+    JsonWriter& beginObject() { return open('{'); }
+    JsonWriter& endObject() { return close('}'); }
+    JsonWriter& beginArray() { return open('['); }
+    JsonWriter& endArray() { return close(']'); }
+
+    /// A key inside an object; the next value belongs to it.
+    JsonWriter& key(std::string_view k) {
+        separate();
+        appendString(k);
+        out_ += ':';
+        afterKey_ = true;
+        return *this;
+    }
+    JsonWriter& number(double v) {
+        separate();
+        if (!std::isfinite(v)) v = 0;
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.10g", v);
+        out_ += buf;
+        return *this;
+    }
+    JsonWriter& integer(long long v) {
+        separate();
+        out_ += std::to_string(v);
+        return *this;
+    }
+    JsonWriter& boolean(bool v) {
+        separate();
+        out_ += v ? "true" : "false";
+        return *this;
+    }
+    JsonWriter& null() {
+        separate();
+        out_ += "null";
+        return *this;
+    }
+    JsonWriter& string(std::string_view s) {
+        separate();
+        appendString(s);
+        return *this;
+    }
+
+    /// `s` as a JSON string literal.
+    static std::string quote(std::string_view s) {
+        JsonWriter w;
+        w.appendString(s);
+        return w.out_;
+    }
+
+private:
+    JsonWriter& open(char c) {
+        separate();
+        out_ += c;
+        first_.push_back(true);
+        return *this;
+    }
+    JsonWriter& close(char c) {
+        out_ += c;
+        if (!first_.empty()) first_.pop_back();
+        return *this;
+    }
+    void separate() {
+        if (afterKey_) {
+            afterKey_ = false;
+            return;
+        }
+        if (first_.empty()) return;
+        if (!first_.back()) out_ += ',';
+        first_.back() = false;
+    }
+    void appendString(std::string_view s) {
+        out_ += '"';
+        for (unsigned char c : s) {
+            switch (c) {
+                case '"': out_ += "\\\""; break;
+                case '\\': out_ += "\\\\"; break;
+                case '\n': out_ += "\\n"; break;
+                case '\r': out_ += "\\r"; break;
+                case '\t': out_ += "\\t"; break;
+                default:
+                    if (c < 0x20 || c == 0x7F) {
+                        char buf[8];
+                        std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                        out_ += buf;
+                    } else {
+                        out_ += static_cast<char>(c);
+                    }
+            }
+        }
+        out_ += '"';
+    }
+
+    std::string out_;
+    std::vector<bool> first_;
+    bool afterKey_ = false;
+};
+
+}  // namespace platform::web

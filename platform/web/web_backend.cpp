@@ -1,0 +1,247 @@
+#include "platform/web/web_backend.hpp"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/mail_compose_view_controller.hpp"
+#include "platform/scroll_view.hpp"
+#include "platform/web/compass_heading.hpp"
+#include "platform/web/js_bridge.hpp"
+#include "platform/web/mailto_link.hpp"
+
+namespace platform::web {
+namespace {
+
+WebBackend*& current() {
+    static WebBackend* backend = nullptr;
+    return backend;
+}
+
+std::string envString(int which) {
+    std::vector<char> buf(512);
+    int n = vk_env_string(which, buf.data(), static_cast<int>(buf.size()));
+    if (n + 1 > static_cast<int>(buf.size())) {
+        buf.resize(static_cast<std::size_t>(n) + 1);
+        n = vk_env_string(which, buf.data(), static_cast<int>(buf.size()));
+    }
+    if (n < 0) return "";
+    return std::string(buf.data(), static_cast<std::size_t>(std::min<int>(n, static_cast<int>(buf.size()) - 1)));
+}
+
+class WebMailService : public MailService {
+public:
+    // A mailto: link always works: the browser hands it to whatever mail app there is.
+    bool canSendMail() const override { return true; }
+};
+
+}  // namespace
+
+WebBackend* WebBackend::instance() { return current(); }
+
+WebBackend::WebBackend(std::string version)
+    : runLoop_(clock_),
+      ui_(runLoop_, metrics_),
+      // The browser cannot read the screen's brightness: the user's own reads as full.
+      screen_(1.0),
+      agent_(parseUserAgent(envString(kUserAgent), static_cast<int>(vk_env_number(kMaxTouchPoints)))),
+      windowSize_{vk_env_number(kWindowWidth), vk_env_number(kWindowHeight)},
+      convention_(agent_.platform) {
+    current() = this;
+    UiContext::install(&ui_);
+    // No proximity sensor can be read from a page: monitoring reads back off.
+    device_ = std::make_unique<Device>(notifications_, agent_.model, agent_.systemVersion, false);
+    mail_ = std::make_unique<WebMailService>();
+    log_.setSink([](std::string_view line) { vk_log(std::string(line).c_str()); });
+    store_ = std::make_unique<WebKeyValueStore>(log_);
+    bundle_.name = "Velkor";
+    bundle_.shortVersion = std::move(version);
+    bundle_.currentYear = static_cast<int>(vk_env_number(kYear));
+    bundle_.hardwareModel = agent_.hardware;
+    env_ = std::make_unique<Environment>(Environment{runLoop_, notifications_, log_, screen_, application_, *device_,
+                                                     sensors_, sound_, auth_, *mail_, *store_, bundle_});
+    presenter_ = std::make_unique<DomPresenter>(ui_, clock_.originMilliseconds());
+
+    screen_.setSink([](double b) { vk_brightness(b); });
+    application_.setUrlSink([](const std::string& url) { vk_open_url(url.c_str()); });
+    application_.setIdleSink([](bool disabled) { vk_wake_lock(disabled ? 1 : 0); });
+    sound_.setSink([](int id) { vk_vibrate(id); });
+    ui_.setPresentSink([this](ViewControllerBase&, const std::shared_ptr<ViewControllerBase>& vc) { presentForm(vc); });
+    ui_.setDismissSink([](ViewControllerBase&) {});
+}
+
+WebBackend::~WebBackend() {
+    UiContext::install(nullptr);
+    if (current() == this) current() = nullptr;
+}
+
+Window* WebBackend::window() const { return ui_.windows().empty() ? nullptr : ui_.windows().front(); }
+
+void WebBackend::presentForm(const std::shared_ptr<ViewControllerBase>& vc) {
+    auto form = std::dynamic_pointer_cast<MailComposeViewController>(vc);
+    if (!form) return;
+    vk_open_mail(mailtoLink(form->toRecipients(), form->subject(), form->messageBody()).c_str());
+    // The form is now the mail app's; the page cannot learn how the user leaves it. It is
+    // finished on the next pass, outside the presentation call.
+    runLoop_.dispatchAsync([form] { form->finish(MailComposeResult::Sent); });
+}
+
+void WebBackend::launched() {
+    if (envString(kLaunchAction) == "start" && delegate_ != nullptr) delegate_->performQuickAction();
+    turn();
+    vk_ready();
+}
+
+void WebBackend::turn() {
+    if (inTurn_) return;  // a page call made from inside a turn is part of it
+    inTurn_ = true;
+    const double now = clock_.live();
+    clock_.pin(now);
+    runLoop_.runDue(now, [this](double t) { clock_.pin(t); });
+    presenter_->flush();
+    clock_.unpin();
+    const auto next = runLoop_.nextDeadline();
+    if (!next) {
+        if (scheduled_ >= 0) vk_set_timeout(-1);
+        scheduled_ = -1;
+    } else if (*next != scheduled_) {
+        scheduled_ = *next;
+        vk_set_timeout(std::max(0.0, (*next - clock_.live()) * 1000.0));
+    }
+    inTurn_ = false;
+}
+
+void WebBackend::timerFired() {
+    scheduled_ = -1;  // the page's timeout has gone
+    turn();
+}
+
+void WebBackend::touch(int phase, double x, double y) {
+    Window* w = window();
+    if (w != nullptr) {
+        const Point p{x, y};
+        if (phase == kTouchDown) {
+            w->touchDown(p);
+        } else if (phase == kTouchMove) {
+            w->touchMove(p);
+        } else {
+            // Asked inside the tap, before the control's action starts anything.
+            if (!motionTrigger_.empty()) {
+                for (const View* v = w->touchedView(); v != nullptr; v = v->superview()) {
+                    if (v->accessibilityIdentifier() == motionTrigger_) {
+                        vk_request_motion();
+                        break;
+                    }
+                }
+            }
+            w->touchUp(p);
+        }
+    }
+    turn();
+}
+
+void WebBackend::wheel(double x, double y, double dx, double dy) {
+    if (Window* w = window()) {
+        for (View* v = w->hitTest({x, y}); v != nullptr; v = v->superview()) {
+            if (v->kind() != ViewKind::ScrollView) continue;
+            auto& s = static_cast<ScrollView&>(*v);
+            if (!s.isScrollEnabled()) break;
+            const Point o = s.contentOffset();
+            const double maxX = std::max(0.0, s.contentSize().width - s.bounds().size.width);
+            const double maxY = std::max(0.0, s.contentSize().height - s.bounds().size.height);
+            const Point to{std::clamp(o.x + dx, 0.0, maxX), std::clamp(o.y + dy, 0.0, maxY)};
+            if (to != o) s.setContentOffset(to);
+            break;
+        }
+    }
+    turn();
+}
+
+void WebBackend::motion(double x, double y, double z, int source) {
+    Acceleration a;
+    if (source == kPadReading) {
+        a = {x, y, z};
+    } else {
+        a = convention_.convert(x, y, z);
+        if (shakes_.feed(a, clock_.live())) {
+            if (Window* w = window()) w->shake();
+        }
+    }
+    sensors_.deliverAcceleration(a);
+    turn();
+}
+
+void WebBackend::orientation(double alpha, double beta, double gamma, int source) {
+    std::optional<double> heading;
+    if (source == kIosCompass) heading = iosCompassHeading(alpha);
+    else if (source == kAbsoluteOrientation) heading = compassHeading(alpha, beta, gamma);
+    else if (std::isfinite(alpha)) heading = std::fmod(std::fmod(alpha, 360.0) + 360.0, 360.0);
+    if (heading) sensors_.deliverHeading({*heading});
+    turn();
+}
+
+void WebBackend::shake() {
+    if (Window* w = window()) w->shake();
+    turn();
+}
+
+void WebBackend::lifecycle(int event) {
+    if (delegate_ != nullptr) {
+        if (event == kHidden) {
+            delegate_->willResignActive();
+            delegate_->didEnterBackground();
+        } else if (event == kVisible) {
+            delegate_->willEnterForeground();
+            delegate_->didBecomeActive();
+        } else if (event == kPageHide) {
+            delegate_->willTerminate();
+        }
+    }
+    turn();
+}
+
+void WebBackend::authReply(int token, bool success) {
+    auth_.reply(token, success);
+    turn();
+}
+
+void WebBackend::authAvailability(bool available) {
+    auth_.setAvailable(available);
+    turn();
+}
+
+}  // namespace platform::web
+
+// The page's way in: one exported function per kind of event.
+extern "C" {
+using platform::web::WebBackend;
+EMSCRIPTEN_KEEPALIVE void vk_timer() {
+    if (auto* b = WebBackend::instance()) b->timerFired();
+}
+EMSCRIPTEN_KEEPALIVE void vk_touch(int phase, double x, double y) {
+    if (auto* b = WebBackend::instance()) b->touch(phase, x, y);
+}
+EMSCRIPTEN_KEEPALIVE void vk_wheel(double x, double y, double dx, double dy) {
+    if (auto* b = WebBackend::instance()) b->wheel(x, y, dx, dy);
+}
+EMSCRIPTEN_KEEPALIVE void vk_motion(double x, double y, double z, int source) {
+    if (auto* b = WebBackend::instance()) b->motion(x, y, z, source);
+}
+EMSCRIPTEN_KEEPALIVE void vk_orientation(double alpha, double beta, double gamma, int source) {
+    if (auto* b = WebBackend::instance()) b->orientation(alpha, beta, gamma, source);
+}
+EMSCRIPTEN_KEEPALIVE void vk_shake() {
+    if (auto* b = WebBackend::instance()) b->shake();
+}
+EMSCRIPTEN_KEEPALIVE void vk_lifecycle(int event) {
+    if (auto* b = WebBackend::instance()) b->lifecycle(event);
+}
+EMSCRIPTEN_KEEPALIVE void vk_auth_reply(int token, int success) {
+    if (auto* b = WebBackend::instance()) b->authReply(token, success != 0);
+}
+EMSCRIPTEN_KEEPALIVE void vk_auth_availability(int available) {
+    if (auto* b = WebBackend::instance()) b->authAvailability(available != 0);
+}
+}

@@ -1,0 +1,99 @@
+#pragma once
+// The browser backend: the toolkit's services over the page (web/velkor_library.js), the view
+// tree mirrored into the DOM, and the page's events turned into the toolkit's input.
+//
+// Contract:
+// - One backend for the life of the page; it installs its UiContext when made.
+// - Every call from the page (a timeout, a touch, a sensor reading, a lifecycle change, an
+//   authentication answer) is one turn: the event is handled, everything due on the main queue
+//   runs, the page is brought up to date, and the one timeout is set for the queue's next
+//   deadline (or cleared). Nothing runs between turns: no polling and no animation-frame loop.
+// - Touches arrive at window coordinates (CSS pixels of the app's stage = points), one finger.
+// - Accelerometer readings become the toolkit's convention in AccelerometerConvention; shakes
+//   come from ShakeDetector (or the page's key); headings from iOS's compass or from an absolute
+//   orientation (compassHeading); without either, no heading is delivered.
+// - Lifecycle: hidden → resign active, enter background; visible → enter foreground, become
+//   active; page hide → terminate. A launch with ?action=start sends the quick action after
+//   launch.
+// - The motion permission (iOS asks once, from a tap) is asked when the view named by
+//   setMotionPermissionTrigger is tapped, before its action runs.
+#include <memory>
+#include <string>
+
+#include "platform/application_delegate.hpp"
+#include "platform/environment.hpp"
+#include "platform/ui_context.hpp"
+#include "platform/web/accelerometer_convention.hpp"
+#include "platform/web/dom_presenter.hpp"
+#include "platform/web/shake_detector.hpp"
+#include "platform/web/user_agent_info.hpp"
+#include "platform/web/web_authenticator.hpp"
+#include "platform/web/web_clock.hpp"
+#include "platform/web/web_key_value_store.hpp"
+#include "platform/web/web_text_metrics.hpp"
+#include "platform/window.hpp"
+
+namespace platform::web {
+
+class WebBackend {
+public:
+    explicit WebBackend(std::string version);
+    ~WebBackend();
+    WebBackend(const WebBackend&) = delete;
+    WebBackend& operator=(const WebBackend&) = delete;
+
+    /// The backend of the page (nullptr before one is made).
+    static WebBackend* instance();
+
+    Environment& env() { return *env_; }
+    Size windowSize() const { return windowSize_; }
+    void setDelegate(ApplicationDelegate* delegate) { delegate_ = delegate; }
+    void setMotionPermissionTrigger(std::string identifier) { motionTrigger_ = std::move(identifier); }
+    /// After the app has launched: the quick action of a ?action=start launch, then the first
+    /// turn; the page is told the app is up.
+    void launched();
+
+    // From the page.
+    void timerFired();
+    void touch(int phase, double x, double y);
+    void wheel(double x, double y, double dx, double dy);
+    void motion(double x, double y, double z, int source);
+    void orientation(double alpha, double beta, double gamma, int source);
+    void shake();
+    void lifecycle(int event);
+    void authReply(int token, bool success);
+    void authAvailability(bool available);
+
+private:
+    Window* window() const;
+    void turn();
+    void presentForm(const std::shared_ptr<ViewControllerBase>& vc);
+
+    WebClock clock_;
+    RunLoop runLoop_;
+    WebTextMetrics metrics_;
+    UiContext ui_;
+    NotificationCenter notifications_;
+    SystemLog log_;
+    Screen screen_;
+    Application application_;
+    UserAgentInfo agent_;
+    Size windowSize_;
+    std::unique_ptr<Device> device_;
+    SensorHub sensors_;
+    SystemSound sound_;
+    WebAuthenticator auth_;
+    std::unique_ptr<MailService> mail_;
+    std::unique_ptr<WebKeyValueStore> store_;
+    Bundle bundle_;
+    std::unique_ptr<Environment> env_;
+    std::unique_ptr<DomPresenter> presenter_;
+    AccelerometerConvention convention_;
+    ShakeDetector shakes_;
+    ApplicationDelegate* delegate_ = nullptr;
+    std::string motionTrigger_;
+    double scheduled_ = -1;  // the deadline the page's timeout is set for, -1 for none
+    bool inTurn_ = false;
+};
+
+}  // namespace platform::web

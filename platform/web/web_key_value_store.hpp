@@ -1,0 +1,38 @@
+#pragma once
+// The settings' store in the browser: localStorage, every key under the prefix "velkor.", each
+// value as text (see stored_value_codec.hpp).
+//
+// Contract: the KeyValueStore contract, with localStorage's durability (a write that returned is
+// kept by the browser; synchronize() has nothing more to do). Where the browser's storage cannot
+// be used (private modes throw, or a quota is full) the values live in memory for this visit and
+// the system log says so once. A stored text that cannot be read gives std::nullopt and is left
+// as it is.
+#include <map>
+#include <string>
+
+#include "platform/key_value_store.hpp"
+#include "platform/system_log.hpp"
+
+namespace platform::web {
+
+class WebKeyValueStore : public KeyValueStore {
+public:
+    explicit WebKeyValueStore(const SystemLog& log);
+
+    std::optional<StoredValue> get(const std::string& key) const override;
+    void set(const std::string& key, const StoredValue& value) override;
+    void remove(const std::string& key) override;
+    std::vector<std::string> keys() const override;
+    void synchronize() override {}
+
+    bool isPersistent() const { return persistent_; }
+
+private:
+    void fallBack();
+    const SystemLog& log_;
+    bool persistent_;
+    bool warned_ = false;
+    std::map<std::string, StoredValue> memory_;
+};
+
+}  // namespace platform::web

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up, builds and serves the web app on http://localhost:8080 (compressed, with the right
+# MIME types). Reach it from a phone as the README says: sensors and WebAuthn need HTTPS or
+# localhost.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/web/build.sh"
+port="${PORT:-8080}"
+echo
+echo "Velkor is served at http://localhost:${port}/  (Ctrl-C stops it)"
+echo "  desktop rehearsal with the sensor pad: http://localhost:${port}/?pad"
+exec "$root/web/node_modules/.bin/http-server" "$root/build-web/site" -p "$port" -g -b -c-1 -s

@@ -1,0 +1,96 @@
+// Assembles the web app into one static folder: the page, the script and WebAssembly from the
+// emscripten build, the manifest and icons, the artwork (assets/files.tsv: name -> SVG, copied
+// as art/NAME.svg), a service worker listing every file, and .br/.gz copies of what compresses.
+// Usage: node web/tools/package.mjs --source DIR --build DIR --out DIR [--version V]
+import { createHash } from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
+import zlib from 'node:zlib';
+
+const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) => {
+  if (a.startsWith('--')) pairs.push([a.slice(2), all[i + 1]]);
+  return pairs;
+}, []));
+const source = path.resolve(args.source ?? '.');
+const build = path.resolve(args.build ?? 'build-web');
+const out = path.resolve(args.out ?? path.join(build, 'site'));
+const web = path.join(source, 'web');
+
+function copy(from, to) {
+  fs.mkdirSync(path.dirname(to), { recursive: true });
+  fs.copyFileSync(from, to);
+}
+
+fs.rmSync(out, { recursive: true, force: true });
+fs.mkdirSync(out, { recursive: true });
+
+for (const f of ['index.html', 'velkor.css', 'manifest.webmanifest']) copy(path.join(web, f), path.join(out, f));
+for (const f of ['velkor.js', 'velkor.wasm']) copy(path.join(build, f), path.join(out, f));
+
+const icons = ['icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
+for (const f of icons) {
+  const from = path.join(web, 'icons', f);
+  if (fs.existsSync(from)) copy(from, path.join(out, 'icons', f));
+  else console.warn(`package: web/icons/${f} is missing`);
+}
+
+// Artwork by name. Names are plain (letters, digits, _ and -), so they make safe file names.
+const table = fs.readFileSync(path.join(source, 'assets', 'files.tsv'), 'utf8');
+let artCount = 0;
+for (const line of table.split('\n')) {
+  if (!line.trim() || line.startsWith('#')) continue;
+  const [name, file] = line.split('\t').map((s) => s && s.trim());
+  if (!name || !file) continue;
+  if (!/^[A-Za-z0-9_-]+$/.test(name) || file.includes('..')) {
+    console.warn(`package: skipping artwork "${name}" (${file})`);
+    continue;
+  }
+  const from = path.join(source, 'assets', file);
+  if (!fs.existsSync(from)) {
+    console.warn(`package: artwork file ${file} for "${name}" is missing`);
+    continue;
+  }
+  copy(from, path.join(out, 'art', `${name}.svg`));
+  artCount++;
+}
+
+// Every file the page may load, for the service worker; the hash names the cache.
+function list(dir, prefix = '') {
+  return fs.readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
+    e.isDirectory() ? list(path.join(dir, e.name), `${prefix}${e.name}/`) : [`${prefix}${e.name}`]);
+}
+const files = list(out).sort();
+const hash = createHash('sha256');
+for (const f of files) hash.update(f).update(fs.readFileSync(path.join(out, f)));
+hash.update(String(args.version ?? ''));
+const sw = fs.readFileSync(path.join(web, 'sw_template.js'), 'utf8')
+  .replace('__HASH__', hash.digest('hex').slice(0, 16))
+  .replace('__FILES__', JSON.stringify(['./', ...files.filter((f) => f !== 'index.html'), 'index.html']));
+fs.writeFileSync(path.join(out, 'sw.js'), sw);
+
+// Served compressed: brotli and gzip copies beside the originals.
+let raw = 0, br = 0, gz = 0;
+for (const f of list(out)) {
+  if (!/\.(html|css|js|wasm|webmanifest|svg)$/.test(f)) continue;
+  const data = fs.readFileSync(path.join(out, f));
+  const b = zlib.brotliCompressSync(data, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11 } });
+  const g = zlib.gzipSync(data, { level: 9 });
+  fs.writeFileSync(path.join(out, `${f}.br`), b);
+  fs.writeFileSync(path.join(out, `${f}.gz`), g);
+  if (/^(index\.html|velkor\.css|velkor\.js|velkor\.wasm)$/.test(f)) {
+    raw += data.length; br += b.length; gz += g.length;
+  }
+}
+console.log(`package: ${out}: ${files.length + 1} files (${artCount} artwork); page + script + wasm ` +
+  `${(raw / 1024).toFixed(1)} KB, ${(br / 1024).toFixed(1)} KB brotli, ${(gz / 1024).toFixed(1)} KB gzip`);
+
+// The start-up yardstick (an empty program with the same flags) beside the site, not in it.
+const yard = path.join(build, 'yardstick');
+if (fs.existsSync(path.join(build, 'empty.js'))) {
+  fs.rmSync(yard, { recursive: true, force: true });
+  fs.mkdirSync(yard, { recursive: true });
+  for (const f of ['empty.js', 'empty.wasm']) copy(path.join(build, f), path.join(yard, f));
+  fs.writeFileSync(path.join(yard, 'index.html'), '<!doctype html><html><head><meta charset="utf-8">' +
+    '<meta name="viewport" content="width=device-width, initial-scale=1"><title>empty</title>' +
+    '<script src="empty.js" defer></script></head><body></body></html>\n');
+}

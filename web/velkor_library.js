@@ -1,0 +1,827 @@
+// The page's side of the web backend (platform/web/): what the C++ app calls to draw its view
+// tree and reach the browser's services, and the listeners that hand the page's events back to
+// it. The page decides nothing: C++ keeps the model, hit-tests, recognizes gestures and runs the
+// timers; this file draws, measures and reports.
+//
+// Drawing: one absolutely placed element per view, `translate: center − superview's bounds
+// origin` and `transform: matrix(a, b, c, d, tx, ty) translate(-50%, -50%)` about the top left,
+// which together put the view's centre at its centre and apply its transform about it. Every
+// named view carries data-id, every image view data-image. Animations are Web Animations with
+// the model's from and to values, their start on the page's clock and fill: backwards, so that
+// the old value shows during a delay.
+
+var VelkorLibrary = {
+  $VK: {
+    // Made in init(): the library turns this object into source text, and a Map would not survive.
+    els: null,
+    snaps: null,
+    stage: null,
+    dim: null,
+    canvas: null,
+    size: [390, 844],
+    timer: 0,
+    pid: null,
+    storeOk: false,
+    memory: null,
+    prefix: 'velkor.',
+    wakeWanted: false,
+    wake: null,
+    sensors: false,
+    motionAsked: false,
+    sawMotion: false,
+    pad: null,
+    linearOk: true,
+    ready: false,
+
+    // ---- set-up --------------------------------------------------------------------------
+    init: function () {
+      var d = document;
+      VK.els = new Map();
+      VK.snaps = new Map();
+      VK.memory = new Map();
+      VK.stage = d.getElementById('vk-stage') || d.body.appendChild(d.createElement('div'));
+      VK.stage.id = 'vk-stage';
+      VK.dim = d.getElementById('vk-dim') || d.body.appendChild(d.createElement('div'));
+      VK.dim.id = 'vk-dim';
+      VK.linearOk = !!(window.CSS && CSS.supports && CSS.supports('animation-timing-function', 'linear(0, 1)'));
+      VK.layoutStage();
+      try {
+        var k = VK.prefix + '__probe';
+        localStorage.setItem(k, '1');
+        localStorage.removeItem(k);
+        VK.storeOk = true;
+      } catch (e) {
+        VK.storeOk = false;
+      }
+    },
+
+    // The app's window: the whole screen inside the safe areas on a phone; a phone-sized stage
+    // in the middle of a desktop window.
+    layoutStage: function () {
+      var probe = document.createElement('div');
+      probe.className = 'vk-safe';
+      document.body.appendChild(probe);
+      var cs = getComputedStyle(probe);
+      var top = parseFloat(cs.paddingTop) || 0, bottom = parseFloat(cs.paddingBottom) || 0;
+      var left = parseFloat(cs.paddingLeft) || 0, right = parseFloat(cs.paddingRight) || 0;
+      probe.remove();
+      var W = window.innerWidth, H = window.innerHeight;
+      var phone = (window.matchMedia && matchMedia('(pointer: coarse)').matches) || W <= 600;
+      var w, h, x, y;
+      if (phone) {
+        w = W - left - right; h = H - top - bottom; x = left; y = top;
+      } else {
+        h = Math.min(844, H); w = Math.round(h * 390 / 844); x = Math.round((W - w) / 2); y = Math.round((H - h) / 2);
+      }
+      VK.size = [Math.max(1, Math.round(w)), Math.max(1, Math.round(h))];
+      var s = VK.stage.style;
+      s.left = x + 'px'; s.top = y + 'px'; s.width = VK.size[0] + 'px'; s.height = VK.size[1] + 'px';
+    },
+
+    // Once the app has launched: input, sensors, lifecycle, services that answer later.
+    start: function () {
+      if (VK.ready) return;
+      VK.ready = true;
+      var st = VK.stage, w = window, d = document;
+      var local = function (e) {
+        var r = st.getBoundingClientRect();
+        return [e.clientX - r.left, e.clientY - r.top];
+      };
+      st.addEventListener('pointerdown', function (e) {
+        if (VK.pid !== null) return;
+        VK.pid = e.pointerId;
+        try { st.setPointerCapture(e.pointerId); } catch (x) {}
+        var p = local(e);
+        _vk_touch(0, p[0], p[1]);
+        e.preventDefault();
+      });
+      st.addEventListener('pointermove', function (e) {
+        if (e.pointerId !== VK.pid) return;
+        var p = local(e);
+        _vk_touch(1, p[0], p[1]);
+      });
+      var up = function (e) {
+        if (e.pointerId !== VK.pid) return;
+        VK.pid = null;
+        var p = local(e);
+        _vk_touch(2, p[0], p[1]);
+      };
+      st.addEventListener('pointerup', up);
+      st.addEventListener('pointercancel', up);
+      st.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+      // No scrolling, zooming or pull-to-refresh of the page itself.
+      d.addEventListener('touchmove', function (e) { if (!VK.pad || !VK.pad.contains(e.target)) e.preventDefault(); }, { passive: false });
+      d.addEventListener('gesturestart', function (e) { e.preventDefault(); });
+      st.addEventListener('wheel', function (e) {
+        var k = e.deltaMode === 1 ? 16 : (e.deltaMode === 2 ? VK.size[1] : 1);
+        var p = local(e);
+        _vk_wheel(p[0], p[1], e.deltaX * k, e.deltaY * k);
+        e.preventDefault();
+      }, { passive: false });
+      w.addEventListener('keydown', VK.key);
+      d.addEventListener('visibilitychange', function () {
+        var visible = d.visibilityState !== 'hidden';
+        _vk_lifecycle(visible ? 1 : 0);
+        if (visible) VK.askWake();
+      });
+      w.addEventListener('pagehide', function () { _vk_lifecycle(2); });
+      w.addEventListener('pageshow', function (e) { if (e.persisted) _vk_lifecycle(1); });
+
+      // Listening costs nothing where no readings come; iOS sends them once the user allowed it
+      // (asked from the start button's tap), everywhere else they come at once. A machine that
+      // sends none within a moment has no motion sensors: it gets the rehearsal pad.
+      VK.startSensors();
+      var params = new URLSearchParams(location.search);
+      if (params.has('pad')) VK.showPad();
+      else if (!VK.ios()) setTimeout(function () { if (!VK.sawMotion) VK.showPad(); }, 1500);
+
+      if (w.PublicKeyCredential && PublicKeyCredential.isUserVerifyingPlatformAuthenticatorAvailable) {
+        PublicKeyCredential.isUserVerifyingPlatformAuthenticatorAvailable()
+          .then(function (ok) { _vk_auth_availability(ok ? 1 : 0); }, function () { _vk_auth_availability(0); });
+      }
+      if (params.get('action')) {
+        params.delete('action');
+        var q = params.toString();
+        try { history.replaceState(null, '', location.pathname + (q ? '?' + q : '') + location.hash); } catch (x) {}
+      }
+      if ('serviceWorker' in navigator && location.protocol !== 'file:' && !params.has('nosw')) {
+        navigator.serviceWorker.register('sw.js').catch(function (e) { console.log('Service worker not registered: ' + e); });
+      }
+      d.documentElement.setAttribute('data-ready', '1');
+      if (w.performance && performance.mark) performance.mark('velkor-ready');
+    },
+
+    key: function (e) {
+      var k = e.key;
+      if (k === 'Escape') { e.preventDefault(); return; }  // nothing to go back to
+      if (e.ctrlKey || e.metaKey || e.altKey) return;
+      if (k === 's' || k === 'S') { _vk_shake(); e.preventDefault(); return; }
+      var pad = VK.pad;
+      if (!pad) return;
+      var step = { ArrowLeft: [-0.1, 0, 0], ArrowRight: [0.1, 0, 0], ArrowUp: [0, 0.1, 0], ArrowDown: [0, -0.1, 0],
+        q: [0, 0, -5], Q: [0, 0, -5], e: [0, 0, 5], E: [0, 0, 5] }[k];
+      if (!step) return;
+      e.preventDefault();
+      pad.move(step[0], step[1], step[2]);
+    },
+
+    // ---- sensors -------------------------------------------------------------------------
+    // iOS (and iPadOS, which may call itself a Mac) is where motion readings wait for the user's
+    // permission. Other browsers may have requestPermission too, but send readings without it.
+    ios: function () {
+      var ua = navigator.userAgent || '';
+      return /iPhone|iPad|iPod/.test(ua) || (/Macintosh/.test(ua) && navigator.maxTouchPoints > 1);
+    },
+    requestMotion: function () {
+      if (VK.motionAsked || !VK.ios() || typeof DeviceMotionEvent === 'undefined' ||
+          typeof DeviceMotionEvent.requestPermission !== 'function') return;
+      VK.motionAsked = true;
+      var asks = [DeviceMotionEvent.requestPermission()];
+      if (typeof DeviceOrientationEvent !== 'undefined' && typeof DeviceOrientationEvent.requestPermission === 'function') {
+        asks.push(DeviceOrientationEvent.requestPermission());
+      }
+      Promise.all(asks.map(function (p) { return p.catch(function () { return 'denied'; }); })).then(function (r) {
+        if (r[0] !== 'granted') console.log('Motion sensors not permitted');
+      });
+    },
+    startSensors: function () {
+      if (VK.sensors) return;
+      VK.sensors = true;
+      var w = window;
+      w.addEventListener('devicemotion', function (e) {
+        var g = e.accelerationIncludingGravity;
+        if (!g || g.x === null || g.y === null || g.z === null) return;
+        VK.sawMotion = true;
+        _vk_motion(g.x, g.y, g.z, 0);
+      });
+      var absolute = 'ondeviceorientationabsolute' in w;
+      if (absolute) {
+        w.addEventListener('deviceorientationabsolute', function (e) {
+          if (e.alpha === null) return;
+          _vk_orientation(e.alpha, e.beta || 0, e.gamma || 0, 1);
+        });
+      }
+      w.addEventListener('deviceorientation', function (e) {
+        if (typeof e.webkitCompassHeading === 'number') _vk_orientation(e.webkitCompassHeading, 0, 0, 0);
+        else if (!absolute && e.absolute === true && e.alpha !== null) _vk_orientation(e.alpha, e.beta || 0, e.gamma || 0, 1);
+      });
+    },
+
+    // The desktop rehearsal pad: tilt (in g) and heading (in degrees) fed to the same services.
+    showPad: function () {
+      if (VK.pad) return;
+      var d = document, pad = d.createElement('div');
+      pad.id = 'vk-pad';
+      var state = { x: 0, y: 0, h: 0 };
+      var row = function (label, min, max, stepv, key) {
+        var l = d.createElement('label');
+        l.textContent = label;
+        var r = d.createElement('input');
+        r.type = 'range'; r.min = min; r.max = max; r.step = stepv; r.value = state[key];
+        r.setAttribute('data-pad', key);
+        r.addEventListener('input', function () { state[key] = parseFloat(r.value); send(); });
+        l.appendChild(r);
+        pad.appendChild(l);
+        return r;
+      };
+      var title = d.createElement('b');
+      title.textContent = 'Sensor pad';
+      pad.appendChild(title);
+      var rx = row('Tilt x (g)', -1, 1, 0.01, 'x');
+      var ry = row('Tilt y (g)', -1, 1, 0.01, 'y');
+      var rh = row('Heading (°)', 0, 359, 1, 'h');
+      var b = d.createElement('button');
+      b.textContent = 'Shake (S)';
+      b.addEventListener('click', function () { _vk_shake(); });
+      pad.appendChild(b);
+      var hint = d.createElement('small');
+      hint.textContent = 'Arrows tilt · Q / E turn · S shakes';
+      pad.appendChild(hint);
+      var send = function () {
+        var z = -Math.sqrt(Math.max(0, 1 - state.x * state.x - state.y * state.y));
+        _vk_motion(state.x, state.y, z, 1);
+        _vk_orientation(state.h, 0, 0, 2);
+      };
+      pad.move = function (dx, dy, dh) {
+        state.x = Math.max(-1, Math.min(1, Math.round((state.x + dx) * 100) / 100));
+        state.y = Math.max(-1, Math.min(1, Math.round((state.y + dy) * 100) / 100));
+        state.h = ((state.h + dh) % 360 + 360) % 360;
+        rx.value = state.x; ry.value = state.y; rh.value = state.h;
+        send();
+      };
+      d.body.appendChild(pad);
+      VK.pad = pad;
+      send();
+    },
+
+    // ---- services ------------------------------------------------------------------------
+    askWake: function () {
+      if (!VK.wakeWanted || VK.wake || document.visibilityState === 'hidden') return;
+      if (!navigator.wakeLock || !navigator.wakeLock.request) return;
+      navigator.wakeLock.request('screen').then(function (lock) {
+        VK.wake = lock;
+        lock.addEventListener('release', function () { VK.wake = null; });
+        if (!VK.wakeWanted) lock.release();
+      }, function () {});
+    },
+
+    b64: function (buf) {
+      var s = '', a = new Uint8Array(buf);
+      for (var i = 0; i < a.length; i++) s += String.fromCharCode(a[i]);
+      return btoa(s).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+    },
+    unb64: function (t) {
+      var s = atob(t.replace(/-/g, '+').replace(/_/g, '/'));
+      var a = new Uint8Array(s.length);
+      for (var i = 0; i < s.length; i++) a[i] = s.charCodeAt(i);
+      return a;
+    },
+    // Whether authenticator data says the user was verified (flag UV, bit 2 of byte 32).
+    verified: function (data) {
+      if (!data) return false;
+      var a = new Uint8Array(data);
+      return a.length > 32 && (a[32] & 4) !== 0;
+    },
+    credentialKey: 'velkor.webauthn.credential',
+    getCredential: function () {
+      try { return localStorage.getItem(VK.credentialKey); } catch (e) { return VK.memory.get(VK.credentialKey) || null; }
+    },
+    putCredential: function (id) {
+      try { localStorage.setItem(VK.credentialKey, id); } catch (e) { VK.memory.set(VK.credentialKey, id); }
+    },
+    authenticate: function (token) {
+      var pk = navigator.credentials;
+      var challenge = crypto.getRandomValues(new Uint8Array(32));
+      var known = VK.getCredential();
+      var ask;
+      if (!known) {
+        ask = pk.create({ publicKey: {
+          challenge: challenge,
+          rp: { name: 'Velkor' },
+          user: { id: crypto.getRandomValues(new Uint8Array(16)), name: 'velkor', displayName: 'Velkor' },
+          pubKeyCredParams: [{ type: 'public-key', alg: -7 }, { type: 'public-key', alg: -257 }],
+          authenticatorSelection: { authenticatorAttachment: 'platform', userVerification: 'required',
+            residentKey: 'discouraged', requireResidentKey: false },
+          timeout: 60000, attestation: 'none' } }).then(function (c) {
+          var r = c && c.response;
+          // Browsers without getAuthenticatorData still enforced "required" verification.
+          var ok = !!r && (typeof r.getAuthenticatorData !== 'function' || VK.verified(r.getAuthenticatorData()));
+          if (ok) VK.putCredential(VK.b64(c.rawId));
+          return ok;
+        });
+      } else {
+        ask = pk.get({ publicKey: {
+          challenge: challenge,
+          allowCredentials: [{ type: 'public-key', id: VK.unb64(known) }],
+          userVerification: 'required', timeout: 60000 } }).then(function (a) {
+          return !!a && VK.verified(a.response.authenticatorData);
+        });
+      }
+      ask.then(function (ok) { _vk_auth_reply(token, ok ? 1 : 0); },
+               function (e) { console.log('Authentication failed: ' + (e && e.name)); _vk_auth_reply(token, 0); });
+    },
+
+    // ---- drawing -------------------------------------------------------------------------
+    rgba: function (c) {
+      if (!c) return 'transparent';
+      return 'rgba(' + Math.round(c[0] * 255) + ',' + Math.round(c[1] * 255) + ',' + Math.round(c[2] * 255) + ',' + (+c[3].toFixed(4)) + ')';
+    },
+    matrix: function (t) {
+      return 'matrix(' + t.join(',') + ') translate(-50%,-50%)';
+    },
+    same: function (a, b) { return JSON.stringify(a) === JSON.stringify(b); },
+    kinds: ['', 'iv', 'lb', 'bn', 'sw', 'sl', 'sc', 'pg', 'fx', 'win'],
+
+    create: function (id, kind) {
+      var el = document.createElement('div');
+      el.className = 'v ' + (VK.kinds[kind] || '');
+      el.vk = { id: id, kind: kind, s: {} };
+      if (kind === 2 || kind === 3) {
+        var t = document.createElement('span');
+        t.className = 'vt';
+        el.appendChild(t);
+        el.vk.text = t;
+      }
+      if (kind === 9) VK.stage.appendChild(el);
+      VK.els.set(id, el);
+      return el;
+    },
+
+    origin: function (el) {
+      var p = el.parentNode;
+      return p && p.vk && p.vk.s.b ? [p.vk.s.b[0], p.vk.s.b[1]] : [0, 0];
+    },
+    pos: function (el, c) {
+      var o = VK.origin(el);
+      return (c[0] - o[0]) + 'px ' + (c[1] - o[1]) + 'px';
+    },
+    place: function (el) {
+      if (el.vk.s.c) el.style.translate = VK.pos(el, el.vk.s.c);
+    },
+    viewChildren: function (el) {
+      var out = [];
+      for (var n = el.firstElementChild; n; n = n.nextElementSibling) if (n.vk) out.push(n);
+      return out;
+    },
+
+    sync: function (id, s) {
+      var el = VK.els.get(id) || VK.create(id, s.k);
+      var p = el.vk.s, st = el.style;
+      el.vk.s = s;
+      if (s.i !== p.i) { if (s.i) el.setAttribute('data-id', s.i); else el.removeAttribute('data-id'); }
+      var moved = !VK.same(s.b, p.b);
+      if (moved) {
+        st.width = s.b[2] + 'px';
+        st.height = s.b[3] + 'px';
+        if (!p.b || s.b[0] !== p.b[0] || s.b[1] !== p.b[1]) VK.viewChildren(el).forEach(VK.place);
+      }
+      if (!VK.same(s.c, p.c)) VK.place(el);
+      if (!VK.same(s.t, p.t)) st.transform = VK.matrix(s.t);
+      if (s.a !== p.a) st.opacity = s.a;
+      if (s.h !== p.h) el.classList.toggle('vh', !!s.h);
+      if (s.cl !== p.cl) el.classList.toggle('clip', !!s.cl);
+      if (s.r !== p.r || s.m !== p.m) {
+        var r = s.r + 'px', m = s.m;
+        st.borderRadius = s.r ? [(m & 1) ? r : 0, (m & 2) ? r : 0, (m & 8) ? r : 0, (m & 4) ? r : 0].join(' ') : '';
+      }
+      if (!VK.same(s.bg, p.bg) || s.fx !== p.fx) {
+        st.backgroundColor = s.bg ? VK.rgba(s.bg) : (s.k === 8 && s.fx ? 'rgba(0,0,0,0.45)' : '');
+      }
+      if (!VK.same(s.tn, p.tn)) st.setProperty('--tint', VK.rgba(s.tn));
+      if (s.fx !== p.fx) el.classList.toggle('on', !!s.fx);
+      if (!VK.same(s.ly, p.ly) || s.img !== p.img || s.bi !== p.bi || s.cm !== p.cm || moved) VK.paint(el, s);
+      if (!VK.same(s.mk, p.mk) || moved) VK.paintMask(el, s);
+      if (s.img !== p.img && (s.k === 1)) {
+        if (s.img) el.setAttribute('data-image', s.img); else el.removeAttribute('data-image');
+      }
+      switch (s.k) {
+        case 2: case 3: VK.text(el, s, p); break;
+        case 4:
+          el.classList.toggle('on', !!s.on);
+          el.classList.toggle('dis', !s.en);
+          break;
+        case 5:
+          var f = s.mx > s.mn ? (s.v - s.mn) / (s.mx - s.mn) : 0;
+          st.setProperty('--f', f);
+          el.classList.toggle('dis', !s.en);
+          break;
+        case 7: VK.dots(el, s, p); break;
+      }
+      if (!VK.same(s.ch, p.ch)) VK.children(el, s.ch);
+    },
+
+    children: function (el, ids) {
+      var cur = el.firstElementChild;
+      var nextView = function (n) { while (n && !n.vk) n = n.nextElementSibling; return n; };
+      cur = nextView(cur);
+      for (var i = 0; i < ids.length; i++) {
+        var c = VK.els.get(ids[i]);
+        if (!c) continue;
+        if (c === cur) { cur = nextView(cur.nextElementSibling); continue; }
+        var from = c.parentNode;
+        el.insertBefore(c, cur);
+        if (from !== el) VK.place(c);
+      }
+      while (cur) { var n = nextView(cur.nextElementSibling); cur.remove(); cur = n; }
+    },
+
+    fontFamily: function (name) {
+      var n = (name || '').toLowerCase();
+      if (n.indexOf('futura') === 0) return 'Futura, "Futura PT", "Century Gothic", "Trebuchet MS", "DejaVu Sans", sans-serif';
+      if (n.indexOf('helvetica') === 0) return '"Helvetica Neue", Helvetica, Arial, sans-serif';
+      if (n.indexOf('avenir') === 0) return '"Avenir Next", Avenir, "Segoe UI", sans-serif';
+      if (n.indexOf('courier') === 0) return '"Courier New", Courier, monospace';
+      if (n.indexOf('georgia') === 0) return 'Georgia, serif';
+      return 'system-ui, -apple-system, "Segoe UI", Roboto, sans-serif';
+    },
+    fontWeight: function (name) {
+      var n = (name || '').toLowerCase();
+      if (/black|heavy|extrabold/.test(n)) return '800';
+      if (/bold/.test(n)) return '700';
+      if (/medium|semibold|demi/.test(n)) return '500';
+      if (/light|thin/.test(n)) return '300';
+      return '400';
+    },
+    setFont: function (st, f) {
+      st.fontFamily = VK.fontFamily(f[0]);
+      st.fontWeight = VK.fontWeight(f[0]);
+      st.fontStyle = /italic|oblique/i.test(f[0]) ? 'italic' : 'normal';
+      st.fontSize = f[1] + 'px';
+    },
+
+    text: function (el, s, p) {
+      var t = el.vk.text, st = el.style;
+      if (s.tx !== p.tx) t.textContent = s.tx;
+      if (!VK.same(s.f, p.f)) VK.setFont(st, s.f);
+      if (!VK.same(s.fc, p.fc) || s.en !== p.en) {
+        st.color = VK.rgba(s.fc);
+        el.classList.toggle('dis', !s.en);
+      }
+      if (s.k === 2) {
+        if (s.al !== p.al) { el.style.justifyContent = ['flex-start', 'center', 'flex-end'][s.al] || 'flex-start'; el.style.textAlign = ['left', 'center', 'right'][s.al] || 'left'; }
+        if (s.nl !== p.nl) {
+          el.classList.toggle('one', s.nl === 1);
+          el.classList.toggle('many', s.nl > 1);
+          t.style.webkitLineClamp = s.nl > 1 ? String(s.nl) : '';
+        }
+      } else {
+        el.classList.toggle('sel', !!s.se);
+      }
+    },
+
+    dots: function (el, s, p) {
+      if (s.np !== p.np) {
+        el.textContent = '';
+        for (var i = 0; i < s.np; i++) { var d = document.createElement('span'); d.className = 'd'; el.appendChild(d); }
+      }
+      if (!VK.same(s.pt, p.pt)) el.style.setProperty('--pi', VK.rgba(s.pt));
+      if (!VK.same(s.pc, p.pc)) el.style.setProperty('--pc', VK.rgba(s.pc));
+      var dots = el.children;
+      for (var j = 0; j < dots.length; j++) if (!dots[j].vk) dots[j].classList.toggle('cur', j === s.cp);
+    },
+
+    art: function (name) { return 'url("art/' + encodeURIComponent(name) + '.svg")'; },
+
+    // A gradient in CSS: the start and end points (unit square of the layer) mapped onto CSS's
+    // gradient line, the locations onto stops along it; `vars` makes each stop follow a custom
+    // property (--m0, --m1, ...) so that the locations can animate.
+    gradient: function (g, w, h, vars) {
+      var sx = g.sp[0] * w, sy = g.sp[1] * h, ex = g.ep[0] * w, ey = g.ep[1] * h;
+      var dx = ex - sx, dy = ey - sy;
+      if (!dx && !dy) dy = 1;
+      var len = Math.sqrt(dx * dx + dy * dy), ux = dx / len, uy = dy / len;
+      var L = Math.abs(w * ux) + Math.abs(h * uy) || 1;
+      var at = function (x, y) { return ((x - w / 2) * ux + (y - h / 2) * uy) / L + 0.5; };
+      var t0 = at(sx, sy), t1 = at(ex, ey);
+      var angle = Math.atan2(ux, -uy) * 180 / Math.PI;
+      var n = g.co.length, stops = [];
+      for (var i = 0; i < n; i++) {
+        var l = g.lo && g.lo.length > i ? g.lo[i] : (n > 1 ? i / (n - 1) : 0);
+        var where = vars ? 'calc((var(--m' + i + ') * ' + (100 * (t1 - t0)).toFixed(4) + ' + ' + (100 * t0).toFixed(4) + ') * 1%)'
+                         : (100 * (t0 + l * (t1 - t0))).toFixed(3) + '%';
+        stops.push(VK.rgba(g.co[i]) + ' ' + where);
+      }
+      if (n === 1) stops.push(stops[0]);
+      return 'linear-gradient(' + angle.toFixed(3) + 'deg,' + stops.join(',') + ')';
+    },
+    shape: function (sh) {
+      var w = Math.max(1, sh.fr[2]), h = Math.max(1, sh.fr[3]), pts = [];
+      for (var i = 0; i + 1 < sh.pa.length; i += 2) pts.push(sh.pa[i] + ',' + sh.pa[i + 1]);
+      var cap = ['butt', 'round', 'square'][sh.lc] || 'butt';
+      var svg = '<svg xmlns="http://www.w3.org/2000/svg" width="' + w + '" height="' + h + '" viewBox="0 0 ' + w + ' ' + h +
+        '"><polyline points="' + pts.join(' ') + '" fill="' + VK.rgba(sh.fc) + '" stroke="' + VK.rgba(sh.sc) +
+        '" stroke-width="' + sh.lw + '" stroke-linecap="' + cap + '"/></svg>';
+      return 'url("data:image/svg+xml,' + encodeURIComponent(svg) + '")';
+    },
+
+    // The element's background layers, front first: its sublayers (the last on top), then its
+    // image (image views; a button's image, then its background image).
+    paint: function (el, s) {
+      var imgs = [], pos = [], size = [];
+      var w = s.b[2], h = s.b[3];
+      var ly = s.ly || [];
+      for (var i = ly.length - 1; i >= 0; i--) {
+        var l = ly[i];
+        imgs.push(l.g ? VK.gradient(l, l.fr[2], l.fr[3], false) : VK.shape(l));
+        pos.push(l.fr[0] + 'px ' + l.fr[1] + 'px');
+        size.push(Math.max(0, l.fr[2]) + 'px ' + Math.max(0, l.fr[3]) + 'px');
+      }
+      var fit = function (is) {
+        // Natural size, shrunk to fit.
+        var k = Math.min(1, w / (is[0] || 1), h / (is[1] || 1));
+        return (is[0] * k) + 'px ' + (is[1] * k) + 'px';
+      };
+      if (s.k === 1 && s.img) {
+        imgs.push(VK.art(s.img));
+        var cm = s.cm;
+        var natural = s.is ? s.is[0] + 'px ' + s.is[1] + 'px' : 'auto';
+        size.push(cm === 1 ? 'contain' : cm === 2 ? 'cover' : cm >= 4 ? natural : '100% 100%');
+        pos.push(['center', 'center', 'center', 'center', 'center', 'top', 'bottom', 'left', 'right'][cm] || 'center');
+      }
+      if (s.k === 3) {
+        if (s.img) { imgs.push(VK.art(s.img)); size.push(s.is ? fit(s.is) : 'contain'); pos.push('center'); }
+        if (s.bi) { imgs.push(VK.art(s.bi)); size.push('100% 100%'); pos.push('center'); }
+      }
+      var st = el.style;
+      st.backgroundImage = imgs.join(',');
+      st.backgroundPosition = pos.join(',');
+      st.backgroundSize = size.join(',');
+    },
+
+    paintMask: function (el, s) {
+      var st = el.style, m = s.mk;
+      var props = ['maskImage', 'webkitMaskImage', 'maskPosition', 'webkitMaskPosition', 'maskSize', 'webkitMaskSize'];
+      if (!m) { props.forEach(function (p) { st[p] = ''; }); return; }
+      var css = VK.gradient(m, m.fr[2], m.fr[3], true);
+      var n = m.co.length;
+      for (var i = 0; i < n; i++) {
+        var l = m.lo && m.lo.length > i ? m.lo[i] : (n > 1 ? i / (n - 1) : 0);
+        st.setProperty('--m' + i, l);
+      }
+      st.maskImage = st.webkitMaskImage = css;
+      st.maskPosition = st.webkitMaskPosition = m.fr[0] + 'px ' + m.fr[1] + 'px';
+      st.maskSize = st.webkitMaskSize = Math.max(0, m.fr[2]) + 'px ' + Math.max(0, m.fr[3]) + 'px';
+    },
+
+    // ---- animation -----------------------------------------------------------------------
+    animate: function (id, a) {
+      var el = VK.els.get(id);
+      if (!el) return;
+      var fromCurrent = (a.o & 4) !== 0, cs = fromCurrent ? getComputedStyle(el) : null;
+      var kf = null;
+      switch (a.p) {
+        case 'center':
+          kf = { translate: [fromCurrent ? cs.translate : VK.pos(el, a.f), VK.pos(el, a.t)] };
+          break;
+        case 'bounds':
+          kf = { width: [fromCurrent ? cs.width : a.f[2] + 'px', a.t[2] + 'px'],
+                 height: [fromCurrent ? cs.height : a.f[3] + 'px', a.t[3] + 'px'] };
+          break;
+        case 'transform':
+          kf = { transform: [fromCurrent ? cs.transform : VK.matrix(a.f), VK.matrix(a.t)] };
+          break;
+        case 'alpha':
+          kf = { opacity: [fromCurrent ? cs.opacity : a.f, a.t] };
+          break;
+        case 'bg':
+          kf = { backgroundColor: [VK.rgba(a.f), VK.rgba(a.t)] };
+          break;
+        case 'tint':
+          kf = { '--tint': [VK.rgba(a.f), VK.rgba(a.t)] };
+          break;
+        case 'pt':
+          kf = { '--pi': [VK.rgba(a.f), VK.rgba(a.t)] };
+          break;
+        case 'pc':
+          kf = { '--pc': [VK.rgba(a.f), VK.rgba(a.t)] };
+          break;
+        case 'fx':
+          var blur = function (v) { return 'blur(' + (20 * v) + 'px)'; };
+          var tint = function (v) { return 'rgba(0,0,0,' + (0.45 * v) + ')'; };
+          kf = { backdropFilter: [blur(a.f), blur(a.t)], webkitBackdropFilter: [blur(a.f), blur(a.t)] };
+          if (!el.vk.s.bg) kf.backgroundColor = [tint(a.f), tint(a.t)];
+          break;
+        case 'loc':
+          if (a.ly !== 'm') return;  // only the mask's stops follow custom properties
+          kf = {};
+          for (var i = 0; i < a.t.length; i++) {
+            kf['--m' + i] = [a.f.length > i ? a.f[i] : a.t[i], a.t[i]];
+          }
+          break;
+      }
+      if (!kf) return;
+      VK.run(el, kf, a.s, a.d, a.e, 0);
+    },
+
+    run: function (el, kf, start, duration, easing, delay) {
+      if (!el.animate) return null;
+      var opts = { duration: Math.max(0, duration), delay: delay || 0, fill: 'backwards',
+        easing: (easing.indexOf('linear(') === 0 && !VK.linearOk) ? 'cubic-bezier(0.2,0.9,0.3,1.1)' : easing };
+      var an;
+      try {
+        an = el.animate(kf, opts);
+      } catch (e) {
+        opts.easing = 'ease-out';
+        try { an = el.animate(kf, opts); } catch (e2) { return null; }
+      }
+      an.startTime = start;
+      return an;
+    },
+
+    // Transitions: the old look is a snapshot taken before the block changed the view; it
+    // dissolves or flips away while the view shows its new look.
+    snap: function (id) {
+      var el = VK.els.get(id);
+      if (!el) return;
+      var c = el.cloneNode(true);
+      var strip = function (n) { n.removeAttribute('data-id'); n.removeAttribute('data-image'); };
+      strip(c);
+      c.querySelectorAll('[data-id],[data-image]').forEach(strip);
+      c.classList.add('snap');
+      VK.snaps.set(id, c);
+    },
+    transition: function (id, t) {
+      var old = VK.snaps.get(id), el = VK.els.get(id);
+      VK.snaps.delete(id);
+      if (!old || !el || !el.parentNode) return;
+      el.parentNode.insertBefore(old, el.nextSibling);
+      var end = function () { old.remove(); };
+      var a;
+      if (t.k === 'x') {
+        a = VK.run(old, { opacity: [getComputedStyle(el).opacity, 0] }, t.s, t.d, 'ease-in-out', 0);
+        VK.run(el, { opacity: [0, getComputedStyle(el).opacity] }, t.s, t.d, 'ease-in-out', 0);
+      } else {
+        var axis = (t.k === 't' || t.k === 'b') ? 'x ' : 'y ';
+        var sign = (t.k === 'l' || t.k === 't') ? 1 : -1;
+        a = VK.run(old, { rotate: [axis + '0deg', axis + (90 * sign) + 'deg'] }, t.s, t.d / 2, 'ease-in', 0);
+        VK.run(el, { rotate: [axis + (-90 * sign) + 'deg', axis + '0deg'] }, t.s, t.d / 2, 'ease-out', t.d / 2);
+      }
+      if (a) { a.onfinish = end; a.oncancel = end; } else end();
+    },
+
+    destroy: function (id) {
+      var el = VK.els.get(id);
+      if (!el) return;
+      VK.els.delete(id);
+      el.remove();
+    },
+
+    // Text measured on a canvas (no layout of the page is forced while the app builds its
+    // views), wrapped greedily at spaces within the width as the labels wrap, lines 1.2 × the
+    // size apart, as drawn.
+    measure: function (text, font, size, maxWidth, lines, out) {
+      var c = VK.canvas || (VK.canvas = document.createElement('canvas').getContext('2d'));
+      c.font = (/italic|oblique/i.test(font) ? 'italic ' : '') + VK.fontWeight(font) + ' ' + size + 'px ' + VK.fontFamily(font);
+      var cache = new Map();
+      var width = function (t) {
+        var w = cache.get(t);
+        if (w === undefined) { w = c.measureText(t).width; cache.set(t, w); }
+        return w;
+      };
+      var space = width(' ');
+      var rows = [];
+      text.split(/\r\n|\r|\n/).forEach(function (para) {
+        if (!(maxWidth > 0)) { rows.push(width(para)); return; }
+        // Words measured once each; a line is their sum with the spaces between.
+        var line = -1, words = para.split(' ');
+        for (var i = 0; i < words.length; i++) {
+          var word = words[i], w = width(word);
+          if (line >= 0 && line + space + w <= maxWidth) { line += space + w; continue; }
+          if (line >= 0) rows.push(line);
+          while (w > maxWidth && word.length > 1) {  // a word longer than the width breaks anywhere
+            var k = Math.max(1, Math.floor(word.length * maxWidth / w));
+            while (k > 1 && c.measureText(word.slice(0, k)).width > maxWidth) k--;
+            rows.push(c.measureText(word.slice(0, k)).width);
+            word = word.slice(k);
+            w = c.measureText(word).width;
+          }
+          line = w;
+        }
+        rows.push(Math.max(0, line));
+      });
+      if (lines > 0 && rows.length > lines) rows.length = lines;
+      var w = 0;
+      for (var j = 0; j < rows.length; j++) w = Math.max(w, rows[j]);
+      HEAPF64[out >> 3] = Math.ceil(w);
+      HEAPF64[(out >> 3) + 1] = text.length ? Math.ceil(rows.length * size * 1.2) : 0;
+    },
+  },
+
+  vk_sync__deps: ['$VK'],
+  vk_sync: function (id, json) { VK.sync(id, JSON.parse(UTF8ToString(json))); },
+  vk_destroy__deps: ['$VK'],
+  vk_destroy: function (id) { VK.destroy(id); },
+  vk_animate__deps: ['$VK'],
+  vk_animate: function (id, json) { VK.animate(id, JSON.parse(UTF8ToString(json))); },
+  vk_snap__deps: ['$VK'],
+  vk_snap: function (id) { VK.snap(id); },
+  vk_transition__deps: ['$VK'],
+  vk_transition: function (id, json) { VK.transition(id, JSON.parse(UTF8ToString(json))); },
+  vk_set_timeout__deps: ['$VK'],
+  vk_set_timeout: function (ms) {
+    if (VK.timer) clearTimeout(VK.timer);
+    VK.timer = 0;
+    if (ms >= 0) VK.timer = setTimeout(function () { VK.timer = 0; _vk_timer(); }, ms);
+  },
+  vk_measure__deps: ['$VK'],
+  vk_measure: function (text, font, size, maxWidth, lines, out) {
+    VK.measure(UTF8ToString(text), UTF8ToString(font), size, maxWidth, lines, out);
+  },
+
+  vk_store_available__deps: ['$VK'],
+  vk_store_available: function () { return VK.storeOk ? 1 : 0; },
+  vk_store_get__deps: ['$VK'],
+  vk_store_get: function (key, buf, len) {
+    var v;
+    try { v = localStorage.getItem(VK.prefix + UTF8ToString(key)); } catch (e) { return -1; }
+    if (v === null) return -1;
+    var n = lengthBytesUTF8(v);
+    if (n + 1 <= len) stringToUTF8(v, buf, len);
+    return n;
+  },
+  vk_store_set__deps: ['$VK'],
+  vk_store_set: function (key, value) {
+    try { localStorage.setItem(VK.prefix + UTF8ToString(key), UTF8ToString(value)); return 1; } catch (e) { return 0; }
+  },
+  vk_store_remove__deps: ['$VK'],
+  vk_store_remove: function (key) {
+    try { localStorage.removeItem(VK.prefix + UTF8ToString(key)); } catch (e) {}
+  },
+  vk_store_keys__deps: ['$VK'],
+  vk_store_keys: function (buf, len) {
+    var keys = [];
+    try {
+      for (var i = 0; i < localStorage.length; i++) {
+        var k = localStorage.key(i);
+        if (k && k.indexOf(VK.prefix) === 0 && k !== VK.credentialKey) keys.push(k.substring(VK.prefix.length));
+      }
+    } catch (e) { return -1; }
+    var text = keys.join('\n');
+    var n = lengthBytesUTF8(text);
+    if (n + 1 <= len) stringToUTF8(text, buf, len);
+    return n;
+  },
+
+  vk_brightness__deps: ['$VK'],
+  vk_brightness: function (b) {
+    VK.dim.style.opacity = String(Math.max(0, Math.min(1, 1 - b)));
+  },
+  vk_wake_lock__deps: ['$VK'],
+  vk_wake_lock: function (on) {
+    VK.wakeWanted = !!on;
+    if (on) VK.askWake();
+    else if (VK.wake) { VK.wake.release(); VK.wake = null; }
+  },
+  vk_vibrate: function (id) {
+    if (!navigator.vibrate) return;
+    // 1519: a light tick; 1521: three ticks.
+    var pattern = id === 1519 ? [12] : id === 1521 ? [12, 60, 12, 60, 12] : [25];
+    try { navigator.vibrate(pattern); } catch (e) {}
+  },
+  vk_open_url: function (url) {
+    var u = UTF8ToString(url);
+    if (!/^https?:\/\//i.test(u)) return;  // the app only ever opens web addresses
+    window.open(u, '_blank', 'noopener');
+  },
+  vk_open_mail: function (url) {
+    var u = UTF8ToString(url);
+    if (u.indexOf('mailto:') !== 0) return;
+    var a = document.getElementById('vk-mail');
+    if (!a) { a = document.createElement('a'); a.id = 'vk-mail'; a.hidden = true; document.body.appendChild(a); }
+    a.href = u;
+    a.click();
+  },
+  vk_log: function (line) { console.log(UTF8ToString(line)); },
+  vk_auth_start__deps: ['$VK'],
+  vk_auth_start: function (token, reason) {
+    var r = UTF8ToString(reason);
+    if (!r || !navigator.credentials || !window.PublicKeyCredential) {
+      setTimeout(function () { _vk_auth_reply(token, 0); }, 0);
+      return;
+    }
+    VK.authenticate(token);
+  },
+  vk_request_motion__deps: ['$VK'],
+  vk_request_motion: function () { VK.requestMotion(); },
+  vk_ready__deps: ['$VK'],
+  vk_ready: function () { VK.start(); },
+  vk_env_string__deps: ['$VK'],
+  vk_env_string: function (which, buf, len) {
+    var s = '';
+    if (which === 0) s = navigator.userAgent || '';
+    else if (which === 1) s = new URLSearchParams(location.search).get('action') || '';
+    var n = lengthBytesUTF8(s);
+    if (n + 1 <= len) stringToUTF8(s, buf, len);
+    return n;
+  },
+  vk_env_number__deps: ['$VK'],
+  vk_env_number: function (which) {
+    if (which === 0) return VK.size[0];
+    if (which === 1) return VK.size[1];
+    if (which === 2) return navigator.maxTouchPoints || 0;
+    if (which === 3) return new Date().getFullYear();
+    return 0;
+  },
+};
+
+mergeInto(LibraryManager.library, VelkorLibrary);
