@@ -8,6 +8,7 @@ cd "$root"
 missing=()
 command -v emcc >/dev/null 2>&1 || missing+=(emscripten)
 command -v wasm-opt >/dev/null 2>&1 || missing+=(binaryen)
+[ -d /usr/share/nodejs/acorn ] || missing+=(node-acorn)
 command -v cmake >/dev/null 2>&1 || missing+=(cmake)
 command -v make >/dev/null 2>&1 || missing+=(make)
 command -v node >/dev/null 2>&1 || missing+=(nodejs)
