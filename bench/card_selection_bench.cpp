@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "bench/paired_timer.hpp"
 #include "trick/card_selection.hpp"
 
 namespace {
@@ -59,16 +60,31 @@ const std::array<Answer, kSamples>& answers() {
     return all;
 }
 
+// Passes over the samples a batch: some 200 us of table look-ups.
+constexpr int kPassesPerBatch = 64;
+
+void computeAll(const std::array<Sample, kSamples>& input) {
+    for (const Sample& s : input) {
+        auto prefix = velkor::cards::cardValuePrefix(s.x, s.y);
+        auto suffix = velkor::cards::cardSuitSuffix(s.turn, kSensitivity);
+        benchmark::DoNotOptimize(prefix);
+        benchmark::DoNotOptimize(suffix);
+    }
+}
+
+void lookUpAll(const std::array<Sample, kSamples>& input, const std::array<Answer, kSamples>& table) {
+    for (std::size_t i = 0; i < kSamples; ++i) {
+        benchmark::DoNotOptimize(input[i]);
+        auto prefix = table[i].prefix;
+        auto suffix = table[i].suffix;
+        benchmark::DoNotOptimize(prefix);
+        benchmark::DoNotOptimize(suffix);
+    }
+}
+
 void BM_CardValueAndSuit(benchmark::State& state) {
     const auto& input = samples();
-    for (auto _ : state) {
-        for (const Sample& s : input) {
-            auto prefix = velkor::cards::cardValuePrefix(s.x, s.y);
-            auto suffix = velkor::cards::cardSuitSuffix(s.turn, kSensitivity);
-            benchmark::DoNotOptimize(prefix);
-            benchmark::DoNotOptimize(suffix);
-        }
-    }
+    for (auto _ : state) computeAll(input);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(kSamples));
 }
@@ -77,18 +93,28 @@ BENCHMARK(BM_CardValueAndSuit);
 void BM_CardValueAndSuitTableBaseline(benchmark::State& state) {
     const auto& input = samples();
     const auto& table = answers();
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < kSamples; ++i) {
-            benchmark::DoNotOptimize(input[i]);
-            auto prefix = table[i].prefix;
-            auto suffix = table[i].suffix;
-            benchmark::DoNotOptimize(prefix);
-            benchmark::DoNotOptimize(suffix);
-        }
-    }
+    for (auto _ : state) lookUpAll(input, table);
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(kSamples));
 }
 BENCHMARK(BM_CardValueAndSuitTableBaseline);
+
+/// The two above in alternation, batch against batch: their ratio, steady on a busy machine.
+void BM_CardValueAndSuitVsTable(benchmark::State& state) {
+    const auto& input = samples();
+    const auto& table = answers();
+    velkor::bench::PairedTimer timer(static_cast<std::int64_t>(kSamples) * kPassesPerBatch);
+    for (auto _ : state) {
+        state.SetIterationTime(timer.measure(
+            [&] {
+                for (int pass = 0; pass < kPassesPerBatch; ++pass) computeAll(input);
+            },
+            [&] {
+                for (int pass = 0; pass < kPassesPerBatch; ++pass) lookUpAll(input, table);
+            }));
+    }
+    timer.report(state, "a table look-up of the same answers");
+}
+BENCHMARK(BM_CardValueAndSuitVsTable)->UseManualTime();
 
 }  // namespace

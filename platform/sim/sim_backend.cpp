@@ -79,17 +79,7 @@ SimBackend::SimBackend(SimOptions options)
     sound_.setSink([this](int id) { emit("sound", std::to_string(id)); });
     application_.setUrlSink([this](const std::string& url) { emit("open", url); });
     auth_.setPromptSink([this](const std::string& reason) { emit("auth", quoteC(reason)); });
-    ui_.setAnimationSink([this](const AnimationRecord& r) {
-        animations_.push_back(r);
-        if (options_.recordAnimations) {
-            char buf[160];
-            std::snprintf(buf, sizeof buf, " duration=%g delay=%g curve=%s", r.duration, r.begin - now(),
-                          curveName(r.curve));
-            emit("anim", (r.targetName.empty() ? std::string("-") : r.targetName) + " " + propertyName(r.property) +
-                             " " + formatAnimatedValue(r.from) + " -> " + formatAnimatedValue(r.to) + buf);
-        }
-    });
-    ui_.setTransitionSink([this](const TransitionRecord& r) { transitions_.push_back(r); });
+    setPresenter(Presenter::Recording);
     ui_.setPresentSink([this](ViewControllerBase&, const std::shared_ptr<ViewControllerBase>& vc) {
         if (auto form = std::dynamic_pointer_cast<MailComposeViewController>(vc)) {
             mail_ = form;
@@ -104,6 +94,27 @@ SimBackend::SimBackend(SimOptions options)
 SimBackend::~SimBackend() {
     // Views may outlive the backend in a test's locals; they find the stand-alone context.
     UiContext::install(nullptr);
+}
+
+void SimBackend::setPresenter(Presenter presenter) {
+    presenter_ = presenter;
+    if (presenter == Presenter::Off) {
+        ui_.setAnimationSink({});
+        ui_.setTransitionSink({});
+        ui_.setChangeSink({});
+        return;
+    }
+    ui_.setAnimationSink([this](const AnimationRecord& r) {
+        animations_.push_back(r);
+        if (options_.recordAnimations) {
+            char buf[160];
+            std::snprintf(buf, sizeof buf, " duration=%g delay=%g curve=%s", r.duration, r.begin - now(),
+                          curveName(r.curve));
+            emit("anim", (r.targetName.empty() ? std::string("-") : r.targetName) + " " + propertyName(r.property) +
+                             " " + formatAnimatedValue(r.from) + " -> " + formatAnimatedValue(r.to) + buf);
+        }
+    });
+    ui_.setTransitionSink([this](const TransitionRecord& r) { transitions_.push_back(r); });
 }
 
 void SimBackend::setTextMetrics(const TextMetrics* metrics) { forwarding_.target = metrics ? metrics : &metrics_; }

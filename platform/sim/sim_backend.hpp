@@ -40,6 +40,18 @@ struct SimOptions {
     bool recordAnimations = false;
 };
 
+/// What the backend does with the toolkit's presentation records (animations, transitions, view
+/// changes).
+enum class Presenter {
+    /// Kept in animations() and transitions(); animations also become `anim` events with
+    /// `recordAnimations`.
+    Recording,
+    /// Dropped as they are made: nothing kept, nothing formatted. The app behaves the same (its
+    /// completions and delayed work do not depend on the records); this is the yardstick for
+    /// what presenting costs.
+    Off,
+};
+
 struct SimEvent {
     double time;
     std::string kind;
@@ -89,6 +101,9 @@ public:
         transitions_.clear();
     }
     void setEventSink(std::function<void(const SimEvent&)> sink) { sink_ = std::move(sink); }
+    /// Recording from the start; records already kept stay when switching off.
+    void setPresenter(Presenter presenter);
+    Presenter presenter() const { return presenter_; }
     /// The mail form currently presented, if any.
     MailComposeViewController* presentedMail() const { return mail_.get(); }
     /// Replaces the text metrics (tests that need exact label heights).
@@ -127,6 +142,7 @@ private:
     std::vector<AnimationRecord> animations_;
     std::vector<TransitionRecord> transitions_;
     std::function<void(const SimEvent&)> sink_;
+    Presenter presenter_ = Presenter::Recording;
     std::shared_ptr<MailComposeViewController> mail_;
 };
 
