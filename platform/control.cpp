@@ -17,7 +17,7 @@ void Control::setSelected(bool selected) {
 }
 
 void Control::addTarget(LifetimeRef owner, ControlEvent event, Action action) {
-    targets_.push_back({owner, event, std::move(action)});
+    targets_.push_back({std::move(owner), event, std::move(action)});
 }
 
 void Control::sendActions(ControlEvent event) {

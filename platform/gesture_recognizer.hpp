@@ -23,7 +23,9 @@ public:
     using Action = std::function<void(GestureRecognizer&)>;
     virtual ~GestureRecognizer() = default;
 
-    void addTarget(LifetimeRef owner, Action action) { actions_.push_back({owner, std::move(action)}); }
+    void addTarget(LifetimeRef owner, Action action) {
+        actions_.push_back({std::move(owner), std::move(action)});
+    }
     View* view() const { return view_; }
     GestureState state() const { return state_; }
     bool isEnabled() const { return enabled_; }

@@ -10,7 +10,9 @@ class Lifetime {
 public:
     Lifetime() : token_(std::make_shared<char>(0)) {}
     Lifetime(const Lifetime&) : Lifetime() {}  // a copy is a new object with its own lifetime
-    Lifetime& operator=(const Lifetime&) { return *this; }
+    // Assigning keeps this object's own lifetime (callbacks bound to it stay bound), so there is
+    // nothing to guard against in a self-assignment.
+    Lifetime& operator=(const Lifetime&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
     std::weak_ptr<void> ref() const { return token_; }
 
 private:

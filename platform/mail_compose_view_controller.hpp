@@ -28,7 +28,7 @@ public:
     const std::string& messageBody() const { return body_; }
     bool isHTML() const { return html_; }
     void setMailComposeDelegate(LifetimeRef owner, Delegate d) {
-        owner_ = owner;
+        owner_ = std::move(owner);
         delegate_ = std::move(d);
     }
     /// Backend: the user left the form.

@@ -6,7 +6,7 @@ namespace platform {
 
 void NotificationCenter::addObserver(LifetimeRef owner, std::string name, const void* senderFilter,
                                      Handler handler) {
-    registrations_.push_back({owner, std::move(name), senderFilter, std::move(handler)});
+    registrations_.push_back({std::move(owner), std::move(name), senderFilter, std::move(handler)});
 }
 
 void NotificationCenter::post(std::string_view name, const void* sender) {

@@ -26,17 +26,17 @@ std::shared_ptr<Timer> RunLoop::scheduledTimer(double interval, TimerRepeat repe
     // A non-positive interval would make a repeating timer spin; the phone clamps it, so do we.
     if (!(interval > 0.0001)) interval = 0.0001;
     auto timer = std::make_shared<Timer>(now(), interval, repeat, std::move(fire));
-    push(Item{timer->nextFireTime(), nextOrder_++, owner, {}, timer});
+    push(Item{timer->nextFireTime(), nextOrder_++, std::move(owner), {}, timer});
     return timer;
 }
 
 void RunLoop::dispatchAsync(std::function<void()> block, LifetimeRef owner) {
-    push(Item{now(), nextOrder_++, owner, std::move(block), nullptr});
+    push(Item{now(), nextOrder_++, std::move(owner), std::move(block), nullptr});
 }
 
 void RunLoop::dispatchAfter(double seconds, std::function<void()> block, LifetimeRef owner) {
     if (!(seconds > 0)) seconds = 0;  // negative or NaN delays count as none
-    push(Item{now() + seconds, nextOrder_++, owner, std::move(block), nullptr});
+    push(Item{now() + seconds, nextOrder_++, std::move(owner), std::move(block), nullptr});
 }
 
 std::optional<double> RunLoop::nextDeadline() const {

@@ -17,7 +17,7 @@ void ScrollView::setContentSize(Size s) {
 }
 
 void ScrollView::setScrollObserver(LifetimeRef owner, ScrollObserver observer) {
-    observerOwner_ = owner;
+    observerOwner_ = std::move(owner);
     observer_ = std::move(observer);
 }
 

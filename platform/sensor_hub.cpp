@@ -36,7 +36,7 @@ LocationManager::LocationManager(SensorHub& hub) : hub_(hub) { hub_.locations_.p
 LocationManager::~LocationManager() { std::erase(hub_.locations_, this); }
 
 void LocationManager::setDelegate(LifetimeRef owner, Delegate delegate) {
-    owner_ = owner;
+    owner_ = std::move(owner);
     delegate_ = std::move(delegate);
 }
 
@@ -56,7 +56,7 @@ MotionManager::MotionManager(SensorHub& hub) : hub_(hub) { hub_.motions_.push_ba
 MotionManager::~MotionManager() { std::erase(hub_.motions_, this); }
 
 void MotionManager::startAccelerometerUpdates(LifetimeRef owner, Handler handler) {
-    owner_ = owner;
+    owner_ = std::move(owner);
     handler_ = std::move(handler);
     running_ = true;
 }

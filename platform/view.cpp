@@ -14,7 +14,7 @@ Point Touch::previousLocationIn(const View& view) const { return view.convertFro
 View::~View() {
     UiContext::current().viewDestroyed(*this);
     if (UiContext::current().firstResponder() == this) UiContext::current().setFirstResponder(nullptr);
-    for (auto& sub : subviews_) sub->superview_ = nullptr;
+    for (const auto& sub : subviews_) sub->superview_ = nullptr;
     for (auto& r : recognizers_) r->view_ = nullptr;
 }
 
@@ -132,33 +132,39 @@ void View::setUserInteractionEnabled(bool enabled) {
 
 void View::addSubview(const std::shared_ptr<View>& view) {
     if (!view || view.get() == this) return;
-    const std::shared_ptr<View> keep = view;  // removing it from its old place must not end it
-    if (view->superview_ != nullptr) {
-        auto& siblings = view->superview_->subviews_;
-        std::erase(siblings, view);
-        view->superview_->changed();
+    // Removing it from its old place must not end it; and `view` may be an element of that old
+    // list (someone's subviews()[i]), which the removal overwrites, so only the copy is used.
+    const std::shared_ptr<View> keep = view;  // NOLINT(performance-unnecessary-copy-initialization)
+    if (keep->superview_ != nullptr) {
+        auto& siblings = keep->superview_->subviews_;
+        std::erase(siblings, keep);
+        keep->superview_->changed();
     }
-    view->superview_ = this;
-    subviews_.push_back(view);
+    keep->superview_ = this;
+    subviews_.push_back(keep);
     changed();
 }
 
 void View::insertSubviewAbove(const std::shared_ptr<View>& view, const View& sibling) {
-    addSubview(view);
+    // `view` may be an element of a list addSubview changes (as there): only the copy is used.
+    const std::shared_ptr<View> keep = view;  // NOLINT(performance-unnecessary-copy-initialization)
+    addSubview(keep);
     auto it = std::find_if(subviews_.begin(), subviews_.end(), [&](auto& v) { return v.get() == &sibling; });
     if (it == subviews_.end()) return;
     subviews_.pop_back();
     it = std::find_if(subviews_.begin(), subviews_.end(), [&](auto& v) { return v.get() == &sibling; });
-    subviews_.insert(it + 1, view);
+    subviews_.insert(it + 1, keep);
 }
 
 void View::insertSubviewBelow(const std::shared_ptr<View>& view, const View& sibling) {
-    addSubview(view);
+    // `view` may be an element of a list addSubview changes (as there): only the copy is used.
+    const std::shared_ptr<View> keep = view;  // NOLINT(performance-unnecessary-copy-initialization)
+    addSubview(keep);
     auto it = std::find_if(subviews_.begin(), subviews_.end(), [&](auto& v) { return v.get() == &sibling; });
     if (it == subviews_.end()) return;
     subviews_.pop_back();
     it = std::find_if(subviews_.begin(), subviews_.end(), [&](auto& v) { return v.get() == &sibling; });
-    subviews_.insert(it, view);
+    subviews_.insert(it, keep);
 }
 
 void View::removeFromSuperview() {
@@ -289,8 +295,9 @@ void View::runBlock(const AnimationFrame& frame, const std::function<void()>& an
     if (animations) animations();
     AnimationContext::pop();
     if (completion) {
-        UiContext::current().runLoop().dispatchAfter(frame.begin + frame.duration - UiContext::current().now(),
-                                                      [completion] { completion(Finished::Yes); });
+        UiContext::current().runLoop().dispatchAfter(
+            frame.begin + frame.duration - UiContext::current().now(),
+            [completion = std::move(completion)] { completion(Finished::Yes); });
     }
 }
 

@@ -16,7 +16,7 @@ void Window::setRootViewController(std::shared_ptr<ViewControllerBase> vc) {
     root_ = std::move(vc);
     if (root_) {
         auto& v = root_->view();
-        if (v.get() != nullptr && v->superview() != this) addSubview(v);
+        if (v != nullptr && v->superview() != this) addSubview(v);
     }
 }
 
@@ -76,7 +76,9 @@ void Window::touchUp(Point p) {
         if (r->state() == GestureState::Failed) continue;
         if (r->state() == GestureState::Ended) continue;  // a swipe already recognized
         r->touchEnded(touch);
-        if (r->state() == GestureState::Ended && r.get() != nullptr) {
+        // The recognizer's touchEnded may have ended it just now.
+        // cppcheck-suppress identicalConditionAfterEarlyExit
+        if (r->state() == GestureState::Ended) {
             for (const auto& other : watching_) {
                 if (other != r && other->state() == GestureState::Possible) other->fail();
             }

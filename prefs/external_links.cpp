@@ -9,14 +9,22 @@ const BuildSettings& BuildSettings::standard() {
     return settings;
 }
 
+namespace {
+
+std::vector<std::string> configuredAddresses(const BuildSettings& settings) {
+    std::vector<std::string> all{settings.storePageLink,           settings.makerSite,
+                                 settings.quorvaneCollectionPage(), settings.lumoraxCollectionPage(),
+                                 settings.facebookPage,            settings.twitterPage};
+    all.insert(all.end(), settings.quorvaneStoreLinks.begin(), settings.quorvaneStoreLinks.end());
+    all.insert(all.end(), settings.lumoraxStoreLinks.begin(), settings.lumoraxStoreLinks.end());
+    return all;
+}
+
+}  // namespace
+
 ExternalLinks::ExternalLinks(platform::Application& app, platform::SystemLog& log,
                              const BuildSettings& settings)
-    : app_(app), log_(log), settings_(settings) {
-    allowed_ = {settings.storePageLink,           settings.makerSite,    settings.quorvaneCollectionPage(),
-                settings.lumoraxCollectionPage(), settings.facebookPage, settings.twitterPage};
-    allowed_.insert(allowed_.end(), settings.quorvaneStoreLinks.begin(), settings.quorvaneStoreLinks.end());
-    allowed_.insert(allowed_.end(), settings.lumoraxStoreLinks.begin(), settings.lumoraxStoreLinks.end());
-}
+    : app_(app), log_(log), settings_(settings), allowed_(configuredAddresses(settings)) {}
 
 bool ExternalLinks::isConfigured(const std::string& url) const {
     return !url.empty() && std::find(allowed_.begin(), allowed_.end(), url) != allowed_.end();

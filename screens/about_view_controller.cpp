@@ -20,8 +20,9 @@ namespace {
 /// three rows 90 points apart, filled row by row from the top left, the last row holding two.
 std::optional<platform::Point> gridTranslation(int tag) {
     if (tag < 1 || tag > 8) return std::nullopt;
-    const int index = tag - 1;
-    return platform::Point{100.0 * (index % 3 - 1), 90.0 * (index / 3 - 1)};
+    const int column = (tag - 1) % 3;
+    const int row = (tag - 1) / 3;
+    return platform::Point{100.0 * (column - 1), 90.0 * (row - 1)};
 }
 
 struct CatalogueItem {

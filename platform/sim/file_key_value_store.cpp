@@ -307,7 +307,7 @@ int copyToNewFile(const std::string& from, const std::string& to) {
         return error;
     }
     int error = 0;
-    std::vector<char> buffer(64 * 1024);
+    std::vector<char> buffer(std::size_t{64} * 1024);
     for (;;) {
         const ssize_t got = ::read(in, buffer.data(), buffer.size());
         if (got < 0) {

@@ -26,15 +26,16 @@ public:
 
     /// Launches the app (once) and runs the script.
     int run(std::istream& script);
-    /// One command; false (with a message on err) when it cannot be understood.
-    bool execute(const std::string& line, int lineNumber);
+    /// One command line `raw`, numbered `n` in messages; false (with a message on err) when it
+    /// cannot be understood.
+    bool execute(const std::string& raw, int n);
 
     platform::sim::SimBackend& backend() { return *backend_; }
     VelkorApp& app() { return *app_; }
 
 private:
     void launch();
-    bool print(const std::vector<std::string>& args, int lineNumber);
+    bool print(const std::vector<std::string>& a, int n);
     void emitPrint(const std::string& text);
     platform::View* find(const std::string& name) const;
     bool fail(int lineNumber, const std::string& message);

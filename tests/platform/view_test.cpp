@@ -1,0 +1,67 @@
+#include "platform/view.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+using platform::View;
+
+std::vector<const View*> children(const View& v) {
+    std::vector<const View*> out;
+    for (const auto& s : v.subviews()) out.push_back(s.get());
+    return out;
+}
+
+// Moving a view by handing over the very element of its old superview's list (which the move
+// itself removes) must move that view, and leave the others where they were.
+TEST(ViewTest, AViewHandedOverFromItsOldSuperviewsListMovesWhole) {
+    for (int which : {0, 1, 2}) {
+        auto from = std::make_shared<View>();
+        auto to = std::make_shared<View>();
+        auto sibling = std::make_shared<View>();
+        to->addSubview(sibling);
+        std::vector<const View*> made;
+        for (int i = 0; i < 3; ++i) {
+            from->addSubview(std::make_shared<View>());
+            made.push_back(from->subviews().back().get());
+        }
+        const View* moving = made[static_cast<std::size_t>(which)];
+        std::vector<const View*> left = made;
+        left.erase(left.begin() + which);
+
+        switch (which) {
+            case 0:
+                to->addSubview(from->subviews()[0]);
+                break;
+            case 1:
+                to->insertSubviewBelow(from->subviews()[1], *sibling);
+                break;
+            default:
+                to->insertSubviewAbove(from->subviews()[2], *sibling);
+                break;
+        }
+        EXPECT_EQ(children(*from), left) << which;
+        const std::vector<const View*> expected = which == 1
+                                                      ? std::vector<const View*>{moving, sibling.get()}
+                                                      : std::vector<const View*>{sibling.get(), moving};
+        EXPECT_EQ(children(*to), expected) << which;
+        EXPECT_EQ(to->subviews().size(), 2u);
+        for (const auto& s : to->subviews()) EXPECT_EQ(s->superview(), to.get());
+    }
+}
+
+// A view's own subview handed back to it comes to the front.
+TEST(ViewTest, AddingOwnSubviewAgainBringsItToTheFront) {
+    auto parent = std::make_shared<View>();
+    for (int i = 0; i < 3; ++i) parent->addSubview(std::make_shared<View>());
+    const View* first = parent->subviews()[0].get();
+    parent->addSubview(parent->subviews()[0]);
+    ASSERT_EQ(parent->subviews().size(), 3u);
+    EXPECT_EQ(parent->subviews().back().get(), first);
+    EXPECT_EQ(first->superview(), parent.get());
+}
+
+}  // namespace
