@@ -6,7 +6,7 @@ set -euo pipefail
 what=${1:-all}
 native=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev)
 web=(emscripten node-acorn chromium librsvg2-bin)
-fuzz=(clang libclang-rt-14-dev)
+fuzz=(clang libclang-rt-14-dev clang-tidy cppcheck)
 pkgs=()
 case "$what" in
   native) pkgs=("${native[@]}") ;;

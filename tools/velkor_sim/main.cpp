@@ -68,7 +68,8 @@ int main(int argc, char** argv) {
             options.brightness = b;
         } else if (arg == "--window") {
             double w = 0, h = 0;
-            if (!value(v) || std::sscanf(v.c_str(), "%lfx%lf", &w, &h) != 2 || !(w >= 100 && w <= 4000) ||
+            char rest = 0;  // anything after the height makes the value malformed
+            if (!value(v) || std::sscanf(v.c_str(), "%lfx%lf%c", &w, &h, &rest) != 2 || !(w >= 100 && w <= 4000) ||
                 !(h >= 100 && h <= 4000))
                 return usage("--window takes WxH, each from 100 to 4000");
             options.window = {w, h};
