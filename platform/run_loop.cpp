@@ -62,6 +62,10 @@ void RunLoop::runDue(double upTo, const std::function<void(double)>& setTime) {
         if (item.timer) {
             auto timer = item.timer;
             ++timer->fired_;
+            // A timer that fires late (the page was suspended, the machine asleep) fires once for
+            // all the instants it missed, as the phone's timers do, and keeps its grid: a
+            // countdown must not run several ticks at once on return.
+            while (timer->nextFireTime() <= clock_.now() + kTimeSlack) ++timer->fired_;
             if (timer->repeat_ == TimerRepeat::Repeating) {
                 // Rescheduled before firing so that the block may invalidate it; it keeps its order.
                 push(Item{timer->nextFireTime(), item.order, item.owner, {}, timer});

@@ -6,6 +6,8 @@
 //   place it got when it was first scheduled).
 // - dispatchAsync work is due now; it runs at the next runDue(), never inside the call.
 // - Work whose owner (LifetimeRef) has gone is skipped.
+// - A repeating timer that runs late (the clock already past several of its instants) fires once
+//   and resumes at its next instant still ahead: missed ticks are not replayed.
 // - runDue(upTo, setTime) runs everything due at or before `upTo`, in time order, including work
 //   scheduled while it runs; before each item it tells the backend the item's instant so that the
 //   clock reads that instant while the item runs.

@@ -34,6 +34,16 @@ TEST_F(RunLoopTest, RepeatingTimersDoNotDrift) {
     for (std::size_t k = 0; k < times.size(); ++k) EXPECT_NEAR(times[k], 0.1 * double(k + 1), 1e-9);
 }
 
+TEST_F(RunLoopTest, ALateRepeatingTimerFiresOnceForTheTicksItMissedAndKeepsItsGrid) {
+    std::vector<double> times;
+    auto t = loop.scheduledTimer(1.0, TimerRepeat::Repeating, {}, [&] { times.push_back(clock.now()); });
+    advance(1);
+    clock.set(4.5);  // the process slept through the ticks at 2, 3 and 4
+    loop.runDue(4.5, [this](double at) { clock.set(at); });
+    advance(1);
+    EXPECT_EQ(times, (std::vector<double>{1, 4.5, 5}));
+}
+
 TEST_F(RunLoopTest, InvalidatedTimersStopAndInvalidatingTwiceDoesNothing) {
     int fired = 0;
     std::shared_ptr<Timer> t;
