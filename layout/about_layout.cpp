@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "layout/layout_metrics.hpp"
 #include "platform/artwork.hpp"
 #include "platform/color.hpp"
 #include "platform/text_metrics.hpp"
@@ -25,8 +26,11 @@ constexpr double kMargin = 20;
 // The catalogue grid: its centre cell, and the icons' size.
 constexpr double kIconSize = 76;
 constexpr double kRowSpacing = 90;
+constexpr double kColumnSpacing = 100;
 constexpr double kTitleHeight = 62;
+constexpr double kTitleGap = 16;
 constexpr double kPageControlHeight = 26;
+constexpr double kDotsGap = 12;
 // How far the controller moves the title (up) and the page control (down) into place.
 constexpr double kCatalogueShift = 180;
 
@@ -60,15 +64,17 @@ platform::Label* addLabel(platform::View& parent, const Rect& frame, const std::
     return addHidden(parent, std::move(label), identifier);
 }
 
-platform::Button* addLinkButton(platform::View& parent, const Rect& frame, const char* title, int tag,
-                                const char* identifier) {
+/// A link button: a dark glass capsule (as the menu button) with a white title.
+platform::Button* addLinkButton(platform::View& parent, const Rect& frame, const char* title,
+                                const Font& font, int tag, const char* identifier) {
     auto button = std::make_shared<platform::Button>();
     button->setFrame(frame);
     button->setTitle(title);
-    button->setFont(bold(17));
-    button->setTitleColor(kOrange);
+    button->setFont(font);
+    button->setTitleColor(kText);
     button->setBackgroundColor(kTile);
-    button->setCornerRadius(10);
+    button->setCornerRadius(frame.height() / 2);
+    button->setClipsToBounds(true);
     button->setTag(tag);
     return addHidden(parent, std::move(button), identifier);
 }
@@ -82,15 +88,9 @@ const char* const kThanksText =
     "every "
     "performer who keeps the secret. Tell us how your audiences react: we read every message.";
 
-/// The part of the page the two pages use. The page covers the whole screen, where the main
-/// screen raises the sub-menu's header into the top band (its centre 1.5 entry heights down) and
-/// keeps the menu button in the bottom band (its centre 1.6 entry heights up), an entry being
-/// min(50, 6 % of the height) high; the pages keep clear of both.
+/// The part of the page clear of the sub-menu header above and of the menu button below.
 Rect contentBand(platform::Size pageSize) {
-    const double entry = std::min(50.0, pageSize.height * 0.06);
-    const double top = 2 * entry + 12;
-    const double bottom = 2.1 * entry + 12;
-    return {0, top, pageSize.width, std::max(0.0, pageSize.height - top - bottom)};
+    return layout_metrics::subMenuContentBand(pageSize);
 }
 
 void buildAboutPage(AboutLayout& layout, platform::View& root, const Rect& band) {
@@ -98,35 +98,67 @@ void buildAboutPage(AboutLayout& layout, platform::View& root, const Rect& band)
     const double textWidth = std::max(0.0, width - 2 * kMargin);
     const double thanksHeight = textHeight(kThanksText, medium(14), textWidth);
     const double rightsHeight = textHeight(kRightsText, medium(12), textWidth);
+    constexpr double kVersionHeight = 24;
+    constexpr double kAfterVersion = 18;
+    constexpr double kAfterButtons = 20;
+    constexpr double kAfterThanks = 12;
 
-    // Five link buttons 46 high with 12 between them, closer together on a short screen.
-    const double fixed = 12 + 24 + 20 + 6 + thanksHeight + 14 + rightsHeight;
-    const double room = (band.height() - fixed) / 5;
-    const double buttonHeight = std::clamp(room - 12, 34.0, 46.0);
-    const double buttonGap = std::clamp(room - buttonHeight, 6.0, 12.0);
+    // The link buttons: one column of five capsules while the page has room for them at 40
+    // points or more (with 10 between); on a short screen the first four in two columns and the
+    // collection under them, full width.
+    const double texts =
+        kVersionHeight + kAfterVersion + kAfterButtons + thanksHeight + kAfterThanks + rightsHeight;
+    const double room = band.height() - texts;
+    const bool oneColumn = room >= 5 * 40 + 4 * 10;
+    const double rows = oneColumn ? 5 : 3;
+    const double gap = oneColumn ? 12 : 8;
+    const double buttonHeight = std::clamp((room - (rows - 1) * gap) / rows, 34.0, oneColumn ? 48.0 : 44.0);
+    const double columnWidth = std::min(oneColumn ? 260.0 : 300.0, textWidth);
+    const double cellWidth = oneColumn ? columnWidth : (columnWidth - gap) / 2;
 
-    double y = band.minY() + 12;
-    layout.lblVersion = addLabel(root, {kMargin, y, textWidth, 24}, "", bold(16), kOrange, "lblVersion");
-    y += 24 + 20;
+    // The titles' size: 16 points, smaller only where a title would not fit its capsule.
+    const char* const titles[5] = {"Website", "Facebook", "Twitter", "Send Feedback", "Lumorax Collection"};
+    double fontSize = 16;
+    while (fontSize > 12) {
+        bool fits = true;
+        for (int i = 0; i < 5; ++i) {
+            // The capsule's rounded ends and a little air stay clear of the title.
+            const double titleRoom = (i == 4 ? columnWidth : cellWidth) - buttonHeight / 2 - 8;
+            fits = fits && platform::UiContext::current()
+                                   .textMetrics()
+                                   .measure(titles[i], medium(fontSize), 0, 1)
+                                   .width <= titleRoom;
+        }
+        if (fits) break;
+        fontSize -= 1;
+    }
+    const Font titleFont = medium(fontSize);
 
-    const double buttonWidth = std::min(260.0, textWidth);
-    const double buttonX = (width - buttonWidth) / 2;
-    const auto nextButton = [&](const char* title, int tag, const char* identifier) {
-        platform::Button* button =
-            addLinkButton(root, {buttonX, y, buttonWidth, buttonHeight}, title, tag, identifier);
-        y += buttonHeight + buttonGap;
-        return button;
+    // The whole page stands in the middle of the band.
+    const double buttons = rows * buttonHeight + (rows - 1) * gap;
+    double y = band.minY() + std::max(0.0, (band.height() - texts - buttons) / 2);
+
+    layout.lblVersion =
+        addLabel(root, {kMargin, y, textWidth, kVersionHeight}, "", bold(16), kOrange, "lblVersion");
+    y += kVersionHeight + kAfterVersion;
+
+    const double left = (width - columnWidth) / 2;
+    const auto cell = [&](int index) -> Rect {
+        if (oneColumn) return {left, y + index * (buttonHeight + gap), columnWidth, buttonHeight};
+        if (index == 4) return {left, y + 2 * (buttonHeight + gap), columnWidth, buttonHeight};
+        return {left + (index % 2) * (cellWidth + gap), y + (index / 2) * (buttonHeight + gap), cellWidth,
+                buttonHeight};
     };
-    layout.btnWebsite = nextButton("Website", 4, "btnWebsite");
-    layout.btnFacebook = nextButton("Facebook", 2, "btnFacebook");
-    layout.btnTwitter = nextButton("Twitter", 3, "btnTwitter");
-    layout.btnEmail = nextButton("Send Feedback", 1, "btnEmail");
-    layout.btnQuorvane = nextButton("Lumorax Collection", 0, "btnQuorvane");
-    y += 6;
+    layout.btnWebsite = addLinkButton(root, cell(0), titles[0], titleFont, 4, "btnWebsite");
+    layout.btnFacebook = addLinkButton(root, cell(1), titles[1], titleFont, 2, "btnFacebook");
+    layout.btnTwitter = addLinkButton(root, cell(2), titles[2], titleFont, 3, "btnTwitter");
+    layout.btnEmail = addLinkButton(root, cell(3), titles[3], titleFont, 1, "btnEmail");
+    layout.btnQuorvane = addLinkButton(root, cell(4), titles[4], titleFont, 0, "btnQuorvane");
+    y += buttons + kAfterButtons;
 
     layout.lblThanks =
         addLabel(root, {kMargin, y, textWidth, thanksHeight}, kThanksText, medium(14), kText, "lblThanks");
-    y += thanksHeight + 14;
+    y += thanksHeight + kAfterThanks;
     layout.lblRights = addLabel(root, {kMargin, y, textWidth, rightsHeight}, kRightsText, medium(12),
                                 kSoftText, "lblRights");
 }
@@ -134,12 +166,19 @@ void buildAboutPage(AboutLayout& layout, platform::View& root, const Rect& band)
 void buildCataloguePage(AboutLayout& layout, platform::View& root, const Rect& band) {
     const double width = band.width();
     const double cx = band.midX();
-    const double cy = band.midY();
+    // The grid's centre cell, placed so that the title, the grid and the dots together stand in
+    // the middle of the band (the title above the grid is taller than the dots below it).
+    const double above = kRowSpacing + kIconSize / 2 + kTitleGap + kTitleHeight;
+    const double below = kRowSpacing + kIconSize / 2 + kDotsGap + kPageControlHeight;
+    const double cy = band.midY() + (above - below) / 2;
     static const char* const kNames[8] = {"btnS1", "btnS2", "btnS3", "btnS4",
                                           "btnS5", "btnS6", "btnS7", "btnS8"};
     for (int k = 1; k <= 8; ++k) {
+        // The last row holds two: laid out half a column to the right of the centre cell, so
+        // that the grid translations put the pair under the middle of the rows above.
+        const double x = k >= 7 ? cx + kColumnSpacing / 2 : cx;
         auto button = std::make_shared<platform::Button>();
-        button->setFrame({cx - kIconSize / 2, cy - kIconSize / 2, kIconSize, kIconSize});
+        button->setFrame({x - kIconSize / 2, cy - kIconSize / 2, kIconSize, kIconSize});
         button->setImage(platform::imageNamed("quorvane_" + std::to_string(k)));
         button->setCornerRadius(16);
         button->setClipsToBounds(true);
@@ -148,12 +187,14 @@ void buildCataloguePage(AboutLayout& layout, platform::View& root, const Rect& b
     }
 
     // Shown above the top row and below the bottom row, once moved by the controller.
-    const double titleCenter = cy - kRowSpacing - kIconSize / 2 - 20 - kTitleHeight / 2 + kCatalogueShift;
+    const double titleCenter =
+        cy - kRowSpacing - kIconSize / 2 - kTitleGap - kTitleHeight / 2 + kCatalogueShift;
     layout.lblAppCollection = addLabel(
         root, {kMargin, titleCenter - kTitleHeight / 2, std::max(0.0, width - 2 * kMargin), kTitleHeight},
         kQuorvaneCollectionTitle, bold(22), kOrange, "lblAppCollection");
 
-    const double dotsCenter = cy + kRowSpacing + kIconSize / 2 + 22 - kCatalogueShift;
+    const double dotsCenter =
+        cy + kRowSpacing + kIconSize / 2 + kDotsGap + kPageControlHeight / 2 - kCatalogueShift;
     auto pages = std::make_shared<platform::PageControl>();
     pages->setFrame({cx - 60, dotsCenter - kPageControlHeight / 2, 120, kPageControlHeight});
     pages->setNumberOfPages(2);

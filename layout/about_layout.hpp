@@ -10,7 +10,8 @@
 // controller shows a page by setting its views' alphas. The link buttons carry tags 0 (the
 // Lumorax collection, btnQuorvane), 1 (btnEmail), 2 (btnFacebook), 3 (btnTwitter) and 4
 // (btnWebsite); the catalogue buttons btnS1..btnS8 carry tags 1 to 8, show the icons
-// "quorvane_1".."quorvane_8" and are all laid out on the centre cell of the grid, from which the
+// "quorvane_1".."quorvane_8" and are laid out on the centre cell of the grid (btnS7 and btnS8
+// half a column to its right, so that the last row of two stands centred), from which the
 // controller's grid translations place them. The title and the page control are laid out
 // 180 points from where the catalogue shows them (the controller moves them by that much).
 // Nothing here wires an action or reads a setting. Outlets are non-owning; `root` owns the tree.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "layout/layout_metrics.hpp"
 #include "trick/draw.hpp"
 
 namespace velkor {
@@ -14,6 +15,9 @@ using platform::Rect;
 
 constexpr Color kWhite = Color::white();
 constexpr Color kOrange = Color::rgb255(255, 102, 0);
+// The menu button's capsule: dark glass that keeps its white title readable over the orange
+// bottom of the gradient as well as over the dark blur of the open menu.
+constexpr Color kCapsule = Color::rgb255(18, 18, 18, 0.6);
 
 // How far the background pictures reach past each edge, so that the 20-point slides of the
 // entrance never show an edge.
@@ -106,9 +110,10 @@ MainScreenOutlets MainScreenLayout::build(platform::View& root, platform::Enviro
         *outlet = add(root, container, name);
     }
 
+    const double entryHeight = layout_metrics::menuEntryHeight(h);
+
     // The menu entries, stacked in the middle of the screen, transparent until the menu opens.
     {
-        const double entryHeight = std::min(50.0, h * 0.06);
         const double pitch = entryHeight * 1.32;
         const double entryWidth = std::min(w - 80, 300.0);
         const Font entryFont{"Futura-Medium", std::max(12.0, entryHeight * 0.44)};
@@ -133,20 +138,27 @@ MainScreenOutlets MainScreenLayout::build(platform::View& root, platform::Enviro
         }
     }
 
-    // The menu button, near the bottom edge.
+    // The menu button, near the bottom edge: a capsule as high as an entry. Its titles (MENU,
+    // BACK, X) are white: orange would vanish into the orange bottom of the gradient.
     {
-        const double menuHeight = std::min(50.0, h * 0.06);
+        const double menuHeight = entryHeight;
         auto btn = makeButton(
             centredRect(cx, bounds.maxY() - menuHeight * 1.6, std::min(160.0, w * 0.5), menuHeight), "MENU",
-            Font{"Futura-Bold", std::max(12.0, menuHeight * 0.44)}, kOrange);
+            Font{"Futura-Bold", std::max(14.0, menuHeight * 0.4)}, kWhite);
+        btn->setBackgroundColor(kCapsule);
+        btn->setCornerRadius(menuHeight / 2);
+        btn->setClipsToBounds(true);
         o.btnMenu = add(root, btn, "btnMenu");
     }
 
     // The performance view, full screen above the menu's controls; transparent and not taking
-    // touches until a performance starts.
+    // touches until a performance starts. It is black: once it shows, nothing of the main
+    // screen (the grown start button, the gradient) lights the dark screen, and the card appears
+    // on black.
     {
         o.viewDraw = std::make_shared<Draw>(env, settings);
         o.viewDraw->setFrame(bounds);
+        o.viewDraw->setBackgroundColor(Color::black());
         o.viewDraw->setAlpha(0);
         o.viewDraw->setUserInteractionEnabled(false);
         add(root, o.viewDraw, "viewDraw");

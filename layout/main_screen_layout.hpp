@@ -14,7 +14,9 @@
 //   menu's controls so that it takes the touches once a performance shows it.
 // - Initial looks: backgrounds, lblAppName, btnStart and btnMenu visible; the entries transparent
 //   (alpha 0) and taking touches once shown; myBlur without effect and not taking touches;
-//   viewTutorial and viewAbout hidden; viewDraw transparent and not taking touches.
+//   viewTutorial and viewAbout hidden; viewDraw black, transparent (alpha 0) and not taking
+//   touches. The menu entries and the menu button are min(50, 7 % of the height) high
+//   (layout/layout_metrics.hpp), the measure the sub-menu pages keep clear of.
 // - Every outlet carries its field name as accessibilityIdentifier.
 #include <array>
 #include <memory>

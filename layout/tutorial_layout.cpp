@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/layout_metrics.hpp"
 #include "platform/artwork.hpp"
 #include "platform/color.hpp"
 #include "platform/text_metrics.hpp"
@@ -65,15 +66,9 @@ void addRule(platform::View& parent, double y, double width) {
     parent.addSubview(rule);
 }
 
-/// The part of the page the scroll views fill. The page covers the whole screen, where the main
-/// screen raises the sub-menu's header into the top band (its centre 1.5 entry heights down) and
-/// keeps the menu button in the bottom band (its centre 1.6 entry heights up), an entry being
-/// min(50, 6 % of the height) high; the pages keep clear of both.
+/// The part of the page clear of the sub-menu header above and of the menu button below.
 Rect contentBand(platform::Size pageSize) {
-    const double entry = std::min(50.0, pageSize.height * 0.06);
-    const double top = 2 * entry + 12;
-    const double bottom = 2.1 * entry + 12;
-    return {0, top, pageSize.width, std::max(0.0, pageSize.height - top - bottom)};
+    return layout_metrics::subMenuContentBand(pageSize);
 }
 
 std::shared_ptr<platform::ScrollView> makePage(const Rect& band, const char* identifier) {

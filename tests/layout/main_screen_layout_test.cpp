@@ -104,6 +104,8 @@ TEST(MainScreenLayoutTest, InitialLooksAndTheOrderBackToFront) {
     EXPECT_FALSE(o.myBlur->isUserInteractionEnabled());
     EXPECT_EQ(o.viewDraw->alpha(), 0.0);
     EXPECT_FALSE(o.viewDraw->isUserInteractionEnabled());
+    // Opaque black once shown: nothing of the main screen behind it lights the dark screen.
+    EXPECT_EQ(o.viewDraw->backgroundColor(), platform::Color::black());
     EXPECT_TRUE(o.viewTutorial->isHidden());
     EXPECT_TRUE(o.viewAbout->isHidden());
 
