@@ -16,6 +16,9 @@ for preset in release debug; do
   ctest --preset "$preset" -j "$jobs"
 done
 
+echo "== static analysis (clang-tidy, cppcheck)"
+scripts/analyze.sh build/release
+
 echo "== fuzzing the settings file reader"
 scripts/fuzz.sh 60
 

@@ -146,8 +146,9 @@ void buildAboutPage(AboutLayout& layout, platform::View& root, const Rect& band)
     const auto cell = [&](int index) -> Rect {
         if (oneColumn) return {left, y + index * (buttonHeight + gap), columnWidth, buttonHeight};
         if (index == 4) return {left, y + 2 * (buttonHeight + gap), columnWidth, buttonHeight};
-        return {left + (index % 2) * (cellWidth + gap), y + (index / 2) * (buttonHeight + gap), cellWidth,
-                buttonHeight};
+        const int column = index % 2;
+        const int row = index / 2;  // two buttons a row: the whole-number row is meant
+        return {left + column * (cellWidth + gap), y + row * (buttonHeight + gap), cellWidth, buttonHeight};
     };
     layout.btnWebsite = addLinkButton(root, cell(0), titles[0], titleFont, 4, "btnWebsite");
     layout.btnFacebook = addLinkButton(root, cell(1), titles[1], titleFont, 2, "btnFacebook");
