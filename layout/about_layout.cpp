@@ -7,6 +7,7 @@
 #include "platform/artwork.hpp"
 #include "platform/color.hpp"
 #include "platform/text_metrics.hpp"
+#include "layout/layout_style.hpp"
 #include "platform/ui_context.hpp"
 
 namespace velkor {
@@ -17,9 +18,6 @@ using platform::Color;
 using platform::Font;
 using platform::Rect;
 
-constexpr Color kOrange = Color::rgb255(255, 102, 0);
-constexpr Color kText = Color::white();
-constexpr Color kSoftText = {1, 1, 1, 0.6};
 constexpr Color kTile = Color::rgb255(18, 18, 18, 0.6);
 constexpr double kMargin = 20;
 
@@ -34,16 +32,12 @@ constexpr double kDotsGap = 12;
 // How far the controller moves the title (up) and the page control (down) into place.
 constexpr double kCatalogueShift = 180;
 
-Font medium(double size) {
-    return {"Futura-Medium", size};
-}
-Font bold(double size) {
-    return {"Futura-Bold", size};
-}
-
-double textHeight(const std::string& text, const Font& font, double width) {
-    return platform::UiContext::current().textMetrics().measure(text, font, width, 0).height;
-}
+using layout_style::bold;
+using layout_style::kOrange;
+using layout_style::kSoftText;
+using layout_style::kText;
+using layout_style::medium;
+using layout_style::textHeight;
 
 template <typename T>
 T* addHidden(platform::View& parent, std::shared_ptr<T> view, const char* identifier) {

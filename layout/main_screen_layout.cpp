@@ -4,6 +4,7 @@
 #include <string>
 
 #include "layout/layout_metrics.hpp"
+#include "layout/layout_style.hpp"
 #include "trick/draw.hpp"
 
 namespace velkor {
@@ -13,8 +14,8 @@ using platform::Color;
 using platform::Font;
 using platform::Rect;
 
-constexpr Color kWhite = Color::white();
-constexpr Color kOrange = Color::rgb255(255, 102, 0);
+constexpr Color kWhite = layout_style::kText;
+using layout_style::kOrange;
 // The menu button's capsule: dark glass that keeps its white title readable over the orange
 // bottom of the gradient as well as over the dark blur of the open menu.
 constexpr Color kCapsule = Color::rgb255(18, 18, 18, 0.6);

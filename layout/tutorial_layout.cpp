@@ -8,6 +8,7 @@
 #include "platform/artwork.hpp"
 #include "platform/color.hpp"
 #include "platform/text_metrics.hpp"
+#include "layout/layout_style.hpp"
 #include "platform/ui_context.hpp"
 
 namespace velkor {
@@ -18,25 +19,18 @@ using platform::Color;
 using platform::Font;
 using platform::Rect;
 
-constexpr Color kOrange = Color::rgb255(255, 102, 0);
-constexpr Color kText = Color::white();
-constexpr Color kHint = {1, 1, 1, 0.6};
+constexpr Color kHint = layout_style::kSoftText;
 constexpr Color kRule = {1, 1, 1, 0.12};
 constexpr double kMargin = 20;
 constexpr double kSwitchWidth = 51;
 constexpr double kSwitchHeight = 31;
 constexpr double kSliderHeight = 31;
 
-Font medium(double size) {
-    return {"Futura-Medium", size};
-}
-Font bold(double size) {
-    return {"Futura-Bold", size};
-}
-
-double textHeight(const std::string& text, const Font& font, double width) {
-    return platform::UiContext::current().textMetrics().measure(text, font, width, 0).height;
-}
+using layout_style::bold;
+using layout_style::kOrange;
+using layout_style::kText;
+using layout_style::medium;
+using layout_style::textHeight;
 
 template <typename T>
 T* addTo(platform::View& parent, std::shared_ptr<T> view, const char* identifier = nullptr) {
