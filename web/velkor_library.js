@@ -18,6 +18,17 @@ var VelkorLibrary = {
     stage: null,
     dim: null,
     canvas: null,
+    canvasFont: '',
+    fonts: null,
+    measureSize: 100,
+    measureKey: 'velkor-measure',
+    measureDirty: false,
+    logs: [],
+    writeLogs: function () {
+      var lines = VK.logs;
+      VK.logs = [];
+      for (var i = 0; i < lines.length; i++) console.log(lines[i]);
+    },
     size: [390, 844],
     timer: 0,
     pid: null,
@@ -39,17 +50,18 @@ var VelkorLibrary = {
       VK.els = new Map();
       VK.snaps = new Map();
       VK.memory = new Map();
+      VK.fonts = new Map();
       VK.stage = d.getElementById('vk-stage') || d.body.appendChild(d.createElement('div'));
       VK.stage.id = 'vk-stage';
       VK.dim = d.getElementById('vk-dim') || d.body.appendChild(d.createElement('div'));
       VK.dim.id = 'vk-dim';
       VK.linearOk = !!(window.CSS && CSS.supports && CSS.supports('animation-timing-function', 'linear(0, 1)'));
       VK.layoutStage();
+      // Usable when it can be read: private modes throw on any access. A full store is still
+      // read (the settings kept there count); the writes it refuses are the backend's to handle.
       try {
-        var k = VK.prefix + '__probe';
-        localStorage.setItem(k, '1');
-        localStorage.removeItem(k);
-        VK.storeOk = true;
+        localStorage.getItem(VK.prefix + 'launchCount');
+        VK.storeOk = typeof localStorage.length === 'number';
       } catch (e) {
         VK.storeOk = false;
       }
@@ -83,14 +95,19 @@ var VelkorLibrary = {
       if (VK.ready) return;
       VK.ready = true;
       var st = VK.stage, w = window, d = document;
+      // The stage's place is read once a touch, as it begins: a read of the layout after the page
+      // has changed makes the browser lay it out there and then, and a drag changes it at every
+      // move.
+      var at = null;
       var local = function (e) {
-        var r = st.getBoundingClientRect();
+        var r = at || st.getBoundingClientRect();
         return [e.clientX - r.left, e.clientY - r.top];
       };
       st.addEventListener('pointerdown', function (e) {
         if (VK.pid !== null) return;
         VK.pid = e.pointerId;
         try { st.setPointerCapture(e.pointerId); } catch (x) {}
+        at = st.getBoundingClientRect();
         var p = local(e);
         _vk_touch(0, p[0], p[1]);
         e.preventDefault();
@@ -104,6 +121,7 @@ var VelkorLibrary = {
         if (e.pointerId !== VK.pid) return;
         VK.pid = null;
         var p = local(e);
+        at = null;
         _vk_touch(2, p[0], p[1]);
       };
       st.addEventListener('pointerup', up);
@@ -144,11 +162,16 @@ var VelkorLibrary = {
         var q = params.toString();
         try { history.replaceState(null, '', location.pathname + (q ? '?' + q : '') + location.hash); } catch (x) {}
       }
-      if ('serviceWorker' in navigator && location.protocol !== 'file:' && !params.has('nosw')) {
-        navigator.serviceWorker.register('sw.js').catch(function (e) { console.log('Service worker not registered: ' + e); });
-      }
+      var sw = 'serviceWorker' in navigator && location.protocol !== 'file:' && !params.has('nosw');
       d.documentElement.setAttribute('data-ready', '1');
       if (w.performance && performance.mark) performance.mark('velkor-ready');
+      // What can wait until the first frame is on the screen: the service worker, the text widths
+      // kept for the next launch.
+      var later = function () {
+        if (sw) navigator.serviceWorker.register('sw.js').catch(function (e) { console.log('Service worker not registered: ' + e); });
+        VK.keepWidths();
+      };
+      if (w.requestIdleCallback) requestIdleCallback(later, { timeout: 2000 }); else setTimeout(later, 200);
     },
 
     key: function (e) {
@@ -176,35 +199,127 @@ var VelkorLibrary = {
       if (VK.motionAsked || !VK.ios() || typeof DeviceMotionEvent === 'undefined' ||
           typeof DeviceMotionEvent.requestPermission !== 'function') return;
       VK.motionAsked = true;
-      var asks = [DeviceMotionEvent.requestPermission()];
+      // Asked inside the app's handling of the tap: whatever the browser does (a refusal, a
+      // throw) becomes "denied" here and never reaches the tap.
+      var asking = function (api) {
+        try { return Promise.resolve(api.requestPermission()).catch(function () { return 'denied'; }); } catch (e) { return Promise.resolve('denied'); }
+      };
+      var asks = [asking(DeviceMotionEvent)];
       if (typeof DeviceOrientationEvent !== 'undefined' && typeof DeviceOrientationEvent.requestPermission === 'function') {
-        asks.push(DeviceOrientationEvent.requestPermission());
+        asks.push(asking(DeviceOrientationEvent));
       }
-      Promise.all(asks.map(function (p) { return p.catch(function () { return 'denied'; }); })).then(function (r) {
+      Promise.all(asks).then(function (r) {
         if (r[0] !== 'granted') console.log('Motion sensors not permitted');
       });
     },
+    // Readings at the rates the app needs, not the browser's 60 a second: where the browser has
+    // the sensor classes (Chrome), the accelerometer at motionHz and the compass at headingHz;
+    // elsewhere the device events. The compass runs only while the app follows the heading
+    // (vk_sensors), the accelerometer always (a shake is a command on every screen).
+    motionHz: 10,
+    headingHz: 10,
+    heading: null,
     startSensors: function () {
       if (VK.sensors) return;
       VK.sensors = true;
       var w = window;
-      w.addEventListener('devicemotion', function (e) {
-        var g = e.accelerationIncludingGravity;
-        if (!g || g.x === null || g.y === null || g.z === null) return;
-        VK.sawMotion = true;
-        _vk_motion(g.x, g.y, g.z, 0);
-      });
-      var absolute = 'ondeviceorientationabsolute' in w;
-      if (absolute) {
-        w.addEventListener('deviceorientationabsolute', function (e) {
-          if (e.alpha === null) return;
-          _vk_orientation(e.alpha, e.beta || 0, e.gamma || 0, 1);
+      var events = function () {
+        w.addEventListener('devicemotion', function (e) {
+          var g = e.accelerationIncludingGravity;
+          if (!g || g.x === null || g.y === null || g.z === null) return;
+          VK.sawMotion = true;
+          _vk_motion(g.x, g.y, g.z, 0);
         });
+      };
+      var a = VK.sensor('Accelerometer', { frequency: VK.motionHz }, function (s) {
+        VK.sawMotion = true;
+        _vk_motion(s.x, s.y, s.z, 0);
+      }, events);
+      if (!a) events();
+    },
+    // A sensor of the Generic Sensor API started, or null where there is none; `fallback` runs
+    // when it fails to start (no such hardware, not allowed).
+    sensor: function (name, options, read, fallback) {
+      var S = window[name];
+      if (typeof S !== 'function') return null;
+      var s;
+      try {
+        s = new S(options);
+      } catch (e) {
+        return null;
       }
-      w.addEventListener('deviceorientation', function (e) {
-        if (typeof e.webkitCompassHeading === 'number') _vk_orientation(e.webkitCompassHeading, 0, 0, 0);
-        else if (!absolute && e.absolute === true && e.alpha !== null) _vk_orientation(e.alpha, e.beta || 0, e.gamma || 0, 1);
+      var failed = false;
+      s.addEventListener('reading', function () { read(s); });
+      s.addEventListener('error', function () {
+        if (failed) return;
+        failed = true;
+        try { s.stop(); } catch (e) {}
+        if (fallback) fallback();
       });
+      s.start();
+      return s;
+    },
+    wantHeading: function (on) {
+      var w = window, h = VK.heading;
+      if (!on) {
+        if (!h) return;
+        if (h.sensor) h.sensor.stop();
+        h.off.forEach(function (l) { w.removeEventListener(l[0], l[1]); });
+        VK.heading = null;
+        return;
+      }
+      if (h) return;
+      h = VK.heading = { sensor: null, off: [] };
+      var listen = function (type, f) { w.addEventListener(type, f); h.off.push([type, f]); };
+      var events = function () {
+        if (VK.heading !== h) return;
+        var absolute = 'ondeviceorientationabsolute' in w;
+        if (absolute) {
+          listen('deviceorientationabsolute', function (e) {
+            if (e.alpha === null) return;
+            _vk_orientation(e.alpha, e.beta || 0, e.gamma || 0, 1);
+          });
+        }
+        listen('deviceorientation', function (e) {
+          if (typeof e.webkitCompassHeading === 'number') _vk_orientation(e.webkitCompassHeading, 0, 0, 0);
+          else if (!absolute && e.absolute === true && e.alpha !== null) _vk_orientation(e.alpha, e.beta || 0, e.gamma || 0, 1);
+        });
+      };
+      h.sensor = VK.sensor('AbsoluteOrientationSensor', { frequency: VK.headingHz, referenceFrame: 'device' }, function (s) {
+        if (!s.quaternion) return;
+        var e = VK.euler(s.quaternion);
+        _vk_orientation(e[0], e[1], e[2], 1);
+      }, events);
+      if (!h.sensor) events();
+    },
+    // An orientation quaternion (x, y, z, w; device to Earth) as the angles of the orientation
+    // events: alpha about z, beta about x', gamma about y'' (Z-X'-Y''), in degrees, in their
+    // ranges, as the browser derives them.
+    euler: function (q) {
+      var x = q[0], y = q[1], z = q[2], w = q[3], PI = Math.PI;
+      var r0 = 1 - 2 * (y * y + z * z), r1 = 2 * (x * y - z * w), r3 = 2 * (x * y + z * w), r4 = 1 - 2 * (x * x + z * z);
+      var r6 = 2 * (x * z - y * w), r7 = 2 * (y * z + x * w), r8 = 1 - 2 * (x * x + y * y);
+      // Upright (cos beta or cos gamma 0) within rounding is upright.
+      if (Math.abs(r8) < 1e-6) r8 = 0;
+      if (Math.abs(r6) < 1e-6) r6 = 0;
+      var asin = function (v) { return Math.asin(Math.max(-1, Math.min(1, v))); };
+      var a, b, g;
+      if (r8 > 0 || (r8 === 0 && r6 > 0)) {
+        a = Math.atan2(-r1, r4);
+        b = asin(r7);
+        g = r8 > 0 ? Math.atan2(-r6, r8) : -PI / 2;
+      } else if (r8 < 0 || r6 < 0) {
+        a = Math.atan2(r1, -r4);
+        b = -asin(r7);
+        b += b >= 0 ? -PI : PI;
+        g = r8 < 0 ? Math.atan2(r6, -r8) : -PI / 2;
+      } else {  // gimbal lock
+        a = Math.atan2(r3, r0);
+        b = r7 > 0 ? PI / 2 : -PI / 2;
+        g = 0;
+      }
+      if (a < 0) a += 2 * PI;
+      return [a * 180 / PI, b * 180 / PI, g * 180 / PI];
     },
 
     // The desktop rehearsal pad: tilt (in g) and heading (in degrees) fed to the same services.
@@ -283,16 +398,37 @@ var VelkorLibrary = {
       return a.length > 32 && (a[32] & 4) !== 0;
     },
     credentialKey: 'velkor.webauthn.credential',
+    // A credential made while the storage refused it is kept in memory for the visit, first.
     getCredential: function () {
-      try { return localStorage.getItem(VK.credentialKey); } catch (e) { return VK.memory.get(VK.credentialKey) || null; }
+      var kept = VK.memory.get(VK.credentialKey);
+      if (kept) return kept;
+      try { return localStorage.getItem(VK.credentialKey); } catch (e) { return null; }
     },
     putCredential: function (id) {
       try { localStorage.setItem(VK.credentialKey, id); } catch (e) { VK.memory.set(VK.credentialKey, id); }
     },
+    // The reply comes once, later, whatever the browser does: an answer, a refusal, or a throw
+    // (which must not escape into the app's turn).
     authenticate: function (token) {
+      var fail = function (e) { console.log('Authentication failed: ' + (e && e.name)); _vk_auth_reply(token, 0); };
+      try {
+        VK.ask().then(function (ok) { _vk_auth_reply(token, ok ? 1 : 0); }, fail);
+      } catch (e) {
+        setTimeout(function () { fail(e); }, 0);
+      }
+    },
+    ask: function () {
       var pk = navigator.credentials;
       var challenge = crypto.getRandomValues(new Uint8Array(32));
-      var known = VK.getCredential();
+      var known = VK.getCredential(), id = null;
+      if (known) {
+        try { id = VK.unb64(known); } catch (e) { id = null; }
+        if (!id || !id.length) {
+          // A damaged id names no credential: a new one is made, with the same verification.
+          console.log('Stored credential unreadable: a new one is made');
+          known = null;
+        }
+      }
       var ask;
       if (!known) {
         ask = pk.create({ publicKey: {
@@ -312,13 +448,12 @@ var VelkorLibrary = {
       } else {
         ask = pk.get({ publicKey: {
           challenge: challenge,
-          allowCredentials: [{ type: 'public-key', id: VK.unb64(known) }],
+          allowCredentials: [{ type: 'public-key', id: id }],
           userVerification: 'required', timeout: 60000 } }).then(function (a) {
           return !!a && VK.verified(a.response.authenticatorData);
         });
       }
-      ask.then(function (ok) { _vk_auth_reply(token, ok ? 1 : 0); },
-               function (e) { console.log('Authentication failed: ' + (e && e.name)); _vk_auth_reply(token, 0); });
+      return Promise.resolve(ask);
     },
 
     // ---- drawing -------------------------------------------------------------------------
@@ -385,7 +520,7 @@ var VelkorLibrary = {
         st.borderRadius = s.r ? [(m & 1) ? r : 0, (m & 2) ? r : 0, (m & 8) ? r : 0, (m & 4) ? r : 0].join(' ') : '';
       }
       if (!VK.same(s.bg, p.bg) || s.fx !== p.fx) {
-        st.backgroundColor = s.bg ? VK.rgba(s.bg) : (s.k === 8 && s.fx ? 'rgba(0,0,0,0.45)' : '');
+        st.backgroundColor = s.bg ? VK.rgba(s.bg) : (s.k === 8 && s.fx ? 'rgba(0,0,0,0.6)' : '');
       }
       if (!VK.same(s.tn, p.tn)) st.setProperty('--tint', VK.rgba(s.tn));
       if (s.fx !== p.fx) el.classList.toggle('on', !!s.fx);
@@ -427,7 +562,9 @@ var VelkorLibrary = {
 
     fontFamily: function (name) {
       var n = (name || '').toLowerCase();
-      if (n.indexOf('futura') === 0) return 'Futura, "Futura PT", "Century Gothic", "Trebuchet MS", "DejaVu Sans", sans-serif';
+      // Futura where the system has it (Apple's), else the closest geometric face it has; never a
+      // downloaded font.
+      if (n.indexOf('futura') === 0) return 'Futura, "Futura PT", "Century Gothic", "URW Gothic", "URW Gothic L", "Avenir Next", Avenir, "Trebuchet MS", sans-serif';
       if (n.indexOf('helvetica') === 0) return '"Helvetica Neue", Helvetica, Arial, sans-serif';
       if (n.indexOf('avenir') === 0) return '"Avenir Next", Avenir, "Segoe UI", sans-serif';
       if (n.indexOf('courier') === 0) return '"Courier New", Courier, monospace';
@@ -451,7 +588,8 @@ var VelkorLibrary = {
 
     text: function (el, s, p) {
       var t = el.vk.text, st = el.style;
-      if (s.tx !== p.tx) t.textContent = s.tx;
+      // A carriage return breaks the line, as on the phone (the page would draw nothing there).
+      if (s.tx !== p.tx) t.textContent = s.tx.replace(/\r\n?/g, '\n');
       if (!VK.same(s.f, p.f)) VK.setFont(st, s.f);
       if (!VK.same(s.fc, p.fc) || s.en !== p.en) {
         st.color = VK.rgba(s.fc);
@@ -596,8 +734,9 @@ var VelkorLibrary = {
           kf = { '--pc': [VK.rgba(a.f), VK.rgba(a.t)] };
           break;
         case 'fx':
-          var blur = function (v) { return 'blur(' + (20 * v) + 'px)'; };
-          var tint = function (v) { return 'rgba(0,0,0,' + (0.45 * v) + ')'; };
+          // The phone's dark blur: strong, and dark enough that text over it reads.
+          var blur = function (v) { return 'blur(' + (30 * v) + 'px)'; };
+          var tint = function (v) { return 'rgba(0,0,0,' + (0.6 * v) + ')'; };
           kf = { backdropFilter: [blur(a.f), blur(a.t)], webkitBackdropFilter: [blur(a.f), blur(a.t)] };
           if (!el.vk.s.bg) kf.backgroundColor = [tint(a.f), tint(a.t)];
           break;
@@ -668,16 +807,86 @@ var VelkorLibrary = {
 
     // Text measured on a canvas (no layout of the page is forced while the app builds its
     // views), wrapped greedily at spaces within the width as the labels wrap, lines 1.2 × the
-    // size apart, as drawn.
+    // size apart, as drawn. Widths are measured once per font at one size and scaled (text
+    // advances are linear in the size): the browser prepares each font at each size once, at a
+    // price of milliseconds, so that a launch costs one size per font. They are kept for the next
+    // launch in the browser's storage (while the browser is the same one) and checked against
+    // the browser once the app is up: a launch after the first measures nothing.
+    fontOf: function (font) {
+      var f = VK.fonts.get(font);
+      if (f) return f;
+      var css = (/italic|oblique/i.test(font) ? 'italic ' : '') + VK.fontWeight(font) + ' ' + VK.measureSize + 'px ' + VK.fontFamily(font);
+      f = { css: css, widths: new Map(), kept: false };
+      var kept = VK.keptWidths(), saved = kept ? kept.fonts[css] : null;
+      if (saved && typeof saved === 'object') {
+        Object.keys(saved).forEach(function (t) {
+          var v = saved[t];
+          if (typeof v === 'number' && isFinite(v) && v >= 0) f.widths.set(t, v);
+        });
+        f.kept = f.widths.size > 0;
+      }
+      VK.fonts.set(font, f);
+      return f;
+    },
+    kept: undefined,
+    keptWidths: function () {
+      if (VK.kept !== undefined) return VK.kept;
+      VK.kept = null;
+      try {
+        var k = JSON.parse(localStorage.getItem(VK.measureKey) || 'null');
+        if (k && k.ua === navigator.userAgent && k.size === VK.measureSize && k.fonts && typeof k.fonts === 'object') VK.kept = k;
+      } catch (e) {}
+      return VK.kept;
+    },
+    // Once the app is up: the kept widths checked (the longest text of each font measured
+    // again; a difference means the fonts have changed: everything is measured again from now
+    // on, and at the next launch), the new ones kept.
+    keepWidths: function () {
+      var c = VK.canvas;
+      if (!c || !VK.fonts.size) return;
+      var same = true;
+      VK.fonts.forEach(function (f) {
+        if (!same || !f.kept) return;
+        var longest = '';
+        f.widths.forEach(function (w, t) { if (t.length > longest.length) longest = t; });
+        c.font = f.css;
+        VK.canvasFont = f.css;
+        if (Math.abs(c.measureText(longest).width - f.widths.get(longest)) > 0.01) same = false;
+      });
+      if (!same) {
+        VK.fonts.clear();
+        VK.kept = null;
+        VK.measureDirty = false;
+        try { localStorage.removeItem(VK.measureKey); } catch (e) {}
+        return;
+      }
+      if (!VK.measureDirty) return;
+      var fonts = {};
+      VK.fonts.forEach(function (f) { fonts[f.css] = Object.fromEntries(f.widths); });
+      try {
+        localStorage.setItem(VK.measureKey, JSON.stringify({ ua: navigator.userAgent, size: VK.measureSize, fonts: fonts }));
+        VK.measureDirty = false;
+      } catch (e) {}
+    },
     measure: function (text, font, size, maxWidth, lines, out) {
       var c = VK.canvas || (VK.canvas = document.createElement('canvas').getContext('2d'));
-      c.font = (/italic|oblique/i.test(font) ? 'italic ' : '') + VK.fontWeight(font) + ' ' + size + 'px ' + VK.fontFamily(font);
-      var cache = new Map();
-      var width = function (t) {
-        var w = cache.get(t);
-        if (w === undefined) { w = c.measureText(t).width; cache.set(t, w); }
-        return w;
+      var f = VK.fontOf(font);
+      var k = size / VK.measureSize, widths = f.widths;
+      if (widths.size > 4096) widths.clear();  // the app's texts are few; anything else starts again
+      var font100 = function () {
+        if (VK.canvasFont !== f.css) { c.font = f.css; VK.canvasFont = f.css; }
       };
+      var width = function (t) {
+        var w = widths.get(t);
+        if (w === undefined) {
+          font100();
+          w = c.measureText(t).width;
+          widths.set(t, w);
+          VK.measureDirty = true;
+        }
+        return w * k;
+      };
+      var raw = function (t) { font100(); return c.measureText(t).width * k; };
       var space = width(' ');
       var rows = [];
       text.split(/\r\n|\r|\n/).forEach(function (para) {
@@ -689,11 +898,11 @@ var VelkorLibrary = {
           if (line >= 0 && line + space + w <= maxWidth) { line += space + w; continue; }
           if (line >= 0) rows.push(line);
           while (w > maxWidth && word.length > 1) {  // a word longer than the width breaks anywhere
-            var k = Math.max(1, Math.floor(word.length * maxWidth / w));
-            while (k > 1 && c.measureText(word.slice(0, k)).width > maxWidth) k--;
-            rows.push(c.measureText(word.slice(0, k)).width);
-            word = word.slice(k);
-            w = c.measureText(word).width;
+            var n = Math.max(1, Math.floor(word.length * maxWidth / w));
+            while (n > 1 && raw(word.slice(0, n)) > maxWidth) n--;
+            rows.push(raw(word.slice(0, n)));
+            word = word.slice(n);
+            w = raw(word);
           }
           line = w;
         }
@@ -791,7 +1000,13 @@ var VelkorLibrary = {
     a.href = u;
     a.click();
   },
-  vk_log: function (line) { console.log(UTF8ToString(line)); },
+  // The console is slow (the more so with developer tools attached): the lines go to it once the
+  // page's call is over, in order, after the model's turn and the page's update.
+  vk_log__deps: ['$VK'],
+  vk_log: function (line) {
+    VK.logs.push(UTF8ToString(line));
+    if (VK.logs.length === 1) queueMicrotask(VK.writeLogs);
+  },
   vk_auth_start__deps: ['$VK'],
   vk_auth_start: function (token, reason) {
     var r = UTF8ToString(reason);
@@ -801,6 +1016,8 @@ var VelkorLibrary = {
     }
     VK.authenticate(token);
   },
+  vk_sensors__deps: ['$VK'],
+  vk_sensors: function (heading) { VK.wantHeading(!!heading); },
   vk_request_motion__deps: ['$VK'],
   vk_request_motion: function () { VK.requestMotion(); },
   vk_ready__deps: ['$VK'],

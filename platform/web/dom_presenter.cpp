@@ -158,6 +158,7 @@ void DomPresenter::changed(const View& view) {
 void DomPresenter::destroyed(const View& view) {
     dirty_.erase(&view);
     std::erase_if(pending_, [&](const Pending& p) { return p.view == &view; });
+    std::erase_if(deferred_, [&](const Pending& p) { return p.view == &view; });
     auto it = ids_.find(&view);
     if (it == ids_.end()) return;
     const int id = it->second;
@@ -167,25 +168,52 @@ void DomPresenter::destroyed(const View& view) {
 
 void DomPresenter::animation(const AnimationRecord& r) {
     if (r.view == nullptr) return;
-    w_.clear();
-    w_.beginObject().key("p").string(propertyKey(r.property)).key("f");
-    writeValue(w_, r.from);
-    w_.key("t");
-    writeValue(w_, r.to);
-    w_.key("s").number(originMs_ + r.begin * 1000).key("d").number(r.duration * 1000);
-    w_.key("e").string(easing(r.curve, r.spring)).key("o").number(static_cast<double>(r.options.bits()));
+    // Kept as it is and written out at the flush: the model's turn goes on at once.
+    Pending p{r.view, false, {}, r.layer, r.property, originMs_ + (r.begin + r.duration) * 1000};
+    p.motion = Motion{r.from, r.to, r.begin, r.duration, r.curve, r.spring, r.options, -2};
     if (r.layer != nullptr) {
-        w_.key("ly");
         if (r.view->mask().get() == r.layer) {
-            w_.string("m");
+            p.motion.layer = -1;
         } else {
             const auto& layers = r.view->sublayers();
             const auto at = std::find_if(layers.begin(), layers.end(), [&](auto& l) { return l.get() == r.layer; });
-            w_.integer(at == layers.end() ? -1 : at - layers.begin());
+            p.motion.layer = at == layers.end() ? -3 : static_cast<int>(at - layers.begin());
         }
     }
+    // An earlier animation of the same property that this one outlasts would never show.
+    std::erase_if(pending_, [&](const Pending& q) {
+        return !q.transition && q.view == r.view && q.layer == r.layer && q.property == r.property && q.endMs <= p.endMs;
+    });
+    pending_.push_back(std::move(p));
+}
+
+const std::string& DomPresenter::springEasing(const SpringCurve& spring) {
+    const auto same = [&](const SampledSpring& s) {
+        return s.spring.duration == spring.duration && s.spring.dampingRatio == spring.dampingRatio &&
+               s.spring.initialVelocity == spring.initialVelocity;
+    };
+    auto it = std::find_if(springs_.begin(), springs_.end(), same);
+    if (it != springs_.end()) return it->easing;
+    if (springs_.size() >= 8) springs_.erase(springs_.begin());
+    springs_.push_back({spring, easing(Curve::Spring, spring)});
+    return springs_.back().easing;
+}
+
+void DomPresenter::writeAnimation(const Pending& p) {
+    const Motion& m = p.motion;
+    w_.clear();
+    w_.beginObject().key("p").string(propertyKey(p.property)).key("f");
+    writeValue(w_, m.from);
+    w_.key("t");
+    writeValue(w_, m.to);
+    w_.key("s").number(originMs_ + m.begin * 1000).key("d").number(m.duration * 1000);
+    w_.key("e");
+    if (m.curve == Curve::Spring) w_.string(springEasing(m.spring));
+    else w_.string(easing(m.curve, m.spring));
+    w_.key("o").number(static_cast<double>(m.options.bits()));
+    if (m.layer == -1) w_.key("ly").string("m");
+    else if (m.layer != -2) w_.key("ly").integer(m.layer == -3 ? -1 : m.layer);
     w_.endObject();
-    pending_.push_back({r.view, false, w_.text()});
 }
 
 void DomPresenter::transitionStarted(const TransitionRecord& r) {
@@ -200,7 +228,13 @@ void DomPresenter::transitionStarted(const TransitionRecord& r) {
     w_.clear();
     w_.beginObject().key("s").number(originMs_ + r.begin * 1000).key("d").number(r.duration * 1000);
     w_.key("k").string(kind).endObject();
-    pending_.push_back({r.view, true, w_.text()});
+    pending_.push_back({r.view, true, w_.text(), nullptr, AnimatedProperty::Alpha, 0});
+}
+
+bool DomPresenter::presentable(const View& view) const {
+    if (view.isHidden() || !(view.alpha() > 0)) return false;
+    const View* parent = view.superview();
+    return parent != nullptr ? idOf(parent) != 0 : view.kind() == ViewKind::Window;
 }
 
 void DomPresenter::flush() {
@@ -208,26 +242,51 @@ void DomPresenter::flush() {
         const auto order = std::move(dirtyOrder_);
         dirtyOrder_.clear();
         for (const View* v : order) {
-            if (dirty_.count(v)) sync(*v);
+            if (!dirty_.count(v)) continue;
+            if (idOf(v) != 0) {
+                sync(*v);
+            } else if (presentable(*v)) {
+                sync(*v);
+                // Its superview's list of subviews now takes it in.
+                if (const View* parent = v->superview()) changed(*parent);
+            } else {
+                dirty_.erase(v);  // made when it can be seen, from its state then
+            }
         }
     }
     dirty_.clear();
-    const auto pending = std::move(pending_);
+    auto pending = std::move(pending_);
     pending_.clear();
-    for (const Pending& p : pending) {
+    if (!deferred_.empty()) {
+        // Older than this turn's: the page makes animations in the order the model did.
+        pending.insert(pending.begin(), std::make_move_iterator(deferred_.begin()),
+                       std::make_move_iterator(deferred_.end()));
+        deferred_.clear();
+    }
+    const double nowMs = originMs_ + UiContext::current().now() * 1000;
+    for (Pending& p : pending) {
         const int id = idOf(p.view);
-        if (id == 0) continue;
-        if (p.transition) vk_transition(id, p.json.c_str());
-        else vk_animate(id, p.json.c_str());
+        if (id == 0) {
+            if (!p.transition && p.endMs > nowMs) deferred_.push_back(std::move(p));
+            continue;
+        }
+        if (p.transition) {
+            vk_transition(id, p.json.c_str());
+        } else {
+            writeAnimation(p);
+            vk_animate(id, w_.text().c_str());
+        }
     }
 }
 
 void DomPresenter::sync(const View& view) {
     dirty_.erase(&view);
     const int id = ensureId(view);
-    // Subviews the page has not seen (or that changed) go first, so the list below finds them.
+    // Subviews that get their element now (or that changed) go first, so the list below finds
+    // them.
     for (const auto& sub : view.subviews()) {
-        if (idOf(sub.get()) == 0 || dirty_.count(sub.get())) sync(*sub);
+        const View& s = *sub;
+        if (idOf(&s) != 0 ? dirty_.count(&s) != 0 : (!s.isHidden() && s.alpha() > 0)) sync(s);
     }
     writeView(view);
     vk_sync(id, w_.text().c_str());
@@ -252,7 +311,9 @@ void DomPresenter::writeView(const View& v) {
     w.key("tn");
     writeColor(w, v.tintColor());
     w.key("ch").beginArray();
-    for (const auto& sub : v.subviews()) w.integer(idOf(sub.get()));
+    for (const auto& sub : v.subviews()) {
+        if (const int id = idOf(sub.get()); id != 0) w.integer(id);
+    }
     w.endArray();
     if (!v.sublayers().empty()) {
         w.key("ly").beginArray();

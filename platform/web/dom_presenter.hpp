@@ -2,14 +2,22 @@
 // The view tree mirrored into the page: one element per view, kept in step with the model.
 //
 // Contract:
-// - Every view gets a number the first time the presenter sees it (numbers are never reused);
-//   the page keeps one element per number and drops it when the view is destroyed.
+// - A view gets a number, and the page an element for it, when it first can be seen: it is a
+//   window or its superview has an element, and it is neither hidden nor fully transparent
+//   (numbers are never reused). Until then the page holds nothing for it, nor for its subviews:
+//   views built but not shown cost no DOM. Once made, an element stays (hidden or transparent
+//   as the model says) until the view is destroyed.
 // - Changes are collected as they happen and sent by flush(), which the backend calls at the end
 //   of every turn: each changed view's whole state (geometry, look, kind-specific content,
-//   layers, mask, the ordered list of its subviews, any subview the page has not seen yet
-//   first), then the animations recorded in that turn, with their model from and to values,
-//   begin (on the page's time base), duration and easing (the spring sampled into a linear()
-//   easing).
+//   layers, mask, the ordered list of its subviews that have elements, any subview that gets
+//   its element now first), then the animations recorded in that turn, with their model from
+//   and to values, begin (on the page's time base), duration and easing (the spring sampled
+//   into a linear() easing).
+// - An animation whose view has no element yet is kept until the view gets one (it is then
+//   sent, and the page shows it from where it has got to) or until its end has passed.
+// - Of two animations of the same property of the same view (or layer) recorded in one turn,
+//   the earlier is not sent when the later lasts at least as long: the later one hides it for
+//   all its time (the page lets the newest animation of a property win).
 // - A transition first brings the page up to date and snapshots the view as it looks, so that
 //   the page can dissolve or flip from the old look to the new one.
 // Main thread only.
@@ -40,10 +48,23 @@ public:
     static std::string easing(Curve curve, const SpringCurve& spring);
 
 private:
+    /// An animation as recorded, written out when the page is brought up to date.
+    struct Motion {
+        AnimatedValue from, to;
+        double begin = 0, duration = 0;
+        Curve curve = Curve::EaseInOut;
+        SpringCurve spring;
+        AnimationOptions options;
+        int layer = -2;  // the view's own property (-2), its mask (-1), a sublayer, or gone (-3)
+    };
     struct Pending {
         const View* view;
         bool transition;
-        std::string json;
+        std::string json;              // transitions
+        const Layer* layer = nullptr;  // animations: what moves, to find one that hides another
+        AnimatedProperty property = AnimatedProperty::Alpha;
+        double endMs = 0;  // animations: the end, on the page's time base
+        Motion motion{};
     };
     void changed(const View& view);
     void destroyed(const View& view);
@@ -52,12 +73,22 @@ private:
     void sync(const View& view);
     void writeView(const View& view);
     int ensureId(const View& view);
+    void writeAnimation(const Pending& pending);
+    const std::string& springEasing(const SpringCurve& spring);
+    /// Whether `view` is to have an element now (see the contract).
+    bool presentable(const View& view) const;
 
     double originMs_;
     std::unordered_map<const View*, int> ids_;
     std::unordered_set<const View*> dirty_;
     std::vector<const View*> dirtyOrder_;
     std::vector<Pending> pending_;
+    std::vector<Pending> deferred_;  // animations of views without an element yet
+    struct SampledSpring {
+        SpringCurve spring;
+        std::string easing;
+    };
+    std::vector<SampledSpring> springs_;  // the app uses a few springs, over and over
     int nextId_ = 1;
     JsonWriter w_;
 };

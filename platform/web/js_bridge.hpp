@@ -27,6 +27,8 @@ void vk_open_mail(const char* url);
 void vk_log(const char* line);
 void vk_auth_start(int token, const char* reason);
 void vk_request_motion();
+// Whether the app follows the compass now (the page reads it only then).
+void vk_sensors(int heading);
 void vk_ready();
 // Facts of the page: strings (0: user agent, 1: the ?action= parameter) and numbers.
 int vk_env_string(int which, char* buf, int length);

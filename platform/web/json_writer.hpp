@@ -37,6 +37,12 @@ public:
     JsonWriter& number(double v) {
         separate();
         if (!std::isfinite(v)) v = 0;
+        // Whole numbers (most of a view's geometry and colours) without printf, which is slow
+        // in WebAssembly; the rest with ten significant digits.
+        if (v == std::trunc(v) && std::abs(v) < 1e15) {
+            out_ += std::to_string(static_cast<long long>(v));
+            return *this;
+        }
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.10g", v);
         out_ += buf;

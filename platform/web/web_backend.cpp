@@ -1,6 +1,7 @@
 #include "platform/web/web_backend.hpp"
 
 #include <emscripten.h>
+#include <emscripten/emmalloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -102,6 +103,25 @@ void WebBackend::turn() {
     runLoop_.runDue(now, [this](double t) { clock_.pin(t); });
     presenter_->flush();
     clock_.unpin();
+    // The page takes readings when they change: a manager started while the phone lies still
+    // gets the last one at once, as a phone's sensors give their current value on start.
+    const int motions = sensors_.runningAccelerometerSources();
+    const int headings = sensors_.runningHeadingSources();
+    const bool replayMotion = motions > motionSources_ && lastAcceleration_;
+    const bool replayHeading = headings > headingSources_ && headingWanted_ && lastHeading_;
+    motionSources_ = motions;
+    headingSources_ = headings;
+    if (replayMotion || replayHeading) {
+        runLoop_.dispatchAsync([this, replayMotion, replayHeading] {
+            if (replayMotion && lastAcceleration_) sensors_.deliverAcceleration(*lastAcceleration_);
+            if (replayHeading && lastHeading_) sensors_.deliverHeading(*lastHeading_);
+        });
+    }
+    if (const bool heading = headings > 0; heading != headingWanted_) {
+        headingWanted_ = heading;
+        if (!heading) lastHeading_.reset();  // the compass stops: what it said goes stale
+        vk_sensors(heading ? 1 : 0);
+    }
     const auto next = runLoop_.nextDeadline();
     if (!next) {
         if (scheduled_ >= 0) vk_set_timeout(-1);
@@ -169,6 +189,7 @@ void WebBackend::motion(double x, double y, double z, int source) {
             if (Window* w = window()) w->shake();
         }
     }
+    lastAcceleration_ = a;
     sensors_.deliverAcceleration(a);
     turn();
 }
@@ -178,7 +199,10 @@ void WebBackend::orientation(double alpha, double beta, double gamma, int source
     if (source == kIosCompass) heading = iosCompassHeading(alpha);
     else if (source == kAbsoluteOrientation) heading = compassHeading(alpha, beta, gamma);
     else if (std::isfinite(alpha)) heading = std::fmod(std::fmod(alpha, 360.0) + 360.0, 360.0);
-    if (heading) sensors_.deliverHeading({*heading});
+    if (heading) {
+        lastHeading_ = Heading{*heading};
+        sensors_.deliverHeading(*lastHeading_);
+    }
     turn();
 }
 
@@ -243,5 +267,9 @@ EMSCRIPTEN_KEEPALIVE void vk_auth_reply(int token, int success) {
 }
 EMSCRIPTEN_KEEPALIVE void vk_auth_availability(int available) {
     if (auto* b = WebBackend::instance()) b->authAvailability(available != 0);
+}
+// For the benchmark (e2e/bench.mjs): the bytes of the C++ heap in use now.
+EMSCRIPTEN_KEEPALIVE double vk_heap_in_use() {
+    return static_cast<double>(emmalloc_dynamic_heap_size() - emmalloc_free_dynamic_memory());
 }
 }

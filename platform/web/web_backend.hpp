@@ -11,13 +11,17 @@
 // - Touches arrive at window coordinates (CSS pixels of the app's stage = points), one finger.
 // - Accelerometer readings become the toolkit's convention in AccelerometerConvention; shakes
 //   come from ShakeDetector (or the page's key); headings from iOS's compass or from an absolute
-//   orientation (compassHeading); without either, no heading is delivered.
+//   orientation (compassHeading); without either, no heading is delivered. The page reads the
+//   compass only while a location manager is updating the heading (told at the end of a turn).
+//   Readings arrive when they change; a manager that starts gets the last reading at once (on
+//   the next pass of the queue).
 // - Lifecycle: hidden → resign active, enter background; visible → enter foreground, become
 //   active; page hide → terminate. A launch with ?action=start sends the quick action after
 //   launch.
 // - The motion permission (iOS asks once, from a tap) is asked when the view named by
 //   setMotionPermissionTrigger is tapped, before its action runs.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/application_delegate.hpp"
@@ -93,6 +97,10 @@ private:
     ApplicationDelegate* delegate_ = nullptr;
     std::string motionTrigger_;
     double scheduled_ = -1;  // the deadline the page's timeout is set for, -1 for none
+    bool headingWanted_ = false;  // what the page was last told
+    int motionSources_ = 0, headingSources_ = 0;  // the managers running at the end of the last turn
+    std::optional<Acceleration> lastAcceleration_;
+    std::optional<Heading> lastHeading_;
     bool inTurn_ = false;
 };
 

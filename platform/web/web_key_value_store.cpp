@@ -26,14 +26,13 @@ std::optional<std::string> readText(Read read) {
 }  // namespace
 
 WebKeyValueStore::WebKeyValueStore(const SystemLog& log) : log_(log), persistent_(vk_store_available() != 0) {
-    if (!persistent_) fallBack();
+    if (!persistent_) warnOnce("Browser storage unavailable: settings are kept in memory for this visit");
 }
 
-void WebKeyValueStore::fallBack() {
-    persistent_ = false;
+void WebKeyValueStore::warnOnce(const char* line) {
     if (warned_) return;
     warned_ = true;
-    log_.write("Browser storage unavailable: settings are kept in memory for this visit");
+    log_.write(line);
 }
 
 std::optional<StoredValue> WebKeyValueStore::get(const std::string& key) const {
@@ -49,8 +48,10 @@ void WebKeyValueStore::set(const std::string& key, const StoredValue& value) {
         memory_.erase(key);
         return;
     }
-    // Storage refused the value: keep it (and every later one) for this visit.
-    fallBack();
+    // Storage refused the value (its quota is full): this value lives in memory for the visit.
+    // Everything stored before stays readable, and later writes are tried again, so a store that
+    // has room again keeps them.
+    if (persistent_) warnOnce("Browser storage full: changed settings are kept in memory for this visit");
     memory_[key] = value;
 }
 

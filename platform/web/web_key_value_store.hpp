@@ -4,9 +4,10 @@
 //
 // Contract: the KeyValueStore contract, with localStorage's durability (a write that returned is
 // kept by the browser; synchronize() has nothing more to do). Where the browser's storage cannot
-// be used (private modes throw, or a quota is full) the values live in memory for this visit and
-// the system log says so once. A stored text that cannot be read gives std::nullopt and is left
-// as it is.
+// be read (private modes throw) the values live in memory for this visit. Where a write is refused
+// (a quota is full) that value lives in memory for the visit, over the stored ones, which stay
+// readable and are never removed for it. Either way the system log says so once. A stored text
+// that cannot be read gives std::nullopt and is left as it is.
 #include <map>
 #include <string>
 
@@ -28,7 +29,7 @@ public:
     bool isPersistent() const { return persistent_; }
 
 private:
-    void fallBack();
+    void warnOnce(const char* line);
     const SystemLog& log_;
     bool persistent_;
     bool warned_ = false;

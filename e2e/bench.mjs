@@ -1,0 +1,679 @@
+// The web app's benchmark, one run, in headless Chromium (Debian's, through Playwright):
+//
+//   web/build.sh && node e2e/bench.mjs [--runs N] [--performances N] [--only a,b] [--write]
+//
+// Measures, against the budgets:
+// - start-up: navigation to the first tree presented ("velkor-ready") and to the end of the
+//   frame that shows it, cold (a new profile) and warm (from the service worker), side by side
+//   with an empty program built with the same flags (build-web/yardstick); medians;
+// - transfer: the bytes Chromium receives (compressed) for the WebAssembly, the script, the page
+//   and the artwork: every file the service worker keeps;
+// - smoothness: frame intervals while the menu opens and closes, a sub-menu comes in and goes,
+//   the start animation and the reveal run; and which animations Chromium could not hand to the
+//   compositor, with its reason;
+// - idle: animation frames, timer wake-ups and CPU time over 10 s on the main screen and in the
+//   dark while a performance waits for its trigger;
+// - input: time from a touch event to the app having handled it (the page's handler done: the
+//   model has run and the page is up to date);
+// - memory: WebAssembly memory, the C++ heap in use, the JS heap and the DOM after scripted
+//   performances, set against the views the app keeps by design (each reveal's card image).
+// --write puts the figures into e2e/BENCH-RESULTS.md. The exit status is 1 when a budget fails.
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import {
+  enableSensors, launch, move, phone, setHeading, setTilt, site, sleep, startServer, tap, tapAt, until,
+} from './lib.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const args = process.argv.slice(2);
+const option = (name, fallback) => {
+  const i = args.indexOf(`--${name}`);
+  return i >= 0 && i + 1 < args.length ? args[i + 1] : fallback;
+};
+const RUNS = Number(option('runs', 11));
+const PERFORMANCES = Number(option('performances', 200));
+const ONLY = option('only', 'startup,transfer,smoothness,idle,input,memory').split(',');
+const WRITE = args.includes('--write');
+const yardstick = path.join(path.dirname(site), 'yardstick');
+
+const KB = 1024;
+const FRAME = 1000 / 60;
+// A frame that misses its vsync shows as an interval of two; the page's clock is coarse (0.1 ms,
+// jittered), so on-time frames read 16.6 to 16.8 ms.
+const LATE = FRAME + 3;
+
+const results = [];
+const figures = {};
+function report(section, name, ok, detail) {
+  results.push({ section, name, ok, detail });
+  const mark = ok === null ? 'info' : ok ? 'ok  ' : 'FAIL';
+  console.log(`${mark} ${section}: ${name}: ${detail}`);
+}
+const ms = (x) => `${x.toFixed(1)} ms`;
+const kb = (n) => `${(n / KB).toFixed(1)} KB`;
+const median = (a) => {
+  const s = [...a].sort((x, y) => x - y);
+  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
+};
+const quantile = (a, q) => {
+  const s = [...a].sort((x, y) => x - y);
+  return s[Math.min(s.length - 1, Math.max(0, Math.ceil(q * s.length) - 1))];
+};
+
+const browser = await launch();
+const app = await startServer(site);
+const yard = await startServer(yardstick);
+const chromiumVersion = browser.version();
+const loadBefore = os.loadavg()[0];
+
+// ---- start-up ---------------------------------------------------------------------------------
+// The end of the frame that shows the mark's work: the next animation frame, then a task queued
+// from it (it runs once that frame's style, layout and paint are done).
+function frameProbe(markName) {
+  const mark = performance.mark.bind(performance);
+  performance.mark = function (name, ...rest) {
+    const entry = mark(name, ...rest);
+    if (name === markName) {
+      requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => {
+          mark(`${markName}:frame`);
+          console.debug('bench:frame');  // to the bench without it reaching into the page
+        };
+        channel.port2.postMessage(0);
+      });
+    }
+    return entry;
+  };
+  if (markName === 'empty-ready') window.Module = { postRun: [() => performance.mark('empty-ready')] };
+}
+
+// The bench must not run anything in the page before the frame is done: Playwright's own script,
+// put into the page on its first evaluation, would land in the middle of the start-up.
+async function startOnce(context, url, markName) {
+  const page = await context.newPage();
+  await page.addInitScript(frameProbe, markName);
+  const framed = new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`no ${markName} frame at ${url}`)), 20000);
+    page.on('console', (m) => { if (m.text() === 'bench:frame') { clearTimeout(timer); resolve(); } });
+  });
+  await page.goto(url, { waitUntil: 'commit' });
+  await framed;
+  const t = await page.evaluate((m) => ({
+    mark: performance.getEntriesByName(m)[0].startTime,
+    frame: performance.getEntriesByName(`${m}:frame`)[0].startTime,
+  }), markName);
+  await page.close();
+  return t;
+}
+
+async function newStartContext(serviceWorkers) {
+  return browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true, serviceWorkers,
+  });
+}
+
+async function startup() {
+  const rows = { appCold: [], emptyCold: [], appWarm: [], emptyWarm: [] };
+  for (let i = 0; i < RUNS; i++) {
+    // Cold: a new profile, nothing cached. Warm: the second visit, the app from its service
+    // worker (the empty page has none: from the HTTP cache or the server again).
+    const ec = await newStartContext('block');
+    rows.emptyCold.push(await startOnce(ec, yard.url, 'empty-ready'));
+    rows.emptyWarm.push(await startOnce(ec, yard.url, 'empty-ready'));
+    await ec.close();
+    const ac = await newStartContext('allow');
+    rows.appCold.push(await startOnce(ac, app.url, 'velkor-ready'));
+    const setup = await ac.newPage();
+    await setup.goto(app.url);
+    await setup.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
+      }
+    });
+    await setup.close();
+    rows.appWarm.push(await startOnce(ac, app.url, 'velkor-ready'));
+    await ac.close();
+  }
+  const m = (key, what) => median(rows[key].map((r) => r[what]));
+  const out = {};
+  for (const kind of ['Cold', 'Warm']) {
+    const appMark = m(`app${kind}`, 'mark'), emptyMark = m(`empty${kind}`, 'mark');
+    const appFrame = m(`app${kind}`, 'frame'), emptyFrame = m(`empty${kind}`, 'frame');
+    const ratio = appMark / emptyMark;
+    out[kind.toLowerCase()] = { appMark, emptyMark, appFrame, emptyFrame, ratio, frameRatio: appFrame / emptyFrame };
+    report('start-up', `${kind.toLowerCase()}, first tree presented`, ratio <= 1.5 && appMark < 150,
+      `app ${ms(appMark)}, empty program ${ms(emptyMark)}: ${ratio.toFixed(2)} × (budget 1.5 × and 150 ms; medians of ${RUNS})`);
+    report('start-up', `${kind.toLowerCase()}, that frame rendered`, null,
+      `app ${ms(appFrame)}, empty program ${ms(emptyFrame)}: ${(appFrame / emptyFrame).toFixed(2)} ×`);
+  }
+  figures.startup = out;
+}
+
+// ---- transfer ---------------------------------------------------------------------------------
+async function transfer() {
+  const { page, context } = await phone(browser);
+  await page.goto(`${app.url}manifest.webmanifest`);
+  const sizes = await page.evaluate(async () => {
+    const sw = await (await fetch('sw.js', { cache: 'no-store' })).text();
+    const files = JSON.parse(/var FILES = (\[.*?\]);/s.exec(sw)[1]);
+    files.push('sw.js');
+    if (files.includes('./')) files.splice(files.indexOf('index.html'), 1);  // the same page
+    const out = {};
+    for (const f of files) {
+      const url = new URL(f, location.href).href;
+      const r = await fetch(url, { cache: 'no-store' });
+      const body = await r.arrayBuffer();
+      out[f] = { url, decoded: body.byteLength, encoding: r.headers.get('content-encoding') || '' };
+    }
+    await new Promise((r) => setTimeout(r, 100));
+    for (const e of performance.getEntriesByType('resource')) {
+      const f = Object.keys(out).find((k) => out[k].url === e.name);
+      if (f) out[f].encoded = e.encodedBodySize;
+    }
+    return out;
+  });
+  await context.close();
+  const group = (f) => f === 'velkor.wasm' ? 'wasm' : /\.js$/.test(f) ? 'script'
+    : /^art\//.test(f) ? 'artwork' : /^icons\//.test(f) ? 'icons' : 'page';
+  const sum = {};
+  for (const [f, s] of Object.entries(sizes)) {
+    const g = group(f);
+    sum[g] ??= { files: 0, encoded: 0, decoded: 0, encodings: new Set() };
+    sum[g].files++;
+    sum[g].encoded += s.encoded ?? s.decoded;
+    sum[g].decoded += s.decoded;
+    sum[g].encodings.add(s.encoding || 'identity');
+  }
+  const line = (g) => `${kb(sum[g].encoded)} (${kb(sum[g].decoded)} raw, ${sum[g].files} files, ${[...sum[g].encodings].join('/')})`;
+  const core = sum.wasm.encoded + sum.script.encoded + sum.page.encoded;
+  const art = sum.artwork.encoded + (sum.icons?.encoded ?? 0);
+  report('transfer', 'WebAssembly + script + page', core < 200 * KB,
+    `${kb(core)}: wasm ${line('wasm')}, script ${line('script')}, page ${line('page')} (budget 200 KB)`);
+  report('transfer', 'artwork', art < 1024 * KB,
+    `${kb(art)}: art/*.svg ${line('artwork')}, icons ${line('icons')} (budget 1 MB)`);
+  figures.transfer = { core, art, sum: Object.fromEntries(Object.entries(sum).map(([k, v]) => [k, { ...v, encodings: [...v.encodings] }])) };
+}
+
+// ---- smoothness -------------------------------------------------------------------------------
+function frameRecorder() {
+  const bench = { frames: null, loaf: [] };
+  window.__bench = bench;
+  bench.start = () => {
+    const frames = [];
+    bench.frames = frames;
+    const loop = (t) => {
+      if (bench.frames !== frames) return;  // stopped, or another recording began
+      frames.push(t);
+      requestAnimationFrame(loop);
+    };
+    requestAnimationFrame(loop);
+  };
+  bench.stop = () => {
+    const f = bench.frames;
+    bench.frames = null;
+    return f;
+  };
+  try {
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) bench.loaf.push([e.startTime, e.duration, e.blockingDuration]);
+    }).observe({ type: 'long-animation-frame', buffered: true });
+  } catch { /* not in this browser */ }
+  // What each element animates, in the order its animations were made.
+  const animate = Element.prototype.animate;
+  Element.prototype.animate = function (keyframes, options) {
+    const props = Object.keys(Array.isArray(keyframes) ? keyframes[0] ?? {} : keyframes)
+      .filter((k) => !['offset', 'easing', 'composite'].includes(k));
+    (this.__anims ??= []).push(props.join('+'));
+    return animate.call(this, keyframes, options);
+  };
+}
+
+const runningAnimations = (page) => page.evaluate(() => document.getAnimations().filter((a) => a.playState === 'running').length);
+
+async function settle(page, atLeast, atMost = 8000) {
+  const t0 = Date.now();
+  await sleep(atLeast);
+  while (Date.now() - t0 < atMost && (await runningAnimations(page)) > 0) await sleep(50);
+  if (process.env.BENCH_DEBUG) console.log(`settled after ${Date.now() - t0} ms`);
+  await sleep(120);
+}
+
+async function scenario(page, cdp, name, action, minimum) {
+  await page.evaluate(() => window.__bench.start());
+  await sleep(100);
+  const began = await page.evaluate(() => performance.now());
+  await action();
+  await settle(page, minimum);
+  const frames = await page.evaluate(() => window.__bench.stop());
+  const loaf = await page.evaluate((t) => window.__bench.loaf.filter((e) => e[0] + e[1] >= t), began);
+  const intervals = [];
+  for (let i = 1; i < frames.length; i++) if (frames[i] >= began) intervals.push(frames[i] - frames[i - 1]);
+  const late = intervals.filter((x) => x > LATE).length;
+  if (process.env.BENCH_DEBUG) {
+    const at = [];
+    for (let i = 1; i < frames.length; i++) if (frames[i] >= began && frames[i] - frames[i - 1] > LATE) at.push(`${(frames[i - 1] - began).toFixed(0)}+${(frames[i] - frames[i - 1]).toFixed(0)}`);
+    console.log(`${name}: late frames at ${at.join(' ')} ms; frames from ${(frames[0] - began).toFixed(0)} to ${(frames[frames.length - 1] - began).toFixed(0)}`);
+  }
+  const longest = intervals.length ? Math.max(...intervals) : 0;
+  return { name, frames: intervals.length, late, share: intervals.length ? late / intervals.length : 0, longest, loaf: loaf.length };
+}
+
+// The trace's animation events name the element by its DOM node and say why an animation could
+// not run on the compositor (Chromium's failure bits).
+const FAILURE = {
+  1: 'accelerated animations disabled', 2: 'suppressed by devtools', 4: 'invalid animation or effect',
+  8: 'unsupported timing', 16: 'non-replace composite', 32: 'target has invalid compositing state',
+  64: 'another animation of the element is not compositable with it', 128: 'CSS offset',
+  256: 'several transform properties', 512: 'non-CSS property', 1024: 'transform not acceleratable on target',
+  2048: 'filter may move pixels', 4096: 'unsupported CSS property', 8192: 'mixed keyframe value types',
+  16384: 'timeline source invalid', 32768: 'no visible change', 65536: 'important property',
+};
+const reasons = (bits) => Object.entries(FAILURE).filter(([b]) => bits & Number(b)).map(([, r]) => r).join(', ');
+
+async function compositing(page, cdp, traceFile) {
+  const t = JSON.parse(fs.readFileSync(traceFile, 'utf8'));
+  const events = t.traceEvents ?? t;
+  const byAnim = new Map();
+  for (const e of events) {
+    if (e.name !== 'Animation' || !e.id2) continue;
+    const key = `${e.pid}:${e.id2.local}`;
+    const a = byAnim.get(key) ?? { ts: e.ts };
+    if (e.ph === 'b') Object.assign(a, { node: e.args?.data?.nodeId, ts: e.ts });
+    if (e.args?.data?.compositeFailed !== undefined) a.failed = e.args.data.compositeFailed;
+    if (e.args?.data?.unsupportedProperties) a.unsupported = e.args.data.unsupportedProperties;
+    byAnim.set(key, a);
+  }
+  const perNode = new Map();
+  for (const a of [...byAnim.values()].sort((x, y) => x.ts - y.ts)) {
+    if (a.node === undefined) continue;
+    if (!perNode.has(a.node)) perNode.set(a.node, []);
+    perNode.get(a.node).push(a);
+  }
+  await cdp.send('DOM.getDocument', { depth: -1 });
+  const out = [];
+  let total = 0;
+  for (const [node, anims] of perNode) {
+    let info = { name: '?', props: [] };
+    try {
+      const { object } = await cdp.send('DOM.resolveNode', { backendNodeId: node });
+      const r = await cdp.send('Runtime.callFunctionOn', {
+        objectId: object.objectId, returnByValue: true,
+        functionDeclaration: 'function () { return { name: this.getAttribute("data-id") || this.className, props: this.__anims || [] }; }',
+      });
+      info = r.result.value;
+    } catch { /* the element has gone (a transition's snapshot) */ }
+    // The element's recorded animations are all it ever made; the trace's are the last ones.
+    const props = info.props.slice(-anims.length);
+    anims.forEach((a, i) => {
+      total++;
+      if (a.failed) out.push({ view: info.name, property: props[i] ?? '?', reason: reasons(a.failed), unsupported: a.unsupported });
+    });
+  }
+  return { total, failed: out };
+}
+
+async function smoothness() {
+  const { page, cdp, context, errors } = await phone(browser);
+  await page.addInitScript(frameRecorder);
+  if (process.env.BENCH_CSS || process.env.BENCH_NOBLUR) {  // what-if runs while tuning
+    await page.addInitScript(([css, blur]) => {
+      const sheet = new CSSStyleSheet();
+      sheet.replaceSync((blur ? `.v.fx.on { backdrop-filter: ${blur} !important; -webkit-backdrop-filter: ${blur} !important; }` : '') + (css ?? ''));
+      document.adoptedStyleSheets = [sheet];
+      if (blur) {
+        const animate = Element.prototype.animate;
+        Element.prototype.animate = function (k, o) { if (k && k.backdropFilter) { delete k.backdropFilter; delete k.webkitBackdropFilter; } return animate.call(this, k, o); };
+      }
+    }, [process.env.BENCH_CSS, process.env.BENCH_NOBLUR]);
+  }
+  await enableSensors(cdp, page, app.url);
+  await setTilt(cdp, 0.3, -0.2);
+  await setHeading(cdp, 100);
+  await page.goto(`${app.url}?nosw`);
+  await page.waitForSelector('html[data-ready="1"]');
+  await settle(page, 2500);
+  const traceFile = path.join(os.tmpdir(), `velkor-bench-trace-${process.pid}.json`);
+  await browser.startTracing(page, { path: traceFile, categories: ['blink.animations', 'devtools.timeline'] });
+  const rows = [];
+  rows.push(await scenario(page, cdp, 'menu opens', () => tap(page, 'btnMenu'), 1000));
+  rows.push(await scenario(page, cdp, 'sub-menu comes in (Settings)', () => tap(page, 'btnSettings'), 1000));
+  rows.push(await scenario(page, cdp, 'sub-menu goes (back to the menu)', () => tap(page, 'btnMenu'), 1000));
+  rows.push(await scenario(page, cdp, 'menu closes', () => tap(page, 'btnMenu'), 1000));
+  rows.push(await scenario(page, cdp, 'start animation', () => tap(page, 'btnStart'), 700));
+  await sleep(800);  // "lock" arms the sensors
+  await move(cdp, [100, 300], [200, 420]);  // the trigger
+  await setHeading(cdp, 160);
+  await sleep(500);
+  rows.push(await scenario(page, cdp, 'reveal', () => tapAt(page, 200, 500), 3500));
+  await browser.stopTracing();
+  const comp = await compositing(page, cdp, traceFile);
+  fs.rmSync(traceFile, { force: true });
+  for (const r of rows) {
+    report('smoothness', r.name, r.share <= 0.01 && r.longest <= 50,
+      `${r.frames} frames, ${r.late} over 16.7 ms (${(100 * r.share).toFixed(1)} %), longest ${ms(r.longest)}, ` +
+      `${r.loaf} long animation frames (budget ≤ 1 %, none over 50 ms)`);
+  }
+  // Where the page animates something else than transform and opacity, it is what the model
+  // animates: a size (bounds), the blur, the mask's gradient stops.
+  const groups = new Map();
+  for (const f of comp.failed) {
+    const k = `${f.view} ${f.property}: ${f.reason}${f.unsupported ? ` (${f.unsupported.join(', ')})` : ''}`;
+    groups.set(k, (groups.get(k) ?? 0) + 1);
+  }
+  const avoidable = comp.failed.filter((f) => /^(transform|opacity|translate|rotate|scale)$/.test(f.property));
+  report('smoothness', 'on the compositor', avoidable.length === 0,
+    `${comp.total - comp.failed.length} of ${comp.total} animations; not: ` +
+    (groups.size ? [...groups].map(([k, n]) => `${n} × ${k}`).join('; ') : 'none'));
+  figures.smoothness = { rows, compositing: { total: comp.total, failed: [...groups].map(([k, n]) => ({ what: k, count: n })) } };
+  if (errors.length) report('smoothness', 'page errors', false, errors.join(' | '));
+  await context.close();
+}
+
+// ---- idle -------------------------------------------------------------------------------------
+function wakeCounter() {
+  const counts = { raf: 0, timeouts: 0, intervals: 0, idle: 0, motion: 0, orientation: 0 };
+  window.__idle = counts;
+  const wrap = (name, key) => {
+    const f = window[name].bind(window);
+    window[name] = (cb, ...rest) => f((...a) => { counts[key]++; if (typeof cb === 'function') cb(...a); }, ...rest);
+  };
+  wrap('requestAnimationFrame', 'raf');
+  wrap('setTimeout', 'timeouts');
+  wrap('setInterval', 'intervals');
+  if (window.requestIdleCallback) wrap('requestIdleCallback', 'idle');
+  // The readings the page takes, however it takes them (without listening itself: a listener
+  // would make the browser read the sensors for it).
+  const kinds = { reading: null, devicemotion: 'motion', deviceorientation: 'orientation', deviceorientationabsolute: 'orientation' };
+  const add = EventTarget.prototype.addEventListener;
+  EventTarget.prototype.addEventListener = function (type, listener, ...rest) {
+    if (type in kinds && typeof listener === 'function') {
+      const target = this;
+      const wrapped = function (...a) {
+        counts[kinds[type] ?? (/Orientation/.test(target.constructor.name) ? 'orientation' : 'motion')]++;
+        return listener.apply(this, a);
+      };
+      (this.__wrapped ??= new Map()).set(listener, wrapped);
+      return add.call(this, type, wrapped, ...rest);
+    }
+    return add.call(this, type, listener, ...rest);
+  };
+  const remove = EventTarget.prototype.removeEventListener;
+  EventTarget.prototype.removeEventListener = function (type, listener, ...rest) {
+    return remove.call(this, type, this.__wrapped?.get(listener) ?? listener, ...rest);
+  };
+}
+
+/** A phone held in the hand is never quite still: the readings wander a little, all the time. */
+function sensorNoise(cdp) {
+  let on = true, i = 0;
+  const run = (async () => {
+    while (on) {
+      i++;
+      await setTilt(cdp, 0.3 + 0.002 * Math.sin(i / 3), -0.2 + 0.002 * Math.cos(i / 5));
+      await setHeading(cdp, 100 + 0.3 * Math.sin(i / 7));
+      await sleep(25);
+    }
+  })();
+  return async () => { on = false; await run; };
+}
+
+async function rendererCpu(session) {
+  const { processInfo } = await session.send('SystemInfo.getProcessInfo');
+  let renderer = 0, other = 0;
+  for (const p of processInfo) {
+    if (p.type === 'renderer') renderer += p.cpuTime;
+    else if (p.type !== 'browser') other += p.cpuTime;
+  }
+  return { renderer, other };
+}
+
+async function idleWindow(page, cdp, session, seconds) {
+  const metric = async () => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
+  const stopNoise = sensorNoise(cdp);
+  await sleep(500);
+  const c0 = await page.evaluate(() => ({ ...window.__idle }));
+  const m0 = await metric();
+  const p0 = await rendererCpu(session);
+  await sleep(seconds * 1000);
+  const c1 = await page.evaluate(() => ({ ...window.__idle }));
+  const m1 = await metric();
+  const p1 = await rendererCpu(session);
+  await stopNoise();
+  const running = await runningAnimations(page);
+  const d = (k) => c1[k] - c0[k];
+  return {
+    raf: d('raf'), wakeups: d('timeouts') + d('intervals') + d('idle'), motion: d('motion'), orientation: d('orientation'),
+    running, main: (m1.TaskDuration - m0.TaskDuration) / seconds, script: (m1.ScriptDuration - m0.ScriptDuration) / seconds,
+    renderer: (p1.renderer - p0.renderer) / seconds, other: (p1.other - p0.other) / seconds,
+    layouts: m1.LayoutCount - m0.LayoutCount, styles: m1.RecalcStyleCount - m0.RecalcStyleCount,
+  };
+}
+
+async function idle() {
+  const { page, cdp, context } = await phone(browser);
+  const session = await browser.newBrowserCDPSession();
+  await page.addInitScript(wakeCounter);
+  await enableSensors(cdp, page, app.url);
+  await page.goto(`${app.url}?nosw`);
+  await page.waitForSelector('html[data-ready="1"]');
+  await sleep(5000);  // the entrance animations and the sensor-pad check are over
+  await cdp.send('Performance.enable', { timeDomain: 'threadTicks' });
+  const seconds = 10;
+  const main = await idleWindow(page, cdp, session, seconds);
+  await tap(page, 'btnStart');
+  await sleep(3000);  // the start animation, "lock": the performance waits for its trigger
+  const dark = await idleWindow(page, cdp, session, seconds);
+  for (const [name, r] of [['main screen', main], ['waiting in the dark', dark]]) {
+    report('idle', name, r.raf === 0 && r.running === 0 && r.wakeups <= seconds && r.renderer < 0.01,
+      `${r.raf} animation frames, ${r.running} running animations, ${r.wakeups} timer wake-ups in ${seconds} s; ` +
+      `CPU ${(100 * r.renderer).toFixed(2)} % of a core (main thread ${(100 * r.main).toFixed(2)} %, script ` +
+      `${(100 * r.script).toFixed(2)} %; GPU and other processes ${(100 * r.other).toFixed(2)} %); ` +
+      `${r.layouts} layouts, ${r.styles} style recalculations; the readings wandering a little all the time, the page took ` +
+      `${r.motion} accelerometer and ${r.orientation} compass readings (budget: no frames, ≤ 1 wake-up a second, < 1 % of a core)`);
+  }
+  figures.idle = { seconds, main, dark };
+  await session.detach();
+  await context.close();
+}
+
+// ---- input ----------------------------------------------------------------------------------
+// The page's touch handler runs the model (hit testing, gestures, the control's action, the
+// animations it starts) and then brings the page up to date. The model is done at the first call
+// the presenter makes into the page (found among the WebAssembly's imports), or at the end of
+// the handler when nothing on the page changes.
+function inputTimer() {
+  const log = [];
+  window.__input = log;
+  let begun = null, modelDone = null;
+  const presenter = ['_vk_sync', '_vk_animate', '_vk_destroy', '_vk_snap', '_vk_transition'];
+  const hook = (imports) => {
+    for (const ns of Object.values(imports ?? {})) {
+      for (const [k, f] of Object.entries(ns)) {
+        if (typeof f !== 'function' || !presenter.some((n) => window[n] === f)) continue;
+        ns[k] = function (...a) {
+          if (begun !== null && modelDone === null) modelDone = performance.now();
+          return f.apply(this, a);
+        };
+      }
+    }
+  };
+  for (const name of ['instantiateStreaming', 'instantiate']) {
+    const f = WebAssembly[name];
+    if (f) WebAssembly[name] = function (source, imports, ...rest) { hook(imports); return f.call(this, source, imports, ...rest); };
+  }
+  for (const type of ['pointerdown', 'pointermove', 'pointerup']) {
+    window.addEventListener(type, () => { begun = performance.now(); modelDone = null; }, { capture: true });
+    window.addEventListener(type, (e) => {
+      const now = performance.now();
+      log.push({ type, label: window.__label || '', model: (modelDone ?? now) - begun, handler: now - begun,
+        fromEvent: now - e.timeStamp });
+      begun = null;
+    });
+  }
+}
+
+async function input() {
+  const { page, cdp, context } = await phone(browser);
+  await page.addInitScript(inputTimer);
+  if (process.env.BENCH_NOLOG) await page.addInitScript(() => { console.log = () => {}; });
+  await enableSensors(cdp, page, app.url);
+  await setTilt(cdp, 0.3, -0.2);
+  await setHeading(cdp, 100);
+  await page.goto(`${app.url}?nosw`);
+  await page.waitForSelector('html[data-ready="1"]');
+  await settle(page, 2500);
+  const label = (l) => page.evaluate((x) => { window.__label = x; }, l);
+  const rounds = 8;
+  for (let i = 0; i < rounds; i++) {
+    await label('tap on the background'); await tapAt(page, 30, 60); await sleep(100);
+    await label('tap opening the menu'); await tap(page, 'btnMenu'); await settle(page, 1000);
+    await label('tap closing the menu'); await tap(page, 'btnMenu'); await settle(page, 1000);
+  }
+  await label('tap on START'); await tap(page, 'btnStart'); await sleep(1500);
+  for (let i = 0; i < rounds; i++) {
+    await label('finger across the dark screen'); await move(cdp, [100, 300], [200, 420], 10);
+    await label('tap revealing the card'); await tapAt(page, 200, 500); await sleep(600);
+    await label(''); await page.keyboard.press('s'); await sleep(1200);
+  }
+  const log = await page.evaluate(() => window.__input);
+  await context.close();
+  const kinds = new Map();
+  for (const e of log) {
+    if (!e.label) continue;
+    const k = `${e.label} (${e.type.replace('pointer', '')})`;
+    if (!kinds.has(k)) kinds.set(k, []);
+    kinds.get(k).push(e);
+  }
+  // The first event of each kind also pays for the WebAssembly that runs for the first time
+  // (compiled on first use): shown apart.
+  const rows = [];
+  for (const [k, list] of kinds) {
+    const later = list.length > 1 ? list.slice(1) : list;
+    const m = later.map((e) => e.model), h = later.map((e) => e.handler);
+    rows.push({ kind: k, n: list.length, first: list[0].model, firstHandler: list[0].handler, median: median(m),
+      p95: quantile(m, 0.95), max: Math.max(...m),
+      handler: median(h), handlerMax: Math.max(...h), fromEvent: median(list.map((e) => e.fromEvent)) });
+  }
+  for (const r of rows) {
+    report('input', r.kind, r.p95 < 1,
+      `model done in ${ms(r.median)} median, ${ms(r.p95)} 95th percentile, ${ms(r.max)} at most; page up to date ` +
+      `${ms(r.handler)} median, ${ms(r.handlerMax)} at most; the first time ${ms(r.first)} / ${ms(r.firstHandler)} ` +
+      `(${r.n} events) (budget: the model < 1 ms)`);
+  }
+  figures.input = { rows };
+}
+
+// ---- memory -----------------------------------------------------------------------------------
+function memoryProbe() {
+  const grab = (result) => {
+    const instance = result.instance ?? result;
+    for (const v of Object.values(instance.exports ?? {})) if (v instanceof WebAssembly.Memory) window.__wasmMemory = v;
+    return result;
+  };
+  for (const name of ['instantiateStreaming', 'instantiate']) {
+    const f = WebAssembly[name];
+    if (f) WebAssembly[name] = function (...a) { return f.apply(this, a).then(grab); };
+  }
+}
+
+async function memorySample(page, cdp) {
+  await cdp.send('HeapProfiler.collectGarbage');
+  const heap = await cdp.send('Runtime.getHeapUsage');
+  const page_ = await page.evaluate(() => {
+    const all = document.getElementsByTagName('*').length;
+    const views = document.querySelectorAll('#vk-stage .v:not(.snap)').length;
+    const snaps = document.querySelectorAll('.snap').length;
+    const cards = document.querySelectorAll('[data-id="imgTheImage"]').length;
+    const kept = cards + document.querySelectorAll('[data-id="viewRealCardBackdrop"],[data-id="imgTheRealImage"]').length;
+    const inUse = typeof Module !== 'undefined' && Module._vk_heap_in_use ? Module._vk_heap_in_use() : null;
+    return { all, views, snaps, cards, kept, wasm: window.__wasmMemory ? window.__wasmMemory.buffer.byteLength : 0, inUse,
+      animations: document.getAnimations().length };
+  });
+  return { ...page_, js: heap.usedSize };
+}
+
+async function memory() {
+  const { page, cdp, context, errors } = await phone(browser);
+  await page.addInitScript(memoryProbe);
+  await enableSensors(cdp, page, app.url);
+  await setTilt(cdp, 0.3, -0.2);
+  await setHeading(cdp, 100);
+  await page.goto(`${app.url}?nosw`);
+  await page.waitForSelector('html[data-ready="1"]');
+  await settle(page, 2500);
+  await tap(page, 'btnStart');
+  await sleep(1500);
+  const perform = async (i) => {
+    await move(cdp, [100, 300], [200, 420], 4);  // the trigger
+    await tapAt(page, 200, 500);  // the reveal
+    await until(page, (n) => document.querySelectorAll('[data-id="imgTheImage"]').length >= n, i + 1, 5000);
+    await sleep(300);
+    await page.keyboard.press('s');  // the shake: a restart, the card dissolves
+    await sleep(1050);
+  };
+  const samples = [];
+  await perform(0);
+  await settle(page, 3000);
+  samples.push({ after: 1, ...(await memorySample(page, cdp)) });
+  for (let i = 1; i < PERFORMANCES; i++) {
+    await perform(i);
+    if ((i + 1) % 50 === 0 && i + 1 < PERFORMANCES) samples.push({ after: i + 1, ...(await memorySample(page, cdp)) });
+  }
+  await settle(page, 4000);
+  samples.push({ after: PERFORMANCES, ...(await memorySample(page, cdp)) });
+  await context.close();
+  const a = samples[0], b = samples[samples.length - 1], n = b.after - a.after;
+  const keptGrowth = b.kept - a.kept;
+  const otherNodes = (b.all - a.all) - keptGrowth;
+  const otherViews = (b.views - a.views) - keptGrowth;
+  report('memory', 'DOM', otherNodes <= 0 && otherViews <= 0 && b.snaps === 0,
+    `${a.all} → ${b.all} nodes after ${a.after} → ${b.after} performances (${a.views} → ${b.views} view elements); ` +
+    `kept by design: ${keptGrowth} card images; other growth: ${otherNodes} nodes, ${otherViews} views; ` +
+    `${b.snaps} transition snapshots and ${b.animations} animations left`);
+  // A kept card image is an ImageView with its image (name, size), its place in the tree and
+  // the presenter's number for it: a few hundred bytes in wasm32; 1 KB each is the bound.
+  const perView = 1024;
+  if (a.inUse !== null) {
+    const grown = b.inUse - a.inUse;
+    report('memory', 'C++ heap in use', grown <= keptGrowth * perView,
+      `${kb(a.inUse)} → ${kb(b.inUse)}: ${(grown / Math.max(1, n)).toFixed(0)} B a performance, ` +
+      `${(grown / Math.max(1, keptGrowth)).toFixed(0)} B per kept view (bound ${perView} B)`);
+  }
+  report('memory', 'WebAssembly memory', b.wasm - a.wasm <= Math.ceil(keptGrowth * perView / 65536) * 65536,
+    `${kb(a.wasm)} → ${kb(b.wasm)}`);
+  report('memory', 'JS heap', null, `${kb(a.js)} → ${kb(b.js)}: ${((b.js - a.js) / Math.max(1, keptGrowth)).toFixed(0)} B per kept view`);
+  figures.memory = { samples, keptGrowth, otherNodes, otherViews };
+  if (errors.length) report('memory', 'page errors', false, errors.join(' | '));
+}
+
+// ---- run --------------------------------------------------------------------------------------
+const sections = { startup, transfer, smoothness, idle, input, memory };
+for (const name of ONLY) {
+  if (!sections[name]) throw new Error(`unknown section ${name}; sections: ${Object.keys(sections).join(', ')}`);
+  await sections[name]();
+}
+await browser.close();
+app.stop();
+yard.stop();
+
+if (WRITE) {
+  const date = new Date().toISOString().slice(0, 10);
+  const cpu = os.cpus()[0]?.model?.trim() ?? 'unknown CPU';
+  const lines = [
+    '# Browser benchmark: latest figures', '',
+    `Written by \`node e2e/bench.mjs --write\` on ${date}: ${os.cpus().length} cores (${cpu}), ` +
+    `Chromium ${chromiumVersion} headless, load average ${loadBefore.toFixed(1)} at the start ` +
+    `(other work was running on the machine). Rerun: \`web/build.sh && node e2e/bench.mjs\`.`, '',
+    '| | figure | budget |', '|---|---|---|',
+    ...results.map((r) => `| ${r.ok === null ? 'info' : r.ok ? 'ok' : '**FAIL**'} ${r.section}: ${r.name} | ${r.detail.replace(/\|/g, '/')} | |`),
+    '',
+  ];
+  fs.writeFileSync(path.join(here, 'BENCH-RESULTS.md'), lines.join('\n'));
+  console.log(`wrote ${path.join(here, 'BENCH-RESULTS.md')}`);
+}
+process.exit(results.every((r) => r.ok !== false) ? 0 : 1);

@@ -1,0 +1,719 @@
+// What the web app does when the browser lets it down, and that nothing stored is lost: storage
+// that cannot be read or is full; motion sensors refused, silent, or falling silent; every kind
+// of WebAuthn failure; the page hidden (and suspended) during the start, the countdown and the
+// reveal; a reload in the middle of a performance; the service worker updating to a new build
+// while the app is open.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import {
+  dimOpacity, enableSensors, imageOf, launch, move, open, phone, setHeading, setTilt, sleep, startServer, tap,
+  tapAt, until,
+} from './lib.mjs';
+import {
+  collectLog, copySite, deploy, Figures, makeBuild, openWithSettings, setVisibility, shown, storedValues, suspend,
+  userSettings,
+} from './fault_lib.mjs';
+
+let copy, server, browser;
+const figures = new Figures('reliability');
+before(async () => { copy = copySite(); server = await startServer(copy.dir); browser = await launch(); });
+after(async () => { await browser?.close(); server?.stop(); copy?.remove(); figures.print(); });
+
+const IPHONE_UA = 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_1 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) ' +
+  'Version/17.1 Mobile/15E148 Safari/604.1';
+const dimIs = (page, v, timeout = 5000) =>
+  until(page, (x) => parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity) === x, v, timeout);
+const cardShown = (page, timeout = 15000) => until(page, () => {
+  const el = [...document.querySelectorAll('[data-id="imgTheImage"]')].pop();
+  return el && el.getAttribute('data-image');
+}, undefined, timeout);
+const count = (log, re) => log.filter((l) => re.test(l)).length;
+
+async function openSettings(page) {
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  await tap(page, 'btnSettings');
+  await sleep(1500);
+}
+const switchOn = (page, id) => page.evaluate((name) =>
+  [...document.querySelectorAll(`[data-id="${name}"]`)].pop().classList.contains('on'), id);
+
+/** A performance with the tap reveal from the main screen: start, the finger trigger, the reveal. */
+async function performByTap(page, cdp) {
+  await tap(page, 'btnStart');
+  await dimIs(page, 1);
+  await sleep(1200);  // "lock" arms the sensors after the start animation
+  await move(cdp, [100, 300], [200, 420]);
+  await sleep(2200);
+  await tapAt(page, 200, 500);
+  await cardShown(page);
+  return imageOf(page, 'imgTheImage');
+}
+
+// ---- storage ------------------------------------------------------------------------------
+
+// Storage.setItem refuses while the page's URL carries ?full or window.__storeFull is set.
+const quotaScript = () => {
+  const real = Storage.prototype.setItem;
+  Storage.prototype.setItem = function (k, v) {
+    if (window.__storeFull || new URLSearchParams(location.search).has('full')) {
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    }
+    return real.call(this, k, v);
+  };
+};
+const STORED = {
+  launchCount: 'i:4', enablePracticeMode: 'b:1', enableZeroTouch: 'b:0', enableRealReveal: 'b:1',
+  enableTapticNotification: 'b:0', Secret_Protection: 'b:0', CardLockingDelay: 'f:5', CardRevealingDelay: 'f:8',
+  CardValueSensitivity: 'f:20',
+};
+
+test('storage that cannot be read: settings live in memory for the visit, the stored ones stay', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  const log = collectLog(page);
+  await enableSensors(cdp, page, server.url);
+  await openWithSettings(page, server.url, STORED);
+  const before = await userSettings(page);
+  // Private modes throw on any use of the storage; this page's next load sees that.
+  await page.addInitScript(() => {
+    if (!new URLSearchParams(location.search).has('private')) return;
+    Object.defineProperty(window, 'localStorage', { configurable: true, get() { throw new DOMException('denied', 'SecurityError'); } });
+  });
+  log.length = 0;
+  await open(page, `${server.url}?private`);
+  await sleep(1500);
+  assert.equal(count(log, /^Browser storage/), 1, log.join('|'));
+  assert.ok(log.includes('Browser storage unavailable: settings are kept in memory for this visit'));
+  // A first launch for the app, in memory: practice mode off; switched on, the trick uses it.
+  await openSettings(page);
+  assert.equal(await switchOn(page, 'swPracticeMode'), false);
+  await tap(page, 'swPracticeMode');
+  await sleep(300);
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  await tap(page, 'btnStart');
+  await dimIs(page, 1);
+  await sleep(1200);
+  await move(cdp, [100, 300], [200, 420]);
+  await until(page, () => !!document.querySelector('[data-id="imgPracticeImage"]'), undefined, 5000);
+  assert.ok(log.includes('PRACTICE MODE IS ON'), 'the value kept in memory reaches the trick');
+  assert.equal(count(log, /^Browser storage/), 1, 'one line only');
+  // The next ordinary visit finds everything as it was.
+  await open(page, server.url);
+  const afterwards = await userSettings(page);
+  assert.deepEqual({ ...afterwards, launchCount: before.launchCount }, before);
+  assert.equal(afterwards.launchCount, 'i:6', 'the memory visit never wrote the count');
+  assert.deepEqual(errors, []);
+  figures.add('cases');
+  await context.close();
+});
+
+test('storage full from the start: the stored settings are used, the refused writes live in memory', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  const log = collectLog(page);
+  await enableSensors(cdp, page, server.url);
+  await page.addInitScript(quotaScript);
+  await openWithSettings(page, server.url, STORED);
+  const before = await storedValues(page);
+  log.length = 0;
+  await open(page, `${server.url}?full`);
+  await sleep(1500);
+  // The launch's first write (the launch count) is refused: one line, and the app goes on.
+  assert.deepEqual(log.filter((l) => /^Browser storage/.test(l)),
+    ['Browser storage full: changed settings are kept in memory for this visit']);
+  await openSettings(page);
+  assert.equal(await switchOn(page, 'swPracticeMode'), true, 'the stored practice mode shows');
+  assert.equal(await switchOn(page, 'swRealReveal'), true, 'the stored real-card effect shows');
+  assert.equal(await switchOn(page, 'swZeroTouch'), false);
+  await tap(page, 'swZeroTouch');
+  await sleep(300);
+  assert.equal(await switchOn(page, 'swZeroTouch'), true, 'the switch still works');
+  assert.equal(count(log, /^Browser storage/), 1, 'one line only');
+  assert.deepEqual(await storedValues(page), before, 'nothing stored was changed or removed');
+  // Room again on the next visit: the stored settings as they were, counted one launch on.
+  await open(page, server.url);
+  const afterwards = await userSettings(page);
+  assert.deepEqual(afterwards, { ...STORED, launchCount: 'i:6' }, 'the full visit did not reseed the store');
+  assert.deepEqual(errors, []);
+  figures.add('cases');
+  await context.close();
+});
+
+test('storage that fills up during a visit: what was stored before is still read', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  const log = collectLog(page);
+  await enableSensors(cdp, page, server.url);
+  await page.addInitScript(quotaScript);
+  await openWithSettings(page, server.url, STORED);
+  await sleep(1500);
+  const before = await storedValues(page);
+  await page.evaluate(() => { window.__storeFull = true; });
+  await openSettings(page);
+  for (let i = 0; i < 3; i++) {  // three writes refused: kept in memory, one line
+    await tap(page, 'swZeroTouch');
+    await sleep(300);
+  }
+  assert.equal(count(log, /^Browser storage full/), 1, log.join('|'));
+  assert.equal(await switchOn(page, 'swZeroTouch'), true);
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  // The performance reads zero touch from memory and the practice mode from the store.
+  log.length = 0;
+  await tap(page, 'btnStart');
+  await dimIs(page, 1);
+  await sleep(1200);
+  await move(cdp, [100, 300], [200, 420]);
+  await until(page, () => !!document.querySelector('[data-id="imgPracticeImage"]'), undefined, 5000);
+  assert.ok(log.includes('ZERO TOUCH IS ON'), log.join('|'));
+  assert.ok(log.includes('PRACTICE MODE IS ON'), log.join('|'));
+  assert.deepEqual(await storedValues(page), before, 'nothing stored was changed or removed');
+  assert.deepEqual(errors, []);
+  figures.add('cases');
+  await context.close();
+});
+
+test('storage full with the secret protection on: one credential for the visit', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  const log = collectLog(page);
+  await cdp.send('WebAuthn.enable', { enableUI: false });
+  const { authenticatorId } = await cdp.send('WebAuthn.addVirtualAuthenticator', { options: {
+    protocol: 'ctap2', transport: 'internal', hasResidentKey: true, hasUserVerification: true,
+    isUserVerified: true, automaticPresenceSimulation: true } });
+  await enableSensors(cdp, page, server.url);
+  await page.addInitScript(quotaScript);
+  await openWithSettings(page, server.url, { Secret_Protection: 'b:1' });
+  await open(page, `${server.url}?full`);
+  await sleep(2000);
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  for (const [entry, content] of [['btnSettings', 'swZeroTouch'], ['btnInstructions', 'scrollInstructions']]) {
+    await tap(page, entry);
+    await sleep(2500);
+    assert.equal(await shown(page, content), true, `${entry}: the verified user keeps it open`);
+    await tap(page, 'btnMenu');
+    await sleep(1500);
+  }
+  const made = (await cdp.send('WebAuthn.getCredentials', { authenticatorId })).credentials.length;
+  assert.equal(made, 1, 'the credential the storage refused is used again, not made anew');
+  assert.equal(count(log, /^Authentication failed/), 0, log.join('|'));
+  assert.deepEqual(errors, []);
+  figures.add('cases');
+  await context.close();
+});
+
+// ---- motion sensors -----------------------------------------------------------------------
+
+// iOS's permission prompt as each case answers it; the readings never come without it.
+const MOTION_CASES = [
+  { name: 'denied', answer: 'denied', line: true },
+  { name: 'refused with an error', answer: 'reject', line: true },
+  { name: 'throws at once', answer: 'throw', line: true },
+  { name: 'granted, but no reading ever comes', answer: 'granted', line: false },
+];
+
+test('motion permission refused on iOS, or sensors that never send: the performance still runs', async (t) => {
+  for (const c of MOTION_CASES) {
+    await t.test(c.name, async () => {
+      const { page, cdp, errors, context } = await phone(browser, { userAgent: IPHONE_UA });
+      const log = collectLog(page);
+      await page.addInitScript((answer) => {
+        window.__asked = 0;
+        const ask = () => {
+          window.__asked++;
+          if (answer === 'throw') throw new TypeError('not allowed here');
+          if (answer === 'reject') return Promise.reject(new DOMException('Requires a user gesture', 'NotAllowedError'));
+          return Promise.resolve(answer);
+        };
+        DeviceMotionEvent.requestPermission = ask;
+        DeviceOrientationEvent.requestPermission = ask;
+      }, c.answer);
+      await open(page, server.url);
+      await sleep(2500);
+      const before = await userSettings(page);
+      // No readings come (no sensor overrides): the phone reads level and unturned.
+      const card = await performByTap(page, cdp);
+      assert.equal(await page.evaluate(() => window.__asked), 2, 'asked once for motion, once for orientation');
+      assert.equal(count(log, /^Motion sensors not permitted$/), c.line ? 1 : 0, log.join('|'));
+      assert.equal(card, '7_of_diamonds', 'level and unturned');
+      assert.equal(await page.evaluate(() => !!document.getElementById('vk-pad')), false, 'no rehearsal pad on iOS');
+      await dimIs(page, 0);
+      assert.deepEqual(await userSettings(page), before);
+      assert.deepEqual(errors, []);
+      figures.add('cases');
+      await context.close();
+    });
+  }
+});
+
+test('sensors that never send on Android: the rehearsal pad takes their place', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await open(page, server.url);  // no sensor overrides: the browser sends nothing usable
+  await until(page, () => !!document.getElementById('vk-pad'), undefined, 4000);
+  await sleep(1000);
+  const before = await userSettings(page);
+  assert.equal(await performByTap(page, cdp), '7_of_diamonds');
+  assert.deepEqual(await userSettings(page), before);
+  assert.deepEqual(errors, []);
+  figures.add('cases');
+  await context.close();
+});
+
+test('sensors that fall silent during a performance: the last readings choose the card', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await enableSensors(cdp, page, server.url);
+  await setTilt(cdp, 0.3, -0.2);
+  await setHeading(cdp, 100);
+  await open(page, server.url);
+  await sleep(2500);
+  await tap(page, 'btnStart');
+  await dimIs(page, 1);
+  await sleep(1200);
+  await move(cdp, [100, 300], [200, 420]);
+  await setHeading(cdp, 160);
+  await sleep(1500);
+  for (const type of ['accelerometer', 'linear-acceleration', 'gyroscope', 'absolute-orientation']) {
+    await cdp.send('Emulation.setSensorOverrideEnabled', { enabled: false, type });
+  }
+  await sleep(2000);
+  await tapAt(page, 200, 500);
+  await cardShown(page);
+  assert.equal(await imageOf(page, 'imgTheImage'), 'king_of_clubs');
+  assert.equal(await page.evaluate(() => !!document.getElementById('vk-pad')), false, 'no pad once readings came');
+  assert.deepEqual(errors, []);
+  figures.add('cases');
+  await context.close();
+});
+
+// ---- WebAuthn -----------------------------------------------------------------------------
+
+// The browser's WebAuthn as each case answers: ?uvpaa=yes|no|missing|reject says whether a
+// platform authenticator is there; window.__plan says how create() and get() answer.
+const webauthnScript = () => {
+  const availability = new URLSearchParams(location.search).get('uvpaa') ?? 'yes';
+  window.__calls = [];
+  if (availability === 'missing') { delete window.PublicKeyCredential; return; }
+  PublicKeyCredential.isUserVerifyingPlatformAuthenticatorAvailable = () => availability === 'reject'
+    ? Promise.reject(new DOMException('no', 'NotSupportedError')) : Promise.resolve(availability === 'yes');
+  const answer = (op) => {
+    const plan = window.__plan ?? { kind: 'pending' };
+    window.__calls.push(op);
+    const credential = (data) => ({ rawId: new Uint8Array([1, 2, 3, 4]).buffer, response: op === 'create'
+      ? { getAuthenticatorData: () => data.buffer } : { authenticatorData: data.buffer } });
+    switch (plan.kind) {
+      case 'reject':
+        return Promise.reject(plan.name === 'TypeError' ? new TypeError('bad options')
+          : plan.name === 'nothing' ? undefined : new DOMException('refused', plan.name));
+      case 'throw': throw new TypeError('thrown at once');
+      case 'not a promise': return undefined;
+      case 'null': return Promise.resolve(null);
+      case 'no response': return Promise.resolve({ rawId: new Uint8Array([1]).buffer });
+      case 'data': {
+        const data = new Uint8Array(plan.length ?? 37);
+        if (data.length > 32) data[32] = plan.uv ? 0x05 : 0x01;  // UP, and UV when verified
+        return Promise.resolve(credential(data));
+      }
+      case 'late': return new Promise((_, no) => setTimeout(() => no(new DOMException('late', 'NotAllowedError')), plan.ms));
+      default: return new Promise(() => {});  // the prompt is never answered
+    }
+  };
+  navigator.credentials.create = () => answer('create');
+  navigator.credentials.get = () => answer('get');
+};
+
+const CREDENTIAL = 'AQIDBA';  // the stub's credential id, 01 02 03 04, as the page stores it
+const REFUSALS = ['NotAllowedError', 'AbortError', 'InvalidStateError', 'NotSupportedError', 'SecurityError',
+  'UnknownError', 'ConstraintError', 'TypeError', 'nothing'];
+const AUTH_CASES = [
+  ...REFUSALS.map((name) => ({ name: `create refused: ${name}`, plan: { kind: 'reject', name }, expect: 'closed',
+    line: `Authentication failed: ${name === 'nothing' ? 'undefined' : name}` })),
+  ...['NotAllowedError', 'AbortError', 'SecurityError'].map((name) => ({ name: `get refused: ${name}`,
+    stored: CREDENTIAL, plan: { kind: 'reject', name }, expect: 'closed', line: `Authentication failed: ${name}` })),
+  { name: 'create throws at once', plan: { kind: 'throw' }, expect: 'closed', line: 'Authentication failed: TypeError' },
+  { name: 'get throws at once', stored: CREDENTIAL, plan: { kind: 'throw' }, expect: 'closed', line: 'Authentication failed: TypeError' },
+  { name: 'create gives no promise', plan: { kind: 'not a promise' }, expect: 'closed', line: 'Authentication failed: TypeError' },
+  { name: 'create gives no credential', plan: { kind: 'null' }, expect: 'closed' },
+  { name: 'get gives no assertion', stored: CREDENTIAL, plan: { kind: 'null' }, expect: 'closed' },
+  { name: 'create gives a credential without a response', plan: { kind: 'no response' }, expect: 'closed' },
+  { name: 'create: user not verified', plan: { kind: 'data', uv: false }, expect: 'closed' },
+  { name: 'get: user not verified', stored: CREDENTIAL, plan: { kind: 'data', uv: false }, expect: 'closed' },
+  { name: 'create: authenticator data too short', plan: { kind: 'data', uv: true, length: 20 }, expect: 'closed' },
+  { name: 'create: user verified', plan: { kind: 'data', uv: true }, expect: 'open', storedAfter: CREDENTIAL },
+  { name: 'get: user verified', stored: CREDENTIAL, plan: { kind: 'data', uv: true }, expect: 'open' },
+  { name: 'stored id damaged: a new credential is made', stored: '%%not an id%%', plan: { kind: 'data', uv: true },
+    expect: 'open', asks: 'create', line: 'Stored credential unreadable: a new one is made', storedAfter: CREDENTIAL },
+  { name: 'the prompt is never answered', plan: { kind: 'pending' }, expect: 'open' },
+];
+
+/** Opens a guarded sub-menu from the menu and waits until the app has asked and its answer has
+ * shown: 'closed' (the sub-menu went out again, the entries are back) or 'open'. */
+async function openGuarded(page, entry, expect) {
+  const asked = await page.evaluate(() => window.__calls.length);
+  await tap(page, entry);
+  const content = entry === 'btnSettings' ? 'swZeroTouch' : 'scrollInstructions';
+  if (expect === 'closed') {
+    for (let i = 0; i < 60 && (await shown(page, content) || !(await shown(page, 'btnSettings'))); i++) await sleep(100);
+    await sleep(800);  // the entries' springs settle
+  } else {
+    await sleep(2000);
+  }
+  const state = { asked: await page.evaluate((n) => window.__calls.slice(n), asked),
+    open: await shown(page, content), entries: await shown(page, 'btnSettings') };
+  if (state.open) {  // back to the menu for the next case
+    await tap(page, 'btnMenu');
+    await sleep(1500);
+  }
+  return state;
+}
+
+test('every kind of WebAuthn failure closes the guarded sub-menu; success and no answer leave it open', async (t) => {
+  const { page, cdp, errors, context } = await phone(browser);
+  const log = collectLog(page);
+  await enableSensors(cdp, page, server.url);
+  await page.addInitScript(webauthnScript);
+  await openWithSettings(page, server.url, { Secret_Protection: 'b:1' });
+  await sleep(2000);
+  const before = await userSettings(page);
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  for (const [i, c] of AUTH_CASES.entries()) {
+    await t.test(c.name, async () => {
+      await page.evaluate(({ stored, plan }) => {
+        if (stored) localStorage.setItem('velkor.webauthn.credential', stored);
+        else localStorage.removeItem('velkor.webauthn.credential');
+        window.__plan = plan;
+      }, c);
+      log.length = 0;
+      const entry = i % 2 ? 'btnInstructions' : 'btnSettings';
+      const state = await openGuarded(page, entry, c.expect);
+      assert.deepEqual(state.asked, [c.asks ?? (c.stored ? 'get' : 'create')], 'asked the browser once');
+      assert.equal(log.filter((l) => l === 'No biometric support or Denied biometric support').length, 1);
+      if (c.expect === 'closed') {
+        assert.equal(state.open, false, 'the sub-menu closed again');
+        assert.equal(state.entries, true, 'the menu entries are back');
+      } else {
+        assert.equal(state.open, true, 'the sub-menu stays open');
+      }
+      if (c.line) assert.ok(log.includes(c.line), log.join('|'));
+      else assert.equal(count(log, /^Authentication failed/), 0, log.join('|'));
+      if (c.storedAfter) assert.equal(await page.evaluate(() => localStorage.getItem('velkor.webauthn.credential')), c.storedAfter);
+      figures.add('cases');
+      figures.add('WebAuthn answers');
+    });
+  }
+  // An answer that comes after the user has gone back to the menu closes nothing more than the
+  // sub-menu it was asked for: the menu is left with its entries.
+  await t.test('a refusal that comes after the user has left the sub-menu', async () => {
+    await page.evaluate(() => { localStorage.removeItem('velkor.webauthn.credential'); window.__plan = { kind: 'late', ms: 2500 }; });
+    await tap(page, 'btnSettings');
+    await sleep(1500);
+    await tap(page, 'btnMenu');  // back to the menu before the answer
+    await sleep(3000);
+    assert.equal(await shown(page, 'btnSettings'), true);
+    assert.equal(await shown(page, 'swZeroTouch'), false);
+    await tap(page, 'btnInstructions');  // and the app still answers
+    await sleep(2000);
+    assert.equal(await shown(page, 'scrollInstructions'), true);
+    figures.add('cases');
+    figures.add('WebAuthn answers');
+  });
+  assert.deepEqual(await userSettings(page), before, 'no setting changed');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('without a usable platform authenticator the guarded pages open without asking', async (t) => {
+  for (const availability of ['no', 'missing', 'reject']) {
+    await t.test(`platform authenticator: ${availability}`, async () => {
+      const { page, cdp, errors, context } = await phone(browser);
+      const log = collectLog(page);
+      await enableSensors(cdp, page, server.url);
+      await page.addInitScript(webauthnScript);
+      await openWithSettings(page, `${server.url}?uvpaa=${availability}`, { Secret_Protection: 'b:1' });
+      await sleep(2000);
+      await tap(page, 'btnMenu');
+      await sleep(1500);
+      for (const entry of ['btnSettings', 'btnInstructions']) {
+        await tap(page, entry);
+        await sleep(2000);
+        assert.equal(await shown(page, entry === 'btnSettings' ? 'swZeroTouch' : 'scrollInstructions'), true);
+        await tap(page, 'btnMenu');
+        await sleep(1500);
+      }
+      assert.deepEqual(await page.evaluate(() => window.__calls), [], 'nothing asked');
+      assert.equal(count(log, /biometric|FaceId|TouchId|Authentication/), 0, log.join('|'));
+      assert.deepEqual(errors, []);
+      figures.add('cases');
+      await context.close();
+    });
+  }
+});
+
+test('a credential the authenticator no longer has: the sub-menu closes, nothing stored is lost', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  const log = collectLog(page);
+  await cdp.send('WebAuthn.enable', { enableUI: false });
+  const { authenticatorId } = await cdp.send('WebAuthn.addVirtualAuthenticator', { options: {
+    protocol: 'ctap2', transport: 'internal', hasResidentKey: true, hasUserVerification: true,
+    isUserVerified: true, automaticPresenceSimulation: true } });
+  await enableSensors(cdp, page, server.url);
+  await openWithSettings(page, server.url, { Secret_Protection: 'b:1' });
+  await sleep(2000);
+  const before = await userSettings(page);
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  await tap(page, 'btnSettings');  // the first use makes the credential
+  await sleep(2500);
+  assert.equal(await shown(page, 'swZeroTouch'), true);
+  const id = await page.evaluate(() => localStorage.getItem('velkor.webauthn.credential'));
+  assert.ok(id);
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  await cdp.send('WebAuthn.clearCredentials', { authenticatorId });
+  await tap(page, 'btnInstructions');
+  await sleep(3000);
+  assert.equal(await shown(page, 'scrollInstructions'), false, 'closed again');
+  assert.equal(await shown(page, 'btnSettings'), true);
+  assert.ok(log.includes('Authentication failed: NotAllowedError'), log.join('|'));
+  assert.equal(await page.evaluate(() => localStorage.getItem('velkor.webauthn.credential')), id, 'the id is kept');
+  assert.deepEqual(await userSettings(page), before);
+  assert.deepEqual(errors, []);
+  figures.add('cases');
+  await context.close();
+});
+
+// ---- the page's lifecycle -----------------------------------------------------------------
+
+const ZERO_TOUCH = { enableZeroTouch: 'b:1', CardLockingDelay: 'f:5', CardRevealingDelay: 'f:5' };
+const revealed = (page) => page.evaluate(() => {
+  const el = [...document.querySelectorAll('[data-id="imgTheImage"]')].pop();
+  const r = el.getBoundingClientRect();
+  return { image: el.getAttribute('data-image'), large: r.width > 200 && r.height > 300 };
+});
+
+// The performer leaves the app (a call, the home screen) and comes back: the page is hidden, the
+// phone suspends it, it is shown again. While away the screen has the user's brightness; back,
+// the performance's own; the performance goes on to the card it was given.
+const HIDDEN_CASES = [
+  { name: 'the start animation', settings: {}, hideAfter: async () => sleep(300), darkOnReturn: true },
+  { name: 'the countdown', settings: ZERO_TOUCH, darkOnReturn: true,
+    hideAfter: async (page, cdp) => { await sleep(1200); await move(cdp, [100, 300], [200, 420]); await setHeading(cdp, 160); await sleep(1500); } },
+  { name: 'the reveal', settings: {}, darkOnReturn: false,
+    hideAfter: async (page, cdp) => {
+      await sleep(1200); await move(cdp, [100, 300], [200, 420]); await setHeading(cdp, 160); await sleep(2200);
+      await tapAt(page, 200, 500); await sleep(500);
+    } },
+];
+
+test('the page hidden and suspended during a performance', async (t) => {
+  for (const c of HIDDEN_CASES) {
+    await t.test(c.name, async () => {
+      const { page, cdp, errors, context } = await phone(browser);
+      const log = collectLog(page);
+      await enableSensors(cdp, page, server.url);
+      await setTilt(cdp, 0.3, -0.2);
+      await setHeading(cdp, 100);
+      await openWithSettings(page, server.url, c.settings);
+      await sleep(2500);
+      const before = await userSettings(page);
+      await tap(page, 'btnStart');
+      await c.hideAfter(page, cdp);
+      await setVisibility(page, 'hidden');
+      assert.equal(await dimOpacity(page), 0, 'the user brightness while away');
+      const ticks = count(log, /^COUNTDOWN TO LOCK/);
+      await suspend(cdp, 3000);
+      await sleep(300);
+      const burst = count(log, /^COUNTDOWN TO LOCK/) - ticks;
+      await setVisibility(page, 'visible');
+      if (c.darkOnReturn) await dimIs(page, 1, 3000);
+      else assert.equal(await dimOpacity(page), 0, 'the revealed card keeps the user brightness');
+      if (c.name === 'the start animation') {
+        await sleep(1200);
+        await move(cdp, [100, 300], [200, 420]);
+        await setHeading(cdp, 160);
+        await sleep(2200);
+        await tapAt(page, 200, 500);
+      }
+      await cardShown(page, 20000);
+      await dimIs(page, 0, 15000);
+      await sleep(3500);  // the card settles
+      assert.deepEqual(await revealed(page), { image: 'king_of_clubs', large: true });
+      if (c.settings === ZERO_TOUCH) {
+        assert.ok(log.includes('STOP TIMERS'), 'the countdown locked');
+        t.diagnostic(`countdown ticks run at once on return from 3 s away: ${burst}`);
+      }
+      assert.deepEqual(await userSettings(page), before, 'nothing stored changed');
+      assert.deepEqual(errors, []);
+      figures.add('cases');
+      await context.close();
+    });
+  }
+});
+
+// A reload while the screen is dark: the new page starts on the main screen at the user's
+// brightness, with every setting as it was, and a new performance starts as usual.
+const RELOAD_CASES = [
+  { name: 'during the countdown', waitFor: /^COUNTDOWN TO LOCK/ },
+  { name: 'between the lock and the reveal', waitFor: /^DELAY FOR REVEAL/ },
+];
+
+test('a reload in the middle of a performance', async (t) => {
+  for (const c of RELOAD_CASES) {
+    await t.test(c.name, async () => {
+      const { page, cdp, errors, context } = await phone(browser);
+      const log = collectLog(page);
+      await enableSensors(cdp, page, server.url);
+      await setTilt(cdp, 0.3, -0.2);
+      await setHeading(cdp, 100);
+      await openWithSettings(page, server.url, ZERO_TOUCH);
+      await sleep(2500);
+      const before = await userSettings(page);
+      await tap(page, 'btnStart');
+      await dimIs(page, 1);
+      await sleep(1200);
+      await move(cdp, [100, 300], [200, 420]);
+      for (let i = 0; i < 100 && !log.some((l) => c.waitFor.test(l)); i++) await sleep(100);
+      assert.ok(log.some((l) => c.waitFor.test(l)), log.join('|'));
+      assert.equal(await dimOpacity(page), 1);
+      await page.reload();
+      await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
+      await dimIs(page, 0, 2000);
+      await sleep(2500);
+      assert.equal(await shown(page, 'btnStart'), true, 'the main screen');
+      const stored = await storedValues(page);
+      assert.equal(stored.cbrightness, 'f:1', 'the dark screen is not remembered');
+      const { launchCount, ...rest } = await userSettings(page);
+      const { launchCount: countBefore, ...restBefore } = before;
+      assert.deepEqual(rest, restBefore, 'every setting as it was');
+      assert.equal(launchCount, `i:${Number(countBefore.slice(2)) + 1}`, 'one launch more');
+      await setVisibility(page, 'hidden');
+      await setVisibility(page, 'visible');
+      assert.equal(await dimOpacity(page), 0, 'back from away, still the main screen\'s brightness');
+      await tap(page, 'btnStart');
+      await dimIs(page, 1);
+      assert.deepEqual(errors, []);
+      figures.add('cases');
+      await context.close();
+    });
+  }
+});
+
+// ---- the service worker updating to a new build -------------------------------------------
+
+// The update policy: the worker of a new build installs it whole beside the running one, takes
+// over at once (skipWaiting, clients.claim) and drops older builds' caches. A page that is open
+// keeps the code it started with and only ever asks for artwork afterwards; the next load is the
+// new build. A new build found by a load itself (the load is served from the cache) is the one
+// after.
+const controllerChange = (page) => page.evaluate(() => new Promise((resolve, reject) => {
+  navigator.serviceWorker.addEventListener('controllerchange', () => resolve(), { once: true });
+  setTimeout(() => reject(new Error('no new service worker took over')), 20000);
+}));
+const cacheNames = (page) => page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('velkor-')));
+const versionShown = async (page) => {
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  await tap(page, 'btnAbout');
+  await sleep(1500);
+  const text = await page.evaluate(() => [...document.querySelectorAll('[data-id="lblVersion"]')].pop().textContent);
+  return /v(\S+)$/.exec(text)?.[1];
+};
+const swCache = (dir) => /var CACHE = '([^']+)'/.exec(fs.readFileSync(path.join(dir, 'sw.js'), 'utf8'))[1];
+
+test('a new build while the app is open: the performance finishes, the next load is the new build', async () => {
+  const served = copySite(copy.dir);
+  const own = await startServer(served.dir);
+  const builds = [];
+  try {
+    const { page, cdp, errors, context } = await phone(browser, { serviceWorkers: 'allow' });
+    const art = [];
+    page.on('response', (r) => { if (/\/art\/king_of_clubs\.svg$/.test(r.url())) art.push(r.status()); });
+    await enableSensors(cdp, page, own.url);
+    await setTilt(cdp, 0.3, -0.2);
+    await setHeading(cdp, 100);
+    await open(page, own.url);
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
+      }
+    });
+    await sleep(2000);
+    const versionA = await versionShown(page);
+    await tap(page, 'btnMenu');
+    await sleep(1500);
+    await tap(page, 'btnMenu');
+    await sleep(1500);
+    const before = await userSettings(page);
+    const cacheA = swCache(served.dir);
+    assert.deepEqual(await cacheNames(page), [cacheA]);
+
+    // B: another version, and the card this performance will reveal is no longer in it.
+    const b = makeBuild(copy.dir, { fromVersion: versionA, version: '2.0', dropArt: ['king_of_clubs'] });
+    builds.push(b);
+    await tap(page, 'btnStart');
+    await dimIs(page, 1);
+    await sleep(1200);
+    await move(cdp, [100, 300], [200, 420]);
+    await setHeading(cdp, 160);
+    deploy(b.dir, served.dir);
+    const taken = controllerChange(page);
+    await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    await taken;  // B's worker controls the open page, mid-performance
+    assert.equal(await dimOpacity(page), 1, 'still the dark performance');
+    await sleep(1000);
+    await tapAt(page, 200, 500);
+    await cardShown(page);
+    assert.equal(await imageOf(page, 'imgTheImage'), 'king_of_clubs');
+    for (let i = 0; i < 50 && !art.length; i++) await sleep(100);
+    assert.deepEqual(art, [200], 'the open build\'s artwork is still served');
+    await dimIs(page, 0, 8000);
+    assert.deepEqual(errors, []);
+
+    // The next load is B.
+    await page.reload();
+    await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
+    await sleep(2000);
+    assert.equal(await versionShown(page), '2.0');
+    const cacheB = swCache(b.dir);
+
+    // C, found by a load: that load is still B (from the cache), C takes over during it, and the
+    // load after is C.
+    const c = makeBuild(b.dir, { fromVersion: '2.0', version: '3.0' });
+    builds.push(c);
+    deploy(c.dir, served.dir);
+    await page.reload();
+    await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
+    await until(page, async (name) => {
+      const reg = await navigator.serviceWorker.getRegistration();
+      return (await caches.keys()).includes(name) && !reg.installing && !reg.waiting && reg.active?.state === 'activated';
+    }, swCache(c.dir), 20000);
+    await sleep(2500);
+    assert.equal(await versionShown(page), '2.0', 'the load that finds C is served from the cache');
+    await page.reload();
+    await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
+    await sleep(2000);
+    assert.equal(await versionShown(page), '3.0');
+    const caches = await cacheNames(page);
+    assert.ok(caches.includes(swCache(c.dir)) && !caches.includes(cacheA), caches.join(' '));
+    assert.ok(caches.length <= 2 && (caches.length === 1 || caches.includes(cacheB)), caches.join(' '));
+
+    const { launchCount, ...rest } = await userSettings(page);
+    const { launchCount: countBefore, ...restBefore } = before;
+    assert.deepEqual(rest, restBefore, 'every setting kept across the updates');
+    assert.equal(launchCount, `i:${Number(countBefore.slice(2)) + 3}`);
+    assert.deepEqual(errors, []);
+    figures.add('cases');
+    await context.close();
+  } finally {
+    own.stop();
+    served.remove();
+    for (const b of builds) b.remove();
+  }
+});
