@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: the native suite (release, then debug with
-# AddressSanitizer and UndefinedBehaviorSanitizer), the scenario checks of velkor-sim, and the
-# browser tests of the web app.
+# AddressSanitizer and UndefinedBehaviorSanitizer; it includes the velkor-sim checks, the crash
+# test and the event fuzzing), the static analysis, a bounded fuzzing run of the settings reader,
+# and the browser tests of the web app.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc 2>/dev/null || echo 2)
