@@ -17,7 +17,10 @@
 //   model has run and the page is up to date);
 // - memory: WebAssembly memory, the C++ heap in use, the JS heap and the DOM after scripted
 //   performances, set against the views the app keeps by design (each reveal's card image).
-// --write puts the figures into e2e/BENCH-RESULTS.md. The exit status is 1 when a budget fails.
+// --write puts the figures into e2e/BENCH-RESULTS.md (--out FILE elsewhere). The exit status is 1
+// when a budget fails. VELKOR_SITE measures another build's site (its yardstick beside it).
+// While tuning: BENCH_DEBUG=1 prints where the late frames fall; BENCH_NOBLUR=FILTER draws the
+// dark blur as another backdrop filter (brightness(0.6), say), to show what the blur costs.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -37,6 +40,7 @@ const RUNS = Number(option('runs', 11));
 const PERFORMANCES = Number(option('performances', 200));
 const ONLY = option('only', 'startup,transfer,smoothness,idle,input,memory').split(',');
 const WRITE = args.includes('--write');
+const OUT = option('out', null);
 const yardstick = path.join(path.dirname(site), 'yardstick');
 
 const KB = 1024;
@@ -147,7 +151,7 @@ async function startup() {
     const ratio = appMark / emptyMark;
     out[kind.toLowerCase()] = { appMark, emptyMark, appFrame, emptyFrame, ratio, frameRatio: appFrame / emptyFrame };
     report('start-up', `${kind.toLowerCase()}, first tree presented`, ratio <= 1.5 && appMark < 150,
-      `app ${ms(appMark)}, empty program ${ms(emptyMark)}: ${ratio.toFixed(2)} × (budget 1.5 × and 150 ms; medians of ${RUNS})`);
+      `app ${ms(appMark)}, empty program ${ms(emptyMark)}: ${ratio.toFixed(2)} ×, medians of ${RUNS} (budget 1.5 × and 150 ms)`);
     report('start-up', `${kind.toLowerCase()}, that frame rendered`, null,
       `app ${ms(appFrame)}, empty program ${ms(emptyFrame)}: ${(appFrame / emptyFrame).toFixed(2)} ×`);
   }
@@ -278,18 +282,23 @@ const reasons = (bits) => Object.entries(FAILURE).filter(([b]) => bits & Number(
 async function compositing(page, cdp, traceFile) {
   const t = JSON.parse(fs.readFileSync(traceFile, 'utf8'));
   const events = t.traceEvents ?? t;
-  const byAnim = new Map();
-  for (const e of events) {
-    if (e.name !== 'Animation' || !e.id2) continue;
+  // An animation's events share an id, which a later animation may take again: each begin
+  // starts a new one.
+  const live = new Map(), all = [];
+  for (const e of events.filter((x) => x.name === 'Animation' && x.id2).sort((x, y) => x.ts - y.ts)) {
     const key = `${e.pid}:${e.id2.local}`;
-    const a = byAnim.get(key) ?? { ts: e.ts };
-    if (e.ph === 'b') Object.assign(a, { node: e.args?.data?.nodeId, ts: e.ts });
+    if (e.ph === 'b') {
+      const a = { node: e.args?.data?.nodeId, ts: e.ts };
+      live.set(key, a);
+      all.push(a);
+    }
+    const a = live.get(key);
+    if (!a) continue;
     if (e.args?.data?.compositeFailed !== undefined) a.failed = e.args.data.compositeFailed;
     if (e.args?.data?.unsupportedProperties) a.unsupported = e.args.data.unsupportedProperties;
-    byAnim.set(key, a);
   }
   const perNode = new Map();
-  for (const a of [...byAnim.values()].sort((x, y) => x.ts - y.ts)) {
+  for (const a of all) {
     if (a.node === undefined) continue;
     if (!perNode.has(a.node)) perNode.set(a.node, []);
     perNode.get(a.node).push(a);
@@ -320,16 +329,19 @@ async function compositing(page, cdp, traceFile) {
 async function smoothness() {
   const { page, cdp, context, errors } = await phone(browser);
   await page.addInitScript(frameRecorder);
-  if (process.env.BENCH_CSS || process.env.BENCH_NOBLUR) {  // what-if runs while tuning
-    await page.addInitScript(([css, blur]) => {
+  if (process.env.BENCH_NOBLUR) {
+    // What-if: the dark blur drawn as another backdrop filter (not the app's look), to show what
+    // the blur costs.
+    await page.addInitScript((filter) => {
       const sheet = new CSSStyleSheet();
-      sheet.replaceSync((blur ? `.v.fx.on { backdrop-filter: ${blur} !important; -webkit-backdrop-filter: ${blur} !important; }` : '') + (css ?? ''));
+      sheet.replaceSync(`.v.fx.on { backdrop-filter: ${filter} !important; -webkit-backdrop-filter: ${filter} !important; }`);
       document.adoptedStyleSheets = [sheet];
-      if (blur) {
-        const animate = Element.prototype.animate;
-        Element.prototype.animate = function (k, o) { if (k && k.backdropFilter) { delete k.backdropFilter; delete k.webkitBackdropFilter; } return animate.call(this, k, o); };
-      }
-    }, [process.env.BENCH_CSS, process.env.BENCH_NOBLUR]);
+      const animate = Element.prototype.animate;
+      Element.prototype.animate = function (k, o) {
+        if (k && k.backdropFilter) { delete k.backdropFilter; delete k.webkitBackdropFilter; }
+        return animate.call(this, k, o);
+      };
+    }, process.env.BENCH_NOBLUR);
   }
   await enableSensors(cdp, page, app.url);
   await setTilt(cdp, 0.3, -0.2);
@@ -338,7 +350,7 @@ async function smoothness() {
   await page.waitForSelector('html[data-ready="1"]');
   await settle(page, 2500);
   const traceFile = path.join(os.tmpdir(), `velkor-bench-trace-${process.pid}.json`);
-  await browser.startTracing(page, { path: traceFile, categories: ['blink.animations', 'devtools.timeline'] });
+  await browser.startTracing(page, { path: traceFile, categories: ['blink.animations'] });
   const rows = [];
   rows.push(await scenario(page, cdp, 'menu opens', () => tap(page, 'btnMenu'), 1000));
   rows.push(await scenario(page, cdp, 'sub-menu comes in (Settings)', () => tap(page, 'btnSettings'), 1000));
@@ -368,7 +380,8 @@ async function smoothness() {
   const avoidable = comp.failed.filter((f) => /^(transform|opacity|translate|rotate|scale)$/.test(f.property));
   report('smoothness', 'on the compositor', avoidable.length === 0,
     `${comp.total - comp.failed.length} of ${comp.total} animations; not: ` +
-    (groups.size ? [...groups].map(([k, n]) => `${n} × ${k}`).join('; ') : 'none'));
+    (groups.size ? [...groups].map(([k, n]) => `${n} × ${k}`).join('; ') : 'none') +
+    ' (budget: position and opacity on the compositor, where the model allows)');
   figures.smoothness = { rows, compositing: { total: comp.total, failed: [...groups].map(([k, n]) => ({ what: k, count: n })) } };
   if (errors.length) report('smoothness', 'page errors', false, errors.join(' | '));
   await context.close();
@@ -520,7 +533,6 @@ function inputTimer() {
 async function input() {
   const { page, cdp, context } = await phone(browser);
   await page.addInitScript(inputTimer);
-  if (process.env.BENCH_NOLOG) await page.addInitScript(() => { console.log = () => {}; });
   await enableSensors(cdp, page, app.url);
   await setTilt(cdp, 0.3, -0.2);
   await setHeading(cdp, 100);
@@ -528,7 +540,7 @@ async function input() {
   await page.waitForSelector('html[data-ready="1"]');
   await settle(page, 2500);
   const label = (l) => page.evaluate((x) => { window.__label = x; }, l);
-  const rounds = 8;
+  const rounds = 21;  // twenty after the first of each kind: the 95th percentile leaves out the worst one
   for (let i = 0; i < rounds; i++) {
     await label('tap on the background'); await tapAt(page, 30, 60); await sleep(100);
     await label('tap opening the menu'); await tap(page, 'btnMenu'); await settle(page, 1000);
@@ -634,7 +646,7 @@ async function memory() {
   report('memory', 'DOM', otherNodes <= 0 && otherViews <= 0 && b.snaps === 0,
     `${a.all} → ${b.all} nodes after ${a.after} → ${b.after} performances (${a.views} → ${b.views} view elements); ` +
     `kept by design: ${keptGrowth} card images; other growth: ${otherNodes} nodes, ${otherViews} views; ` +
-    `${b.snaps} transition snapshots and ${b.animations} animations left`);
+    `${b.snaps} transition snapshots and ${b.animations} animations left (budget: growth only by the views kept by design)`);
   // A kept card image is an ImageView with its image (name, size), its place in the tree and
   // the presenter's number for it: a few hundred bytes in wasm32; 1 KB each is the bound.
   const perView = 1024;
@@ -642,10 +654,10 @@ async function memory() {
     const grown = b.inUse - a.inUse;
     report('memory', 'C++ heap in use', grown <= keptGrowth * perView,
       `${kb(a.inUse)} → ${kb(b.inUse)}: ${(grown / Math.max(1, n)).toFixed(0)} B a performance, ` +
-      `${(grown / Math.max(1, keptGrowth)).toFixed(0)} B per kept view (bound ${perView} B)`);
+      `${(grown / Math.max(1, keptGrowth)).toFixed(0)} B per kept view (budget: ≤ ${perView} B per kept view)`);
   }
   report('memory', 'WebAssembly memory', b.wasm - a.wasm <= Math.ceil(keptGrowth * perView / 65536) * 65536,
-    `${kb(a.wasm)} → ${kb(b.wasm)}`);
+    `${kb(a.wasm)} → ${kb(b.wasm)} (budget: the kept views' share, in 64 KB pages)`);
   report('memory', 'JS heap', null, `${kb(a.js)} → ${kb(b.js)}: ${((b.js - a.js) / Math.max(1, keptGrowth)).toFixed(0)} B per kept view`);
   figures.memory = { samples, keptGrowth, otherNodes, otherViews };
   if (errors.length) report('memory', 'page errors', false, errors.join(' | '));
@@ -661,19 +673,34 @@ await browser.close();
 app.stop();
 yard.stop();
 
-if (WRITE) {
+if (WRITE || OUT) {
   const date = new Date().toISOString().slice(0, 10);
   const cpu = os.cpus()[0]?.model?.trim() ?? 'unknown CPU';
+  const names = { 'start-up': 'Start-up', transfer: 'Transfer', smoothness: 'Smoothness', idle: 'Idle', input: 'Input', memory: 'Memory' };
   const lines = [
-    '# Browser benchmark: latest figures', '',
-    `Written by \`node e2e/bench.mjs --write\` on ${date}: ${os.cpus().length} cores (${cpu}), ` +
-    `Chromium ${chromiumVersion} headless, load average ${loadBefore.toFixed(1)} at the start ` +
-    `(other work was running on the machine). Rerun: \`web/build.sh && node e2e/bench.mjs\`.`, '',
-    '| | figure | budget |', '|---|---|---|',
-    ...results.map((r) => `| ${r.ok === null ? 'info' : r.ok ? 'ok' : '**FAIL**'} ${r.section}: ${r.name} | ${r.detail.replace(/\|/g, '/')} | |`),
-    '',
+    '# Browser benchmark: the latest figures', '',
+    `Measured by \`node e2e/bench.mjs --write\` (after \`web/build.sh\`) on ${date}, on ${os.cpus().length} cores ` +
+    `(${cpu}), ${os.platform()} ${os.release()}, Chromium ${chromiumVersion} headless with a software compositor; ` +
+    `a phone context of 390 × 844 points at 2 × with touch; load average ${loadBefore.toFixed(1)} as it began ` +
+    '(other work may have shared the machine). Rerun: `web/build.sh && node e2e/bench.mjs` (`--write` to update this file).', '',
   ];
-  fs.writeFileSync(path.join(here, 'BENCH-RESULTS.md'), lines.join('\n'));
-  console.log(`wrote ${path.join(here, 'BENCH-RESULTS.md')}`);
+  for (const section of Object.keys(names)) {
+    const rows = results.filter((r) => r.section === section);
+    if (!rows.length) continue;
+    lines.push(`## ${names[section]}`, '', '| | measured | budget |', '|---|---|---|');
+    for (const r of rows) {
+      const m = /^(.*) \(budget:? (.*)\)$/s.exec(r.detail);
+      const detail = (m ? m[1] : r.detail).replace(/\|/g, '/');
+      const verdict = r.ok === null ? '' : r.ok ? ' ✓' : ' **✗**';
+      lines.push(`| ${r.name}${verdict} | ${detail} | ${m ? m[2] : ''} |`);
+    }
+    lines.push('');
+  }
+  const file = OUT ?? path.join(here, 'BENCH-RESULTS.md');
+  // What is written by hand below the figures (their reading) stays.
+  const old = fs.existsSync(file) ? fs.readFileSync(file, 'utf8') : '';
+  const notes = old.indexOf('<!-- notes -->');
+  fs.writeFileSync(file, lines.join('\n') + (notes >= 0 ? `\n${old.slice(notes)}` : ''));
+  console.log(`wrote ${file}`);
 }
 process.exit(results.every((r) => r.ok !== false) ? 0 : 1);

@@ -1,0 +1,137 @@
+// How the page draws the model cheaply: elements only for what can be seen, one animation per
+// property, text widths kept between launches, the compass read only while a performance follows
+// it.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { enableSensors, launch, open, phone, sleep, startServer, tap } from './lib.mjs';
+
+let server, browser;
+before(async () => { server = await startServer(); browser = await launch(); });
+after(async () => { await browser?.close(); server?.stop(); });
+
+const has = (page, id) => page.evaluate((name) => document.querySelectorAll(`[data-id="${name}"]`).length > 0, id);
+
+test('views that cannot be seen get their elements when they can, and keep them', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await enableSensors(cdp, page, server.url);
+  await open(page, `${server.url}?nosw`);
+  await sleep(2500);
+  // Settings and About are built at launch, transparent and moved out: nothing of them is drawn.
+  for (const id of ['swZeroTouch', 'sldCardLockingDelay', 'lblVersion', 'btnEmail']) {
+    assert.equal(await has(page, id), false, `${id} has no element at launch`);
+  }
+  const atLaunch = await page.evaluate(() => document.querySelectorAll('#vk-stage .v').length);
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  await tap(page, 'btnSettings');
+  await sleep(1500);
+  assert.equal(await has(page, 'swZeroTouch'), true, 'the Settings page is drawn once it comes in');
+  const inSettings = await page.evaluate(() => document.querySelectorAll('#vk-stage .v').length);
+  assert.ok(inSettings > atLaunch, `${atLaunch} elements at launch, ${inSettings} in Settings`);
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  assert.equal(await has(page, 'swZeroTouch'), true, 'the element stays once made');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('one animation a property: the menu entries move on the compositor', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await enableSensors(cdp, page, server.url);
+  await open(page, `${server.url}?nosw`);
+  await sleep(2500);
+  await tap(page, 'btnMenu');
+  await sleep(100);
+  const twice = await page.evaluate(() => {
+    const seen = new Map();
+    for (const a of document.getAnimations()) {
+      const el = a.effect.target, k = a.effect.getKeyframes()[0];
+      for (const p of Object.keys(k).filter((x) => !['offset', 'computedOffset', 'easing', 'composite'].includes(x))) {
+        const key = `${el.getAttribute('data-id')} ${p}`;
+        seen.set(key, (seen.get(key) ?? 0) + 1);
+      }
+    }
+    return [...seen].filter(([, n]) => n > 1).map(([k]) => k);
+  });
+  // The entries set their transform twice in one block; only the last one shows.
+  assert.deepEqual(twice, [], 'no property animated twice at once');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('text widths kept for the next launch: it measures nothing and lays out the same', async () => {
+  const { page: first, cdp, errors, context } = await phone(browser);
+  await context.addInitScript(() => {
+    const measure = CanvasRenderingContext2D.prototype.measureText;
+    window.__measured = 0;
+    CanvasRenderingContext2D.prototype.measureText = function (t) {
+      if (!document.documentElement.hasAttribute('data-ready')) window.__measured++;
+      return measure.call(this, t);
+    };
+  });
+  const launchOnce = async (page, c) => {
+    await enableSensors(c, page, server.url);
+    await open(page, `${server.url}?nosw`);
+    const measured = await page.evaluate(() => window.__measured);
+    await sleep(2500);  // the widths are kept once the app is up
+    return measured;
+  };
+  const heights = async (page) => {
+    await tap(page, 'btnMenu');
+    await sleep(1500);
+    await tap(page, 'btnInstructions');
+    await sleep(1500);
+    return page.evaluate(() => [...document.querySelectorAll('#vk-stage .lb')].map((e) => e.style.height).join(','));
+  };
+  const another = async () => {
+    const page = await context.newPage();
+    page.on('pageerror', (e) => errors.push(e.message));
+    return { page, c: await context.newCDPSession(page) };
+  };
+
+  assert.ok(await launchOnce(first, cdp) > 0, 'the first launch measures');
+  assert.ok(await first.evaluate(() => !!localStorage.getItem('velkor-measure')), 'the widths are kept');
+  const layout = await heights(first);
+  await first.close();
+
+  const second = await another();
+  assert.equal(await launchOnce(second.page, second.c), 0, 'the next launch measures nothing');
+  assert.equal(await heights(second.page), layout, 'the same layout from the kept widths');
+  // Kept widths that the browser no longer measures alike (its fonts changed) are dropped.
+  await second.page.evaluate(() => {
+    const k = JSON.parse(localStorage.getItem('velkor-measure'));
+    for (const f of Object.values(k.fonts)) for (const t of Object.keys(f)) f[t] *= 1.5;
+    localStorage.setItem('velkor-measure', JSON.stringify(k));
+  });
+  await second.page.close();
+
+  const third = await another();
+  await launchOnce(third.page, third.c);
+  assert.equal(await third.page.evaluate(() => localStorage.getItem('velkor-measure')), null, 'wrong widths are found out and dropped');
+  const fourth = await another();
+  assert.ok(await launchOnce(fourth.page, fourth.c) > 0, 'and the launch after measures again');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the compass is read only while a performance follows the heading', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await page.addInitScript(() => {
+    window.__compass = 0;
+    const S = window.AbsoluteOrientationSensor;
+    if (!S) return;
+    const start = S.prototype.start, stop = S.prototype.stop;
+    S.prototype.start = function () { window.__compass++; return start.call(this); };
+    S.prototype.stop = function () { window.__compass--; return stop.call(this); };
+  });
+  await enableSensors(cdp, page, server.url);
+  await open(page, `${server.url}?nosw`);
+  await sleep(2000);
+  assert.equal(await page.evaluate(() => window.__compass), 0, 'no compass on the main screen');
+  await tap(page, 'btnStart');
+  await sleep(1800);
+  assert.equal(await page.evaluate(() => window.__compass), 1, 'the compass once the performance is armed');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
