@@ -67,7 +67,10 @@ const quantile = (a, q) => {
   return s[Math.min(s.length - 1, Math.max(0, Math.ceil(q * s.length) - 1))];
 };
 
-const browser = await launch();
+// --browser-flags passes switches to Chromium, to find what limits a figure (V8's lazy
+// compilation of WebAssembly off, say: --browser-flags=--js-flags=--no-wasm-lazy-compilation).
+const FLAGS = (args.find((a) => a.startsWith('--browser-flags=')) ?? '').slice('--browser-flags='.length);
+const browser = await launch(FLAGS ? FLAGS.split(' ') : []);
 const app = await startServer(site);
 const yard = await startServer(yardstick);
 const chromiumVersion = browser.version();
@@ -92,7 +95,12 @@ function frameProbe(markName) {
     }
     return entry;
   };
-  if (markName === 'empty-ready') window.Module = { postRun: [() => performance.mark('empty-ready')] };
+  // The runtime is up (the module instantiated, its constructors run) just before main: what
+  // comes after is the program's own launch.
+  const runtime = () => mark(`${markName}:runtime`);
+  window.Module = markName === 'empty-ready'
+    ? { onRuntimeInitialized: runtime, postRun: [() => performance.mark('empty-ready')] }
+    : { onRuntimeInitialized: runtime };
 }
 
 // The bench must not run anything in the page before the frame is done: Playwright's own script,
@@ -109,6 +117,7 @@ async function startOnce(context, url, markName) {
   const t = await page.evaluate((m) => ({
     mark: performance.getEntriesByName(m)[0].startTime,
     frame: performance.getEntriesByName(`${m}:frame`)[0].startTime,
+    runtime: performance.getEntriesByName(`${m}:runtime`)[0]?.startTime ?? NaN,
   }), markName);
   await page.close();
   return t;
@@ -154,6 +163,11 @@ async function startup() {
       `app ${ms(appMark)}, empty program ${ms(emptyMark)}: ${ratio.toFixed(2)} ×, medians of ${RUNS} (budget 1.5 × and 150 ms)`);
     report('start-up', `${kind.toLowerCase()}, that frame rendered`, null,
       `app ${ms(appFrame)}, empty program ${ms(emptyFrame)}: ${(appFrame / emptyFrame).toFixed(2)} ×`);
+    const launchOf = (key) => median(rows[key].map((r) => r.mark - r.runtime));
+    report('start-up', `${kind.toLowerCase()}, the program's own launch`, null,
+      `from the runtime up to the mark: app ${ms(launchOf(`app${kind}`))} (its main), empty program ` +
+      `${ms(launchOf(`empty${kind}`))}; loading before it: app ${ms(m(`app${kind}`, 'runtime'))}, empty program ` +
+      `${ms(m(`empty${kind}`, 'runtime'))}`);
   }
   figures.startup = out;
 }
@@ -250,10 +264,10 @@ async function settle(page, atLeast, atMost = 8000) {
 async function scenario(page, cdp, name, action, minimum) {
   await page.evaluate(() => window.__bench.start());
   await sleep(100);
-  const began = await page.evaluate(() => performance.now());
+  const began = await page.evaluate(() => { performance.mark('bench:scenario'); return performance.now(); });
   await action();
   await settle(page, minimum);
-  const frames = await page.evaluate(() => window.__bench.stop());
+  const frames = await page.evaluate(() => { performance.mark('bench:scenario-end'); return window.__bench.stop(); });
   const loaf = await page.evaluate((t) => window.__bench.loaf.filter((e) => e[0] + e[1] >= t), began);
   const intervals = [];
   for (let i = 1; i < frames.length; i++) if (frames[i] >= began) intervals.push(frames[i] - frames[i - 1]);
@@ -326,6 +340,23 @@ async function compositing(page, cdp, traceFile) {
   return { total, failed: out };
 }
 
+// What the display compositor spent drawing each frame (Chromium's software renderer here), per
+// scenario: the page's marks bracket them in the trace.
+function compositorDraws(traceFile, count) {
+  const t = JSON.parse(fs.readFileSync(traceFile, 'utf8'));
+  const events = t.traceEvents ?? t;
+  const at = (name) => events.filter((e) => e.name === name && e.ph !== 'e').map((e) => e.ts).sort((a, b) => a - b);
+  const begins = at('bench:scenario'), ends = at('bench:scenario-end');
+  const draws = events.filter((e) => e.name === 'Display::DrawAndSwap' && e.ph === 'X');
+  const out = [];
+  for (let i = 0; i < count; i++) {
+    if (begins[i] === undefined || ends[i] === undefined) { out.push(null); continue; }
+    const d = draws.filter((e) => e.ts >= begins[i] && e.ts <= ends[i]).map((e) => e.dur / 1000);
+    out.push(d.length ? { median: median(d), p90: quantile(d, 0.9), max: Math.max(...d), count: d.length } : null);
+  }
+  return out;
+}
+
 async function smoothness() {
   const { page, cdp, context, errors } = await phone(browser);
   await page.addInitScript(frameRecorder);
@@ -350,7 +381,7 @@ async function smoothness() {
   await page.waitForSelector('html[data-ready="1"]');
   await settle(page, 2500);
   const traceFile = path.join(os.tmpdir(), `velkor-bench-trace-${process.pid}.json`);
-  await browser.startTracing(page, { path: traceFile, categories: ['blink.animations'] });
+  await browser.startTracing(page, { path: traceFile, categories: ['blink.animations', 'blink.user_timing', 'viz'] });
   const rows = [];
   rows.push(await scenario(page, cdp, 'menu opens', () => tap(page, 'btnMenu'), 1000));
   rows.push(await scenario(page, cdp, 'sub-menu comes in (Settings)', () => tap(page, 'btnSettings'), 1000));
@@ -364,12 +395,16 @@ async function smoothness() {
   rows.push(await scenario(page, cdp, 'reveal', () => tapAt(page, 200, 500), 3500));
   await browser.stopTracing();
   const comp = await compositing(page, cdp, traceFile);
+  const draws = compositorDraws(traceFile, rows.length);
   fs.rmSync(traceFile, { force: true });
-  for (const r of rows) {
+  rows.forEach((r, i) => {
+    const d = draws[i];
+    r.draw = d;
     report('smoothness', r.name, r.share <= 0.01 && r.longest <= 50,
       `${r.frames} frames, ${r.late} over 16.7 ms (${(100 * r.share).toFixed(1)} %), longest ${ms(r.longest)}, ` +
-      `${r.loaf} long animation frames (budget ≤ 1 %, none over 50 ms)`);
-  }
+      `${r.loaf} long animation frames; the compositor drew a frame in ${d ? `${ms(d.median)} median, ` +
+      `${ms(d.p90)} at the 90th percentile, ${ms(d.max)} at most` : 'an unknown time'} (budget ≤ 1 %, none over 50 ms)`);
+  });
   // Where the page animates something else than transform and opacity, it is what the model
   // animates: a size (bounds), the blur, the mask's gradient stops.
   const groups = new Map();

@@ -40,8 +40,8 @@ export async function startServer(dir = site) {
   throw new Error('the static server did not start');
 }
 
-export async function launch() {
-  return chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true });
+export async function launch(args = []) {
+  return chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true, args });
 }
 
 /** A phone: 390 × 844 points, touch, an Android user agent unless told otherwise. */

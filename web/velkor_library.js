@@ -94,6 +94,9 @@ var VelkorLibrary = {
     start: function () {
       if (VK.ready) return;
       VK.ready = true;
+      // The first tree is on the page now (the first turn presented it); the frame that draws it
+      // comes once this task is over.
+      if (window.performance && performance.mark) performance.mark('velkor-ready');
       var st = VK.stage, w = window, d = document;
       // The stage's place is read once a touch, as it begins: a read of the layout after the page
       // has changed makes the browser lay it out there and then, and a drag changes it at every
@@ -164,7 +167,6 @@ var VelkorLibrary = {
       }
       var sw = 'serviceWorker' in navigator && location.protocol !== 'file:' && !params.has('nosw');
       d.documentElement.setAttribute('data-ready', '1');
-      if (w.performance && performance.mark) performance.mark('velkor-ready');
       // What can wait until the first frame is on the screen: the service worker, the text widths
       // kept for the next launch.
       var later = function () {
