@@ -135,3 +135,67 @@ test('the compass is read only while a performance follows the heading', async (
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+// The dark blur over the menu: a filter painted into what lies behind it (drawn once, so the
+// menu moves over it without the backdrop being blurred again for every frame), gone with the
+// menu; a backdrop filter where the browser cannot select what lies behind.
+const blurState = (page) => page.evaluate(() => {
+  const fx = document.querySelector('[data-id="myBlur"]');
+  const behind = [];
+  for (let n = fx.parentNode.firstElementChild; n && n !== fx; n = n.nextElementSibling) {
+    if (n.hasAttribute('data-id')) behind.push(`${n.getAttribute('data-id')} ${getComputedStyle(n).filter}`);
+  }
+  const over = [];
+  for (let n = fx.nextElementSibling; n; n = n.nextElementSibling) {
+    if (n.hasAttribute('data-id')) over.push(`${n.getAttribute('data-id')} ${getComputedStyle(n).filter}`);
+  }
+  const cs = getComputedStyle(fx);
+  return { backdrop: cs.backdropFilter, tint: cs.backgroundColor, behind, over };
+});
+
+test('the dark blur is painted on what lies behind it while the menu is open, and goes with it', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await enableSensors(cdp, page, server.url);
+  await open(page, `${server.url}?nosw`);
+  await sleep(2500);
+  const before = await blurState(page);
+  assert.ok(before.behind.length >= 4, `views behind the blur: ${before.behind.join(', ')}`);
+  assert.ok(before.behind.every((v) => v.endsWith(' none')), `nothing blurred on the main screen: ${before.behind}`);
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  const open_ = await blurState(page);
+  assert.equal(open_.backdrop, 'none', 'no backdrop filter');
+  assert.equal(open_.tint, 'rgba(0, 0, 0, 0.6)');
+  assert.ok(open_.behind.every((v) => v.endsWith(' blur(30px)')), `behind: ${open_.behind}`);
+  assert.ok(open_.over.every((v) => v.endsWith(' none')), `over it: ${open_.over}`);
+  await tap(page, 'btnSettings');
+  await sleep(1500);
+  assert.deepEqual((await blurState(page)).behind, open_.behind, 'a sub-menu leaves the blur as it is');
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  const closed = await blurState(page);
+  assert.ok(closed.behind.every((v) => v.endsWith(' none')), `nothing blurred once the menu is closed: ${closed.behind}`);
+  assert.equal(closed.tint, 'rgba(0, 0, 0, 0)');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('without a selector for what lies behind, the dark blur is a backdrop filter', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await page.addInitScript(() => {
+    const supports = CSS.supports.bind(CSS);
+    CSS.supports = (...a) => (a.length === 1 && /:has\(/.test(a[0]) ? false : supports(...a));
+  });
+  await enableSensors(cdp, page, server.url);
+  await open(page, `${server.url}?nosw`);
+  await sleep(2500);
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  const s = await blurState(page);
+  assert.equal(s.backdrop, 'blur(30px)');
+  assert.ok(s.behind.every((v) => v.endsWith(' none')), `behind: ${s.behind}`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});

@@ -56,6 +56,10 @@ var VelkorLibrary = {
       VK.dim = d.getElementById('vk-dim') || d.body.appendChild(d.createElement('div'));
       VK.dim.id = 'vk-dim';
       VK.linearOk = !!(window.CSS && CSS.supports && CSS.supports('animation-timing-function', 'linear(0, 1)'));
+      // The dark blur is painted into what lies behind it where the page can select that (see
+      // velkor.css); elsewhere it is a backdrop filter.
+      VK.paintBlur = !!(window.CSS && CSS.supports && CSS.supports('selector(:has(+ a))'));
+      VK.stage.classList.toggle('pb', VK.paintBlur);
       VK.layoutStage();
       // Usable when it can be read: private modes throw on any access. A full store is still
       // read (the settings kept there count); the writes it refuses are the backend's to handle.
@@ -737,9 +741,14 @@ var VelkorLibrary = {
           break;
         case 'fx':
           // The phone's dark blur: strong, and dark enough that text over it reads.
-          var blur = function (v) { return 'blur(' + (30 * v) + 'px)'; };
+          var blur = function (v) { return 'blur(' + (VK.blurRadius * v) + 'px)'; };
           var tint = function (v) { return 'rgba(0,0,0,' + (0.6 * v) + ')'; };
-          kf = { backdropFilter: [blur(a.f), blur(a.t)], webkitBackdropFilter: [blur(a.f), blur(a.t)] };
+          if (VK.paintBlur) {
+            kf = {};
+            VK.rampBlurBehind(el, [blur(a.f), blur(a.t)], a);
+          } else {
+            kf = { backdropFilter: [blur(a.f), blur(a.t)], webkitBackdropFilter: [blur(a.f), blur(a.t)] };
+          }
           if (!el.vk.s.bg) kf.backgroundColor = [tint(a.f), tint(a.t)];
           break;
         case 'loc':
@@ -750,8 +759,26 @@ var VelkorLibrary = {
           }
           break;
       }
-      if (!kf) return;
+      if (!kf || !Object.keys(kf).length) return;
       VK.run(el, kf, a.s, a.d, a.e, 0);
+    },
+
+    // The painted blur comes and goes at once on what lies behind the effect view (its earlier
+    // siblings): painted once, it costs nothing while the menu moves over it, where a blur of the
+    // backdrop is drawn again for every frame. The small views behind it (a title, a button) blur
+    // gradually with the effect's animation, as the phone's blur does; a large one (a
+    // background) would have to be painted again at every step, and is smooth enough that its
+    // blur is not seen to come at once.
+    blurRadius: 30,
+    rampBlurBehind: function (el, filters, a) {
+      var parent = el.parentNode, s = el.vk.s;
+      if (!parent || !s.b) return;
+      var limit = s.b[2] * s.b[3] / 4;
+      for (var n = parent.firstElementChild; n && n !== el; n = n.nextElementSibling) {
+        var b = n.vk && n.vk.s.b;
+        if (!b || n.vk.s.h || b[2] * b[3] > limit) continue;
+        VK.run(n, { filter: filters }, a.s, a.d, a.e, 0);
+      }
     },
 
     run: function (el, kf, start, duration, easing, delay) {
