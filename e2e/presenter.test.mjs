@@ -136,21 +136,25 @@ test('the compass is read only while a performance follows the heading', async (
   await context.close();
 });
 
-// The dark blur over the menu: a filter painted into what lies behind it (drawn once, so the
-// menu moves over it without the backdrop being blurred again for every frame), gone with the
-// menu; a backdrop filter where the browser cannot select what lies behind.
+// The dark blur over the menu: painted into what lies behind it (drawn once, so the menu moves
+// over it without the backdrop being blurred again for every frame), gone with the menu; a
+// backdrop filter where the browser cannot select what lies behind.
 const blurState = (page) => page.evaluate(() => {
   const fx = document.querySelector('[data-id="myBlur"]');
-  const behind = [];
+  const name = (n) => n.getAttribute('data-id') ?? n.className;
+  const behind = [], over = [];
   for (let n = fx.parentNode.firstElementChild; n && n !== fx; n = n.nextElementSibling) {
-    if (n.hasAttribute('data-id')) behind.push(`${n.getAttribute('data-id')} ${getComputedStyle(n).filter}`);
+    behind.push({ name: name(n), copied: n.classList.contains('fxl'), filter: getComputedStyle(n).filter, opacity: getComputedStyle(n).opacity });
   }
-  const over = [];
-  for (let n = fx.nextElementSibling; n; n = n.nextElementSibling) {
-    if (n.hasAttribute('data-id')) over.push(`${n.getAttribute('data-id')} ${getComputedStyle(n).filter}`);
-  }
+  for (let n = fx.nextElementSibling; n; n = n.nextElementSibling) over.push(`${name(n)} ${getComputedStyle(n).filter}`);
+  const layer = document.querySelector('.fxu');
+  const copies = layer ? [...layer.querySelectorAll('.fxi > *')] : [];
   const cs = getComputedStyle(fx);
-  return { backdrop: cs.backdropFilter, tint: cs.backgroundColor, behind, over };
+  return {
+    backdrop: cs.backdropFilter, tint: cs.backgroundColor, behind, over,
+    copies: copies.length, copiesNamed: copies.filter((c) => c.hasAttribute('data-id') || c.querySelector('[data-id]')).length,
+    copyFilter: layer ? getComputedStyle(layer.firstChild).filter : null,
+  };
 });
 
 test('the dark blur is painted on what lies behind it while the menu is open, and goes with it', async () => {
@@ -159,24 +163,38 @@ test('the dark blur is painted on what lies behind it while the menu is open, an
   await open(page, `${server.url}?nosw`);
   await sleep(2500);
   const before = await blurState(page);
-  assert.ok(before.behind.length >= 4, `views behind the blur: ${before.behind.join(', ')}`);
-  assert.ok(before.behind.every((v) => v.endsWith(' none')), `nothing blurred on the main screen: ${before.behind}`);
+  const views = before.behind.filter((v) => v.name !== 'fxu');
+  const copied = views.filter((v) => v.copied);
+  const layerAt = before.behind.findIndex((v) => v.name === 'fxu');
+  // The backgrounds (large) are copied into the layer, which lies right above the last of them;
+  // the title and the start button after it are blurred where they are.
+  assert.deepEqual(copied.map((v) => v.name), ['ivBackground_1', 'ivBackground_2', 'ivBackground_3']);
+  assert.equal(before.behind[layerAt - 1].name, 'ivBackground_3');
+  assert.equal(before.copies, 3);
+  assert.equal(before.copiesNamed, 0, 'the copies answer to no view name');
+  assert.equal(before.copyFilter, 'blur(30px)');
+  assert.equal(before.behind[layerAt].opacity, '0', 'the layer is out of sight on the main screen');
+  assert.ok(views.every((v) => v.filter === 'none'), 'nothing blurred on the main screen');
+
   await tap(page, 'btnMenu');
   await sleep(1500);
-  const open_ = await blurState(page);
-  assert.equal(open_.backdrop, 'none', 'no backdrop filter');
-  assert.equal(open_.tint, 'rgba(0, 0, 0, 0.6)');
-  assert.ok(open_.behind.every((v) => v.endsWith(' blur(30px)')), `behind: ${open_.behind}`);
-  assert.ok(open_.over.every((v) => v.endsWith(' none')), `over it: ${open_.over}`);
+  const menu = await blurState(page);
+  assert.equal(menu.backdrop, 'none', 'no backdrop filter');
+  assert.equal(menu.tint, 'rgba(0, 0, 0, 0.6)');
+  assert.equal(menu.behind.find((v) => v.name === 'fxu').opacity, '1', 'the blurred copies cover the backgrounds');
+  for (const v of menu.behind.filter((x) => x.name !== 'fxu')) {
+    assert.equal(v.filter, v.copied ? 'none' : 'blur(30px)', `${v.name} ${v.filter}`);
+  }
+  assert.ok(menu.over.every((v) => v.endsWith(' none')), `over it: ${menu.over}`);
   await tap(page, 'btnSettings');
   await sleep(1500);
-  assert.deepEqual((await blurState(page)).behind, open_.behind, 'a sub-menu leaves the blur as it is');
+  assert.deepEqual((await blurState(page)).behind, menu.behind, 'a sub-menu leaves the blur as it is');
   await tap(page, 'btnMenu');
   await sleep(1500);
   await tap(page, 'btnMenu');
   await sleep(1500);
   const closed = await blurState(page);
-  assert.ok(closed.behind.every((v) => v.endsWith(' none')), `nothing blurred once the menu is closed: ${closed.behind}`);
+  assert.deepEqual(closed.behind, before.behind, 'nothing blurred once the menu is closed');
   assert.equal(closed.tint, 'rgba(0, 0, 0, 0)');
   assert.deepEqual(errors, []);
   await context.close();
@@ -195,7 +213,8 @@ test('without a selector for what lies behind, the dark blur is a backdrop filte
   await sleep(1500);
   const s = await blurState(page);
   assert.equal(s.backdrop, 'blur(30px)');
-  assert.ok(s.behind.every((v) => v.endsWith(' none')), `behind: ${s.behind}`);
+  assert.equal(s.copies, 0, 'no copies');
+  assert.ok(s.behind.every((v) => v.filter === 'none'), `behind: ${JSON.stringify(s.behind)}`);
   assert.deepEqual(errors, []);
   await context.close();
 });

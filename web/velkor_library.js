@@ -548,7 +548,21 @@ var VelkorLibrary = {
           break;
         case 7: VK.dots(el, s, p); break;
       }
-      if (!VK.same(s.ch, p.ch)) VK.children(el, s.ch);
+      if (!VK.same(s.ch, p.ch)) {
+        VK.children(el, s.ch);
+        VK.blurChanged(el);
+      }
+      if (VK.paintBlur) {
+        // A new look for this view and those it is part of; a large view behind an effect view
+        // (or a view inside one) has its blurred copy made again.
+        var copied = null;
+        for (var a = el; a && a.vk; a = a.parentNode) {
+          a.vk.ver = (a.vk.ver || 0) + 1;
+          if (a.classList.contains('fxl')) copied = a;
+        }
+        if (copied) VK.blurChanged(copied.parentNode);
+        else if (s.k === 8 && moved) VK.blurChanged(el.parentNode);
+      }
     },
 
     children: function (el, ids) {
@@ -564,6 +578,9 @@ var VelkorLibrary = {
         if (from !== el) VK.place(c);
       }
       while (cur) { var n = nextView(cur.nextElementSibling); cur.remove(); cur = n; }
+      for (var k = el.firstElementChild; k; k = k.nextElementSibling) {
+        if (k.vk && k.vk.under) VK.placeUnder(k);
+      }
     },
 
     fontFamily: function (name) {
@@ -771,14 +788,110 @@ var VelkorLibrary = {
     // blur is not seen to come at once.
     blurRadius: 30,
     rampBlurBehind: function (el, filters, a) {
-      var parent = el.parentNode, s = el.vk.s;
-      if (!parent || !s.b) return;
-      var limit = s.b[2] * s.b[3] / 4;
+      var parent = el.parentNode;
+      if (!parent) return;
+      if (!el.vk.under || (VK.blurDirty && VK.blurDirty.has(el))) VK.refreshBlur(el);
       for (var n = parent.firstElementChild; n && n !== el; n = n.nextElementSibling) {
-        var b = n.vk && n.vk.s.b;
-        if (!b || n.vk.s.h || b[2] * b[3] > limit) continue;
+        if (!n.vk || n.vk.s.h || n.classList.contains('fxl')) continue;
         VK.run(n, { filter: filters }, a.s, a.d, a.e, 0);
       }
+      if (el.vk.under) VK.run(el.vk.under, { opacity: [a.f, a.t] }, a.s, a.d, a.e, 0);
+    },
+    // The large views behind an effect view are blurred as copies in a layer of their own
+    // (el.vk.under), drawn once ahead and then kept out of sight, so that when the blur comes
+    // there is nothing to draw: the layer fades in over the sharp views. It is opaque (the first
+    // background behind them), so that the sharp views do not show through where they are
+    // transparent, and it lies right above the last large view: everything behind the effect view
+    // up to that one is copied (.fxl); the small views after it are blurred where they are, as
+    // they may move and fade meanwhile. The copies are made again when one of the copied views,
+    // or the list of views, changes (blurChanged).
+    blurDirty: null,
+    isLarge: function (n, fx) {
+      var b = n.vk && n.vk.s.b, f = fx.vk.s.b;
+      return !!(b && f && !n.vk.s.h && b[2] * b[3] > f[2] * f[3] / 4);
+    },
+    blurChanged: function (parent) {
+      if (!VK.paintBlur || !parent) return;
+      for (var n = parent.firstElementChild; n; n = n.nextElementSibling) {
+        if (n.vk && n.vk.kind === 8) {
+          if (!VK.blurDirty) {
+            VK.blurDirty = new Set();
+            setTimeout(function () {
+              var dirty = VK.blurDirty;
+              VK.blurDirty = null;
+              dirty.forEach(function (fx) { VK.refreshBlur(fx); });
+            }, 0);
+          }
+          VK.blurDirty.add(n);
+        }
+      }
+    },
+    placeUnder: function (fx) {
+      var u = fx.vk.under, after = fx.vk.underAfter;
+      if (!u || !after || after.parentNode !== fx.parentNode) return;
+      if (u.previousSibling !== after || u.parentNode !== after.parentNode) after.parentNode.insertBefore(u, after.nextSibling);
+    },
+    refreshBlur: function (fx) {
+      var parent = fx.parentNode;
+      if (VK.blurDirty) VK.blurDirty.delete(fx);
+      if (!parent || !VK.els.has(fx.vk.id)) return;
+      // What the copies would show: the views up to the last large one, and the versions of
+      // their looks.
+      var behind = [], last = -1;
+      for (var n = parent.firstElementChild; n && n !== fx; n = n.nextElementSibling) {
+        if (!n.vk) continue;
+        behind.push(n);
+        if (VK.isLarge(n, fx)) last = behind.length - 1;
+      }
+      var copied = behind.slice(0, last + 1);
+      var sig = fx.vk.s.b ? fx.vk.s.b.join(',') : '';
+      behind.forEach(function (v, i) {
+        v.classList.toggle('fxl', i <= last);
+        if (i <= last) sig += ';' + v.vk.id + ':' + (v.vk.ver || 0);
+      });
+      var under = fx.vk.under;
+      if (!copied.length) {
+        if (under) under.remove();
+        fx.vk.under = fx.vk.underAfter = fx.vk.underSig = null;
+        return;
+      }
+      if (!under) {
+        under = fx.vk.under = document.createElement('div');
+        under.className = 'fxu';
+        under.appendChild(document.createElement('div')).className = 'fxi';
+      }
+      fx.vk.underAfter = copied[copied.length - 1];
+      VK.placeUnder(fx);
+      if (sig === fx.vk.underSig) return;  // the copies show that already
+      fx.vk.underSig = sig;
+      // The superview's own background under the copies (a gradient is smooth: it is the same
+      // blurred), on the first colour behind it.
+      var base = 'rgb(0, 0, 0)', own = getComputedStyle(parent);
+      for (var p = parent; p && p.nodeType === 1; p = p.parentElement) {
+        var c = getComputedStyle(p).backgroundColor;
+        if (c && c !== 'transparent' && !/rgba\(.*,\s*0\)$/.test(c)) { base = c; break; }
+      }
+      under.style.backgroundColor = base;
+      under.style.backgroundImage = own.backgroundImage;
+      under.style.backgroundSize = own.backgroundSize;
+      under.style.backgroundPosition = own.backgroundPosition;
+      under.style.backgroundRepeat = own.backgroundRepeat;
+      var inner = under.firstChild;
+      inner.textContent = '';
+      copied.forEach(function (v) {
+        var c = v.cloneNode(true);
+        c.classList.remove('fxl');
+        [c].concat(Array.prototype.slice.call(c.querySelectorAll('[data-id],[data-image]'))).forEach(function (e) {
+          e.removeAttribute('data-id');
+          e.removeAttribute('data-image');
+        });
+        inner.appendChild(c);
+      });
+      // Drawn once, faintly, so that the browser has it ready; then out of sight until the blur.
+      under.classList.add('prime');
+      requestAnimationFrame(function () {
+        requestAnimationFrame(function () { under.classList.remove('prime'); });
+      });
     },
 
     run: function (el, kf, start, duration, easing, delay) {
@@ -831,6 +944,7 @@ var VelkorLibrary = {
       var el = VK.els.get(id);
       if (!el) return;
       VK.els.delete(id);
+      if (el.vk.under) el.vk.under.remove();
       el.remove();
     },
 
@@ -845,7 +959,7 @@ var VelkorLibrary = {
       var f = VK.fonts.get(font);
       if (f) return f;
       var css = (/italic|oblique/i.test(font) ? 'italic ' : '') + VK.fontWeight(font) + ' ' + VK.measureSize + 'px ' + VK.fontFamily(font);
-      f = { css: css, widths: new Map(), kept: false };
+      f = { css: css, widths: new Map(), results: new Map(), kept: false };
       var kept = VK.keptWidths(), saved = kept ? kept.fonts[css] : null;
       if (saved && typeof saved === 'object') {
         Object.keys(saved).forEach(function (t) {
@@ -853,6 +967,15 @@ var VelkorLibrary = {
           if (typeof v === 'number' && isFinite(v) && v >= 0) f.widths.set(t, v);
         });
         f.kept = f.widths.size > 0;
+      }
+      // Whole answers kept with the widths they came from: a launch after the first lays its
+      // texts out without going through their words again.
+      var answers = f.kept && kept.results ? kept.results[css] : null;
+      if (answers && typeof answers === 'object') {
+        Object.keys(answers).forEach(function (k) {
+          var r = answers[k];
+          if (Array.isArray(r) && r.length === 2 && r.every(function (x) { return typeof x === 'number' && isFinite(x) && x >= 0; })) f.results.set(k, r);
+        });
       }
       VK.fonts.set(font, f);
       return f;
@@ -871,8 +994,8 @@ var VelkorLibrary = {
     // again; a difference means the fonts have changed: everything is measured again from now
     // on, and at the next launch), the new ones kept.
     keepWidths: function () {
-      var c = VK.canvas;
-      if (!c || !VK.fonts.size) return;
+      if (!VK.fonts.size) return;
+      var c = VK.canvas || (VK.canvas = document.createElement('canvas').getContext('2d'));
       var same = true;
       VK.fonts.forEach(function (f) {
         if (!same || !f.kept) return;
@@ -890,19 +1013,32 @@ var VelkorLibrary = {
         return;
       }
       if (!VK.measureDirty) return;
-      var fonts = {};
-      VK.fonts.forEach(function (f) { fonts[f.css] = Object.fromEntries(f.widths); });
+      var fonts = {}, results = {};
+      VK.fonts.forEach(function (f) {
+        fonts[f.css] = Object.fromEntries(f.widths);
+        results[f.css] = Object.fromEntries(f.results);
+      });
       try {
-        localStorage.setItem(VK.measureKey, JSON.stringify({ ua: navigator.userAgent, size: VK.measureSize, fonts: fonts }));
+        localStorage.setItem(VK.measureKey, JSON.stringify({ ua: navigator.userAgent, size: VK.measureSize, fonts: fonts, results: results }));
         VK.measureDirty = false;
       } catch (e) {}
     },
     measure: function (text, font, size, maxWidth, lines, out) {
-      var c = VK.canvas || (VK.canvas = document.createElement('canvas').getContext('2d'));
       var f = VK.fontOf(font);
+      var key = size + '|' + maxWidth + '|' + lines + '|' + text, known = f.results.get(key);
+      if (known) {
+        HEAPF64[out >> 3] = known[0];
+        HEAPF64[(out >> 3) + 1] = known[1];
+        return;
+      }
       var k = size / VK.measureSize, widths = f.widths;
       if (widths.size > 4096) widths.clear();  // the app's texts are few; anything else starts again
+      if (f.results.size > 512) f.results.clear();
+      // The canvas is made at the first text that needs measuring: a launch that knows all its
+      // answers makes none.
+      var c = VK.canvas;
       var font100 = function () {
+        if (!c) c = VK.canvas = document.createElement('canvas').getContext('2d');
         if (VK.canvasFont !== f.css) { c.font = f.css; VK.canvasFont = f.css; }
       };
       var width = function (t) {
@@ -940,8 +1076,11 @@ var VelkorLibrary = {
       if (lines > 0 && rows.length > lines) rows.length = lines;
       var w = 0;
       for (var j = 0; j < rows.length; j++) w = Math.max(w, rows[j]);
-      HEAPF64[out >> 3] = Math.ceil(w);
-      HEAPF64[(out >> 3) + 1] = text.length ? Math.ceil(rows.length * size * 1.2) : 0;
+      var answer = [Math.ceil(w), text.length ? Math.ceil(rows.length * size * 1.2) : 0];
+      f.results.set(key, answer);
+      VK.measureDirty = true;
+      HEAPF64[out >> 3] = answer[0];
+      HEAPF64[(out >> 3) + 1] = answer[1];
     },
   },
 
