@@ -146,3 +146,46 @@ test('leaving the page gives the user brightness back; returning darkens the per
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+// The screen is kept on while the app is in front: one wake lock at a time, asked again when
+// the page comes back (the browser lets a hidden page's lock go).
+test('one screen wake lock while the app is in front, asked again when the page comes back', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await page.addInitScript(() => {
+    window.__locks = { asked: 0, held: 0 };
+    const request = () => new Promise((resolve) => setTimeout(() => {
+      window.__locks.held++;
+      const lock = new EventTarget();
+      lock.release = () => {
+        if (lock.released) return Promise.resolve();
+        lock.released = true;
+        window.__locks.held--;
+        lock.dispatchEvent(new Event('release'));
+        return Promise.resolve();
+      };
+      window.__lock = lock;
+      resolve(lock);
+    }, 30));
+    Object.defineProperty(navigator, 'wakeLock', { value: { request: (type) => { window.__locks.asked++; return request(type); } } });
+  });
+  await enableSensors(cdp, page, server.url);
+  await open(page, `${server.url}?nosw`);
+  await sleep(1500);
+  assert.deepEqual(await page.evaluate(() => window.__locks), { asked: 1, held: 1 }, 'one lock at launch');
+  await tap(page, 'btnStart');
+  await sleep(1500);
+  assert.deepEqual(await page.evaluate(() => window.__locks), { asked: 1, held: 1 }, 'the performance keeps it');
+  // The browser takes the lock away from a hidden page; coming back asks again.
+  await page.evaluate(() => window.__lock.release());
+  await cdp.send('Emulation.setFocusEmulationEnabled', { enabled: false });
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+    Object.defineProperty(document, 'visibilityState', { value: 'visible', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  await sleep(300);
+  assert.deepEqual(await page.evaluate(() => window.__locks), { asked: 2, held: 1 });
+  assert.deepEqual(errors, []);
+  await context.close();
+});

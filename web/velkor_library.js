@@ -376,14 +376,26 @@ var VelkorLibrary = {
     },
 
     // ---- services ------------------------------------------------------------------------
+    // Asked once the current task is done (the first tree is on the page first, at launch); the
+    // wish is read again then.
     askWake: function () {
-      if (!VK.wakeWanted || VK.wake || document.visibilityState === 'hidden') return;
+      if (VK.wakeAsked) return;
+      VK.wakeAsked = true;
+      queueMicrotask(function () {
+        VK.wakeAsked = false;
+        VK.requestWake();
+      });
+    },
+    requestWake: function () {
+      if (!VK.wakeWanted || VK.wake || VK.wakeComing || document.visibilityState === 'hidden') return;
       if (!navigator.wakeLock || !navigator.wakeLock.request) return;
+      VK.wakeComing = true;  // one request at a time: a second lock would be left held
       navigator.wakeLock.request('screen').then(function (lock) {
+        VK.wakeComing = false;
         VK.wake = lock;
-        lock.addEventListener('release', function () { VK.wake = null; });
-        if (!VK.wakeWanted) lock.release();
-      }, function () {});
+        lock.addEventListener('release', function () { if (VK.wake === lock) VK.wake = null; });
+        if (!VK.wakeWanted) { VK.wake = null; lock.release(); }
+      }, function () { VK.wakeComing = false; });
     },
 
     b64: function (buf) {
