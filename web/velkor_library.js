@@ -792,12 +792,11 @@ var VelkorLibrary = {
       VK.run(el, kf, a.s, a.d, a.e, 0);
     },
 
-    // The painted blur comes and goes at once on what lies behind the effect view (its earlier
-    // siblings): painted once, it costs nothing while the menu moves over it, where a blur of the
-    // backdrop is drawn again for every frame. The small views behind it (a title, a button) blur
-    // gradually with the effect's animation, as the phone's blur does; a large one (a
-    // background) would have to be painted again at every step, and is smooth enough that its
-    // blur is not seen to come at once.
+    // The painted blur on what lies behind the effect view (its earlier siblings): painted once,
+    // it costs nothing while the menu moves over it, where a blur of the backdrop is drawn again
+    // for every frame. It comes and goes with the effect's animation: the small views behind (a
+    // title, a button) blur gradually where they are, the large ones fade into their blurred
+    // copies (below).
     blurRadius: 30,
     rampBlurBehind: function (el, filters, a) {
       var parent = el.parentNode;
@@ -1007,7 +1006,7 @@ var VelkorLibrary = {
     // on, and at the next launch), the new ones kept.
     keepWidths: function () {
       if (!VK.fonts.size) return;
-      var c = VK.canvas || (VK.canvas = document.createElement('canvas').getContext('2d'));
+      var c = VK.canvas2d();
       var same = true;
       VK.fonts.forEach(function (f) {
         if (!same || !f.kept) return;
@@ -1035,6 +1034,9 @@ var VelkorLibrary = {
         VK.measureDirty = false;
       } catch (e) {}
     },
+    canvas2d: function () {
+      return VK.canvas || (VK.canvas = document.createElement('canvas').getContext('2d'));
+    },
     measure: function (text, font, size, maxWidth, lines, out) {
       var f = VK.fontOf(font);
       var key = size + '|' + maxWidth + '|' + lines + '|' + text, known = f.results.get(key);
@@ -1048,9 +1050,9 @@ var VelkorLibrary = {
       if (f.results.size > 512) f.results.clear();
       // The canvas is made at the first text that needs measuring: a launch that knows all its
       // answers makes none.
-      var c = VK.canvas;
+      var c = null;
       var font100 = function () {
-        if (!c) c = VK.canvas = document.createElement('canvas').getContext('2d');
+        c = c || VK.canvas2d();
         if (VK.canvasFont !== f.css) { c.font = f.css; VK.canvasFont = f.css; }
       };
       var width = function (t) {
