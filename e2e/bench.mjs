@@ -340,6 +340,21 @@ async function compositing(page, cdp, traceFile) {
   return { total, failed: out };
 }
 
+// A phone with the app up on its main screen, held tilted and turned, the entrance over;
+// `inits` run in the page before it starts.
+async function appOnPhone(...inits) {
+  const phoneAndPage = await phone(browser);
+  const { page, cdp } = phoneAndPage;
+  for (const [script, arg] of inits) await page.addInitScript(script, arg);
+  await enableSensors(cdp, page, app.url);
+  await setTilt(cdp, 0.3, -0.2);
+  await setHeading(cdp, 100);
+  await page.goto(`${app.url}?nosw`);
+  await page.waitForSelector('html[data-ready="1"]');
+  await settle(page, 2500);
+  return phoneAndPage;
+}
+
 // What the display compositor spent drawing each frame (Chromium's software renderer here), per
 // scenario: the page's marks bracket them in the trace.
 function compositorDraws(traceFile, count) {
@@ -358,28 +373,19 @@ function compositorDraws(traceFile, count) {
 }
 
 async function smoothness() {
-  const { page, cdp, context, errors } = await phone(browser);
-  await page.addInitScript(frameRecorder);
-  if (process.env.BENCH_NOBLUR) {
-    // What-if: the dark blur drawn as another backdrop filter (not the app's look), to show what
-    // the blur costs.
-    await page.addInitScript((filter) => {
-      const sheet = new CSSStyleSheet();
-      sheet.replaceSync(`.v.fx.on { backdrop-filter: ${filter} !important; -webkit-backdrop-filter: ${filter} !important; }`);
-      document.adoptedStyleSheets = [sheet];
-      const animate = Element.prototype.animate;
-      Element.prototype.animate = function (k, o) {
-        if (k && k.backdropFilter) { delete k.backdropFilter; delete k.webkitBackdropFilter; }
-        return animate.call(this, k, o);
-      };
-    }, process.env.BENCH_NOBLUR);
-  }
-  await enableSensors(cdp, page, app.url);
-  await setTilt(cdp, 0.3, -0.2);
-  await setHeading(cdp, 100);
-  await page.goto(`${app.url}?nosw`);
-  await page.waitForSelector('html[data-ready="1"]');
-  await settle(page, 2500);
+  // What-if: the dark blur drawn as another backdrop filter (not the app's look), to show what
+  // the blur costs.
+  const noBlur = [(filter) => {
+    const sheet = new CSSStyleSheet();
+    sheet.replaceSync(`.v.fx.on { backdrop-filter: ${filter} !important; -webkit-backdrop-filter: ${filter} !important; }`);
+    document.adoptedStyleSheets = [sheet];
+    const animate = Element.prototype.animate;
+    Element.prototype.animate = function (k, o) {
+      if (k && k.backdropFilter) { delete k.backdropFilter; delete k.webkitBackdropFilter; }
+      return animate.call(this, k, o);
+    };
+  }, process.env.BENCH_NOBLUR];
+  const { page, cdp, context, errors } = await appOnPhone([frameRecorder], ...(process.env.BENCH_NOBLUR ? [noBlur] : []));
   const traceFile = path.join(os.tmpdir(), `velkor-bench-trace-${process.pid}.json`);
   await browser.startTracing(page, { path: traceFile, categories: ['blink.animations', 'blink.user_timing', 'viz'] });
   const rows = [];
@@ -566,14 +572,7 @@ function inputTimer() {
 }
 
 async function input() {
-  const { page, cdp, context } = await phone(browser);
-  await page.addInitScript(inputTimer);
-  await enableSensors(cdp, page, app.url);
-  await setTilt(cdp, 0.3, -0.2);
-  await setHeading(cdp, 100);
-  await page.goto(`${app.url}?nosw`);
-  await page.waitForSelector('html[data-ready="1"]');
-  await settle(page, 2500);
+  const { page, cdp, context } = await appOnPhone([inputTimer]);
   const label = (l) => page.evaluate((x) => { window.__label = x; }, l);
   const rounds = 21;  // twenty after the first of each kind: the 95th percentile leaves out the worst one
   for (let i = 0; i < rounds; i++) {
@@ -645,14 +644,7 @@ async function memorySample(page, cdp) {
 }
 
 async function memory() {
-  const { page, cdp, context, errors } = await phone(browser);
-  await page.addInitScript(memoryProbe);
-  await enableSensors(cdp, page, app.url);
-  await setTilt(cdp, 0.3, -0.2);
-  await setHeading(cdp, 100);
-  await page.goto(`${app.url}?nosw`);
-  await page.waitForSelector('html[data-ready="1"]');
-  await settle(page, 2500);
+  const { page, cdp, context, errors } = await appOnPhone([memoryProbe]);
   await tap(page, 'btnStart');
   await sleep(1500);
   const perform = async (i) => {
