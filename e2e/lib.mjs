@@ -75,6 +75,16 @@ export async function enableSensors(cdp, page, origin) {
   await setHeading(cdp, 0);
 }
 
+/** A virtual platform authenticator with user verification, as a phone's (WebAuthn through the
+ * DevTools protocol); its id. */
+export async function addPlatformAuthenticator(cdp) {
+  await cdp.send('WebAuthn.enable', { enableUI: false });
+  const { authenticatorId } = await cdp.send('WebAuthn.addVirtualAuthenticator', { options: {
+    protocol: 'ctap2', transport: 'internal', hasResidentKey: true, hasUserVerification: true,
+    isUserVerified: true, automaticPresenceSimulation: true } });
+  return authenticatorId;
+}
+
 /** A tilt in the app's convention (x right, y towards the top, in g; face up reads z = −1),
  * sent as the standard reports it (the opposite sign, in m/s²). */
 export async function setTilt(cdp, x, y) {

@@ -9,8 +9,8 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  dimOpacity, enableSensors, imageOf, launch, move, open, phone, setHeading, setTilt, sleep, startServer, tap,
-  tapAt, until,
+  addPlatformAuthenticator, dimOpacity, enableSensors, imageOf, launch, move, open, phone, setHeading, setTilt,
+  sleep, startServer, tap, tapAt, until,
 } from './lib.mjs';
 import {
   collectLog, copySite, deploy, Figures, makeBuild, openWithSettings, setVisibility, shown, storedValues, suspend,
@@ -182,10 +182,7 @@ test('storage that fills up during a visit: what was stored before is still read
 test('storage full with the secret protection on: one credential for the visit', async () => {
   const { page, cdp, errors, context } = await phone(browser);
   const log = collectLog(page);
-  await cdp.send('WebAuthn.enable', { enableUI: false });
-  const { authenticatorId } = await cdp.send('WebAuthn.addVirtualAuthenticator', { options: {
-    protocol: 'ctap2', transport: 'internal', hasResidentKey: true, hasUserVerification: true,
-    isUserVerified: true, automaticPresenceSimulation: true } });
+  const authenticatorId = await addPlatformAuthenticator(cdp);
   await enableSensors(cdp, page, server.url);
   await page.addInitScript(quotaScript);
   await openWithSettings(page, server.url, { Secret_Protection: 'b:1' });
@@ -458,10 +455,7 @@ test('without a usable platform authenticator the guarded pages open without ask
 test('a credential the authenticator no longer has: the sub-menu closes, nothing stored is lost', async () => {
   const { page, cdp, errors, context } = await phone(browser);
   const log = collectLog(page);
-  await cdp.send('WebAuthn.enable', { enableUI: false });
-  const { authenticatorId } = await cdp.send('WebAuthn.addVirtualAuthenticator', { options: {
-    protocol: 'ctap2', transport: 'internal', hasResidentKey: true, hasUserVerification: true,
-    isUserVerified: true, automaticPresenceSimulation: true } });
+  const authenticatorId = await addPlatformAuthenticator(cdp);
   await enableSensors(cdp, page, server.url);
   await openWithSettings(page, server.url, { Secret_Protection: 'b:1' });
   await sleep(2000);

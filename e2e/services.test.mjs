@@ -5,7 +5,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  boxOf, dimOpacity, enableSensors, launch, move, open, phone, shot, sleep, startServer, tap, until,
+  addPlatformAuthenticator, boxOf, dimOpacity, enableSensors, launch, move, open, phone, shot, sleep, startServer,
+  tap, until,
 } from './lib.mjs';
 
 let server, browser;
@@ -18,10 +19,7 @@ test('the secret protection asks the platform authenticator; a failure closes th
   const { page, cdp, errors, context } = await phone(browser);
   const log = [];
   page.on('console', (m) => log.push(m.text()));
-  await cdp.send('WebAuthn.enable', { enableUI: false });
-  const { authenticatorId } = await cdp.send('WebAuthn.addVirtualAuthenticator', { options: {
-    protocol: 'ctap2', transport: 'internal', hasResidentKey: true, hasUserVerification: true,
-    isUserVerified: true, automaticPresenceSimulation: true } });
+  const authenticatorId = await addPlatformAuthenticator(cdp);
   await enableSensors(cdp, page, server.url);
   await open(page, server.url);
   await sleep(2000);
