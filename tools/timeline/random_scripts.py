@@ -73,7 +73,11 @@ def command(r):
         return f"set {key} {value}"
     if k < 0.998:
         return "print " + r.choice(["card", "menu", "brightness", f"setting {r.choice(KEYS)}", name(r)])
-    return r.choice(["frobnicate", "wait", "tap", "print", "set launchCount 1.5", "move 1 2 3", "wait -1"])
+    return r.choice(["frobnicate", "wait", "tap", "print", "set launchCount 1.5", "move 1 2 3", "wait -1",
+                     "popup", "popup x", "swipe sideways btnStart", "app nap", "auth maybe", "switch btnStart on",
+                     "slide btnStart 3", "accel 1", "print setting", "print setting nope", "print a b",
+                     "set nope 1", "move 1 2 3 4 0", "cover now", "heading north", "wait 1 2", "touch 1",
+                     "set enableZeroTouch maybe", "print card now"])
 
 
 def performance(r):
