@@ -69,11 +69,20 @@ platform::Point centreInWindow(const platform::View& v) {
 
 }  // namespace
 
-std::string describeView(const platform::View& v) {
-    const platform::Rect f = v.frame();
-    const platform::AffineTransform& t = v.transform();
+std::string describeView(const platform::View& v, const platform::sim::ReferencePresentation* presentation,
+                         double time) {
+    using platform::AnimatedProperty;
+    // The geometry and alpha as the screen shows them, or the model's.
+    const platform::Rect f = presentation ? presentation->frameAt(v, time) : v.frame();
+    const platform::Point c =
+        presentation ? std::get<platform::Point>(presentation->valueAt(v, AnimatedProperty::Center, time)) : v.center();
+    const double alpha =
+        presentation ? std::get<double>(presentation->valueAt(v, AnimatedProperty::Alpha, time)) : v.alpha();
+    const platform::AffineTransform t =
+        presentation ? std::get<platform::AffineTransform>(presentation->valueAt(v, AnimatedProperty::Transform, time))
+                     : v.transform();
     std::string s = "frame=(" + g(f.origin.x) + "," + g(f.origin.y) + "," + g(f.size.width) + "," + g(f.size.height) +
-                    ") center=(" + g(v.center().x) + "," + g(v.center().y) + ") alpha=" + g(v.alpha()) +
+                    ") center=(" + g(c.x) + "," + g(c.y) + ") alpha=" + g(alpha) +
                     " hidden=" + (v.isHidden() ? "1" : "0") + " touch=" + (v.isUserInteractionEnabled() ? "1" : "0") +
                     " transform=[" + g(t.a) + "," + g(t.b) + "," + g(t.c) + "," + g(t.d) + "," + g(t.tx) + "," +
                     g(t.ty) + "]";
@@ -189,6 +198,11 @@ bool ScenarioRunner::print(const std::vector<std::string>& a, int n) {
             else text = g(static_cast<double>(std::get<std::int64_t>(*value)));
         }
         emitPrint("setting " + a[2] + " " + text);
+    } else if (what == "--presentation") {
+        if (a.size() != 3) return fail(n, "print --presentation takes one name");
+        platform::View* v = find(a[2]);
+        if (v == nullptr) return fail(n, "unknown name '" + a[2] + "'");
+        emitPrint("--presentation " + a[2] + " " + describeView(*v, &backend_->presentation(), backend_->now()));
     } else {
         if (a.size() != 2) return fail(n, "print takes one name");
         platform::View* v = find(what);
@@ -320,6 +334,20 @@ bool ScenarioRunner::execute(const std::string& raw, int n) {
                 s.setFloat(static_cast<float>(x), a[1]);
             }
         }
+    } else if (cmd == "present") {
+        if (!need(3)) return false;
+        platform::View* v = find(a[1]);
+        if (v == nullptr) return fail(n, "unknown name '" + a[1] + "'");
+        std::string value;
+        if (a[2] == "frame") {
+            const platform::Rect f = be.presentation().frameAt(*v, be.now());
+            value = platform::formatAnimatedValue(f);
+        } else {
+            const auto property = platform::sim::ReferencePresentation::propertyNamed(a[2]);
+            if (!property) return fail(n, "unknown property '" + a[2] + "'");
+            value = platform::formatAnimatedValue(be.presentation().valueAt(*v, *property, be.now()));
+        }
+        emitPrint("present " + a[1] + " " + a[2] + " " + value);
     } else if (cmd == "print") {
         if (!print(a, n)) return false;
     } else {
