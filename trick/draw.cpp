@@ -101,6 +101,7 @@ void Draw::stopPerformanceForReArm() {
     swAllowTouch_ = false;
     // Skips the old reveal's pending brightness restore and the wipe, as a restart does.
     switchRestart_ = true;
+    ++performance_;
     reveal_->hide();
     if (imgPracticeImage_) imgPracticeImage_->setAlpha(0);
 }
@@ -253,6 +254,9 @@ void Draw::zeroTouchAlgorithm() {
 }
 
 void Draw::restart() {
+    // What the old performance still has pending (its reveal's restore, its real-card arming)
+    // sees the count move on and does nothing.
+    ++performance_;
     stopTimers();
     env_.log.write("STOP TIMERS");
     switchRealCard_ = false;
@@ -306,16 +310,20 @@ void Draw::cardReveal() {
                          if (alive.expired()) return;
                          if (const auto practice = fadedPractice.lock()) practice->removeFromSuperview();
                      },
-                     .revealed = [alive = lifetime_.ref(), this] {
-                         if (!alive.expired()) prepareForRealCard();
+                     .revealed = [alive = lifetime_.ref(), this, own = performance_] {
+                         // A shake during the scale has restarted: the next trigger starts a new
+                         // performance.
+                         if (!alive.expired() && performance_ == own) prepareForRealCard();
                      }});
 
     // The queue counts whole nanoseconds: the delay is truncated to them, as a dispatch time is.
     const double restoreAfter = delay > 0 ? std::trunc(delay * 1e9) / 1e9 : 0.0;
     env_.runLoop.dispatchAfter(
         restoreAfter,
-        [this] {
-            if (switchRestart_) return;
+        [this, own = performance_] {
+            // Only this performance's restore: a shake and a new start clear switchRestart again,
+            // and the old restore must not light the screen in the middle of the new one.
+            if (switchRestart_ || performance_ != own) return;
             settings_.setFloat(static_cast<float>(originalBrigthness_), keys::kCBrightness);
             env_.screen.setBrightness(originalBrigthness_);
         },

@@ -20,10 +20,15 @@
 //   way a shake does, without the shake's sound, log line and cross-dissolve: both timers
 //   stop, the pending brightness restore and wipe are skipped, the start, reveal and real-card
 //   triggers are disarmed, and the card images of that performance are hidden at once. The
-//   view then waits for a new start trigger. As after a shake, a reveal whose scale animation
-//   is still running arms the real card when it ends.
+//   view then waits for a new start trigger.
+// - A restart (a shake, or a repeated "lock") leaves nothing of the old performance pending: its
+//   reveal's brightness restore never runs, even after a new start, and a reveal whose scale
+//   animation is still running does not arm the real card when it ends (the next trigger starts
+//   a new performance). A reveal made after the restart (a tap, where taps still reveal) is a
+//   performance of its own.
 // Not guaranteed: that artwork exists for a name (a missing image shows nothing).
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -173,6 +178,9 @@ class Draw : public platform::View {
     bool armed_ = false;
     bool proximityObserverRegistered_ = false;
     std::optional<platform::Point> revealOrigin_;  // where the reveal tap opens the veil
+    /// Counts restarts: pending work of a performance runs only while the count is the one it
+    /// was made under.
+    std::uint64_t performance_ = 0;
 
     // Last member: registries stop calling back before anything above is destroyed.
     platform::Lifetime lifetime_;

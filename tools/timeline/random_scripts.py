@@ -71,6 +71,9 @@ def command(r):
         key = r.choice(KEYS)
         value = r.choice(["YES", "NO", number(r, 0, 30), str(r.randint(0, 50))])
         return f"set {key} {value}"
+    if k < 0.95:
+        return r.choice([f"present {name(r)} {r.choice(['alpha', 'transform', 'center', 'frame'])}",
+                         f"print --presentation {name(r)}"])
     if k < 0.998:
         return "print " + r.choice(["card", "menu", "brightness", f"setting {r.choice(KEYS)}", name(r)])
     return r.choice(["frobnicate", "wait", "tap", "print", "set launchCount 1.5", "move 1 2 3", "wait -1",

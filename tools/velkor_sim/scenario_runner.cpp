@@ -70,12 +70,23 @@ platform::Point centreInWindow(const platform::View& v) {
 
 }  // namespace
 
-std::string describeView(const platform::View& v) {
-    const platform::Rect f = v.frame();
-    const platform::AffineTransform& t = v.transform();
+std::string describeView(const platform::View& v, const platform::sim::ReferencePresentation* presentation,
+                         double time) {
+    using platform::AnimatedProperty;
+    // The geometry and alpha as the screen shows them, or the model's.
+    const platform::Rect f = presentation ? presentation->frameAt(v, time) : v.frame();
+    const platform::Point c =
+        presentation ? std::get<platform::Point>(presentation->valueAt(v, AnimatedProperty::Center, time))
+                     : v.center();
+    const double alpha =
+        presentation ? std::get<double>(presentation->valueAt(v, AnimatedProperty::Alpha, time)) : v.alpha();
+    const platform::AffineTransform t =
+        presentation
+            ? std::get<platform::AffineTransform>(presentation->valueAt(v, AnimatedProperty::Transform, time))
+            : v.transform();
     std::string s = "frame=(" + g(f.origin.x) + "," + g(f.origin.y) + "," + g(f.size.width) + "," +
-                    g(f.size.height) + ") center=(" + g(v.center().x) + "," + g(v.center().y) +
-                    ") alpha=" + g(v.alpha()) + " hidden=" + (v.isHidden() ? "1" : "0") +
+                    g(f.size.height) + ") center=(" + g(c.x) + "," + g(c.y) + ") alpha=" + g(alpha) +
+                    " hidden=" + (v.isHidden() ? "1" : "0") +
                     " touch=" + (v.isUserInteractionEnabled() ? "1" : "0") + " transform=[" + g(t.a) + "," +
                     g(t.b) + "," + g(t.c) + "," + g(t.d) + "," + g(t.tx) + "," + g(t.ty) + "]";
     using platform::ViewKind;
@@ -431,6 +442,15 @@ bool printSetting(Step& s) {
     return true;
 }
 
+bool printPresentation(Step& s) {
+    if (s.args.size() != 3) return s.fail("print --presentation takes one name");
+    platform::View* v = s.runner.find(s.args[2]);
+    if (v == nullptr) return s.fail("unknown name '" + s.args[2] + "'");
+    auto& be = s.backend();
+    s.print("--presentation " + s.args[2] + " " + describeView(*v, &be.presentation(), be.now()));
+    return true;
+}
+
 struct PrintTopic {
     std::string_view name;
     /// Words after "print" including the topic's name; 0 when the topic checks its own.
@@ -444,6 +464,7 @@ constexpr PrintTopic kPrintTopics[] = {
     {"menu", 1, printMenu},
     {"brightness", 1, printBrightness},
     {"setting", 0, printSetting},
+    {"--presentation", 0, printPresentation},
 };
 
 bool print(Step& s) {
@@ -456,6 +477,25 @@ bool print(Step& s) {
     platform::View* v = s.runner.find(a[1]);
     if (v == nullptr) return s.fail("unknown name '" + a[1] + "'");
     s.print(a[1] + " " + describeView(*v));
+    return true;
+}
+
+/// `present NAME PROPERTY`: one property as the screen shows it now.
+bool present(Step& s) {
+    if (!s.takes(2)) return false;
+    platform::View* v = s.view(1);
+    if (v == nullptr) return false;
+    auto& be = s.backend();
+    std::string value;
+    if (s.args[2] == "frame") {
+        const platform::Rect f = be.presentation().frameAt(*v, be.now());
+        value = platform::formatAnimatedValue(f);
+    } else {
+        const auto property = platform::sim::ReferencePresentation::propertyNamed(s.args[2]);
+        if (!property) return s.fail("unknown property '" + s.args[2] + "'");
+        value = platform::formatAnimatedValue(be.presentation().valueAt(*v, *property, be.now()));
+    }
+    s.print("present " + s.args[1] + " " + s.args[2] + " " + value);
     return true;
 }
 
@@ -484,6 +524,7 @@ constexpr Command kCommands[] = {
     {"auth", auth},
     {"popup", popup},
     {"set", set},
+    {"present", present},
     {"print", print},
 };
 

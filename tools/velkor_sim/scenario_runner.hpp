@@ -72,7 +72,9 @@ class ScenarioRunner {
     bool launched_ = false;
 };
 
-/// The answer of `print NAME` for a view.
-std::string describeView(const platform::View& view);
+/// The answer of `print NAME` for a view; with a presentation, of `print --presentation NAME`:
+/// the frame, centre, alpha and transform as the screen shows them at `time`.
+std::string describeView(const platform::View& view,
+                         const platform::sim::ReferencePresentation* presentation = nullptr, double time = 0);
 
 }  // namespace velkor::sim_tool
