@@ -34,7 +34,7 @@
 #include "platform/web/web_authenticator.hpp"
 #include "platform/web/web_clock.hpp"
 #include "platform/web/web_key_value_store.hpp"
-#include "platform/web/web_text_metrics.hpp"
+#include "platform/web/table_text_metrics.hpp"
 #include "platform/window.hpp"
 
 namespace platform::web {
@@ -67,6 +67,10 @@ public:
     void lifecycle(int event);
     void authReply(int token, bool success);
     void authAvailability(bool available);
+    /// How the layouts measure text (for the browser tests).
+    TableTextMetrics::Lines textLayout(std::string_view text, const Font& font, double maxWidth, int lines) const {
+        return metrics_.layout(text, font, maxWidth, lines);
+    }
 
 private:
     Window* window() const;
@@ -75,7 +79,7 @@ private:
 
     WebClock clock_;
     RunLoop runLoop_;
-    WebTextMetrics metrics_;
+    TableTextMetrics metrics_{FontMetricsTable::faces()};
     UiContext ui_;
     NotificationCenter notifications_;
     SystemLog log_;
