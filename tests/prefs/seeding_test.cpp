@@ -158,7 +158,7 @@ TEST(SeedingTest, BrowserLaunchCountTextsThatCannotBeReadKeepTheUsersValues) {
           std::optional<std::string>("b:1"), std::optional<std::string>()}) {
         const std::string label = countText ? *countText : "(missing)";
         std::map<std::string, std::string> browser;
-        for (const auto& [key, value] : kUserValues) browser[key] = platform::web::encodeStoredValue(value);
+        for (const auto& [key, value] : kUserValues) browser[key] = *platform::web::encodeStoredValue(value);
         if (countText) browser[keys::kLaunchCount] = *countText;
 
         platform::sim::MemoryKeyValueStore memory;
