@@ -11,6 +11,7 @@
 #include "platform/pan_gesture_recognizer.hpp"
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
+#include "prefs/slider_table.hpp"
 #include "trick/card_selection.hpp"
 
 namespace velkor {
@@ -72,6 +73,12 @@ platform::Completion whileAlive(const platform::Lifetime& lifetime, F body) {
     };
 }
 
+// A stored delay is read no longer than the slider's longest: a damaged or hand-made value
+// (1e30) would count down for ever, printing a line a second. Shorter values stay as stored.
+float storedDelay(const SettingsStore& settings, const SliderTable& table) {
+    return std::min(settings.floatForKey(table.key()), table.largestStoredValue());
+}
+
 }  // namespace
 
 Draw::Draw(platform::Environment& env, SettingsStore& settings) : env_(env), settings_(settings) {
@@ -101,7 +108,7 @@ void Draw::arm() {
     if (armed_) stopPerformanceForReArm();
     armed_ = true;
 
-    zeroTouchCounter_ = static_cast<double>(settings_.floatForKey(keys::kCardLockingDelay));
+    zeroTouchCounter_ = static_cast<double>(storedDelay(settings_, lockingDelayTable()));
 
     // The new overlay replaces the old one: an old overlay left in the tree would stay grown
     // over the screen with nothing to reset it.
@@ -320,7 +327,7 @@ void Draw::zeroTouchAlgorithm() {
             zeroTouchCounter_ -= 1.0;
         } else {
             lastCard_ = myCard_;
-            zeroTouchCounter_ = static_cast<double>(settings_.floatForKey(keys::kCardLockingDelay));
+            zeroTouchCounter_ = static_cast<double>(storedDelay(settings_, lockingDelayTable()));
         }
         return;
     }
@@ -340,7 +347,7 @@ void Draw::restart() {
     env_.device.setProximityMonitoringEnabled(true);
     if (!env_.device.isProximityMonitoringEnabled()) swNoProximity_ = true;
     switchZeroTouch_ = false;
-    zeroTouchCounter_ = static_cast<double>(settings_.floatForKey(keys::kCardLockingDelay));
+    zeroTouchCounter_ = static_cast<double>(storedDelay(settings_, lockingDelayTable()));
 
     const auto changes = [this] {
         for (const auto& view : {imgTheImage_, imgTheRealImage_, imgPracticeImage_}) {
@@ -382,7 +389,7 @@ void Draw::cardReveal() {
 
     double delay = 0;
     if (settings_.boolForKey(keys::kEnableZeroTouch)) {
-        delay = static_cast<double>(settings_.floatForKey(keys::kCardRevealingDelay) - 1.0f);
+        delay = static_cast<double>(storedDelay(settings_, revealDelayTable()) - 1.0f);
     }
     env_.log.writef("DELAY FOR REVEAL = %f", delay);
 

@@ -37,6 +37,10 @@ std::vector<std::string> split(const std::string& line) {
     return words;
 }
 
+/// The longest single wait: far beyond any performance, and short enough that the clock, summed
+/// over any script, stays where a timer's interval still moves it.
+constexpr double kMaxWait = 86400.0;
+
 /// A number as the scripts write it ("0.5", "-3", "nan", "inf"); false for anything else.
 bool parseNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
@@ -223,6 +227,7 @@ bool ScenarioRunner::execute(const std::string& raw, int n) {
     if (cmd == "wait") {
         if (!need(2) || !number(1, x)) return false;
         if (!std::isfinite(x) || x < 0) return fail(n, "wait needs a finite, non-negative time");
+        if (x > kMaxWait) return fail(n, "wait takes at most 86400 seconds (one day) at a time");
         be.advance(x);
     } else if (cmd == "tap") {
         if (!need(2)) return false;
