@@ -4,10 +4,20 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { enableSensors, launch, open, phone, startServer, tap, until } from './lib.mjs';
+import { boxOf, enableSensors, launch, open, phone, sleep, startServer, tap, until } from './lib.mjs';
 import { copySite, userSettings } from './fault_lib.mjs';
 
 let copy, server, browser;
+
+/** Taps a view once it is visible (screens come in with an animation). */
+async function tapWhenShown(page, id, timeout = 10000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    try { await boxOf(page, id); break; } catch (e) { if (Date.now() > end) throw e; await sleep(100); }
+  }
+  await sleep(400);  // let the view settle where it stops
+  await tap(page, id);
+}
 before(async () => { copy = copySite(); server = await startServer(copy.dir); browser = await launch(); });
 after(async () => { await browser?.close(); server?.stop(); copy?.remove(); });
 
@@ -30,9 +40,8 @@ for (const count of ['garbage', 'f:7', 'b:1', null]) {
     await page.reload();
     await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
     // The count is taken when the Settings screen is built: open it, whenever that happens.
-    await tap(page, 'btnMenu');
-    await until(page, () => !!document.querySelector('[data-id="btnSettings"]'));
-    await tap(page, 'btnSettings');
+    await tapWhenShown(page, 'btnMenu');
+    await tapWhenShown(page, 'btnSettings');
     await until(page, () => /^i:\d+$/.test(localStorage.getItem('velkor.launchCount') ?? ''));
     const stored = await userSettings(page);
     assert.deepEqual(stored, { ...USER, launchCount: 'i:1' });
