@@ -212,10 +212,43 @@ void Draw::touchesBegan(const platform::Touches& touches) {
 }
 
 void Draw::motionEnded() {
+    // While the view is not shown (the main screen before a start, or after the way out) a
+    // shake would only darken the main screen under the performer's eyes: a browser's
+    // brightness is a black layer, and the screen would be left black.
+    if (isHidden() || alpha() < 0.01) return;
     env_.sound.play(kRestartVibration);
     restart();
     switchRestart_ = true;
     env_.log.write("RESTART");
+}
+
+void Draw::twoFingerHoldEnded() {
+    if (!armed_ || !leave_ || !leaveOwner_.alive()) return;
+    leave_();
+}
+
+void Draw::setLeaveHandler(platform::LifetimeRef owner, std::function<void()> handler) {
+    leaveOwner_ = std::move(owner);
+    leave_ = std::move(handler);
+}
+
+void Draw::endPerformance() {
+    if (!armed_) return;
+    stopPerformanceForReArm();
+    env_.log.write("STOP TIMERS");
+    armed_ = false;
+    swNoProximity_ = false;
+    locationManager_.reset();
+    motionManager_.reset();
+    env_.device.setProximityMonitoringEnabled(false);
+    // Nothing of this performance may show when the view is shown again.
+    if (imgRevelation_) imgRevelation_->removeFromSuperview();
+    if (const auto backdrop = backdrop_.lock()) backdrop->removeFromSuperview();
+    if (imgPracticeImage_) imgPracticeImage_->removeFromSuperview();
+    if (imgTheImage_) imgTheImage_->removeFromSuperview();
+    imgTheImage_.reset();
+    imgTheRealImage_.reset();
+    imgPracticeImage_.reset();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -424,7 +457,8 @@ void Draw::cardReveal() {
 }
 
 void Draw::prepareForRealCard() {
-    if (!settings_.boolForKey(keys::kEnableRealReveal)) return;
+    // A reveal of a performance that was left since arms nothing.
+    if (!armed_ || !settings_.boolForKey(keys::kEnableRealReveal)) return;
     env_.device.setProximityMonitoringEnabled(true);
     if (!env_.device.isProximityMonitoringEnabled()) swNoProximity_ = true;
     switchRealCard_ = true;

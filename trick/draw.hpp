@@ -21,8 +21,13 @@
 //   triggers are disarmed, and the card images of that performance are hidden at once. The
 //   view then waits for a new start trigger. As after a shake, a reveal whose scale animation
 //   is still running arms the real card when it ends.
+// - The way out: two fingers held still on the view while it is armed ask the owner, through the
+//   leave handler, to end the performance; endPerformance() stops it as a re-arm does, then
+//   disarms the view: sensors stopped, proximity monitoring off, the overlay, the real card and
+//   the practice image taken out, and every trigger inert until the next "lock".
 // Not guaranteed: that artwork exists for a name (a missing image shows nothing).
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,8 +68,15 @@ class Draw : public platform::View {
     void touchesMoved(const platform::Touches& touches) override;
     /// The reveal tap, while a tap may reveal and zero touch is off.
     void touchesBegan(const platform::Touches& touches) override;
-    /// A shake: sound 1521, restart, "RESTART".
+    /// A shake: sound 1521, restart, "RESTART"; nothing while the view is not shown (alpha
+    /// below 0.01 or hidden: the main screen is in front).
     void motionEnded() override;
+    /// The way out, while armed: calls the leave handler (nothing otherwise).
+    void twoFingerHoldEnded() override;
+    /// Who ends the performance when the performer asks to leave it (the main screen).
+    void setLeaveHandler(platform::LifetimeRef owner, std::function<void()> handler);
+    /// Stops the performance and disarms the view (see the contract); nothing if not armed.
+    void endPerformance();
 
     // The performance.
     void cardFind();
@@ -170,6 +182,8 @@ class Draw : public platform::View {
 
     bool armed_ = false;
     bool proximityObserverRegistered_ = false;
+    platform::LifetimeRef leaveOwner_;
+    std::function<void()> leave_;
 
     // Last member: registries stop calling back before anything above is destroyed.
     platform::Lifetime lifetime_;

@@ -251,6 +251,13 @@ bool ScenarioRunner::execute(const std::string& raw, int n) {
         else return fail(n, "swipe direction must be left, right, up or down");
         const platform::Point c = centreInWindow(*v);
         be.move({c.x - dx * 50, c.y - dy * 50}, {c.x + dx * 50, c.y + dy * 50}, 5);
+    } else if (cmd == "hold") {
+        if (!need(4) || !number(1, x) || !number(2, y) || !number(3, z)) return false;
+        if (!std::isfinite(z) || z < 0 || z > 3600) return fail(n, "hold needs a time from 0 to 3600 seconds");
+        be.twoFingerHold({x, y}, z);
+    } else if (cmd == "back") {
+        if (!need(1)) return false;
+        be.back();
     } else if (cmd == "switch") {
         if (!need(3)) return false;
         auto* sw = dynamic_cast<platform::Switch*>(find(a[1]));
