@@ -20,7 +20,7 @@ const TYPES = {
 async function cachingServer(dir) {
   const requests = new Map();
   const server = http.createServer((req, res) => {
-    const url = new URL(req.url, 'http://x');
+    const url = new URL(req.url, 'http://localhost');
     const name = url.pathname === '/' ? '/index.html' : decodeURIComponent(url.pathname);
     requests.set(url.pathname, (requests.get(url.pathname) ?? 0) + 1);
     const file = path.join(dir, path.normalize(name));
