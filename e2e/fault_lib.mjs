@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
+import { FONT_FILES, FONT_LICENCE } from '../web/tools/fonts.mjs';
 import { boxOf, root, site, sleep } from './lib.mjs';
 
 /** A copy of the built site in a fresh temporary folder: { dir, remove() }. */
@@ -101,6 +102,12 @@ export function makeBuild(from, { fromVersion, version, dropArt = [], mark = '' 
     fs.appendFileSync(path.join(src, 'web', 'velkor.css'), `/* ${mark} */\n`);
   }
   fs.cpSync(path.join(from, 'icons'), path.join(src, 'web', 'icons'), { recursive: true });
+  // The typeface where the packager finds it, from the site's copies.
+  for (const f of FONT_FILES) {
+    fs.mkdirSync(path.dirname(path.join(src, f.source)), { recursive: true });
+    fs.copyFileSync(path.join(from, f.site), path.join(src, f.source));
+  }
+  fs.copyFileSync(path.join(from, 'fonts', 'LICENSE.txt'), path.join(src, FONT_LICENCE));
   // The worker's source as the site was built with it: its build's hash and file list taken out.
   const worker = fs.readFileSync(path.join(from, 'sw.js'), 'utf8')
     .replace(/var CACHE = 'velkor-[0-9a-f]+';/, "var CACHE = 'velkor-__HASH__';")

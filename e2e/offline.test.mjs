@@ -76,7 +76,7 @@ test('a first visit transfers each file once; a new build\'s cache holds its own
     await open(page, server.url);
     await controlled(page);
     await installed(page, served.dir);
-    const core = ['/', '/velkor.js', '/velkor.wasm', '/velkor.css'];
+    const core = ['/', '/velkor.js', '/velkor.wasm', '/velkor.css', '/fonts/jost-500.woff2', '/fonts/jost-700.woff2'];
     assert.deepEqual(core.map((f) => [f, server.requests.get(f)]), core.map((f) => [f, 1]), 'each core file once');
     assert.equal(server.requests.get('/index.html'), undefined, 'the page is kept once, as ./');
     const art = [...server.requests].filter(([f]) => f.startsWith('/art/'));
