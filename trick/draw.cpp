@@ -146,10 +146,38 @@ void Draw::touchesBegan(const platform::Touches& touches) {
 }
 
 void Draw::motionEnded() {
+    // While the view is not shown (the main screen before a start, or after the way out) a
+    // shake would only darken the main screen under the performer's eyes: a browser's
+    // brightness is a black layer, and the screen would be left black.
+    if (isHidden() || alpha() < 0.01) return;
     env_.sound.play(kRestartVibration);
     restart();
     switchRestart_ = true;
     env_.log.write("RESTART");
+}
+
+void Draw::twoFingerHoldEnded() {
+    if (!armed_ || !leave_ || !leaveOwner_.alive()) return;
+    leave_();
+}
+
+void Draw::setLeaveHandler(platform::LifetimeRef owner, std::function<void()> handler) {
+    leaveOwner_ = std::move(owner);
+    leave_ = std::move(handler);
+}
+
+void Draw::endPerformance() {
+    if (!armed_) return;
+    stopPerformanceForReArm();
+    env_.log.write("STOP TIMERS");
+    armed_ = false;
+    swNoProximity_ = false;
+    cardSource_->disarm();
+    env_.device.setProximityMonitoringEnabled(false);
+    // Nothing of this performance may show when the view is shown again.
+    reveal_->clear();
+    if (imgPracticeImage_) imgPracticeImage_->removeFromSuperview();
+    imgPracticeImage_.reset();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -331,7 +359,8 @@ void Draw::cardReveal() {
 }
 
 void Draw::prepareForRealCard() {
-    if (!settings_.boolForKey(keys::kEnableRealReveal)) return;
+    // A reveal of a performance that was left since arms nothing.
+    if (!armed_ || !settings_.boolForKey(keys::kEnableRealReveal)) return;
     env_.device.setProximityMonitoringEnabled(true);
     if (!env_.device.isProximityMonitoringEnabled()) swNoProximity_ = true;
     switchRealCard_ = true;

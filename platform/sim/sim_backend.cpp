@@ -180,6 +180,20 @@ void SimBackend::move(Point from, Point to, int steps) {
 void SimBackend::shake() {
     if (Window* w = window()) w->shake();
 }
+void SimBackend::twoFingerHold(Point at, double seconds) {
+    Window* w = window();
+    if (w == nullptr) return;
+    const Point first{at.x - 20, at.y};
+    const Point second{at.x + 20, at.y};
+    w->touchDown(first);
+    w->fingers({first});
+    w->fingers({first, second});
+    advance(seconds);
+    w->fingers({first});
+    w->touchUp(first);
+    w->fingers({});
+}
+void SimBackend::back() { application_.goBack(); }
 void SimBackend::cover() { device_.sensorChanged(true); }
 void SimBackend::uncover() { device_.sensorChanged(false); }
 void SimBackend::heading(double degrees) { services_.sensors.deliverHeading({degrees}); }

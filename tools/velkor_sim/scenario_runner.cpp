@@ -324,6 +324,20 @@ bool shake(Step& s) {
     return true;
 }
 
+bool hold(Step& s) {
+    double x = 0, y = 0, t = 0;
+    if (!s.takes(3) || !s.number(1, x) || !s.number(2, y) || !s.number(3, t)) return false;
+    if (!std::isfinite(t) || t < 0 || t > 3600) return s.fail("hold needs a time from 0 to 3600 seconds");
+    s.backend().twoFingerHold({x, y}, t);
+    return true;
+}
+
+bool back(Step& s) {
+    if (!s.takes(0)) return false;
+    s.backend().back();
+    return true;
+}
+
 bool quickAction(Step& s) {
     if (!s.takes(0)) return false;
     s.app().delegate().performQuickAction();
@@ -519,6 +533,8 @@ constexpr Command kCommands[] = {
     {"cover", cover},
     {"uncover", uncover},
     {"shake", shake},
+    {"hold", hold},
+    {"back", back},
     {"quick-action", quickAction},
     {"app", app},
     {"auth", auth},
