@@ -193,7 +193,7 @@ void SimBackend::twoFingerHold(Point at, double seconds) {
     w->touchUp(first);
     w->fingers({});
 }
-void SimBackend::back() { application_.goBack(); }
+void SimBackend::back() { services_.application.goBack(); }
 void SimBackend::cover() { device_.sensorChanged(true); }
 void SimBackend::uncover() { device_.sensorChanged(false); }
 void SimBackend::heading(double degrees) { services_.sensors.deliverHeading({degrees}); }

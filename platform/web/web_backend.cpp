@@ -109,7 +109,7 @@ void WebBackend::turn() {
         if (!heading) lastHeading_.reset();  // the compass stops: what it said goes stale
         vk_sensors(heading ? 1 : 0);
     }
-    if (const bool back = application_.canGoBack(); back != backWanted_) {
+    if (const bool back = services_.application.canGoBack(); back != backWanted_) {
         backWanted_ = back;
         vk_back_wanted(back ? 1 : 0);
     }
@@ -215,7 +215,7 @@ void WebBackend::fingers(int count, double x0, double y0, double x1, double y1) 
 }
 
 void WebBackend::back() {
-    application_.goBack();
+    services_.application.goBack();
     turn();
 }
 
