@@ -69,6 +69,7 @@ SimBackend::SimBackend(SimOptions options)
     } else {
         store_ = std::make_unique<FileKeyValueStore>(options_.storePath, services_.log);
     }
+    runLoop_.setLog(&services_.log);
     services_.bundle.shortVersion = options_.version;
     services_.bundle.currentYear = options_.year;
     services_.bundle.hardwareModel = options_.hardware;

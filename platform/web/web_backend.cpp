@@ -52,6 +52,7 @@ WebBackend::WebBackend(std::string version)
     // No proximity sensor can be read from a page: monitoring reads back off.
     device_ = std::make_unique<Device>(services_.notifications, agent_.model, agent_.systemVersion, false);
     mail_ = std::make_unique<WebMailService>();
+    runLoop_.setLog(&services_.log);
     store_ = std::make_unique<WebKeyValueStore>(services_.log);
     services_.bundle.name = "Velkor";
     services_.bundle.shortVersion = std::move(version);
