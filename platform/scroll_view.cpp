@@ -141,14 +141,17 @@ void ScrollView::tick() {
     if (!motion_) return;
     const double now = UiContext::current().now();
     const double end = motionEnd();
-    const Point o = motionOffsetAt(now);
-    if (now >= end) motion_.reset();
+    // The run loop runs work due within a nanosecond as due: the end counts as reached then too.
+    const bool done = now >= end - 1e-9;
+    const Point o = done ? motion_->to : motionOffsetAt(now);
+    if (done) motion_.reset();
     if (o != contentOffset()) apply(o);
     if (!motion_) return;
     // The next sample on the motion's own grid of ticks (or its end), so that how late a tick
     // runs never changes where the content is.
-    const double k = std::floor((now - motion_->begin) / kMotionTick) + 1;
-    const double next = std::min(motion_->begin + k * kMotionTick, end);
+    double next = motion_->begin + static_cast<double>(++motion_->ticks) * kMotionTick;
+    while (next <= now + 1e-9) next = motion_->begin + static_cast<double>(++motion_->ticks) * kMotionTick;
+    next = std::min(next, end);
     const std::uint64_t generation = motionGeneration_;
     UiContext::current().runLoop().dispatchAfter(
         std::max(0.0, next - now), [this, generation] {

@@ -87,6 +87,7 @@ private:
         enum class Kind { Momentum, Settle } kind;
         Point from, velocity, to;
         double begin, duration;
+        long long ticks = 0;  // samples taken so far
     };
     struct Sample {
         Point p;

@@ -67,7 +67,10 @@ void Window::touchDown(Point p) {
         const std::uint64_t number = touchNumber_;
         UiContext::current().runLoop().dispatchAfter(
             touch::kContentTouchDelay, [this, number] {
-                if (down_ && number == touchNumber_) deliverHeld();
+                if (!down_ || number != touchNumber_ || viewTouch_ != ViewTouch::Held) return;
+                deliverHeld();
+                // The finger may have moved a little meanwhile.
+                if (last_ != start_ && touched_) touched_->touchesMoved({Touch{last_, start_}});
             },
             lifetime_);
     } else {
@@ -79,7 +82,8 @@ void Window::touchDown(Point p) {
 void Window::deliverHeld() {
     if (viewTouch_ != ViewTouch::Held) return;
     viewTouch_ = ViewTouch::Delivered;
-    if (touched_) touched_->touchesBegan({Touch{last_, last_}});
+    // Where the finger went down: a slider's thumb is looked for there.
+    if (touched_) touched_->touchesBegan({Touch{start_, start_}});
 }
 
 void Window::cancelViewTouches() {
