@@ -22,11 +22,19 @@
 //     touch the scroll view took before that never reaches the content. Outside scroll views the
 //     hit view gets it at once. Unhandled touches go up the responder chain.
 // shake() sends motionEnded to the first responder.
+//
+// Every finger: fingers() is told all the fingers on the glass whenever one lands, moves or lifts
+// (the first finger still comes through touchDown/touchMove/touchUp as well). A second finger
+// cancels the first one's touch in the views (they get touchesCancelled, and no more of it), so
+// that a two-finger press never counts as a one-finger trigger from then on; its recognizers
+// carry on. Two fingers held still for TwoFingerHold::kSeconds send twoFingerHoldEnded to the
+// view under the point between them, at that time, on the main queue.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "platform/lifetime.hpp"
+#include "platform/two_finger_hold.hpp"
 #include "platform/view.hpp"
 
 namespace platform {
@@ -47,6 +55,7 @@ public:
     void touchMove(Point p);
     void touchUp(Point p);
     void shake();
+    void fingers(const std::vector<Point>& points);
     /// The view the current touch belongs to, if a finger is down.
     View* touchedView() const { return touched_.get(); }
     /// The scroll view dragging with the current touch, if any.
@@ -69,6 +78,8 @@ private:
     Point start_;
     Point last_;
     std::uint64_t touchNumber_ = 0;
+    TwoFingerHold hold_;
+    Point holdAt_;
     Lifetime lifetime_;
 };
 
