@@ -75,6 +75,7 @@ SimBackend::SimBackend(SimOptions options)
                                                      sensors_, sound_, auth_, *mailService_, *store_, bundle_});
 
     log_.setSink([this](std::string_view line) { emit("log", std::string(line)); });
+    runLoop_.setLog(&log_);
     screen_.setSink([this](double b) { emit("brightness", fmt3(b)); });
     sound_.setSink([this](int id) { emit("sound", std::to_string(id)); });
     application_.setUrlSink([this](const std::string& url) { emit("open", url); });

@@ -56,6 +56,7 @@ WebBackend::WebBackend(std::string version)
     device_ = std::make_unique<Device>(notifications_, agent_.model, agent_.systemVersion, false);
     mail_ = std::make_unique<WebMailService>();
     log_.setSink([](std::string_view line) { vk_log(std::string(line).c_str()); });
+    runLoop_.setLog(&log_);
     store_ = std::make_unique<WebKeyValueStore>(log_);
     bundle_.name = "Velkor";
     bundle_.shortVersion = std::move(version);
