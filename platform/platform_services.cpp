@@ -8,6 +8,7 @@ PlatformServices::PlatformServices(PlatformEffects& effects, double brightness) 
     sound.setSink([&effects](int id) { effects.soundPlayed(id); });
     application.setUrlSink([&effects](const std::string& url) { effects.urlOpened(url); });
     application.setIdleSink([&effects](bool disabled) { effects.idleTimerChanged(disabled); });
+    application.setRelaunchSink([&effects](Relaunch relaunch) { effects.relaunchChanged(relaunch); });
 }
 
 Environment PlatformServices::environment(RunLoop& runLoop, Device& device, Authenticator& authenticator,

@@ -39,6 +39,8 @@ class PlatformEffects {
     virtual void soundPlayed(int /*id*/) {}
     virtual void urlOpened(const std::string& /*url*/) {}
     virtual void idleTimerChanged(bool /*disabled*/) {}
+    /// What the next launch is to be, should this one end now.
+    virtual void relaunchChanged(Relaunch /*relaunch*/) {}
 };
 
 class PlatformServices {

@@ -74,6 +74,9 @@ void WebBackend::Effects::brightnessSet(double brightness) { vk_brightness(brigh
 void WebBackend::Effects::soundPlayed(int id) { vk_vibrate(id); }
 void WebBackend::Effects::urlOpened(const std::string& url) { vk_open_url(url.c_str()); }
 void WebBackend::Effects::idleTimerChanged(bool disabled) { vk_wake_lock(disabled ? 1 : 0); }
+void WebBackend::Effects::relaunchChanged(Relaunch relaunch) {
+    vk_relaunch(relaunch == Relaunch::IntoQuickAction ? 1 : 0);
+}
 
 Window* WebBackend::window() const { return ui_.windows().empty() ? nullptr : ui_.windows().front(); }
 

@@ -82,6 +82,7 @@ private:
         void soundPlayed(int id) override;
         void urlOpened(const std::string& url) override;
         void idleTimerChanged(bool disabled) override;
+        void relaunchChanged(Relaunch relaunch) override;
     };
 
     Window* window() const;
