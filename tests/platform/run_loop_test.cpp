@@ -95,6 +95,16 @@ TEST_F(RunLoopTest, NegativeDelaysCountAsNoneAndGoneOwnersAreSkipped) {
     EXPECT_EQ(order, (std::vector<std::string>{"now"}));
 }
 
+TEST_F(RunLoopTest, AOneShotTimerFiresOnceAndIsThenNoLongerValid) {
+    int fired = 0;
+    auto t = loop.scheduledTimer(0.5, TimerRepeat::Once, {}, [&] { ++fired; });
+    EXPECT_TRUE(t->isValid());
+    advance(3);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(t->isValid());
+    EXPECT_EQ(loop.liveTimerCount(), 0u);
+}
+
 // A negative delay is no delay: the block takes its place among the work due now, after what was
 // scheduled before it, and never jumps ahead of it.
 TEST_F(RunLoopTest, ANegativeDelayQueuesAsNowInScheduleOrder) {
