@@ -72,6 +72,8 @@ public:
     void lifecycle(int event);
     void authReply(int token, bool success);
     void authAvailability(bool available);
+    /// Elements made ahead for at most `count` views that cannot be seen yet; whether more remain.
+    bool prepareHidden(int count);
     /// How the layouts measure text (for the browser tests).
     TableTextMetrics::Lines textLayout(std::string_view text, const Font& font, double maxWidth, int lines) const {
         return metrics_.layout(text, font, maxWidth, lines);
