@@ -118,10 +118,19 @@ void SimBackend::setPresenter(Presenter presenter) {
             std::snprintf(buf, sizeof buf, " duration=%g delay=%g curve=%s", r.duration, r.begin - now(),
                           curveName(r.curve));
             emit("anim", (r.targetName.empty() ? std::string("-") : r.targetName) + " " + propertyName(r.property) +
-                             " " + formatAnimatedValue(r.from) + " -> " + formatAnimatedValue(r.to) + buf);
+                             " " + formatAnimatedValue(r.from) + " -> " + formatAnimatedValue(r.to) + buf +
+                             " options=" + optionsName(r.options));
         }
     });
-    ui_.setTransitionSink([this](const TransitionRecord& r) { transitions_.push_back(r); });
+    ui_.setTransitionSink([this](const TransitionRecord& r) {
+        transitions_.push_back(r);
+        if (options_.recordAnimations) {
+            char buf[96];
+            std::snprintf(buf, sizeof buf, " duration=%g", r.duration);
+            emit("anim", (r.targetName.empty() ? std::string("-") : r.targetName) + " transition " +
+                             transitionName(r.options.transition()) + buf + " options=" + optionsName(r.options));
+        }
+    });
 }
 
 void SimBackend::setTextMetrics(const TextMetrics* metrics) { forwarding_.target = metrics ? metrics : &metrics_; }
