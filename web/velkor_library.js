@@ -24,6 +24,8 @@ var VelkorLibrary = {
       for (var i = 0; i < lines.length; i++) console.log(lines[i]);
     },
     size: [390, 844],
+    stageSet: false,
+    scale: 1,
     timer: 0,
     pid: null,
     storeOk: false,
@@ -65,7 +67,10 @@ var VelkorLibrary = {
     },
 
     // The app's window: the whole screen inside the safe areas on a phone; a phone-sized stage
-    // in the middle of a desktop window.
+    // in the middle of a desktop window. The window's size is the app's for its whole life: when
+    // the page changes size (a rotation, a resized desktop window, a toolbar that comes and goes)
+    // the stage follows the viewport by scaling that window to fit the room there is, centred,
+    // so that nothing is ever cut off and every screen keeps its state.
     layoutStage: function () {
       var probe = document.createElement('div');
       probe.className = 'vk-safe';
@@ -82,9 +87,26 @@ var VelkorLibrary = {
       } else {
         h = Math.min(844, H); w = Math.round(h * 390 / 844); x = Math.round((W - w) / 2); y = Math.round((H - h) / 2);
       }
-      VK.size = [Math.max(1, Math.round(w)), Math.max(1, Math.round(h))];
+      w = Math.max(1, Math.round(w)); h = Math.max(1, Math.round(h));
       var s = VK.stage.style;
-      s.left = x + 'px'; s.top = y + 'px'; s.width = VK.size[0] + 'px'; s.height = VK.size[1] + 'px';
+      if (!VK.stageSet) {
+        VK.stageSet = true;
+        VK.size = [w, h];
+        s.left = x + 'px'; s.top = y + 'px'; s.width = w + 'px'; s.height = h + 'px';
+        VK.scale = 1;
+        var later = null;
+        var again = function () { clearTimeout(later); later = setTimeout(VK.layoutStage, 50); };
+        window.addEventListener('resize', again);
+        window.addEventListener('orientationchange', again);
+        return;
+      }
+      var k = Math.min(w / VK.size[0], h / VK.size[1]);
+      if (!(k > 0)) return;
+      VK.scale = k;
+      s.left = Math.round(x + (w - VK.size[0] * k) / 2) + 'px';
+      s.top = Math.round(y + (h - VK.size[1] * k) / 2) + 'px';
+      s.transformOrigin = '0 0';
+      s.transform = k === 1 ? '' : 'scale(' + k + ')';
     },
 
     // Once the app has launched: input, sensors, lifecycle, services that answer later.
@@ -101,7 +123,8 @@ var VelkorLibrary = {
       var at = null;
       var local = function (e) {
         var r = at || st.getBoundingClientRect();
-        return [e.clientX - r.left, e.clientY - r.top];
+        var k = VK.scale || 1;  // the stage may be scaled to fit the viewport
+        return [(e.clientX - r.left) / k, (e.clientY - r.top) / k];
       };
       // Every finger on the stage, for the two-finger hold (the first also goes the one-finger
       // way): told when one lands or lifts, and when one moves while two or more are down.
@@ -719,6 +742,7 @@ var VelkorLibrary = {
         }
       } else {
         el.classList.toggle('sel', !!s.se);
+        el.classList.toggle('hl', !!s.hl);
       }
     },
 
