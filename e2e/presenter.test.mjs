@@ -40,6 +40,7 @@ test('the screens not open are made ahead after the first frame, unseen, and ope
   assert.deepEqual(ahead, hidden.map((id) => [id, 'unseen']), 'made ahead, unseen');
   const [atLaunch, prepared] = await page.evaluate(() => [window.__atLaunch, document.querySelectorAll('#vk-stage .v').length]);
   assert.ok(atLaunch < prepared / 2, `${atLaunch} elements with the first tree, ${prepared} once made ahead`);
+  await sleep(2500);  // the entrance over
 
   await tap(page, 'btnMenu');
   await sleep(1500);
