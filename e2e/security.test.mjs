@@ -346,7 +346,9 @@ test('the feedback mail decodes back exactly through a URL parser, whatever the 
       assert.equal(url.hash, '');
       assert.equal(decodeURIComponent(url.pathname), CONFIG.feedback, 'the one configured recipient');
       assert.deepEqual([...url.searchParams.keys()], ['subject', 'body']);
-      const body = crlf(`\n\n\n\n App Version: ${version}\n iOS Version: ${c.system}\n Device Type: ${c.device}`);
+      // The system's own name leads its line: Android's, iOS's, or the desktop's.
+      const name = c.ua.includes('Android') ? 'Android' : c.ua.includes('iPhone') ? 'iOS' : 'Desktop';
+      const body = crlf(`\n\n\n\n App Version: ${version}\n ${name} Version: ${c.system}\n Device Type: ${c.device}`);
       assert.equal(url.searchParams.get('subject'), 'Velkor , Feedback');
       assert.equal(url.searchParams.get('body'), body);
       // As a mail program reads the link (RFC 6068: "+" is a plus): the same fields.

@@ -54,6 +54,7 @@ WebBackend::WebBackend(std::string version)
     UiContext::install(&ui_);
     // No proximity sensor can be read from a page: monitoring reads back off.
     device_ = std::make_unique<Device>(notifications_, agent_.model, agent_.systemVersion, false);
+    device_->setSystemName(agent_.systemName);
     mail_ = std::make_unique<WebMailService>();
     log_.setSink([](std::string_view line) { vk_log(std::string(line).c_str()); });
     runLoop_.setLog(&log_);
@@ -71,6 +72,7 @@ WebBackend::WebBackend(std::string version)
     application_.setIdleSink([](bool disabled) { vk_wake_lock(disabled ? 1 : 0); });
     application_.setRelaunchSink([](Relaunch r) { vk_relaunch(r == Relaunch::IntoQuickAction ? 1 : 0); });
     sound_.setSink([](int id) { vk_vibrate(id); });
+    sound_.setCanVibrate(vk_env_number(kCanVibrate) != 0);
     ui_.setPresentSink([this](ViewControllerBase&, const std::shared_ptr<ViewControllerBase>& vc) { presentForm(vc); });
     ui_.setDismissSink([](ViewControllerBase&) {});
 }
