@@ -372,6 +372,13 @@ test('the served site names no address but the configured placeholders, and no p
   let files = 0;
   for (const f of list(copy.dir)) {
     if (/\.(br|gz|png)$/.test(f) || f === 'csp-probe.js') continue;
+    if (f === 'fonts/LICENSE.txt') {
+      // The typeface's licence, which must travel with it, names its authors' addresses: it is
+      // the package's own text, word for word.
+      const licence = fs.readFileSync(path.join(root, 'web', 'node_modules', '@fontsource', 'jost', 'LICENSE'));
+      assert.ok(fs.readFileSync(path.join(copy.dir, f)).equals(licence), 'the licence is the package\'s, unchanged');
+      continue;
+    }
     files++;
     const text = fs.readFileSync(path.join(copy.dir, f)).toString('latin1');
     for (const m of text.matchAll(/[a-z][a-z0-9+.-]*:\/\/[^\s"'<>()\\\x00-\x1f]+/gi)) {
