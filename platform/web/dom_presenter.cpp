@@ -117,6 +117,7 @@ DomPresenter::DomPresenter(UiContext& ui, double originMs) : originMs_(originMs)
     ui.setChangeSink([this](const View& v) { changed(v); });
     ui.setDestroySink([this](const View& v) { destroyed(v); });
     ui.setAnimationSink([this](const AnimationRecord& r) { animation(r); });
+    ui.setSetSink([this](const PropertySetRecord& r) { propertySet(r); });
     ui.setTransitionSink([this](const TransitionRecord& r) { transitionStarted(r); });
 }
 
@@ -159,6 +160,7 @@ void DomPresenter::destroyed(const View& view) {
     dirty_.erase(&view);
     std::erase_if(pending_, [&](const Pending& p) { return p.view == &view; });
     std::erase_if(deferred_, [&](const Pending& p) { return p.view == &view; });
+    std::erase_if(live_, [&](const Live& l) { return l.view == &view; });
     auto it = ids_.find(&view);
     if (it == ids_.end()) return;
     const int id = it->second;
@@ -166,10 +168,50 @@ void DomPresenter::destroyed(const View& view) {
     vk_destroy(id);
 }
 
+void DomPresenter::supersede(const View* view, const Layer* layer, AnimatedProperty property, bool cancelOnPage) {
+    const auto same = [&](const Pending& q) {
+        return !q.transition && q.view == view && q.layer == layer && q.property == property;
+    };
+    std::erase_if(pending_, same);
+    std::erase_if(deferred_, same);
+    if (!cancelOnPage) return;
+    const double nowMs = originMs_ + UiContext::current().now() * 1000;
+    const auto it = std::find_if(live_.begin(), live_.end(), [&](const Live& l) {
+        return l.view == view && l.layer == layer && l.property == property;
+    });
+    if (it == live_.end()) return;
+    const bool running = it->endMs > nowMs;
+    live_.erase(it);
+    if (!running) return;  // over: the page shows the model's value already
+    Pending cancel{view, false, true, {}, layer, property, 0};
+    cancel.motion.layer = -2;
+    if (layer != nullptr) {
+        if (view->mask().get() == layer) {
+            cancel.motion.layer = -1;
+        } else {
+            const auto& layers = view->sublayers();
+            const auto at = std::find_if(layers.begin(), layers.end(), [&](auto& l) { return l.get() == layer; });
+            cancel.motion.layer = at == layers.end() ? -3 : static_cast<int>(at - layers.begin());
+        }
+    }
+    pending_.push_back(std::move(cancel));
+}
+
+void DomPresenter::propertySet(const PropertySetRecord& r) {
+    if (r.view == nullptr) return;
+    supersede(r.view, r.layer, r.property, true);
+}
+
 void DomPresenter::animation(const AnimationRecord& r) {
     if (r.view == nullptr) return;
-    // Kept as it is and written out at the flush: the model's turn goes on at once.
-    Pending p{r.view, false, {}, r.layer, r.property, originMs_ + (r.begin + r.duration) * 1000};
+    if (!animatesOnScreen(r)) {
+        // A change inside a transition's block shows at once; the transition moves the look.
+        supersede(r.view, r.layer, r.property, true);
+        return;
+    }
+    // Kept as it is and written out at the flush: the model's turn goes on at once. The page
+    // cancels the earlier animations of the property when it makes this one.
+    Pending p{r.view, false, false, {}, r.layer, r.property, originMs_ + (r.begin + r.duration) * 1000};
     p.motion = Motion{r.from, r.to, r.begin, r.duration, r.curve, r.spring, r.options, -2};
     if (r.layer != nullptr) {
         if (r.view->mask().get() == r.layer) {
@@ -180,10 +222,7 @@ void DomPresenter::animation(const AnimationRecord& r) {
             p.motion.layer = at == layers.end() ? -3 : static_cast<int>(at - layers.begin());
         }
     }
-    // An earlier animation of the same property that this one outlasts would never show.
-    std::erase_if(pending_, [&](const Pending& q) {
-        return !q.transition && q.view == r.view && q.layer == r.layer && q.property == r.property && q.endMs <= p.endMs;
-    });
+    supersede(r.view, r.layer, r.property, false);
     pending_.push_back(std::move(p));
 }
 
@@ -202,6 +241,13 @@ const std::string& DomPresenter::springEasing(const SpringCurve& spring) {
 void DomPresenter::writeAnimation(const Pending& p) {
     const Motion& m = p.motion;
     w_.clear();
+    if (p.cancel) {
+        w_.beginObject().key("p").string(propertyKey(p.property)).key("x").integer(1);
+        if (m.layer == -1) w_.key("ly").string("m");
+        else if (m.layer != -2) w_.key("ly").integer(m.layer == -3 ? -1 : m.layer);
+        w_.endObject();
+        return;
+    }
     w_.beginObject().key("p").string(propertyKey(p.property)).key("f");
     writeValue(w_, m.from);
     w_.key("t");
@@ -228,7 +274,7 @@ void DomPresenter::transitionStarted(const TransitionRecord& r) {
     w_.clear();
     w_.beginObject().key("s").number(originMs_ + r.begin * 1000).key("d").number(r.duration * 1000);
     w_.key("k").string(kind).endObject();
-    pending_.push_back({r.view, true, w_.text(), nullptr, AnimatedProperty::Alpha, 0});
+    pending_.push_back({r.view, true, false, w_.text(), nullptr, AnimatedProperty::Alpha, 0});
 }
 
 bool DomPresenter::presentable(const View& view) const {
@@ -275,8 +321,16 @@ void DomPresenter::flush() {
         } else {
             writeAnimation(p);
             vk_animate(id, w_.text().c_str());
+            if (!p.cancel) {
+                std::erase_if(live_, [&](const Live& l) {
+                    return l.view == p.view && l.layer == p.layer && l.property == p.property;
+                });
+                live_.push_back({p.view, p.layer, p.property, p.endMs});
+            }
         }
     }
+    // What has ended on the page needs no cancel.
+    std::erase_if(live_, [&](const Live& l) { return l.endMs <= nowMs; });
 }
 
 void DomPresenter::sync(const View& view) {

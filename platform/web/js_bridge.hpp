@@ -30,6 +30,8 @@ void vk_request_motion();
 // Whether the app follows the compass now (the page reads it only then).
 void vk_sensors(int heading);
 void vk_ready();
+// The page time (performance.now() milliseconds) of the clock's zero, marked as "velkor-clock".
+void vk_clock_origin(double milliseconds);
 // Facts of the page: strings (0: user agent, 1: the ?action= parameter) and numbers.
 int vk_env_string(int which, char* buf, int length);
 double vk_env_number(int which);
