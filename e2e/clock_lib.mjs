@@ -4,9 +4,10 @@
 //
 // Times are the app's: seconds on its clock, whose zero the page marks as "velkor-clock" (the
 // launch runs at that instant, as in velkor-sim). An input made while the clock is paused happens
-// at the instant the clock shows; a drawing is read at the instant of the document's animation
-// timeline, which may lag the clock by a few milliseconds: each sample says which instant it is
-// of, and the sim is asked about exactly that one.
+// at the instant the clock shows; a drawing is of the instant of the document's animation
+// timeline, the last frame's, up to a frame behind the clock, with everything the model did up
+// to the clock's instant: the sim is run to the clock's instant and asked what a frame drawn for
+// the timeline's instant shows (`print --presentation NAME T`).
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -15,14 +16,17 @@ import { root } from './lib.mjs';
 
 export const simPath = process.env.VELKOR_SIM ?? path.join(root, 'build', 'release', 'velkor-sim');
 
-/** Pauses the page's clock; answers { now(), advanceTo(t) } in app seconds. */
+/** Pauses the page's clock; answers { origin, marked, now(), advanceTo(t) } in app seconds. */
 export async function controlClock(page, cdp) {
   await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
-  const origin = await page.evaluate(() => performance.getEntriesByName('velkor-clock')[0]?.startTime);
-  if (typeof origin !== 'number') throw new Error('the page marks no "velkor-clock"');
+  // A page that marks no clock (an older build) still runs the same steps: on the page's time.
+  const mark = await page.evaluate(() => performance.getEntriesByName('velkor-clock')[0]?.startTime);
+  const marked = typeof mark === 'number';
+  const origin = marked ? mark : 0;
   const now = async () => ((await page.evaluate(() => performance.now())) - origin) / 1000;
   return {
     origin,
+    marked,
     now,
     /** Lets the page's clock run up to app time `t` (everything due on the way runs). */
     async advanceTo(t) {
@@ -38,7 +42,8 @@ export async function controlClock(page, cdp) {
 
 /** The drawing of the front-most element of each name (null when the page has none): computed
  * opacity, the view's transform [a, b, c, d, tx, ty] (the element's computed matrix with the
- * centring translate taken back out), the mask's stops; with the app time it shows. */
+ * centring translate taken back out), the mask's stops; with the instant it is drawn for (t)
+ * and the clock's (now). */
 export function readDrawing(page, origin, names) {
   return page.evaluate(({ origin, names }) => {
     const views = {};
@@ -56,7 +61,7 @@ export function readDrawing(page, origin, names) {
       const loc = [0, 1, 2, 3].map((i) => parseFloat(cs.getPropertyValue(`--m${i}`)));
       views[name] = { alpha: parseFloat(cs.opacity), transform: m, locations: cs.maskImage && cs.maskImage !== 'none' ? loc : null };
     }
-    return { t: (document.timeline.currentTime - origin) / 1000, views };
+    return { t: (document.timeline.currentTime - origin) / 1000, now: (performance.now() - origin) / 1000, views };
   }, { origin, names });
 }
 
@@ -65,11 +70,16 @@ export function simScript(prelude, timed) {
   const lines = [...prelude];
   let at = 0;
   for (const [t, command] of timed) {
-    if (t > at) { lines.push(`wait ${(t - at).toFixed(6)}`); at = t; }
+    // Whole microseconds, so that the sim's clock adds up to exactly these instants.
+    const next = Math.floor(t * 1e6) / 1e6;
+    if (next > at) { lines.push(`wait ${(next - at).toFixed(6)}`); at = next; }
     lines.push(command);
   }
   return lines.join('\n') + '\n';
 }
+
+/** An instant for the sim's `print --presentation NAME T`: the drawing's, not after `now`. */
+export const drawnFor = (t, now) => (Math.floor(Math.min(t, now) * 1e6) / 1e6 - 1e-6).toFixed(6);
 
 /** Runs velkor-sim; its output lines. */
 export function runSim(options, script) {
@@ -85,9 +95,9 @@ const numbers = (text) => text.split(',').map(Number);
 export function parsePresentation(lines) {
   const out = [];
   for (const line of lines) {
-    let m = /^\[[\d.]+\] print --presentation (\S+) .*alpha=(\S+) hidden=(\d) .*transform=\[([^\]]*)\]/.exec(line);
+    let m = /^\[[\d.]+\] print --presentation (\S+) (?:\S+ )?frame=.*alpha=(\S+) hidden=(\d) .*transform=\[([^\]]*)\]/.exec(line);
     if (m) { out.push({ name: m[1], alpha: Number(m[2]), hidden: m[3] === '1', transform: numbers(m[4]) }); continue; }
-    m = /^\[[\d.]+\] print present (\S+) locations \[([^\]]*)\]/.exec(line);
+    m = /^\[[\d.]+\] print present (\S+) locations (?:\S+ )?\[([^\]]*)\]/.exec(line);
     if (m) out.push({ name: m[1], locations: m[2] ? numbers(m[2]) : [] });
   }
   return out;

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { controlClock, parsePresentation, readDrawing, runSim, simScript } from './clock_lib.mjs';
+import { controlClock, drawnFor, parsePresentation, readDrawing, runSim, simScript } from './clock_lib.mjs';
 import { openWithSettings } from './fault_lib.mjs';
 import { boxOf, enableSensors, launch, phone, startServer } from './lib.mjs';
 
@@ -19,13 +19,13 @@ const seconds = (v) => `f:${v}`;
 
 /** A phone with the given settings stored, the app launched, its clock paused once the main
  * screen's entrance is over (at 1.5 s of the app's clock, or later if the page took longer). */
-async function stage(settings) {
+async function stage(settings, { query = '', from = 1.5 } = {}) {
   const session = await phone(browser);
   await enableSensors(session.cdp, session.page, server.url);
-  await openWithSettings(session.page, `${server.url}?nosw`, settings);
+  await openWithSettings(session.page, `${server.url}?nosw${query}`, settings);
   session.clock = await controlClock(session.page, session.cdp);
   const ready = await session.clock.now();
-  await session.clock.advanceTo(Math.max(ready, 1.5));
+  await session.clock.advanceTo(Math.max(ready, from));
   return session;
 }
 
@@ -150,9 +150,9 @@ test('a shake during the reveal\'s scale disarms the real card; the next trigger
 // Opacity is compared as it is; a transform's scale and rotation parts within kLinear of the
 // reference (relative, for scales far from 1), its translation within kPoints points. The page
 // draws springs as 40-point linear() easings, which the tolerance absorbs.
-const kOpacity = 0.02;
-const kLinear = 0.02;
-const kPoints = 1;
+const kOpacity = 0.005;
+const kLinear = 0.005;
+const kPoints = 0.5;
 
 function mismatches(flow, samples, reference, worst) {
   const out = [];
@@ -196,12 +196,14 @@ function mismatches(flow, samples, reference, worst) {
 
 /** Runs a flow in the page, then the same in velkor-sim; the differences. */
 async function conform(flow) {
-  const s = await stage(flow.settings);
+  const s = await stage(flow.settings, { query: flow.query, from: flow.from });
   const { page, clock } = s;
-  const t0 = await clock.now();
-  // No reading right at a step: the page's drawing may show an instant a few milliseconds before
-  // the step's, with the step's changes already made.
-  const at = flow.at.filter((t) => flow.steps.every(([st]) => Math.abs(t - st) >= 0.03));
+  if (!clock.marked) throw new Error('the page marks no "velkor-clock": its times cannot be compared');
+  // Times of a flow count from the instant the test took the clock over (1.5 s, after the main
+  // screen's entrance), or from the launch for a flow that starts with it.
+  const t0 = flow.from === 0 ? 0 : await clock.now();
+  const ready = await clock.now();
+  const at = flow.at.filter((t) => t0 + t > ready + 0.01);
   const events = [...flow.steps.map(([t, step]) => ({ t, step })), ...at.map((t) => ({ t, sample: true }))];
   events.sort((a, b) => a.t - b.t || (a.step ? -1 : 1));
   const timed = [], samples = [];
@@ -212,9 +214,10 @@ async function conform(flow) {
     } else {
       const drawing = await readDrawing(page, clock.origin, flow.views);
       samples.push(drawing);
+      const t = drawnFor(drawing.t, drawing.now);
       for (const name of flow.views) {
-        timed.push([drawing.t, `print --presentation ${name}`]);
-        if (flow.locations?.includes(name)) timed.push([drawing.t, `present ${name} locations`]);
+        timed.push([drawing.now, `print --presentation ${name} ${t}`]);
+        if (flow.locations?.includes(name)) timed.push([drawing.now, `present ${name} locations ${t}`]);
       }
     }
   }
@@ -222,6 +225,7 @@ async function conform(flow) {
   // The sim's script: the same settings, the same steps and readings at the same instants.
   timed.sort((a, b) => a[0] - b[0]);
   const prelude = Object.entries(flow.settings).map(([k, v]) => `set ${k} ${v === YES ? 'YES' : v.slice(2)}`);
+  if (flow.sim) prelude.unshift(...flow.sim);
   const reference = parsePresentation(runSim(['--proximity', 'no'], simScript(prelude, timed)));
   const worst = {};
   const found = mismatches(flow.name, samples, reference, worst);
@@ -263,6 +267,11 @@ const flows = [
     steps: [[0.3, 'tap btnStart'], [1.5, 'move 100 300 200 420'], [2, 'touch 195 422'], [5.5, 'move 100 300 200 420']],
     views: ['imgTheImage', 'imgRevelation', 'viewRealCardBackdrop', 'imgTheRealImage'], locations: ['viewRealCardBackdrop'],
     at: range(5.55, 8.5, 0.15) },
+  // The item panel opens as the page starts (?popup=3, the sim's popup 3) and is closed while
+  // its handle still slides out from under the card (read until its views leave, at 0.75).
+  { name: 'the item panel opening and closing mid-animation', settings: {}, query: '&popup=3', from: 0, sim: ['popup 3'],
+    steps: [[0.5, 'tap btnClose']],
+    views: ['blackMask', 'mainView', 'auxViewHandle', 'signView', 'btnStart'], at: range(0.2, 0.72, 0.02) },
 ];
 
 for (const flow of flows) {

@@ -1,6 +1,7 @@
 #include "platform/web/dom_presenter.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/button.hpp"
@@ -129,13 +130,31 @@ std::string DomPresenter::easing(Curve curve, const SpringCurve& spring) {
         case Curve::Linear: return "linear";
         case Curve::Spring: break;
     }
-    // The spring sampled evenly over its duration; the last point lands exactly on the model.
-    constexpr int kSamples = 40;
+    // The spring as a polyline through its own values, with a point wherever the straight line
+    // from the last one would stray more than kError of the distance from it (most points go
+    // where it bends); the last point lands exactly on the model.
+    constexpr int kGrid = 480;
+    constexpr double kError = 0.0005;
+    std::vector<double> p(kGrid + 1);
+    for (int i = 0; i <= kGrid; ++i) p[static_cast<std::size_t>(i)] = i == kGrid ? 1 : spring.progress(spring.duration * i / kGrid);
     std::string out = "linear(0";
-    char buf[24];
-    for (int i = 1; i < kSamples; ++i) {
-        const double p = spring.progress(spring.duration * i / kSamples);
-        std::snprintf(buf, sizeof buf, ",%.4f", p);
+    char buf[40];
+    int last = 0;
+    while (last < kGrid) {
+        int next = last + 1;
+        for (int j = last + 2; j <= kGrid; ++j) {
+            bool straight = true;
+            for (int k = last + 1; k < j && straight; ++k) {
+                const double along = p[static_cast<std::size_t>(last)] +
+                                     (p[static_cast<std::size_t>(j)] - p[static_cast<std::size_t>(last)]) * (k - last) / (j - last);
+                straight = std::abs(along - p[static_cast<std::size_t>(k)]) <= kError;
+            }
+            if (!straight) break;
+            next = j;
+        }
+        last = next;
+        if (last == kGrid) break;
+        std::snprintf(buf, sizeof buf, ",%.4f %.3f%%", p[static_cast<std::size_t>(last)], 100.0 * last / kGrid);
         out += buf;
     }
     return out + ",1)";

@@ -70,17 +70,15 @@ platform::Point centreInWindow(const platform::View& v) {
 }  // namespace
 
 std::string describeView(const platform::View& v, const platform::sim::ReferencePresentation* presentation,
-                         double time) {
+                         double time, double madeBy) {
     using platform::AnimatedProperty;
     // The geometry and alpha as the screen shows them, or the model's.
-    const platform::Rect f = presentation ? presentation->frameAt(v, time) : v.frame();
-    const platform::Point c =
-        presentation ? std::get<platform::Point>(presentation->valueAt(v, AnimatedProperty::Center, time)) : v.center();
-    const double alpha =
-        presentation ? std::get<double>(presentation->valueAt(v, AnimatedProperty::Alpha, time)) : v.alpha();
+    const auto shown = [&](AnimatedProperty p) { return presentation->valueAt(v, p, time, madeBy); };
+    const platform::Rect f = presentation ? presentation->frameAt(v, time, madeBy) : v.frame();
+    const platform::Point c = presentation ? std::get<platform::Point>(shown(AnimatedProperty::Center)) : v.center();
+    const double alpha = presentation ? std::get<double>(shown(AnimatedProperty::Alpha)) : v.alpha();
     const platform::AffineTransform t =
-        presentation ? std::get<platform::AffineTransform>(presentation->valueAt(v, AnimatedProperty::Transform, time))
-                     : v.transform();
+        presentation ? std::get<platform::AffineTransform>(shown(AnimatedProperty::Transform)) : v.transform();
     std::string s = "frame=(" + g(f.origin.x) + "," + g(f.origin.y) + "," + g(f.size.width) + "," + g(f.size.height) +
                     ") center=(" + g(c.x) + "," + g(c.y) + ") alpha=" + g(alpha) +
                     " hidden=" + (v.isHidden() ? "1" : "0") + " touch=" + (v.isUserInteractionEnabled() ? "1" : "0") +
@@ -143,6 +141,15 @@ void ScenarioRunner::launch() {
     backend_->settle();
 }
 
+bool ScenarioRunner::drawnAt(const std::string& text, double& out, int n) {
+    // A frame drawn for an earlier instant than now: at most a second ago, as a browser lags.
+    double t = 0;
+    if (!parseNumber(text, t) || !std::isfinite(t)) return fail(n, "'" + text + "' is not a number");
+    if (t > backend_->now() || t < backend_->now() - 1) return fail(n, "the instant must be within the last second");
+    out = t;
+    return true;
+}
+
 bool ScenarioRunner::fail(int lineNumber, const std::string& message) {
     err_ << "velkor-sim: line " << lineNumber << ": " << message << '\n';
     return false;
@@ -199,10 +206,13 @@ bool ScenarioRunner::print(const std::vector<std::string>& a, int n) {
         }
         emitPrint("setting " + a[2] + " " + text);
     } else if (what == "--presentation") {
-        if (a.size() != 3) return fail(n, "print --presentation takes one name");
+        if (a.size() != 3 && a.size() != 4) return fail(n, "print --presentation takes a name and an instant");
         platform::View* v = find(a[2]);
         if (v == nullptr) return fail(n, "unknown name '" + a[2] + "'");
-        emitPrint("--presentation " + a[2] + " " + describeView(*v, &backend_->presentation(), backend_->now()));
+        double drawn = backend_->now();
+        if (a.size() == 4 && !drawnAt(a[3], drawn, n)) return false;
+        emitPrint("--presentation " + a[2] + (a.size() == 4 ? " " + a[3] : std::string()) + " " +
+                  describeView(*v, &backend_->presentation(), drawn, backend_->now()));
     } else {
         if (a.size() != 2) return fail(n, "print takes one name");
         platform::View* v = find(what);
@@ -335,19 +345,20 @@ bool ScenarioRunner::execute(const std::string& raw, int n) {
             }
         }
     } else if (cmd == "present") {
-        if (!need(3)) return false;
+        if (a.size() != 3 && a.size() != 4) return fail(n, "'present' takes a name, a property and an instant");
         platform::View* v = find(a[1]);
         if (v == nullptr) return fail(n, "unknown name '" + a[1] + "'");
+        double drawn = be.now();
+        if (a.size() == 4 && !drawnAt(a[3], drawn, n)) return false;
         std::string value;
         if (a[2] == "frame") {
-            const platform::Rect f = be.presentation().frameAt(*v, be.now());
-            value = platform::formatAnimatedValue(f);
+            value = platform::formatAnimatedValue(be.presentation().frameAt(*v, drawn, be.now()));
         } else {
             const auto property = platform::sim::ReferencePresentation::propertyNamed(a[2]);
             if (!property) return fail(n, "unknown property '" + a[2] + "'");
-            value = platform::formatAnimatedValue(be.presentation().valueAt(*v, *property, be.now()));
+            value = platform::formatAnimatedValue(be.presentation().valueAt(*v, *property, drawn, be.now()));
         }
-        emitPrint("present " + a[1] + " " + a[2] + " " + value);
+        emitPrint("present " + a[1] + " " + a[2] + (a.size() == 4 ? " " + a[3] : std::string()) + " " + value);
     } else if (cmd == "print") {
         if (!print(a, n)) return false;
     } else {

@@ -39,6 +39,8 @@ private:
     void emitPrint(const std::string& text);
     platform::View* find(const std::string& name) const;
     bool fail(int lineNumber, const std::string& message);
+    /// The instant T of `present … T` and `print --presentation NAME T`.
+    bool drawnAt(const std::string& text, double& out, int n);
 
     std::ostream& out_;
     std::ostream& err_;
@@ -48,8 +50,10 @@ private:
 };
 
 /// The answer of `print NAME` for a view; with a presentation, of `print --presentation NAME`:
-/// the frame, centre, alpha and transform as the screen shows them at `time`.
+/// the frame, centre, alpha and transform as a frame drawn for the instant `time` shows them,
+/// the model having gone on to `madeBy`.
 std::string describeView(const platform::View& view,
-                         const platform::sim::ReferencePresentation* presentation = nullptr, double time = 0);
+                         const platform::sim::ReferencePresentation* presentation = nullptr, double time = 0,
+                         double madeBy = 0);
 
 }  // namespace velkor::sim_tool
