@@ -1208,5 +1208,118 @@ TEST(BadInputTest, AnySequenceKeepsOneTimerOfEachOneStartPerTriggerAndACardName)
     }
 }
 
+
+// ---------------------------------------------------------------------------------------------
+// The seams: another card source and another reveal plugged into the performance.
+
+/// Gives the readings it is told to, and counts what the performance asked of it.
+class ScriptedSource final : public CardSource {
+public:
+    void arm() override { ++arms; }
+    void beginPerformance() override { ++starts; }
+    CardReading read() override {
+        ++reads;
+        return next;
+    }
+    CardReading next;
+    int arms = 0, starts = 0, reads = 0;
+};
+
+/// Records what it is asked to show and runs the hooks when told to.
+class RecordingReveal final : public CardReveal {
+public:
+    void arm() override { ++arms; }
+    void reveal(platform::View& stage, const RevealRequest& request, RevealHooks h) override {
+        stages.push_back(&stage);
+        requests.push_back(request);
+        if (h.alongside) h.alongside();
+        hooks = std::move(h);
+    }
+    void showRealCard(platform::View&, const std::string& card, RealCardWipe wipe) override {
+        realCards.emplace_back(card, wipe);
+    }
+    void hide() override { ++hides; }
+    void fadeOut() override { ++fadeOuts; }
+    void resetTransforms() override { ++resets; }
+    platform::View* shownCard() const override { return nullptr; }
+
+    std::vector<const platform::View*> stages;
+    std::vector<RevealRequest> requests;
+    RevealHooks hooks;
+    std::vector<std::pair<std::string, RealCardWipe>> realCards;
+    int arms = 0, hides = 0, fadeOuts = 0, resets = 0;
+};
+
+TEST(DrawSeams, APluggedSourceIsArmedStartedAndReadAndItsMissingHalvesKeepThePreviousCard) {
+    Stage s;
+    ScriptedSource source;
+    s.draw->setCardSource(&source);
+    s.set(keys::kEnableZeroTouch, true);
+    s.lock();
+    EXPECT_EQ(source.arms, 1);
+    EXPECT_EQ(s.draw->locationManager(), nullptr) << "the tilt and compass stay off";
+    EXPECT_EQ(s.sim.env().sensors.runningHeadingSources(), 0);
+
+    source.next = {"king_of", "_spades"};
+    s.sim.cover();
+    s.sim.settle();
+    EXPECT_EQ(source.starts, 1);
+    EXPECT_EQ(s.draw->myCard(), "king_of_spades");
+    source.next = {std::nullopt, "_hearts"};
+    s.at(1.0);
+    EXPECT_EQ(s.draw->myCard(), "king_of_hearts");
+    source.next = {};
+    s.at(2.0);
+    EXPECT_EQ(s.draw->myCard(), "king_of_hearts");
+    EXPECT_EQ(source.reads, 3);
+
+    s.lock();  // a new arming arms the same source again
+    EXPECT_EQ(source.arms, 2);
+    s.draw->setCardSource(nullptr);
+    s.lock();
+    EXPECT_EQ(source.arms, 2);
+    EXPECT_NE(s.draw->locationManager(), nullptr) << "back to the tilt and compass";
+}
+
+TEST(DrawSeams, APluggedRevealGetsTheCardItsDelayAndTheRealCardOnTheNextTrigger) {
+    Stage s;
+    ScriptedSource source;
+    RecordingReveal reveal;
+    s.draw->setCardSource(&source);
+    s.draw->setCardReveal(&reveal);
+    s.set(keys::kEnableRealReveal, true);
+    s.lock();
+    EXPECT_EQ(reveal.arms, 1);
+    EXPECT_EQ(s.draw->imgRevelation(), nullptr) << "the veil is not made";
+
+    source.next = {"queen_of", "_clubs"};
+    s.sim.cover();
+    s.sim.uncover();
+    s.sim.tap({120, 300});
+    s.sim.settle();
+    ASSERT_EQ(reveal.requests.size(), 1u);
+    EXPECT_EQ(reveal.stages.front(), s.draw.get());
+    EXPECT_EQ(reveal.requests[0].card, "queen_of_clubs");
+    EXPECT_EQ(reveal.requests[0].delay, 0.0);
+    EXPECT_EQ(reveal.requests[0].overlayScale, 10.0);
+    ASSERT_TRUE(reveal.requests[0].origin.has_value());
+    expectNear(*reveal.requests[0].origin, {120, 300});
+    EXPECT_FALSE(s.draw->switchRealCard());
+
+    reveal.hooks.revealed();
+    EXPECT_TRUE(s.draw->switchRealCard());
+    s.sim.cover();
+    s.sim.settle();
+    ASSERT_EQ(reveal.realCards.size(), 1u);
+    EXPECT_EQ(reveal.realCards[0].first, "queen_of_clubs");
+    EXPECT_EQ(reveal.realCards[0].second, RealCardWipe::Run);
+
+    s.draw->motionEnded();  // a shake: the reveal fades and resets at once (no card view to dissolve)
+    EXPECT_EQ(reveal.fadeOuts, 1);
+    EXPECT_EQ(reveal.resets, 1);
+    s.lock();
+    EXPECT_EQ(reveal.hides, 1);
+}
+
 }  // namespace
 }  // namespace velkor
