@@ -5,9 +5,9 @@
 // Times are the app's: seconds on its clock, whose zero the page marks as "velkor-clock" (the
 // launch runs at that instant, as in velkor-sim). An input made while the clock is paused happens
 // at the instant the clock shows; a drawing is of the instant of the document's animation
-// timeline, the last frame's, up to a frame behind the clock, with everything the model did up
-// to the clock's instant: the sim is run to the clock's instant and asked what a frame drawn for
-// the timeline's instant shows (`print --presentation NAME T`).
+// timeline, a frame's, which may be some milliseconds behind the clock or ahead of it, with
+// everything the model did up to the clock's instant: the sim is run to the clock's instant and
+// asked what a frame drawn for the timeline's instant shows (`print --presentation NAME T`).
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -78,8 +78,8 @@ export function simScript(prelude, timed) {
   return lines.join('\n') + '\n';
 }
 
-/** An instant for the sim's `print --presentation NAME T`: the drawing's, not after `now`. */
-export const drawnFor = (t, now) => (Math.floor(Math.min(t, now) * 1e6) / 1e6 - 1e-6).toFixed(6);
+/** An instant for the sim's `print --presentation NAME T`: the drawing's. */
+export const drawnFor = (t) => t.toFixed(6);
 
 /** Runs velkor-sim; its output lines. */
 export function runSim(options, script) {

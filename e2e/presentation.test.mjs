@@ -2,7 +2,8 @@
 // old performance on screen (the ghost card, the old practice image, the old reveal's brightness,
 // the old reveal's real card), and scripted flows drawn in Chromium agree with velkor-sim's
 // reference presentation at a table of instants. The page's clock is paused and moved by the
-// test (virtual time), so every run draws the same frames.
+// test (virtual time), so every run draws the same frames. VELKOR_SAMPLES=1 prints every reading
+// beside the reference's.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -17,15 +18,18 @@ after(async () => { await browser?.close(); server?.stop(); });
 const YES = 'b:1';
 const seconds = (v) => `f:${v}`;
 
-/** A phone with the given settings stored, the app launched, its clock paused once the main
- * screen's entrance is over (at 1.5 s of the app's clock, or later if the page took longer). */
+/** A phone with the given settings stored, the app launched, its clock paused and then moved on
+ * to `from` (1.5 s of the app's clock: the main screen's entrance is over), or 50 ms on if the
+ * page took longer. */
 async function stage(settings, { query = '', from = 1.5 } = {}) {
   const session = await phone(browser);
   await enableSensors(session.cdp, session.page, server.url);
   await openWithSettings(session.page, `${server.url}?nosw${query}`, settings);
   session.clock = await controlClock(session.page, session.cdp);
+  // At least a few frames under the test's clock first: the page's last frame before the pause
+  // may be of any instant.
   const ready = await session.clock.now();
-  await session.clock.advanceTo(Math.max(ready, from));
+  await session.clock.advanceTo(Math.max(ready + 0.05, from));
   return session;
 }
 
@@ -203,7 +207,7 @@ async function conform(flow) {
   // screen's entrance), or from the launch for a flow that starts with it.
   const t0 = flow.from === 0 ? 0 : await clock.now();
   const ready = await clock.now();
-  const at = flow.at.filter((t) => t0 + t > ready + 0.01);
+  const at = flow.at.filter((t) => t0 + t > ready);
   const events = [...flow.steps.map(([t, step]) => ({ t, step })), ...at.map((t) => ({ t, sample: true }))];
   events.sort((a, b) => a.t - b.t || (a.step ? -1 : 1));
   const timed = [], samples = [];
@@ -214,13 +218,14 @@ async function conform(flow) {
     } else {
       const drawing = await readDrawing(page, clock.origin, flow.views);
       samples.push(drawing);
-      const t = drawnFor(drawing.t, drawing.now);
+      const t = drawnFor(drawing.t);
       for (const name of flow.views) {
         timed.push([drawing.now, `print --presentation ${name} ${t}`]);
         if (flow.locations?.includes(name)) timed.push([drawing.now, `present ${name} locations ${t}`]);
       }
     }
   }
+  if (process.env.VELKOR_SAMPLES) console.log(timed.filter(([, c]) => !c.startsWith('print') && !c.startsWith('present')));
   await s.context.close();
   // The sim's script: the same settings, the same steps and readings at the same instants.
   timed.sort((a, b) => a[0] - b[0]);
@@ -235,7 +240,7 @@ async function conform(flow) {
       for (const [name, d] of Object.entries(views)) {
         const w = reference[r++];
         if (reference[r]?.locations) r++;
-        console.log(`${t.toFixed(3)} ${name} page ${d ? `${d.alpha} [${d.transform.map((x) => +x.toFixed(3))}]` : 'none'} reference ${w.alpha} [${w.transform}]`);
+        console.log(`${t.toFixed(4)}/${samples.find((x) => x.t === t).now.toFixed(4)} ${name} page ${d ? `${d.alpha} [${d.transform.map((x) => +x.toFixed(3))}]` : 'none'} reference ${w.alpha} [${w.transform}]`);
       }
     }
   }

@@ -458,15 +458,16 @@ bool printSetting(Step& s) {
 }
 
 /// The instant of an optional last argument `T` of `present` and `print --presentation`: what
-/// a frame drawn for T shows once the model has come to now (a browser's frame lags its clock);
-/// now when there is none. At most a second ago.
+/// a frame drawn for T shows once the model has come to now (a browser draws a frame for an
+/// instant a little off its clock, behind or ahead); now when there is none. Within a second of
+/// now.
 bool drawnAt(Step& s, std::size_t words, double& out) {
     out = s.backend().now();
     if (s.args.size() == words) return true;
     if (s.args.size() != words + 1) return s.fail("'" + s.args[0] + "' takes at most one instant after the name");
     double t = 0;
     if (!s.number(words, t)) return false;
-    if (!(t <= out && t >= out - 1)) return s.fail("the instant must be within the last second");
+    if (!(std::abs(t - out) <= 1)) return s.fail("the instant must be within a second of now");
     out = t;
     return true;
 }
