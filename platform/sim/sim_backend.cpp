@@ -60,7 +60,21 @@ SimBackend::SimBackend(SimOptions options)
       screen_(options_.brightness),
       device_(notifications_, options_.deviceModel, options_.systemVersion,
               options_.proximitySensor.value_or(options_.deviceModel != "iPad")),
-      auth_(options_.auth) {
+      auth_(options_.auth),
+      readiness_(notifications_) {
+    // A native app on the phone: no permission to ask, the screen kept on by the idle timer,
+    // installed, offline and kept by nature; a tablet has no taptic engine. Scripts change these.
+    ReadinessFacts facts;
+    facts.vibration = options_.deviceModel == "iPad" ? Probe::No : Probe::Yes;
+    readiness_.setFacts(facts);
+    readiness_.setRequestSink([this](ReadinessRequest request) {
+        if (request != ReadinessRequest::MotionAccess) return;
+        emit("permission", "motion");
+        ReadinessFacts f = readiness_.facts();
+        if (f.motion != MotionAccess::NotAsked) return;
+        f.motion = MotionAccess::Granted;
+        readiness_.setFacts(f);
+    });
     UiContext::install(&ui_);
     mailService_ = std::make_unique<SimMailService>(options_.mailAccount);
     if (options_.storePath.empty()) {
@@ -72,7 +86,7 @@ SimBackend::SimBackend(SimOptions options)
     bundle_.currentYear = options_.year;
     bundle_.hardwareModel = options_.hardware;
     env_ = std::make_unique<Environment>(Environment{runLoop_, notifications_, log_, screen_, application_, device_,
-                                                     sensors_, sound_, auth_, *mailService_, *store_, bundle_});
+                                                     sensors_, sound_, auth_, *mailService_, *store_, bundle_, readiness_});
 
     log_.setSink([this](std::string_view line) { emit("log", std::string(line)); });
     screen_.setSink([this](double b) { emit("brightness", fmt3(b)); });
@@ -173,7 +187,9 @@ void SimBackend::shake() {
 }
 void SimBackend::cover() { device_.sensorChanged(true); }
 void SimBackend::uncover() { device_.sensorChanged(false); }
-void SimBackend::heading(double degrees) { sensors_.deliverHeading({degrees}); }
+void SimBackend::heading(double degrees, std::optional<double> accuracy) {
+    sensors_.deliverHeading({degrees, accuracy});
+}
 void SimBackend::acceleration(double x, double y, double z) { sensors_.deliverAcceleration({x, y, z}); }
 
 void SimBackend::finishMail(MailComposeResult result) {

@@ -83,7 +83,7 @@ public:
     void shake();
     void cover();
     void uncover();
-    void heading(double degrees);
+    void heading(double degrees, std::optional<double> accuracy = std::nullopt);
     void acceleration(double x, double y, double z);
     void answerAuthentication(AuthAnswer answer) { auth_.answer(answer); }
     /// Completes the mail form on screen, if any, as the user would.
@@ -137,6 +137,7 @@ private:
     std::unique_ptr<MailService> mailService_;
     std::unique_ptr<KeyValueStore> store_;
     Bundle bundle_;
+    Readiness readiness_;
     std::unique_ptr<Environment> env_;
     std::vector<SimEvent> events_;
     std::vector<AnimationRecord> animations_;

@@ -62,7 +62,7 @@ WebBackend::WebBackend(std::string version)
     bundle_.currentYear = static_cast<int>(vk_env_number(kYear));
     bundle_.hardwareModel = agent_.hardware;
     env_ = std::make_unique<Environment>(Environment{runLoop_, notifications_, log_, screen_, application_, *device_,
-                                                     sensors_, sound_, auth_, *mail_, *store_, bundle_});
+                                                     sensors_, sound_, auth_, *mail_, *store_, bundle_, readiness_});
     presenter_ = std::make_unique<DomPresenter>(ui_, clock_.originMilliseconds());
 
     screen_.setSink([](double b) { vk_brightness(b); });

@@ -90,6 +90,7 @@ private:
     std::unique_ptr<MailService> mail_;
     std::unique_ptr<WebKeyValueStore> store_;
     Bundle bundle_;
+    Readiness readiness_{notifications_};
     std::unique_ptr<Environment> env_;
     std::unique_ptr<DomPresenter> presenter_;
     AccelerometerConvention convention_;
