@@ -94,6 +94,7 @@ SimBackend::SimBackend(SimOptions options)
     application_.setUrlSink([this](const std::string& url) { emit("open", url); });
     auth_.setPromptSink([this](const std::string& reason) { emit("auth", quoteC(reason)); });
     setPresenter(Presenter::Recording);
+    ui_.setDestroySink([this](const View& v) { presentation_.forget(v); });
     ui_.setPresentSink([this](ViewControllerBase&, const std::shared_ptr<ViewControllerBase>& vc) {
         if (auto form = std::dynamic_pointer_cast<MailComposeViewController>(vc)) {
             mail_ = form;
@@ -116,10 +117,13 @@ void SimBackend::setPresenter(Presenter presenter) {
         ui_.setAnimationSink({});
         ui_.setTransitionSink({});
         ui_.setChangeSink({});
+        ui_.setSetSink({});
         return;
     }
+    ui_.setSetSink([this](const PropertySetRecord& r) { presentation_.set(r, now()); });
     ui_.setAnimationSink([this](const AnimationRecord& r) {
         animations_.push_back(r);
+        presentation_.animation(r, now());
         if (options_.recordAnimations) {
             char buf[160];
             std::snprintf(buf, sizeof buf, " duration=%g delay=%g curve=%s", r.duration, r.begin - now(),

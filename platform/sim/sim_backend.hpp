@@ -15,6 +15,7 @@
 #include "platform/animation.hpp"
 #include "platform/environment.hpp"
 #include "platform/sim/sim_authenticator.hpp"
+#include "platform/sim/reference_presentation.hpp"
 #include "platform/sim/sim_clock.hpp"
 #include "platform/sim/sim_text_metrics.hpp"
 #include "platform/ui_context.hpp"
@@ -43,8 +44,8 @@ struct SimOptions {
 /// What the backend does with the toolkit's presentation records (animations, transitions, view
 /// changes).
 enum class Presenter {
-    /// Kept in animations() and transitions(); animations also become `anim` events with
-    /// `recordAnimations`.
+    /// Kept in animations() and transitions() and noted, with every plain set, by the reference
+    /// presentation; animations also become `anim` events with `recordAnimations`.
     Recording,
     /// Dropped as they are made: nothing kept, nothing formatted. The app behaves the same (its
     /// completions and delayed work do not depend on the records); this is the yardstick for
@@ -100,6 +101,8 @@ public:
         animations_.clear();
         transitions_.clear();
     }
+    /// What the screen shows, from the records (while recording).
+    const ReferencePresentation& presentation() const { return presentation_; }
     void setEventSink(std::function<void(const SimEvent&)> sink) { sink_ = std::move(sink); }
     /// Recording from the start; records already kept stay when switching off.
     void setPresenter(Presenter presenter);
@@ -142,6 +145,7 @@ private:
     std::vector<SimEvent> events_;
     std::vector<AnimationRecord> animations_;
     std::vector<TransitionRecord> transitions_;
+    ReferencePresentation presentation_;
     std::function<void(const SimEvent&)> sink_;
     Presenter presenter_ = Presenter::Recording;
     std::shared_ptr<MailComposeViewController> mail_;
