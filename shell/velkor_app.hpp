@@ -7,6 +7,7 @@
 // launch brightness and the Settings page seeds the store here); the main screen's will-appear;
 // did-become-active; did-appear. After launch() the accessors reach the app's objects, which live
 // as long as the VelkorApp.
+#include <cstdint>
 #include <memory>
 
 #include "platform/application_delegate.hpp"
@@ -24,6 +25,8 @@ class ViewController;
 class Draw;
 class TutorialViewController;
 class AboutViewController;
+class PreShowViewController;
+class TrainerRun;
 
 class VelkorApp {
   public:
@@ -33,6 +36,8 @@ class VelkorApp {
     VelkorApp& operator=(const VelkorApp&) = delete;
 
     void launch();
+    /// The seed of the trainer's random cards (before launch; the same seed asks the same cards).
+    void setTrainerSeed(std::uint64_t seed) { trainerSeed_ = seed; }
 
     platform::ApplicationDelegate& delegate();
     platform::Window& window();
@@ -42,6 +47,7 @@ class VelkorApp {
     Draw& draw();
     TutorialViewController& tutorial();
     AboutViewController& about();
+    PreShowViewController& preShow();
 
   private:
     platform::Environment& env_;
@@ -53,6 +59,9 @@ class VelkorApp {
     std::shared_ptr<ViewController> mainScreen_;
     std::shared_ptr<TutorialViewController> tutorial_;
     std::shared_ptr<AboutViewController> about_;
+    std::unique_ptr<TrainerRun> trainerRun_;
+    std::shared_ptr<PreShowViewController> preShow_;
+    std::uint64_t trainerSeed_ = 1;
     bool launched_ = false;
 };
 

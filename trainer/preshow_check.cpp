@@ -66,11 +66,11 @@ PreShowCheck::~PreShowCheck() {
     stop();
 }
 
-void PreShowCheck::start(double now) {
+void PreShowCheck::start(double now, Proximity proximity) {
     if (running_) return;
     running_ = true;
     startedAt_ = now;
-    triggerTried_ = false;
+    monitoring_ = proximity == Proximity::Monitor;
     motion_.clear();
     compass_.clear();
 
@@ -90,12 +90,13 @@ void PreShowCheck::start(double now) {
     });
     locationManager_->startUpdatingHeading();
 
-    env_.device.setProximityMonitoringEnabled(true);
+    if (monitoring_) env_.device.setProximityMonitoringEnabled(true);
     if (!proximityObserved_) {
         proximityObserved_ = true;
         env_.notifications.addObserver(lifetime_, platform::kProximityStateDidChangeNotification, &env_.device,
                                        [this](const platform::Notification&) {
-                                           if (running_ && env_.device.proximityState()) triggerTried_ = true;
+                                           if (running_ && monitoring_ && env_.device.proximityState())
+                                               triggerTried_ = true;
                                        });
     }
 
@@ -118,7 +119,7 @@ void PreShowCheck::stop() {
     running_ = false;
     motionManager_.reset();
     locationManager_.reset();
-    env_.device.setProximityMonitoringEnabled(false);
+    if (monitoring_) env_.device.setProximityMonitoringEnabled(false);
 }
 
 void PreShowCheck::fingerMoved() {

@@ -35,7 +35,12 @@ class PreShowCheck {
     PreShowCheck(platform::Environment& env, SettingsStore& settings);
     ~PreShowCheck();
 
-    void start(double now);
+    /// Whether the check switches proximity monitoring on to try the sensor. An armed performance
+    /// view would take a cover for its start trigger, so the check then leaves it off.
+    enum class Proximity { Monitor, LeaveOff };
+    void start(double now, Proximity proximity = Proximity::Monitor);
+    /// The trigger has been tried elsewhere (a trainer entry started on it).
+    void noteTriggerTried() { triggerTried_ = true; }
     void stop();
     bool isRunning() const { return running_; }
 
@@ -71,6 +76,7 @@ class PreShowCheck {
     bool running_ = false;
     double startedAt_ = 0;
     bool triggerTried_ = false;
+    bool monitoring_ = false;
     bool storageReadable_ = true, storageWritable_ = true;
     bool authenticatorAvailable_ = false;
     bool proximityObserved_ = false;

@@ -160,7 +160,8 @@ void PreShowViewController::openCheck() {
     if (panel_ != Panel::None) return;
     panel_ = Panel::Check;
     root_->setUserInteractionEnabled(true);
-    check_.start(env_.runLoop.now());
+    check_.start(env_.runLoop.now(), performance_.performanceArmed() ? PreShowCheck::Proximity::LeaveOff
+                                                                             : PreShowCheck::Proximity::Monitor);
     slide(*check_layout_.viewCheck, true);
     refreshCheck();
     if (refresh_) refresh_->invalidate();
@@ -196,7 +197,8 @@ void PreShowViewController::closeTrainer() {
     slide(*trainer_layout_.viewTrainer, false);
     // Back to the check, which measures afresh.
     panel_ = Panel::Check;
-    check_.start(env_.runLoop.now());
+    check_.start(env_.runLoop.now(), performance_.performanceArmed() ? PreShowCheck::Proximity::LeaveOff
+                                                                             : PreShowCheck::Proximity::Monitor);
     refreshCheck();
     if (refresh_) refresh_->invalidate();
     refresh_ = env_.runLoop.scheduledTimer(kRefreshInterval, platform::TimerRepeat::Repeating, lifetime_,
@@ -238,6 +240,7 @@ void PreShowViewController::entered(const TrainerPerformance::Entry& e) {
     std::optional<int> read;
     if (e.card) read = cards::cardIndex(*e.card);
     session_.enter(read, e.x, e.y, e.turn, e.sensitivity);
+    check_.noteTriggerTried();
     refreshTrainer();
 }
 

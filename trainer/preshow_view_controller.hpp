@@ -42,6 +42,8 @@ class TrainerPerformance {
     virtual void begin(Done done) = 0;
     /// Gives up an entry in progress (the screen is handed back, `done` never runs).
     virtual void cancel() = 0;
+    /// Whether the performance view has been armed (it then watches the proximity sensor itself).
+    virtual bool performanceArmed() const = 0;
 };
 
 class PreShowViewController : public platform::ViewControllerBase {
