@@ -90,13 +90,13 @@ void PreShowCheck::start(double now, Proximity proximity) {
     });
     locationManager_->startUpdatingHeading();
 
-    if (monitoring_) env_.device.setProximityMonitoringEnabled(true);
-    if (!proximityObserved_) {
-        proximityObserved_ = true;
-        env_.notifications.addObserver(lifetime_, platform::kProximityStateDidChangeNotification, &env_.device,
-                                       [this](const platform::Notification&) {
-                                           if (running_ && monitoring_ && env_.device.proximityState())
-                                               triggerTried_ = true;
+    if (monitoring_) {
+        env_.device.setProximityMonitoringEnabled(true);
+        // Registered for this run only: the registration goes with its lifetime at stop().
+        proximityLifetime_.emplace();
+        env_.notifications.addObserver(*proximityLifetime_, platform::kProximityStateDidChangeNotification,
+                                       &env_.device, [this](const platform::Notification&) {
+                                           if (running_ && env_.device.proximityState()) triggerTried_ = true;
                                        });
     }
 
@@ -120,6 +120,7 @@ void PreShowCheck::stop() {
     motionManager_.reset();
     locationManager_.reset();
     if (monitoring_) env_.device.setProximityMonitoringEnabled(false);
+    proximityLifetime_.reset();
 }
 
 void PreShowCheck::fingerMoved() {

@@ -79,7 +79,7 @@ class PreShowCheck {
     bool monitoring_ = false;
     bool storageReadable_ = true, storageWritable_ = true;
     bool authenticatorAvailable_ = false;
-    bool proximityObserved_ = false;
+    std::optional<platform::Lifetime> proximityLifetime_;
     mutable std::deque<Motion> motion_;
     mutable std::deque<Compass> compass_;
     std::unique_ptr<platform::MotionManager> motionManager_;

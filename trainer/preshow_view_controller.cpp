@@ -131,6 +131,11 @@ void PreShowViewController::viewDidLoad() {
 
     env_.notifications.addObserver(lifetime_, notifications::kPreShowCheck, nullptr,
                                    [this](const platform::Notification&) { openCheck(); });
+    // A performance opened while a panel is up (a home-screen quick action) closes the panels;
+    // the trainer's own entries post "lock" too and keep them.
+    env_.notifications.addObserver(lifetime_, notifications::kLock, nullptr, [this](const platform::Notification&) {
+        if (!entering_) hideAll();
+    });
     env_.notifications.addObserver(lifetime_, notifications::kHideElements, nullptr,
                                    [this](const platform::Notification&) { hideAll(); });
     env_.notifications.addObserver(lifetime_, platform::kReadinessDidChangeNotification, &env_.readiness,
