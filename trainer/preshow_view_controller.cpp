@@ -86,9 +86,9 @@ std::shared_ptr<platform::View> PreShowViewController::loadView() {
 
 void PreShowViewController::viewDidLoad() {
     platform::ViewControllerBase::viewDidLoad();
-    const auto onTap = [this](platform::Button* button, auto action) {
+    const auto onTap = [this](platform::Button* button, const auto& action) {
         button->addTarget(lifetime_, platform::ControlEvent::TouchUpInside,
-                          [this, action](platform::Control&) { action(); });
+                          [action](platform::Control&) { action(); });
     };
     onTap(check_layout_.btnCloseCheck, [this] { closeCheck(); });
     onTap(check_layout_.btnTrain, [this] { openTrainer(); });

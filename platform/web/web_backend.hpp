@@ -67,6 +67,10 @@ public:
     void lifecycle(int event);
     void authReply(int token, bool success);
     void authAvailability(bool available);
+    /// The pre-show check's probe answers (see check_bridge.hpp for the numbers).
+    void checkFacts(int motion, int wake, int standalone, int offline, int persist, int vibration, int host);
+    /// The compass accuracy iOS reports with its headings (degrees; negative: uncalibrated).
+    void compassAccuracy(double degrees);
 
 private:
     Window* window() const;
@@ -102,6 +106,7 @@ private:
     int motionSources_ = 0, headingSources_ = 0;  // the managers running at the end of the last turn
     std::optional<Acceleration> lastAcceleration_;
     std::optional<Heading> lastHeading_;
+    std::optional<double> compassAccuracy_;
     bool inTurn_ = false;
 };
 
