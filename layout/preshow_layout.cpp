@@ -87,7 +87,10 @@ TiltGridOutlets addGrid(platform::View& parent, const Rect& frame, const std::st
         fill->setBackgroundColor(kCellFill);
         fill->setUserInteractionEnabled(false);
         cellView->addSubview(fill);
-        addLabel(*cellView, {0, r.height() / 2 - 9, r.width(), 18}, std::string(cards::valueTitle(i)), medium(12),
+        // A narrow cell (the small grid's middle column) takes the value's initial.
+        std::string title(cards::valueTitle(i));
+        if (r.width() < 44 && title.size() > 2) title = title.substr(0, 1);
+        addLabel(*cellView, {0, r.height() / 2 - 9, r.width(), 18}, title, medium(12),
                  kSoftText, {}, platform::TextAlignment::Center);
     }
     return out;
@@ -260,7 +263,7 @@ TrainerLayout TrainerLayout::build(platform::Size pageSize, const Rect& band) {
     static const char* const kSuitMarks[4] = {"H", "D", "S", "C"};
     for (int i = 0; i < 4; ++i) {
         l.viewTrainerSuitBar[static_cast<std::size_t>(i)] = addBar("viewTrainerSuitBar" + std::to_string(i), kSuitMarks[i]);
-        x += 8 - barGap + barGap;
+        x += 8;
     }
     y += l.barHeight + 22;
     l.lblTrainerConfused = addLabel(s, {kMargin, y, full, 50}, "", medium(12), kText, "lblTrainerConfused");
