@@ -62,6 +62,9 @@ class CardReveal {
     virtual void fadeOut() = 0;
     /// Gives what this reveal shows back its untransformed geometry.
     virtual void resetTransforms() = 0;
+    /// The performance has been left (the way out): take everything this reveal put on the stage
+    /// off it, so that nothing of it shows when the stage is shown again. Hides by default.
+    virtual void clear() { hide(); }
     /// The revealed card's view, while there is one (the restart dissolves over it).
     virtual platform::View* shownCard() const = 0;
 };

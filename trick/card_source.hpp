@@ -40,6 +40,9 @@ class CardSource {
     virtual void beginPerformance() = 0;
     /// The card as entered now.
     virtual CardReading read() = 0;
+    /// The performance has been left (the way out): take no more readings, release the sensors.
+    /// The next arm() takes them again. Does nothing unless overridden.
+    virtual void disarm() {}
 };
 
 }  // namespace velkor

@@ -8,6 +8,7 @@
 #include "platform/device.hpp"
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
+#include "prefs/slider_table.hpp"
 #include "trick/card_selection.hpp"
 
 namespace velkor {
@@ -34,6 +35,12 @@ void track(std::vector<std::weak_ptr<platform::Timer>>& timers,
            const std::shared_ptr<platform::Timer>& timer) {
     std::erase_if(timers, [](const std::weak_ptr<platform::Timer>& t) { return !isLive(t); });
     timers.push_back(timer);
+}
+
+// A stored delay is read no longer than the slider's longest: a damaged or hand-made value
+// (1e30) would count down for ever, printing a line a second. Shorter values stay as stored.
+float storedDelay(const SettingsStore& settings, const SliderTable& table) {
+    return std::min(settings.floatForKey(table.key()), table.largestStoredValue());
 }
 
 }  // namespace
@@ -66,7 +73,7 @@ void Draw::arm() {
     if (armed_) stopPerformanceForReArm();
     armed_ = true;
 
-    zeroTouchCounter_ = static_cast<double>(settings_.floatForKey(keys::kCardLockingDelay));
+    zeroTouchCounter_ = static_cast<double>(storedDelay(settings_, lockingDelayTable()));
 
     reveal_ = nextReveal_;
     reveal_->arm();
@@ -146,10 +153,38 @@ void Draw::touchesBegan(const platform::Touches& touches) {
 }
 
 void Draw::motionEnded() {
+    // While the view is not shown (the main screen before a start, or after the way out) a
+    // shake would only darken the main screen under the performer's eyes: a browser's
+    // brightness is a black layer, and the screen would be left black.
+    if (isHidden() || alpha() < 0.01) return;
     env_.sound.play(kRestartVibration);
     restart();
     switchRestart_ = true;
     env_.log.write("RESTART");
+}
+
+void Draw::twoFingerHoldEnded() {
+    if (!armed_ || !leave_ || !leaveOwner_.alive()) return;
+    leave_();
+}
+
+void Draw::setLeaveHandler(platform::LifetimeRef owner, std::function<void()> handler) {
+    leaveOwner_ = std::move(owner);
+    leave_ = std::move(handler);
+}
+
+void Draw::endPerformance() {
+    if (!armed_) return;
+    stopPerformanceForReArm();
+    env_.log.write("STOP TIMERS");
+    armed_ = false;
+    swNoProximity_ = false;
+    cardSource_->disarm();
+    env_.device.setProximityMonitoringEnabled(false);
+    // Nothing of this performance may show when the view is shown again.
+    reveal_->clear();
+    if (imgPracticeImage_) imgPracticeImage_->removeFromSuperview();
+    imgPracticeImage_.reset();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -240,7 +275,7 @@ void Draw::zeroTouchAlgorithm() {
             zeroTouchCounter_ -= 1.0;
         } else {
             lastCard_ = myCard_;
-            zeroTouchCounter_ = static_cast<double>(settings_.floatForKey(keys::kCardLockingDelay));
+            zeroTouchCounter_ = static_cast<double>(storedDelay(settings_, lockingDelayTable()));
         }
         return;
     }
@@ -263,7 +298,7 @@ void Draw::restart() {
     env_.device.setProximityMonitoringEnabled(true);
     if (!env_.device.isProximityMonitoringEnabled()) swNoProximity_ = true;
     switchZeroTouch_ = false;
-    zeroTouchCounter_ = static_cast<double>(settings_.floatForKey(keys::kCardLockingDelay));
+    zeroTouchCounter_ = static_cast<double>(storedDelay(settings_, lockingDelayTable()));
 
     const auto changes = [this] {
         reveal_->fadeOut();
@@ -291,7 +326,7 @@ void Draw::cardReveal() {
 
     double delay = 0;
     if (settings_.boolForKey(keys::kEnableZeroTouch)) {
-        delay = static_cast<double>(settings_.floatForKey(keys::kCardRevealingDelay) - 1.0f);
+        delay = static_cast<double>(storedDelay(settings_, revealDelayTable()) - 1.0f);
     }
     env_.log.writef("DELAY FOR REVEAL = %f", delay);
 
@@ -331,7 +366,8 @@ void Draw::cardReveal() {
 }
 
 void Draw::prepareForRealCard() {
-    if (!settings_.boolForKey(keys::kEnableRealReveal)) return;
+    // A reveal of a performance that was left since arms nothing.
+    if (!armed_ || !settings_.boolForKey(keys::kEnableRealReveal)) return;
     env_.device.setProximityMonitoringEnabled(true);
     if (!env_.device.isProximityMonitoringEnabled()) swNoProximity_ = true;
     switchRealCard_ = true;

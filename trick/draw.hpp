@@ -26,9 +26,14 @@
 //   animation is still running does not arm the real card when it ends (the next trigger starts
 //   a new performance). A reveal made after the restart (a tap, where taps still reveal) is a
 //   performance of its own.
+// - The way out: two fingers held still on the view while it is armed ask the owner, through the
+//   leave handler, to end the performance; endPerformance() stops it as a re-arm does, then
+//   disarms the view: sensors stopped, proximity monitoring off, the overlay, the real card and
+//   the practice image taken out, and every trigger inert until the next "lock".
 // Not guaranteed: that artwork exists for a name (a missing image shows nothing).
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,8 +91,15 @@ class Draw : public platform::View {
     void touchesMoved(const platform::Touches& touches) override;
     /// The reveal tap, while a tap may reveal and zero touch is off.
     void touchesBegan(const platform::Touches& touches) override;
-    /// A shake: sound 1521, restart, "RESTART".
+    /// A shake: sound 1521, restart, "RESTART"; nothing while the view is not shown (alpha
+    /// below 0.01 or hidden: the main screen is in front).
     void motionEnded() override;
+    /// The way out, while armed: calls the leave handler (nothing otherwise).
+    void twoFingerHoldEnded() override;
+    /// Who ends the performance when the performer asks to leave it (the main screen).
+    void setLeaveHandler(platform::LifetimeRef owner, std::function<void()> handler);
+    /// Stops the performance and disarms the view (see the contract); nothing if not armed.
+    void endPerformance();
 
     // The performance.
     void cardFind();
@@ -177,6 +189,8 @@ class Draw : public platform::View {
 
     bool armed_ = false;
     bool proximityObserverRegistered_ = false;
+    platform::LifetimeRef leaveOwner_;
+    std::function<void()> leave_;
     std::optional<platform::Point> revealOrigin_;  // where the reveal tap opens the veil
     /// Counts restarts: pending work of a performance runs only while the count is the one it
     /// was made under.

@@ -45,6 +45,12 @@ void TiltCompassSource::accelerationUpdated(const platform::Acceleration& accele
     currentY_ = acceleration.y;
 }
 
+void TiltCompassSource::disarm() {
+    armed_ = false;
+    locationManager_.reset();
+    motionManager_.reset();
+}
+
 void TiltCompassSource::beginPerformance() {
     initialHeading_ = cards::truncateHeading(currentHeading_ ? currentHeading_->magneticHeading : 0.0);
 }

@@ -31,6 +31,7 @@ class TiltCompassSource final : public CardSource {
     void arm() override;
     /// Notes the start heading from the latest sample, in whole degrees.
     void beginPerformance() override;
+    void disarm() override;
     CardReading read() override;
 
     /// The sensors' callbacks (public so that a reading can be fed past the managers' filters).

@@ -107,6 +107,16 @@ void VeilReveal::fadeOut() {
     }
 }
 
+void VeilReveal::clear() {
+    hide();
+    if (const auto backdrop = backdrop_.lock()) backdrop->removeFromSuperview();
+    for (const auto& view : {imgTheImage_, imgRevelation_}) {
+        if (view) view->removeFromSuperview();
+    }
+    imgTheImage_.reset();
+    imgTheRealImage_.reset();
+}
+
 void VeilReveal::resetTransforms() {
     for (const auto& view : {imgTheImage_, imgRevelation_, imgTheRealImage_}) {
         if (view) view->setTransform(AffineTransform::identity());

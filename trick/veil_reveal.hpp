@@ -30,6 +30,7 @@ class VeilReveal final : public CardReveal {
     void hide() override;
     void fadeOut() override;
     void resetTransforms() override;
+    void clear() override;
     platform::View* shownCard() const override { return imgTheImage_.get(); }
 
     /// The four stops, in the order given, held as floats.

@@ -89,6 +89,7 @@ SimBackend::SimBackend(SimOptions options)
                                                      sensors_, sound_, auth_, *mailService_, *store_, bundle_, readiness_});
 
     log_.setSink([this](std::string_view line) { emit("log", std::string(line)); });
+    runLoop_.setLog(&log_);
     screen_.setSink([this](double b) { emit("brightness", fmt3(b)); });
     sound_.setSink([this](int id) { emit("sound", std::to_string(id)); });
     application_.setUrlSink([this](const std::string& url) { emit("open", url); });
@@ -189,6 +190,20 @@ void SimBackend::move(Point from, Point to, int steps) {
 void SimBackend::shake() {
     if (Window* w = window()) w->shake();
 }
+void SimBackend::twoFingerHold(Point at, double seconds) {
+    Window* w = window();
+    if (w == nullptr) return;
+    const Point first{at.x - 20, at.y};
+    const Point second{at.x + 20, at.y};
+    w->touchDown(first);
+    w->fingers({first});
+    w->fingers({first, second});
+    advance(seconds);
+    w->fingers({first});
+    w->touchUp(first);
+    w->fingers({});
+}
+void SimBackend::back() { application_.goBack(); }
 void SimBackend::cover() { device_.sensorChanged(true); }
 void SimBackend::uncover() { device_.sensorChanged(false); }
 void SimBackend::heading(double degrees, std::optional<double> accuracy) {

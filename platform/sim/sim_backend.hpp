@@ -85,6 +85,11 @@ public:
     void tap(Point p);
     void move(Point from, Point to, int steps);
     void shake();
+    /// Two fingers 40 points apart about `at`, held still for `seconds` (virtual time passes),
+    /// then lifted: the first lands through the one-finger path as well, as on a phone.
+    void twoFingerHold(Point at, double seconds);
+    /// The system's back (a phone's back gesture, the browser's back, Esc).
+    void back();
     void cover();
     void uncover();
     void heading(double degrees, std::optional<double> accuracy = std::nullopt);

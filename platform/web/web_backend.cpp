@@ -57,6 +57,7 @@ WebBackend::WebBackend(std::string version)
     device_ = std::make_unique<Device>(notifications_, agent_.model, agent_.systemVersion, false);
     mail_ = std::make_unique<WebMailService>();
     log_.setSink([](std::string_view line) { vk_log(std::string(line).c_str()); });
+    runLoop_.setLog(&log_);
     store_ = std::make_unique<WebKeyValueStore>(log_);
     bundle_.name = "Velkor";
     bundle_.shortVersion = std::move(version);
@@ -134,6 +135,10 @@ void WebBackend::turn() {
         headingWanted_ = heading;
         if (!heading) lastHeading_.reset();  // the compass stops: what it said goes stale
         vk_sensors(heading ? 1 : 0);
+    }
+    if (const bool back = application_.canGoBack(); back != backWanted_) {
+        backWanted_ = back;
+        vk_back_wanted(back ? 1 : 0);
     }
     const auto next = runLoop_.nextDeadline();
     if (!next) {
@@ -250,6 +255,23 @@ void WebBackend::shake() {
     turn();
 }
 
+void WebBackend::fingers(int count, double x0, double y0, double x1, double y1) {
+    if (Window* w = window()) {
+        std::vector<Point> points;
+        // Past two, only the count matters: any third finger breaks a two-finger hold.
+        for (int i = 0; i < std::clamp(count, 0, 10); ++i) {
+            points.push_back(i == 0 ? Point{x0, y0} : i == 1 ? Point{x1, y1} : Point{});
+        }
+        w->fingers(points);
+    }
+    turn();
+}
+
+void WebBackend::back() {
+    application_.goBack();
+    turn();
+}
+
 void WebBackend::lifecycle(int event) {
     if (delegate_ != nullptr) {
         if (event == kHidden) {
@@ -285,6 +307,12 @@ EMSCRIPTEN_KEEPALIVE void vk_timer() {
 }
 EMSCRIPTEN_KEEPALIVE void vk_touch(int phase, double x, double y) {
     if (auto* b = WebBackend::instance()) b->touch(phase, x, y);
+}
+EMSCRIPTEN_KEEPALIVE void vk_fingers(int count, double x0, double y0, double x1, double y1) {
+    if (auto* b = WebBackend::instance()) b->fingers(count, x0, y0, x1, y1);
+}
+EMSCRIPTEN_KEEPALIVE void vk_back() {
+    if (auto* b = WebBackend::instance()) b->back();
 }
 EMSCRIPTEN_KEEPALIVE void vk_wheel(double x, double y, double dx, double dy) {
     if (auto* b = WebBackend::instance()) b->wheel(x, y, dx, dy);

@@ -675,6 +675,50 @@ TEST_F(TDNotificationViewTest, NotificationAreaGrowsUpwardAndFoldsBack) {
     EXPECT_TRUE(sheet.isUserInteractionEnabled());
 }
 
+// The page dots of the notification style: one dot a page, clear until the delayed tint
+// animation, the current dot following the strip as it is paged, and none for a single page.
+TEST_F(TDNotificationViewTest, NotificationPageDotsCountThePagesAndFollowTheStrip) {
+    struct Case {
+        int pages;
+        std::vector<std::pair<double, int>> offsetsAndPages;  // strip offset, current dot
+    };
+    for (const Case& c : {Case{1, {}}, Case{2, {{0, 0}, {194.9, 0}, {195, 1}, {390, 1}, {2000, 1}}},
+                          Case{3, {{390, 1}, {585, 2}, {780, 2}, {-50, 0}}}}) {
+        panel = std::make_unique<TDNotificationView>(links);
+        panel->setEnableAuxView(true);
+        panel->setEnableHandleAnimation(true);
+        std::vector<platform::Image> images;
+        for (int i = 0; i < c.pages; ++i) images.push_back(image("page", 390, 200));
+        panel->setAuxViewsArray(images);
+        panel->showNotificationWithTitle("Title", "Message");
+        sim.advance(0.7);
+        const double opened = sim.now();
+        swipeUp(*panel->mainView());
+        ASSERT_NE(panel->auxView(), nullptr) << c.pages;
+        if (c.pages < 2) {
+            EXPECT_EQ(panel->pageController(), nullptr);
+            continue;
+        }
+        const auto& dots = *panel->pageController();
+        EXPECT_EQ(dots.numberOfPages(), c.pages);
+        EXPECT_EQ(dots.currentPage(), 0);
+        EXPECT_EQ(dots.pageIndicatorTintColor(), Color::lightGray()) << "the model holds the end of the animation";
+        const auto tint = records(dots, AnimatedProperty::PageIndicatorTint);
+        const auto current = records(dots, AnimatedProperty::CurrentPageIndicatorTint);
+        ASSERT_EQ(tint.size(), 1u);
+        ASSERT_EQ(current.size(), 1u);
+        EXPECT_EQ(std::get<Color>(tint[0]->from), Color::clear());
+        EXPECT_EQ(std::get<Color>(tint[0]->to), Color::lightGray());
+        EXPECT_EQ(std::get<Color>(current[0]->from), Color::clear());
+        EXPECT_EQ(std::get<Color>(current[0]->to), Color::black());
+        EXPECT_DOUBLE_EQ(tint[0]->begin, opened + 0.25);
+        for (const auto& [offset, page] : c.offsetsAndPages) {
+            strip().setContentOffset({offset, 0});
+            EXPECT_EQ(dots.currentPage(), page) << c.pages << " pages, offset " << offset;
+        }
+    }
+}
+
 TEST_F(TDNotificationViewTest, NotificationBodyCornersFollowTheHandleTint) {
     for (const double alpha : {0.9, 0.0}) {
         panel = std::make_unique<TDNotificationView>(links);

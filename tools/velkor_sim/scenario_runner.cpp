@@ -39,6 +39,10 @@ std::vector<std::string> split(const std::string& line) {
     return words;
 }
 
+/// The longest single wait: far beyond any performance, and short enough that the clock, summed
+/// over any script, stays where a timer's interval still moves it.
+constexpr double kMaxWait = 86400.0;
+
 /// A number as the scripts write it ("0.5", "-3", "nan", "inf"); false for anything else.
 bool parseNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
@@ -223,6 +227,7 @@ bool wait(Step& s) {
     double t = 0;
     if (!s.takes(1) || !s.number(1, t)) return false;
     if (!std::isfinite(t) || t < 0) return s.fail("wait needs a finite, non-negative time");
+    if (t > kMaxWait) return s.fail("wait takes at most 86400 seconds (one day) at a time");
     s.backend().advance(t);
     return true;
 }
@@ -376,6 +381,20 @@ bool uncover(Step& s) {
 bool shake(Step& s) {
     if (!s.takes(0)) return false;
     s.backend().shake();
+    return true;
+}
+
+bool hold(Step& s) {
+    double x = 0, y = 0, t = 0;
+    if (!s.takes(3) || !s.number(1, x) || !s.number(2, y) || !s.number(3, t)) return false;
+    if (!std::isfinite(t) || t < 0 || t > 3600) return s.fail("hold needs a time from 0 to 3600 seconds");
+    s.backend().twoFingerHold({x, y}, t);
+    return true;
+}
+
+bool back(Step& s) {
+    if (!s.takes(0)) return false;
+    s.backend().back();
     return true;
 }
 
@@ -595,6 +614,8 @@ constexpr Command kCommands[] = {
     {"cover", cover},
     {"uncover", uncover},
     {"shake", shake},
+    {"hold", hold},
+    {"back", back},
     {"quick-action", quickAction},
     {"app", app},
     {"auth", auth},
