@@ -13,6 +13,7 @@
 #include "platform/application_delegate.hpp"
 #include "platform/environment.hpp"
 #include "platform/geometry.hpp"
+#include "platform/lifetime.hpp"
 #include "platform/window.hpp"
 #include "prefs/build_settings.hpp"
 #include "prefs/external_links.hpp"
@@ -62,6 +63,8 @@ class VelkorApp {
     std::unique_ptr<TrainerRun> trainerRun_;
     std::shared_ptr<PreShowViewController> preShow_;
     std::uint64_t trainerSeed_ = 1;
+    // Last member: the way-out handler stops calling back before anything above goes.
+    platform::Lifetime lifetime_;
     bool launched_ = false;
 };
 

@@ -242,6 +242,10 @@ void PreShowViewController::go() {
 void PreShowViewController::entered(const TrainerPerformance::Entry& e) {
     if (!entering_) return;
     entering_ = false;
+    if (e.left) {
+        refreshTrainer();
+        return;
+    }
     std::optional<int> read;
     if (e.card) read = cards::cardIndex(*e.card);
     session_.enter(read, e.x, e.y, e.turn, e.sensitivity);

@@ -34,6 +34,8 @@ class TrainerPerformance {
     struct Entry {
         std::optional<std::string> card;
         double x = 0, y = 0, turn = 0, sensitivity = 0;
+        /// The performer took the way out (two fingers held): nothing was entered.
+        bool left = false;
     };
     using Done = std::function<void(const Entry&)>;
     virtual ~TrainerPerformance() = default;

@@ -31,6 +31,27 @@ void TrainerRun::cancel() {
     handBack();
 }
 
+void TrainerRun::leave() {
+    if (!active_) return;
+    active_ = false;
+    draw_.endPerformance();
+    handBack();
+    TrainerPerformance::Entry entry;
+    entry.left = true;
+    finish(entry);
+}
+
+void TrainerRun::finish(const TrainerPerformance::Entry& entry) {
+    env_.runLoop.dispatchAsync(
+        [this, entry] {
+            if (auto done = std::move(done_)) {
+                done_ = {};
+                done(entry);
+            }
+        },
+        lifetime_);
+}
+
 void TrainerRun::handBack() {
     draw_.setCardReveal(nullptr);
     draw_.setAlpha(0.0);
@@ -52,14 +73,7 @@ void TrainerRun::reveal(platform::View& /*stage*/, const RevealRequest& request,
     entry.turn = source.finalHeading();
     entry.sensitivity = static_cast<double>(settings_.floatForKey(keys::kCardValueSensitivity));
     handBack();
-    env_.runLoop.dispatchAsync(
-        [this, entry] {
-            if (auto done = std::move(done_)) {
-                done_ = {};
-                done(entry);
-            }
-        },
-        lifetime_);
+    finish(entry);
 }
 
 }  // namespace velkor

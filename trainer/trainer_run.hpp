@@ -29,6 +29,11 @@ class TrainerRun final : public TrainerPerformance, public CardReveal {
     void begin(Done done) override;
     void cancel() override;
     bool performanceArmed() const override { return draw_.isArmed(); }
+    /// Whether an entry is under way (the performance view is the trainer's).
+    bool inEntry() const { return active_; }
+    /// The way out during an entry: the performance ends (the view disarmed), the screen is handed
+    /// back and `done` hears that nothing was entered.
+    void leave();
 
     // CardReveal
     void arm() override {}
@@ -41,6 +46,7 @@ class TrainerRun final : public TrainerPerformance, public CardReveal {
 
   private:
     void handBack();
+    void finish(const TrainerPerformance::Entry& entry);
     platform::Environment& env_;
     SettingsStore& settings_;
     Draw& draw_;

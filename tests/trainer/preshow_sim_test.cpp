@@ -14,6 +14,7 @@
 #include "tools/velkor_sim/scenario_runner.hpp"
 #include "trainer/preshow_view_controller.hpp"
 #include "trick/card_selection.hpp"
+#include "shell/view_controller.hpp"
 #include "trick/draw.hpp"
 
 namespace velkor {
@@ -232,6 +233,32 @@ TEST(TrainerSim, ZeroTouchEntriesLockAsInAShowAndTheSameSeedAsksTheSameCards) {
     EXPECT_EQ(p[0], "trainer score 0/0");
     EXPECT_NE(std::find(p.begin(), p.end(), "trainer score 1/1"), p.end()) << s.out.str();
     EXPECT_EQ(s.out.str().find("imgTheImage"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velkor
+
+namespace velkor {
+namespace {
+
+TEST(TrainerSim, TheWayOutEndsAnEntryAndHandsTheScreenBack) {
+    // Before the trigger (a finger down after it is the reveal tap) or at any time by the back.
+    for (const char* way : {"hold 195 422 2\n", "heading 10\ncover\nuncover\nback\nwait 1\n"}) {
+        Session s;
+        s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\ntap btnTrainerGo\nwait 0.1\n" + way +
+              "wait 0.5\nprint trainer\nprint brightness\n");
+        const auto p = s.prints();
+        EXPECT_EQ(p[0], "trainer score 0/0") << way;
+        EXPECT_EQ(p.back(), "brightness 0.5") << way;
+        EXPECT_EQ(s.runner.app().draw().alpha(), 0.0) << way;
+        EXPECT_FALSE(s.runner.app().draw().isUserInteractionEnabled()) << way;
+        EXPECT_FALSE(s.runner.app().mainScreen().isPerforming()) << way;
+    }
+    // After the hold the trainer takes a new entry.
+    Session s;
+    s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\ntap btnTrainerGo\nwait 0.1\nhold 195 422 2\nwait 0.5\n" +
+          entry("7_of_diamonds", 0, 0, 0) + "print trainer\n");
+    EXPECT_EQ(s.prints()[0], "trainer score 1/1") << s.out.str();
 }
 
 }  // namespace
