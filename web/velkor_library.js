@@ -182,11 +182,17 @@ var VelkorLibrary = {
 
       // Listening costs nothing where no readings come; iOS sends them once the user allowed it
       // (asked from the start button's tap), everywhere else they come at once. A machine that
-      // sends none within a moment has no motion sensors: it gets the rehearsal pad.
+      // sends none within a moment has no motion sensors: without a touch screen it gets the
+      // rehearsal pad.
       VK.startSensors();
       var params = new URLSearchParams(location.search);
+      // The pad is for rehearsing on a computer: a machine with a touch screen is a phone or a
+      // tablet, where the pad would show over the dark performance (silent or refused sensors
+      // leave the screen black there; the pre-show check tells the performer before the show).
+      // ?pad asks for it anywhere.
+      var touchScreen = (navigator.maxTouchPoints || 0) > 0 || !!(w.matchMedia && matchMedia('(pointer: coarse)').matches);
       if (params.has('pad')) VK.showPad();
-      else if (!VK.ios()) setTimeout(function () { if (!VK.sawMotion) VK.showPad(); }, 1500);
+      else if (!touchScreen) setTimeout(function () { if (!VK.sawMotion) VK.showPad(); }, 1500);
 
       if (w.PublicKeyCredential && PublicKeyCredential.isUserVerifyingPlatformAuthenticatorAvailable) {
         PublicKeyCredential.isUserVerifyingPlatformAuthenticatorAvailable()
@@ -226,6 +232,14 @@ var VelkorLibrary = {
       if (!step) return;
       e.preventDefault();
       pad.move(step[0], step[1], step[2]);
+    },
+
+    // ---- relaunch ---------------------------------------------------------------------------
+    // A reload or relaunch during a performance opens as the start shortcut does (dark, a new
+    // performance): the app says so while it performs (vk_relaunch).
+    relaunchKey: 'velkor-relaunch',
+    relaunchAction: function () {
+      try { return localStorage.getItem(VK.relaunchKey) === 'start' ? 'start' : ''; } catch (e) { return ''; }
     },
 
     // ---- back -------------------------------------------------------------------------------
@@ -1256,6 +1270,12 @@ var VelkorLibrary = {
   vk_sensors: function (heading) { VK.wantHeading(!!heading); },
   vk_request_motion__deps: ['$VK'],
   vk_request_motion: function () { VK.requestMotion(); },
+  vk_relaunch__deps: ['$VK'],
+  vk_relaunch: function (into) {
+    try {
+      if (into) localStorage.setItem(VK.relaunchKey, 'start'); else localStorage.removeItem(VK.relaunchKey);
+    } catch (e) { /* no storage: a relaunch opens normally */ }
+  },
   vk_back_wanted__deps: ['$VK'],
   vk_back_wanted: function (wanted) { VK.wantBack(!!wanted); },
   vk_ready__deps: ['$VK'],
@@ -1264,7 +1284,7 @@ var VelkorLibrary = {
   vk_env_string: function (which, buf, len) {
     var s = '';
     if (which === 0) s = navigator.userAgent || '';
-    else if (which === 1) s = new URLSearchParams(location.search).get('action') || '';
+    else if (which === 1) s = new URLSearchParams(location.search).get('action') || VK.relaunchAction();
     var n = lengthBytesUTF8(s);
     if (n + 1 <= len) stringToUTF8(s, buf, len);
     return n;

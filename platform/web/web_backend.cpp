@@ -70,6 +70,7 @@ WebBackend::WebBackend(std::string version)
     screen_.setSink([](double b) { vk_brightness(b); });
     application_.setUrlSink([](const std::string& url) { vk_open_url(url.c_str()); });
     application_.setIdleSink([](bool disabled) { vk_wake_lock(disabled ? 1 : 0); });
+    application_.setRelaunchSink([](Relaunch r) { vk_relaunch(r == Relaunch::IntoQuickAction ? 1 : 0); });
     sound_.setSink([](int id) { vk_vibrate(id); });
     ui_.setPresentSink([this](ViewControllerBase&, const std::shared_ptr<ViewControllerBase>& vc) { presentForm(vc); });
     ui_.setDismissSink([](ViewControllerBase&) {});

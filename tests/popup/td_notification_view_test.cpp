@@ -147,6 +147,7 @@ TEST_F(TDNotificationViewTest, SettingsAreReadWhenThePanelIsShown) {
     panel->setAnimationOption(platform::AnimationOption::CurveLinear);
     panel->setAuxViewContentMode(platform::ContentMode::ScaleAspectFit);
     showItemAlert({image("auxView1", 680, 340), image("auxView2", 680, 340)});
+    sim.advance(0.25);  // the panel takes touches once it has come in
     swipeDown(*panel->mainView());
 
     View& card = *panel->mainView();
@@ -249,6 +250,7 @@ TEST_F(TDNotificationViewTest, WithoutHandleAnimationTheHandleHangsBelowAndFades
 TEST_F(TDNotificationViewTest, WithoutAuxViewThereIsNoHandleButASwipeStillOpensTheArea) {
     panel->setAuxViewsArray({image("auxView1", 680, 340)});
     panel->showAlertWithTitle("T", "M");
+    sim.advance(0.25);  // the panel takes touches once it has come in
     EXPECT_EQ(panel->auxViewHandle(), nullptr);
     EXPECT_EQ(window->subviews().size(), 2u);
     swipeDown(*panel->mainView());
@@ -303,6 +305,7 @@ TEST_F(TDNotificationViewTest, AlertPagesAreImageButtonsInAPagedStrip) {
     const auto first = image("auxView1", 680, 340), second = image("auxView2", 680, 340);
     panel->setAuxViewContentMode(platform::ContentMode::ScaleAspectFit);
     showItemAlert({first, second});
+    sim.advance(0.25);  // the panel takes touches once it has come in
     swipeDown(*panel->mainView());
 
     const auto& s = strip();
@@ -339,6 +342,7 @@ TEST_F(TDNotificationViewTest, AlertPagesAreImageButtonsInAPagedStrip) {
 
 TEST_F(TDNotificationViewTest, OneImageGivesNoIndicatorAndAStripThatDoesNotMove) {
     showItemAlert({image("auxView1", 680, 340)});
+    sim.advance(0.25);  // the panel takes touches once it has come in
     swipeDown(*panel->mainView());
     EXPECT_EQ(panel->pageController(), nullptr);
     EXPECT_EQ(panel->auxView()->frame(), (Rect{0, 206, 340, 170}));
@@ -350,6 +354,7 @@ TEST_F(TDNotificationViewTest, OneImageGivesNoIndicatorAndAStripThatDoesNotMove)
 
 TEST_F(TDNotificationViewTest, NoImagesStillEntersTheOpenStateWithoutGrowing) {
     showItemAlert({});
+    sim.advance(0.25);  // the panel takes touches once it has come in
     swipeDown(*panel->mainView());
     ASSERT_NE(panel->auxView(), nullptr);
     EXPECT_EQ(panel->auxView()->frame().size.height, 0);
@@ -508,6 +513,7 @@ TEST_F(TDNotificationViewTest, ClosingWithTheAreaOpenThenShowingAgainStartsClose
     EXPECT_EQ(panel->mainView()->frame(), (Rect{25, 319, 340, 206}));
     EXPECT_NE(panel->signView(), oldSign);
     EXPECT_EQ(window->subviews().size(), 3u);
+    sim.advance(0.25);  // the panel takes touches once it has come in
     swipeDown(*panel->mainView());
     EXPECT_EQ(panel->mainView()->frame(), (Rect{25, 219, 340, 406}));
 }
@@ -549,6 +555,7 @@ TEST_F(TDNotificationViewTest, ShowingAgainWhileShownReplacesTheEarlierPanel) {
     panel->showAlertWithTitle("C", "D");
     ASSERT_EQ(window->subviews().size(), 3u);
     EXPECT_EQ(window->subviews()[2], panel->mainView());
+    sim.advance(0.25);  // the panel takes touches once it has come in
     sim.tap({10, 10});
     sim.advance(0.25);
     EXPECT_TRUE(window->subviews().empty());
@@ -757,6 +764,7 @@ TEST_F(TDNotificationViewTest, ClosingTheNotificationSlidesItAllOutOfSight) {
     panel->showNotificationWithTitle("Title", "Message");
     EXPECT_EQ(panel->auxView(), nullptr);
     EXPECT_EQ(panel->mainView()->frame(), (Rect{0, 608, 390, 236}));
+    sim.advance(0.25);  // the panel takes touches once it has come in
     sim.tap({10, 10});  // the mask
     sim.advance(0.25);
     EXPECT_TRUE(window->subviews().empty());
