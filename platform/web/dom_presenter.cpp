@@ -6,6 +6,7 @@
 #include "platform/button.hpp"
 #include "platform/image_view.hpp"
 #include "platform/label.hpp"
+#include "platform/mail_compose_view_controller.hpp"
 #include "platform/page_control.hpp"
 #include "platform/scroll_view.hpp"
 #include "platform/shape_layer.hpp"
@@ -13,6 +14,7 @@
 #include "platform/switch_control.hpp"
 #include "platform/visual_effect_view.hpp"
 #include "platform/web/js_bridge.hpp"
+#include "platform/web/mailto_link.hpp"
 
 namespace platform::web {
 namespace {
@@ -113,11 +115,14 @@ const char* transitionKind(AnimationOptions options) {
 
 }  // namespace
 
-DomPresenter::DomPresenter(UiContext& ui, double originMs) : originMs_(originMs) {
-    ui.setChangeSink([this](const View& v) { changed(v); });
-    ui.setDestroySink([this](const View& v) { destroyed(v); });
-    ui.setAnimationSink([this](const AnimationRecord& r) { animation(r); });
-    ui.setTransitionSink([this](const TransitionRecord& r) { transitionStarted(r); });
+DomPresenter::DomPresenter(RunLoop& runLoop, double originMs) : runLoop_(runLoop), originMs_(originMs) {}
+
+void DomPresenter::present(ViewControllerBase&, const std::shared_ptr<ViewControllerBase>& vc) {
+    auto form = std::dynamic_pointer_cast<MailComposeViewController>(vc);
+    if (!form) return;
+    vk_open_mail(mailtoLink(form->toRecipients(), form->subject(), form->messageBody()).c_str());
+    // Finished on the next pass, outside the presentation call.
+    runLoop_.dispatchAsync([form] { form->finish(MailComposeResult::Sent); });
 }
 
 std::string DomPresenter::easing(Curve curve, const SpringCurve& spring) {
@@ -151,11 +156,11 @@ int DomPresenter::ensureId(const View& view) {
     return it->second;
 }
 
-void DomPresenter::changed(const View& view) {
+void DomPresenter::viewChanged(const View& view) {
     if (dirty_.insert(&view).second) dirtyOrder_.push_back(&view);
 }
 
-void DomPresenter::destroyed(const View& view) {
+void DomPresenter::viewDestroyed(const View& view) {
     dirty_.erase(&view);
     std::erase_if(pending_, [&](const Pending& p) { return p.view == &view; });
     std::erase_if(deferred_, [&](const Pending& p) { return p.view == &view; });
@@ -216,7 +221,7 @@ void DomPresenter::writeAnimation(const Pending& p) {
     w_.endObject();
 }
 
-void DomPresenter::transitionStarted(const TransitionRecord& r) {
+void DomPresenter::transition(const TransitionRecord& r) {
     if (r.view == nullptr) return;
     const char* kind = transitionKind(r.options);
     if (*kind == '\0' || !(r.duration > 0)) return;
@@ -248,7 +253,7 @@ void DomPresenter::flush() {
             } else if (presentable(*v)) {
                 sync(*v);
                 // Its superview's list of subviews now takes it in.
-                if (const View* parent = v->superview()) changed(*parent);
+                if (const View* parent = v->superview()) viewChanged(*parent);
             } else {
                 dirty_.erase(v);  // made when it can be seen, from its state then
             }

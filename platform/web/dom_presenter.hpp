@@ -20,6 +20,9 @@
 //   all its time (the page lets the newest animation of a property win).
 // - A transition first brings the page up to date and snapshots the view as it looks, so that
 //   the page can dissolve or flip from the old look to the new one.
+// - A mail form presented is handed to the page as a mailto: link and finished (as sent) on the
+//   next pass of the queue: the form is then the mail app's, and the page cannot learn how the
+//   user leaves it. Other presentations draw nothing of their own.
 // Main thread only.
 #include <string>
 #include <unordered_map>
@@ -27,16 +30,18 @@
 #include <vector>
 
 #include "platform/animation.hpp"
+#include "platform/presenter.hpp"
+#include "platform/run_loop.hpp"
 #include "platform/ui_context.hpp"
 #include "platform/view.hpp"
 #include "platform/web/json_writer.hpp"
 
 namespace platform::web {
 
-class DomPresenter {
+class DomPresenter final : public Presenter {
 public:
     /// `originMs` is the page time (performance.now() milliseconds) of the clock's zero.
-    DomPresenter(UiContext& ui, double originMs);
+    DomPresenter(RunLoop& runLoop, double originMs);
     DomPresenter(const DomPresenter&) = delete;
     DomPresenter& operator=(const DomPresenter&) = delete;
 
@@ -66,10 +71,11 @@ private:
         double endMs = 0;  // animations: the end, on the page's time base
         Motion motion{};
     };
-    void changed(const View& view);
-    void destroyed(const View& view);
-    void animation(const AnimationRecord& record);
-    void transitionStarted(const TransitionRecord& record);
+    void viewChanged(const View& view) override;
+    void viewDestroyed(const View& view) override;
+    void animation(const AnimationRecord& record) override;
+    void transition(const TransitionRecord& record) override;
+    void present(ViewControllerBase& presenter, const std::shared_ptr<ViewControllerBase>& presented) override;
     void sync(const View& view);
     void writeView(const View& view);
     int ensureId(const View& view);
@@ -78,6 +84,7 @@ private:
     /// Whether `view` is to have an element now (see the contract).
     bool presentable(const View& view) const;
 
+    RunLoop& runLoop_;
     double originMs_;
     std::unordered_map<const View*, int> ids_;
     std::unordered_set<const View*> dirty_;
