@@ -113,13 +113,21 @@ void SimBackend::Recorder::animation(const AnimationRecord& r) {
         std::snprintf(buf, sizeof buf, " duration=%g delay=%g curve=%s", r.duration, r.begin - b.now(),
                       curveName(r.curve));
         b.emit("anim", (r.targetName.empty() ? std::string("-") : r.targetName) + " " + propertyName(r.property) +
-                           " " + formatAnimatedValue(r.from) + " -> " + formatAnimatedValue(r.to) + buf);
+                           " " + formatAnimatedValue(r.from) + " -> " + formatAnimatedValue(r.to) + buf +
+                           " options=" + optionsName(r.options));
     }
 }
 
 void SimBackend::Recorder::transition(const TransitionRecord& r) {
-    if (backend_.presenter_ == sim::Presenter::Off) return;
-    backend_.transitions_.push_back(r);
+    SimBackend& b = backend_;
+    if (b.presenter_ == sim::Presenter::Off) return;
+    b.transitions_.push_back(r);
+    if (b.options_.recordAnimations) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, " duration=%g", r.duration);
+        b.emit("anim", (r.targetName.empty() ? std::string("-") : r.targetName) + " transition " +
+                           transitionName(r.options.transition()) + buf + " options=" + optionsName(r.options));
+    }
 }
 
 void SimBackend::Recorder::propertySet(const PropertySetRecord& r) {

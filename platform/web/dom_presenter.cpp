@@ -357,6 +357,7 @@ void DomPresenter::writeView(const View& v) {
             writeImage(w, "img", "is", b.image());
             writeImage(w, "bi", "bs", b.backgroundImage());
             w.key("en").integer(b.isEnabled() ? 1 : 0).key("se").integer(b.isSelected() ? 1 : 0);
+            w.key("hl").integer(b.isHighlighted() ? 1 : 0);
             w.key("bt").integer(static_cast<int>(b.buttonType()));
             break;
         }

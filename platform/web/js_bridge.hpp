@@ -10,7 +10,6 @@ void vk_snap(int id);
 void vk_transition(int id, const char* json);
 // The main queue's one timeout; a negative delay clears it.
 void vk_set_timeout(double milliseconds);
-void vk_measure(const char* text, const char* fontName, double size, double maxWidth, int lines, double* out);
 // localStorage under the app's prefix. get: the value's length (written into buf when it fits,
 // with a terminating zero) or -1 when absent; set: 1 when stored.
 int vk_store_available();

@@ -332,6 +332,21 @@ EMSCRIPTEN_KEEPALIVE void vk_compass_accuracy(double degrees) {
 EMSCRIPTEN_KEEPALIVE void vk_auth_availability(int available) {
     if (auto* b = WebBackend::instance()) b->authAvailability(available != 0);
 }
+// For the browser tests: how the app lays out `text` (UTF-8) in `fontName` at `size`, wrapped
+// within `maxWidth` (none when <= 0), `lines` at most: out[0] the widest line, unrounded,
+// out[1] the number of lines. The strings and the answer go through vk_scratch(), 8 KB.
+EMSCRIPTEN_KEEPALIVE char* vk_scratch() {
+    alignas(8) static char scratch[8192];
+    return scratch;
+}
+EMSCRIPTEN_KEEPALIVE void vk_text_layout(const char* text, const char* fontName, double size, double maxWidth, int lines,
+                                         double* out) {
+    auto* b = WebBackend::instance();
+    if (b == nullptr || text == nullptr || fontName == nullptr || out == nullptr) return;
+    const auto l = b->textLayout(text, platform::Font{fontName, size}, maxWidth, lines);
+    out[0] = l.width;
+    out[1] = l.count;
+}
 // For the benchmark (e2e/bench.mjs): the bytes of the C++ heap in use now.
 EMSCRIPTEN_KEEPALIVE double vk_heap_in_use() {
     return static_cast<double>(emmalloc_dynamic_heap_size() - emmalloc_free_dynamic_memory());

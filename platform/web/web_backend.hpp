@@ -35,7 +35,7 @@
 #include "platform/web/web_authenticator.hpp"
 #include "platform/web/web_clock.hpp"
 #include "platform/web/web_key_value_store.hpp"
-#include "platform/web/web_text_metrics.hpp"
+#include "platform/web/table_text_metrics.hpp"
 #include "platform/window.hpp"
 
 namespace platform::web {
@@ -76,6 +76,10 @@ public:
     void checkFacts(int motion, int wake, int standalone, int offline, int persist, int vibration, int host);
     /// The compass accuracy iOS reports with its headings (degrees; negative: uncalibrated).
     void compassAccuracy(double degrees);
+    /// How the layouts measure text (for the browser tests).
+    TableTextMetrics::Lines textLayout(std::string_view text, const Font& font, double maxWidth, int lines) const {
+        return metrics_.layout(text, font, maxWidth, lines);
+    }
 
 private:
     /// The shared services' effects as calls into the page.
@@ -94,7 +98,7 @@ private:
 
     WebClock clock_;
     RunLoop runLoop_;
-    WebTextMetrics metrics_;
+    TableTextMetrics metrics_{FontMetricsTable::faces()};
     UiContext ui_;
     Effects effects_;
     // The browser cannot read the screen's brightness: the user's own reads as full.

@@ -134,3 +134,50 @@ TEST(VelkorSim, AHugeStoredLockingDelayCountsDownNoLongerThanTheSlidersLongest) 
 }
 
 }  // namespace
+
+TEST(VelkorSim, ADragScrollsSettingsAndPrintShowsOffsetsAndStatesWhileNothingStoredChanges) {
+    const Result r = runSim("", R"(tap btnMenu
+wait 1
+tap btnSettings
+wait 1
+print scrollSettings
+print lblTextCardRevealDelay
+print swZeroTouch
+# from the sensitivity slider's track, upward in a fifth of a second
+drag 300 600 300 450 0.2
+wait 3
+print scrollSettings
+print setting CardValueSensitivity
+print sldCardValueSensitivity
+)");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("print scrollSettings frame=(0,112,390,615) center=(195,419.5) alpha=1 hidden=0 touch=1 "
+                         "transform=[1,0,0,1,0,0] offset=(0,0)\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("text=\"Reveal Delay\" enabled=0\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("on=0 enabled=1 selected=0\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("offset=(0,0)\n", r.out.find("[5.200] print scrollSettings")), std::string::npos)
+        << "the page moved: " << r.out;
+    EXPECT_NE(r.out.find("[5.200] print setting CardValueSensitivity 30\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("value=2 enabled=1 selected=0\n"), std::string::npos) << r.out;
+}
+
+TEST(VelkorSim, MailFinishesThePresentedFormAndIsRefusedWithoutOne) {
+    const Result ok = runSim("", "tap btnMenu\nwait 1\ntap btnAbout\nwait 1\ntap btnEmail\nmail cancelled\nmail sent\n");
+    EXPECT_EQ(ok.status, 2) << "the form went with the first answer: " << ok.out;
+    EXPECT_NE(ok.out.find("line 7: no mail form is presented"), std::string::npos) << ok.out;
+    EXPECT_NE(ok.out.find("] mail to="), std::string::npos) << ok.out;
+    const Result bad = runSim("", "mail lost\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.out.find("mail takes sent, cancelled or failed"), std::string::npos) << bad.out;
+    const Result slow = runSim("", "drag 1 2 3 4 61\n");
+    EXPECT_EQ(slow.status, 2);
+    EXPECT_NE(slow.out.find("drag needs a time from 0 to 60 seconds"), std::string::npos) << slow.out;
+}
+
+TEST(VelkorSim, AnimationsShowTheirOptionsAndTransitions) {
+    const Result r = runSim("--animations", "tap btnMenu\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find(" options=allow-user-interaction\n"), std::string::npos) << r.out;
+}
