@@ -99,6 +99,25 @@ TEST(VelkorSim, PresentShowsWhatTheScreenShowsWhileTheModelHasMovedOn) {
     EXPECT_TRUE(at("unknown property 'opacity'")) << r.out;
 }
 
+TEST(VelkorSim, PresentAtAnInstantAFrameIsDrawnFor) {
+    // The card of a reveal tap at 2 fades in from 2.5 to 3.5. A frame drawn for 2.49 shows the
+    // model of now (3.0), at 2.49: the fade still waits; one drawn for 3.5 shows it done.
+    const std::string start = "tap btnStart\nwait 1\nmove 100 100 150 150\nwait 1\ntouch 195 422\nwait 1\n";
+    const Result r = runSim("--proximity no", start + "present imgTheImage alpha 2.49\npresent imgTheImage alpha\n"
+                                                      "print --presentation imgTheImage 2.49\n"
+                                                      "present imgTheImage alpha 3.5\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("[3.000] print present imgTheImage alpha 2.49 0\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("[3.000] print present imgTheImage alpha 0.5\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("[3.000] print --presentation imgTheImage 2.49 frame=("), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("[3.000] print present imgTheImage alpha 3.5 1\n"), std::string::npos) << r.out;
+    for (const char* late : {"present imgTheImage alpha 4.5\n", "present imgTheImage alpha 1.9\n",
+                             "print --presentation imgTheImage soon\n", "present imgTheImage alpha 2.5 2.6\n"}) {
+        const Result bad = runSim("--proximity no", start + late);
+        EXPECT_EQ(bad.status, 2) << late << bad.out;
+    }
+}
+
 TEST(VelkorSim, AWaitBeyondADayIsRefusedWithStatusTwo) {
     for (const char* script : {"wait 86400.001\n", "wait 1e30\n", "wait 1e308\nwait 1e308\n"}) {
         const Result r = runSim("", script);

@@ -79,19 +79,15 @@ platform::Point centreInWindow(const platform::View& v) {
 }  // namespace
 
 std::string describeView(const platform::View& v, const platform::sim::ReferencePresentation* presentation,
-                         double time) {
+                         double time, double madeBy) {
     using platform::AnimatedProperty;
     // The geometry and alpha as the screen shows them, or the model's.
-    const platform::Rect f = presentation ? presentation->frameAt(v, time) : v.frame();
-    const platform::Point c =
-        presentation ? std::get<platform::Point>(presentation->valueAt(v, AnimatedProperty::Center, time))
-                     : v.center();
-    const double alpha =
-        presentation ? std::get<double>(presentation->valueAt(v, AnimatedProperty::Alpha, time)) : v.alpha();
+    const auto shown = [&](AnimatedProperty p) { return presentation->valueAt(v, p, time, madeBy); };
+    const platform::Rect f = presentation ? presentation->frameAt(v, time, madeBy) : v.frame();
+    const platform::Point c = presentation ? std::get<platform::Point>(shown(AnimatedProperty::Center)) : v.center();
+    const double alpha = presentation ? std::get<double>(shown(AnimatedProperty::Alpha)) : v.alpha();
     const platform::AffineTransform t =
-        presentation
-            ? std::get<platform::AffineTransform>(presentation->valueAt(v, AnimatedProperty::Transform, time))
-            : v.transform();
+        presentation ? std::get<platform::AffineTransform>(shown(AnimatedProperty::Transform)) : v.transform();
     std::string s = "frame=(" + g(f.origin.x) + "," + g(f.origin.y) + "," + g(f.size.width) + "," +
                     g(f.size.height) + ") center=(" + g(c.x) + "," + g(c.y) + ") alpha=" + g(alpha) +
                     " hidden=" + (v.isHidden() ? "1" : "0") +
@@ -588,12 +584,35 @@ bool printTrainer(Step& s) {
     return true;
 }
 
+/// The instant of an optional last argument `T` of `present` and `print --presentation`: what
+/// a frame drawn for T shows once the model has come to now (a browser draws a frame for an
+/// instant a little off its clock, behind or ahead); now when there is none. Within a second of
+/// now.
+bool drawnAt(Step& s, std::size_t words, double& out) {
+    out = s.backend().now();
+    if (s.args.size() == words) return true;
+    if (s.args.size() != words + 1) return s.fail("'" + s.args[0] + "' takes at most one instant after the name");
+    double t = 0;
+    if (!s.number(words, t)) return false;
+    if (!(std::abs(t - out) <= 1)) return s.fail("the instant must be within a second of now");
+    out = t;
+    return true;
+}
+
+std::string instantWord(const Step& s, std::size_t words) {
+    return s.args.size() > words ? " " + s.args[words] : std::string();
+}
+
+/// `print --presentation NAME [T]`: `print NAME` as the screen shows it.
 bool printPresentation(Step& s) {
-    if (s.args.size() != 3) return s.fail("print --presentation takes one name");
-    platform::View* v = s.runner.find(s.args[2]);
-    if (v == nullptr) return s.fail("unknown name '" + s.args[2] + "'");
+    if (s.args.size() < 3) return s.fail("print --presentation takes one name");
+    platform::View* v = s.view(2);
+    if (v == nullptr) return false;
+    double drawn = 0;
+    if (!drawnAt(s, 3, drawn)) return false;
     auto& be = s.backend();
-    s.print("--presentation " + s.args[2] + " " + describeView(*v, &be.presentation(), be.now()));
+    s.print("--presentation " + s.args[2] + instantWord(s, 3) + " " +
+            describeView(*v, &be.presentation(), drawn, be.now()));
     return true;
 }
 
@@ -628,22 +647,24 @@ bool print(Step& s) {
     return true;
 }
 
-/// `present NAME PROPERTY`: one property as the screen shows it now.
+/// `present NAME PROPERTY [T]`: one property as the screen shows it now (or as a frame drawn for
+/// T shows it).
 bool present(Step& s) {
-    if (!s.takes(2)) return false;
+    if (s.args.size() < 3) return s.fail("'present' takes a name and a property");
     platform::View* v = s.view(1);
     if (v == nullptr) return false;
+    double drawn = 0;
+    if (!drawnAt(s, 3, drawn)) return false;
     auto& be = s.backend();
     std::string value;
     if (s.args[2] == "frame") {
-        const platform::Rect f = be.presentation().frameAt(*v, be.now());
-        value = platform::formatAnimatedValue(f);
+        value = platform::formatAnimatedValue(be.presentation().frameAt(*v, drawn, be.now()));
     } else {
         const auto property = platform::sim::ReferencePresentation::propertyNamed(s.args[2]);
         if (!property) return s.fail("unknown property '" + s.args[2] + "'");
-        value = platform::formatAnimatedValue(be.presentation().valueAt(*v, *property, be.now()));
+        value = platform::formatAnimatedValue(be.presentation().valueAt(*v, *property, drawn, be.now()));
     }
-    s.print("present " + s.args[1] + " " + s.args[2] + " " + value);
+    s.print("present " + s.args[1] + " " + s.args[2] + instantWord(s, 3) + " " + value);
     return true;
 }
 
