@@ -121,6 +121,7 @@ test('offline ready once the service worker has installed every file', async () 
   await enableSensors(cdp, page, server.url);
   await open(page, server.url);
   await until(page, () => navigator.serviceWorker.controller !== null, undefined, 20000);
+  await sleep(1500);
   await openCheck(page);
   await rowIs(page, 'offline', GREEN, 10000);
   assert.match(await textOf(page, 'lblCheckDetail_offline'), /every file kept/);
