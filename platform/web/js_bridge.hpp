@@ -29,6 +29,8 @@ void vk_request_motion();
 // Whether the app follows the compass now (the page reads it only then).
 void vk_sensors(int heading);
 void vk_ready();
+// The page time (performance.now() milliseconds) of the clock's zero, marked as "velkor-clock".
+void vk_clock_origin(double milliseconds);
 // Whether the app has somewhere to go back to (the page then keeps a history entry of its own,
 // so that the browser's back comes to the app instead of leaving it).
 void vk_back_wanted(int wanted);
@@ -41,7 +43,7 @@ double vk_env_number(int which);
 
 namespace platform::web {
 enum EnvString { kUserAgent = 0, kLaunchAction = 1 };
-enum EnvNumber { kWindowWidth = 0, kWindowHeight = 1, kMaxTouchPoints = 2, kYear = 3 };
+enum EnvNumber { kWindowWidth = 0, kWindowHeight = 1, kMaxTouchPoints = 2, kYear = 3, kCanVibrate = 4 };
 enum TouchPhase { kTouchDown = 0, kTouchMove = 1, kTouchUp = 2 };
 enum MotionSource { kBrowserReading = 0, kPadReading = 1 };
 enum OrientationSource { kIosCompass = 0, kAbsoluteOrientation = 1, kPadHeading = 2 };
