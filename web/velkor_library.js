@@ -8,7 +8,8 @@
 // which together put the view's centre at its centre and apply its transform about it. Every
 // named view carries data-id, every image view data-image. Animations are Web Animations with
 // the model's from and to values, their start on the page's clock and fill: backwards, so that
-// the old value shows during a delay.
+// the old value shows during a delay; every newer set of a property ends the earlier animations
+// of it (the presentation rule of platform/animation.hpp).
 
 var VelkorLibrary = {
   $VK: {
@@ -824,9 +825,31 @@ var VelkorLibrary = {
     },
 
     // ---- animation -----------------------------------------------------------------------
+    // The presentation rule: a newer set of a property supersedes every earlier animation of it
+    // on that view, running or waiting for its delay. Each element keeps, per property, the
+    // animations that draw it (el.vk.an); a new animation of the property, or a cancel sent for a
+    // set that is no animation, ends them first.
+    anKey: function (a) { return a.ly === undefined ? a.p : a.p + ':' + a.ly; },
+    supersede: function (el, key) {
+      var an = el.vk.an && el.vk.an[key];
+      if (!an) return;
+      el.vk.an[key] = null;
+      for (var i = 0; i < an.length; i++) an[i].cancel();
+    },
     animate: function (id, a) {
       var el = VK.els.get(id);
       if (!el) return;
+      var key = VK.anKey(a);
+      VK.supersede(el, key);
+      if (a.x) return;  // a set that is no animation: the model's value shows
+      VK.made = [];
+      VK.animateProperty(el, a);
+      if (!el.vk.an) el.vk.an = {};
+      el.vk.an[key] = VK.made;
+      VK.made = null;
+    },
+    made: null,
+    animateProperty: function (el, a) {
       var fromCurrent = (a.o & 4) !== 0, cs = fromCurrent ? getComputedStyle(el) : null;
       var kf = null;
       switch (a.p) {
@@ -1004,6 +1027,7 @@ var VelkorLibrary = {
         try { an = el.animate(kf, opts); } catch (e2) { return null; }
       }
       an.startTime = start;
+      if (VK.made) VK.made.push(an);
       return an;
     },
 
@@ -1017,6 +1041,11 @@ var VelkorLibrary = {
       strip(c);
       c.querySelectorAll('[data-id],[data-image]').forEach(strip);
       c.classList.add('snap');
+      // The look as drawn, in the middle of an animation too (a copy has none of them).
+      var cs = getComputedStyle(el);
+      c.style.opacity = cs.opacity;
+      c.style.transform = cs.transform;
+      c.style.translate = cs.translate;
       VK.snaps.set(id, c);
     },
     transition: function (id, t) {
@@ -1027,8 +1056,9 @@ var VelkorLibrary = {
       var end = function () { old.remove(); };
       var a;
       if (t.k === 'x') {
-        a = VK.run(old, { opacity: [getComputedStyle(el).opacity, 0] }, t.s, t.d, 'ease-in-out', 0);
-        VK.run(el, { opacity: [0, getComputedStyle(el).opacity] }, t.s, t.d, 'ease-in-out', 0);
+        // The old look dissolves over the new one, which shows at once (as the block's changes
+        // do).
+        a = VK.run(old, { opacity: [old.style.opacity || 1, 0] }, t.s, t.d, 'ease-in-out', 0);
       } else {
         var axis = (t.k === 't' || t.k === 'b') ? 'x ' : 'y ';
         var sign = (t.k === 'l' || t.k === 't') ? 1 : -1;
@@ -1147,6 +1177,9 @@ var VelkorLibrary = {
   vk_sensors: function (heading) { VK.wantHeading(!!heading); },
   vk_request_motion__deps: ['$VK'],
   vk_request_motion: function () { VK.requestMotion(); },
+  vk_clock_origin: function (ms) {
+    try { performance.mark('velkor-clock', { startTime: ms }); } catch (e) { /* an old browser: no mark */ }
+  },
   vk_relaunch__deps: ['$VK'],
   vk_relaunch: function (into) {
     try {

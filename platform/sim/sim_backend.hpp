@@ -113,7 +113,14 @@ public:
     }
     /// What the screen shows, from the records (while recording).
     const ReferencePresentation& presentation() const { return presentation_; }
-    void setEventSink(std::function<void(const SimEvent&)> sink) { sink_ = std::move(sink); }
+    /// The sink is given the events already kept first (those made while the backend was being
+    /// built, such as a damaged settings file's report), then each new one as it happens.
+    void setEventSink(std::function<void(const SimEvent&)> sink) {
+        sink_ = std::move(sink);
+        if (sink_) {
+            for (const SimEvent& e : events_) sink_(e);
+        }
+    }
     /// Recording from the start; records already kept stay when switching off.
     void setPresenter(Presenter presenter);
     Presenter presenter() const { return presenter_; }

@@ -29,6 +29,8 @@ void vk_request_motion();
 // Whether the app follows the compass now (the page reads it only then).
 void vk_sensors(int heading);
 void vk_ready();
+// The page time (performance.now() milliseconds) of the clock's zero, marked as "velkor-clock".
+void vk_clock_origin(double milliseconds);
 // Whether the app has somewhere to go back to (the page then keeps a history entry of its own,
 // so that the browser's back comes to the app instead of leaving it).
 void vk_back_wanted(int wanted);

@@ -49,6 +49,10 @@ WebBackend::WebBackend(std::string version)
       convention_(agent_.platform) {
     current() = this;
     UiContext::install(&ui_);
+    // The launch is one turn, at the clock's zero, as in the sim: everything it starts begins
+    // then. The page marks that instant ("velkor-clock"), so that tests can read its times.
+    clock_.pin(0);
+    vk_clock_origin(clock_.originMilliseconds());
     // No proximity sensor can be read from a page: monitoring reads back off.
     device_ = std::make_unique<Device>(services_.notifications, agent_.model, agent_.systemVersion, false);
     mail_ = std::make_unique<WebMailService>();
