@@ -130,6 +130,23 @@ class SettingsRows {
         return out;
     }
 
+    /// A full-width row that opens another panel: a caption, a hint and an arrow.
+    platform::Button* linkRow(const char* caption, const char* hint, const char* identifier) {
+        const double fullWidth = std::max(0.0, width_ - 2 * kMargin);
+        const double hintHeight = textHeight(hint, medium(12), fullWidth - 24);
+        const double rowHeight = 26 + hintHeight;
+        auto button = std::make_shared<platform::Button>();
+        button->setFrame({kMargin, y_, fullWidth, rowHeight});
+        platform::Button* result = addTo(page_, std::move(button), identifier);
+        addLabel(*result, {0, 0, fullWidth - 24, 24}, caption, bold(17), kOrange)->setUserInteractionEnabled(false);
+        addLabel(*result, {0, 26, fullWidth - 24, hintHeight}, hint, medium(12), kHint)->setUserInteractionEnabled(false);
+        addLabel(*result, {fullWidth - 20, (rowHeight - 24) / 2, 20, 24}, ">", bold(17), kOrange,
+                 platform::TextAlignment::Right)
+            ->setUserInteractionEnabled(false);
+        endRow(rowHeight);
+        return result;
+    }
+
     double contentHeight() const { return y_; }
 
   private:
@@ -146,6 +163,8 @@ class SettingsRows {
 
 void buildSettingsPage(TutorialLayout& layout, platform::ScrollView& page, double width, double height) {
     SettingsRows rows(page, width);
+    layout.btnPreShowCheck = rows.linkRow("PRE-SHOW CHECK", "Sensors, trigger, screen and storage of this phone; and the trainer.",
+                                          "btnPreShowCheck");
     layout.swZeroTouch = rows.switchRow(
         "Zero Touch", "Velkor locks onto the card by itself: no tap reveals it.", "swZeroTouch");
 

@@ -11,6 +11,7 @@
 // anything: the controller wires the controls. The outlets are non-owning; `root` owns the tree.
 #include <memory>
 
+#include "platform/button.hpp"
 #include "platform/geometry.hpp"
 #include "platform/image_view.hpp"
 #include "platform/label.hpp"
@@ -44,6 +45,8 @@ class TutorialLayout {
 
     platform::ScrollView* scrollInstructions = nullptr;
     platform::ScrollView* scrollSettings = nullptr;
+    /// The row at the top of the Settings page that opens the pre-show check.
+    platform::Button* btnPreShowCheck = nullptr;
     platform::Switch* swProtection = nullptr;
     platform::Switch* swZeroTouch = nullptr;
     platform::Switch* swTapticNotification = nullptr;

@@ -31,6 +31,9 @@ std::shared_ptr<platform::View> TutorialViewController::loadView() {
     wire(layout_.swTapticNotification, &TutorialViewController::enableTapticNotification);
     wire(layout_.swZeroTouch, &TutorialViewController::enableZeroTouch);
     wire(layout_.swProtection, &TutorialViewController::enableProtection);
+    layout_.btnPreShowCheck->addTarget(lifetime_, platform::ControlEvent::TouchUpInside, [this](platform::Control&) {
+        env_.notifications.post(notifications::kPreShowCheck, this);
+    });
     return layout_.root;
 }
 

@@ -49,6 +49,7 @@ class TutorialViewController : public platform::ViewControllerBase {
     // Outlets (valid once the view is loaded).
     platform::ScrollView* scrollInstructions() const { return layout_.scrollInstructions; }
     platform::ScrollView* scrollSettings() const { return layout_.scrollSettings; }
+    platform::Button* btnPreShowCheck() const { return layout_.btnPreShowCheck; }
     platform::Switch* swProtection() const { return layout_.swProtection; }
     platform::Switch* swZeroTouch() const { return layout_.swZeroTouch; }
     platform::Switch* swTapticNotification() const { return layout_.swTapticNotification; }
