@@ -56,6 +56,8 @@ WebBackend::WebBackend(std::string version)
     vk_clock_origin(clock_.originMilliseconds());
     // No proximity sensor can be read from a page: monitoring reads back off.
     device_ = std::make_unique<Device>(services_.notifications, agent_.model, agent_.systemVersion, false);
+    device_->setSystemName(agent_.systemName);
+    services_.sound.setCanVibrate(vk_env_number(kCanVibrate) != 0);
     mail_ = std::make_unique<WebMailService>();
     runLoop_.setLog(&services_.log);
     store_ = std::make_unique<WebKeyValueStore>(services_.log);
