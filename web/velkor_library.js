@@ -108,6 +108,10 @@ var VelkorLibrary = {
       s.top = Math.round(y + (h - VK.size[1] * k) / 2) + 'px';
       s.transformOrigin = '0 0';
       s.transform = k === 1 ? '' : 'scale(' + k + ')';
+      // A scaled stage's edge falls inside a pixel, where what the stage clips away (the
+      // background pictures reach past the window) would blend into that pixel beside a black
+      // screen: the pixel at the edge is clipped away too.
+      s.clipPath = k === 1 ? '' : 'inset(1px)';
     },
 
     // Once the app has launched: input, sensors, lifecycle, services that answer later.
