@@ -170,6 +170,25 @@ MUTATIONS = [
     ("codec-tag", "web", "a float is written with the integer tag",
      [("platform/web/stored_value_codec.hpp", "std::snprintf(buf, sizeof buf, \"f:%.9g\"", "std::snprintf(buf, sizeof buf, \"i:%.9g\""),
       ("platform/web/stored_value_codec.hpp", "return \"f:\" + *text;", "return \"i:\" + *text;")]),
+    # ---- written after the first runs, to try the tests on faults they were not written for ----
+    ("mailto-crlf", "web", "a CRLF in the body becomes two line breaks",
+     [("platform/web/mailto_link.hpp", "if (i + 1 < text.size() && text[i + 1] == '\\n') ++i;", "")]),
+    ("ua-version", "web", "an underscore in the system version is dropped",
+     [("platform/web/user_agent_info.hpp", "else if (c == '_' || c == '.') v += '.';", "else if (c == '.') v += '.';")]),
+    ("fmt-escape-del", "stores", "DEL in a key is written raw",
+     [("platform/sim/file_key_value_store.cpp", "} else if (byte < 0x20 || byte == 0x7f) {\n            out += \"\\\\x\";",
+       "} else if (byte < 0x20) {\n            out += \"\\\\x\";"),
+      ("platform/sim/settings_file_format.cpp", "} else if (byte < 0x20 || byte == 0x7f) {\n            out += \"\\\\x\";",
+       "} else if (byte < 0x20) {\n            out += \"\\\\x\";")]),
+    ("text-portable-tie", "stores", "the portable form prefers the scientific text on a tie",
+     [("platform/stored_value_text.cpp", "out.append(scientific.size() < fixed.size() ? scientific : fixed);",
+       "out.append(scientific.size() <= fixed.size() ? scientific : fixed);")]),
+    ("text-portable-underflow", "stores", "the portable reader takes a value below the float's range as 0",
+     [("platform/stored_value_text.cpp", "    if (value == 0.0f && nonzero) return std::nullopt;  // below it\n", "")]),
+    ("rl-nonfinite-timer", "toolkit", "a timer with a non-finite interval is scheduled",
+     [("platform/run_loop.cpp", "if (!std::isfinite(interval) || !std::isfinite(now() + interval)) {", "if (false) {")]),
+    ("rl-cannot-advance", "toolkit", "a repeating timer that cannot advance is rescheduled at the same instant",
+     [("platform/run_loop.cpp", "if (timer->nextFireTime() > item.due && timer->nextFireTime() > late) {", "if (true) {")]),
 ]
 
 
