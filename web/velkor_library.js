@@ -1,14 +1,15 @@
 // The page's side of the web backend (platform/web/): what the C++ app calls to draw its view
 // tree and reach the browser's services, and the listeners that hand the page's events back to
 // it. The page decides nothing: C++ keeps the model, hit-tests, recognizes gestures and runs the
-// timers; this file draws, measures and reports.
+// timers and measures text; this file draws and reports.
 //
 // Drawing: one absolutely placed element per view, `translate: center − superview's bounds
 // origin` and `transform: matrix(a, b, c, d, tx, ty) translate(-50%, -50%)` about the top left,
 // which together put the view's centre at its centre and apply its transform about it. Every
 // named view carries data-id, every image view data-image. Animations are Web Animations with
 // the model's from and to values, their start on the page's clock and fill: backwards, so that
-// the old value shows during a delay.
+// the old value shows during a delay; every newer set of a property ends the earlier animations
+// of it (the presentation rule of platform/animation.hpp).
 
 var VelkorLibrary = {
   $VK: {
@@ -17,12 +18,6 @@ var VelkorLibrary = {
     snaps: null,
     stage: null,
     dim: null,
-    canvas: null,
-    canvasFont: '',
-    fonts: null,
-    measureSize: 100,
-    measureKey: 'velkor-measure',
-    measureDirty: false,
     logs: [],
     writeLogs: function () {
       var lines = VK.logs;
@@ -30,6 +25,8 @@ var VelkorLibrary = {
       for (var i = 0; i < lines.length; i++) console.log(lines[i]);
     },
     size: [390, 844],
+    stageSet: false,
+    scale: 1,
     timer: 0,
     pid: null,
     storeOk: false,
@@ -50,7 +47,6 @@ var VelkorLibrary = {
       VK.els = new Map();
       VK.snaps = new Map();
       VK.memory = new Map();
-      VK.fonts = new Map();
       VK.stage = d.getElementById('vk-stage') || d.body.appendChild(d.createElement('div'));
       VK.stage.id = 'vk-stage';
       VK.dim = d.getElementById('vk-dim') || d.body.appendChild(d.createElement('div'));
@@ -72,7 +68,10 @@ var VelkorLibrary = {
     },
 
     // The app's window: the whole screen inside the safe areas on a phone; a phone-sized stage
-    // in the middle of a desktop window.
+    // in the middle of a desktop window. The window's size is the app's for its whole life: when
+    // the page changes size (a rotation, a resized desktop window, a toolbar that comes and goes)
+    // the stage follows the viewport by scaling that window to fit the room there is, centred,
+    // so that nothing is ever cut off and every screen keeps its state.
     layoutStage: function () {
       var probe = document.createElement('div');
       probe.className = 'vk-safe';
@@ -89,9 +88,26 @@ var VelkorLibrary = {
       } else {
         h = Math.min(844, H); w = Math.round(h * 390 / 844); x = Math.round((W - w) / 2); y = Math.round((H - h) / 2);
       }
-      VK.size = [Math.max(1, Math.round(w)), Math.max(1, Math.round(h))];
+      w = Math.max(1, Math.round(w)); h = Math.max(1, Math.round(h));
       var s = VK.stage.style;
-      s.left = x + 'px'; s.top = y + 'px'; s.width = VK.size[0] + 'px'; s.height = VK.size[1] + 'px';
+      if (!VK.stageSet) {
+        VK.stageSet = true;
+        VK.size = [w, h];
+        s.left = x + 'px'; s.top = y + 'px'; s.width = w + 'px'; s.height = h + 'px';
+        VK.scale = 1;
+        var later = null;
+        var again = function () { clearTimeout(later); later = setTimeout(VK.layoutStage, 50); };
+        window.addEventListener('resize', again);
+        window.addEventListener('orientationchange', again);
+        return;
+      }
+      var k = Math.min(w / VK.size[0], h / VK.size[1]);
+      if (!(k > 0)) return;
+      VK.scale = k;
+      s.left = Math.round(x + (w - VK.size[0] * k) / 2) + 'px';
+      s.top = Math.round(y + (h - VK.size[1] * k) / 2) + 'px';
+      s.transformOrigin = '0 0';
+      s.transform = k === 1 ? '' : 'scale(' + k + ')';
     },
 
     // Once the app has launched: input, sensors, lifecycle, services that answer later.
@@ -108,7 +124,8 @@ var VelkorLibrary = {
       var at = null;
       var local = function (e) {
         var r = at || st.getBoundingClientRect();
-        return [e.clientX - r.left, e.clientY - r.top];
+        var k = VK.scale || 1;  // the stage may be scaled to fit the viewport
+        return [(e.clientX - r.left) / k, (e.clientY - r.top) / k];
       };
       // Every finger on the stage, for the two-finger hold (the first also goes the one-finger
       // way): told when one lands or lifts, and when one moves while two or more are down.
@@ -205,11 +222,9 @@ var VelkorLibrary = {
       }
       var sw = 'serviceWorker' in navigator && location.protocol !== 'file:' && !params.has('nosw');
       d.documentElement.setAttribute('data-ready', '1');
-      // What can wait until the first frame is on the screen: the service worker, the text widths
-      // kept for the next launch.
+      // What can wait until the first frame is on the screen: the service worker.
       var later = function () {
         if (sw) navigator.serviceWorker.register('sw.js').catch(function (e) { console.log('Service worker not registered: ' + e); });
-        VK.keepWidths();
       };
       if (w.requestIdleCallback) requestIdleCallback(later, { timeout: 2000 }); else setTimeout(later, 200);
     },
@@ -707,6 +722,7 @@ var VelkorLibrary = {
         }
       } else {
         el.classList.toggle('sel', !!s.se);
+        el.classList.toggle('hl', !!s.hl);
       }
     },
 
@@ -805,9 +821,31 @@ var VelkorLibrary = {
     },
 
     // ---- animation -----------------------------------------------------------------------
+    // The presentation rule: a newer set of a property supersedes every earlier animation of it
+    // on that view, running or waiting for its delay. Each element keeps, per property, the
+    // animations that draw it (el.vk.an); a new animation of the property, or a cancel sent for a
+    // set that is no animation, ends them first.
+    anKey: function (a) { return a.ly === undefined ? a.p : a.p + ':' + a.ly; },
+    supersede: function (el, key) {
+      var an = el.vk.an && el.vk.an[key];
+      if (!an) return;
+      el.vk.an[key] = null;
+      for (var i = 0; i < an.length; i++) an[i].cancel();
+    },
     animate: function (id, a) {
       var el = VK.els.get(id);
       if (!el) return;
+      var key = VK.anKey(a);
+      VK.supersede(el, key);
+      if (a.x) return;  // a set that is no animation: the model's value shows
+      VK.made = [];
+      VK.animateProperty(el, a);
+      if (!el.vk.an) el.vk.an = {};
+      el.vk.an[key] = VK.made;
+      VK.made = null;
+    },
+    made: null,
+    animateProperty: function (el, a) {
       var fromCurrent = (a.o & 4) !== 0, cs = fromCurrent ? getComputedStyle(el) : null;
       var kf = null;
       switch (a.p) {
@@ -985,6 +1023,7 @@ var VelkorLibrary = {
         try { an = el.animate(kf, opts); } catch (e2) { return null; }
       }
       an.startTime = start;
+      if (VK.made) VK.made.push(an);
       return an;
     },
 
@@ -998,6 +1037,11 @@ var VelkorLibrary = {
       strip(c);
       c.querySelectorAll('[data-id],[data-image]').forEach(strip);
       c.classList.add('snap');
+      // The look as drawn, in the middle of an animation too (a copy has none of them).
+      var cs = getComputedStyle(el);
+      c.style.opacity = cs.opacity;
+      c.style.transform = cs.transform;
+      c.style.translate = cs.translate;
       VK.snaps.set(id, c);
     },
     transition: function (id, t) {
@@ -1008,8 +1052,9 @@ var VelkorLibrary = {
       var end = function () { old.remove(); };
       var a;
       if (t.k === 'x') {
-        a = VK.run(old, { opacity: [getComputedStyle(el).opacity, 0] }, t.s, t.d, 'ease-in-out', 0);
-        VK.run(el, { opacity: [0, getComputedStyle(el).opacity] }, t.s, t.d, 'ease-in-out', 0);
+        // The old look dissolves over the new one, which shows at once (as the block's changes
+        // do).
+        a = VK.run(old, { opacity: [old.style.opacity || 1, 0] }, t.s, t.d, 'ease-in-out', 0);
       } else {
         var axis = (t.k === 't' || t.k === 'b') ? 'x ' : 'y ';
         var sign = (t.k === 'l' || t.k === 't') ? 1 : -1;
@@ -1027,143 +1072,6 @@ var VelkorLibrary = {
       el.remove();
     },
 
-    // Text measured on a canvas (no layout of the page is forced while the app builds its
-    // views), wrapped greedily at spaces within the width as the labels wrap, lines 1.2 × the
-    // size apart, as drawn. Widths are measured once per font at one size and scaled (text
-    // advances are linear in the size): the browser prepares each font at each size once, at a
-    // price of milliseconds, so that a launch costs one size per font. They are kept for the next
-    // launch in the browser's storage (while the browser is the same one) and checked against
-    // the browser once the app is up: a launch after the first measures nothing.
-    fontOf: function (font) {
-      var f = VK.fonts.get(font);
-      if (f) return f;
-      var css = (/italic|oblique/i.test(font) ? 'italic ' : '') + VK.fontWeight(font) + ' ' + VK.measureSize + 'px ' + VK.fontFamily(font);
-      f = { css: css, widths: new Map(), results: new Map(), kept: false };
-      var kept = VK.keptWidths(), saved = kept ? kept.fonts[css] : null;
-      if (saved && typeof saved === 'object') {
-        Object.keys(saved).forEach(function (t) {
-          var v = saved[t];
-          if (typeof v === 'number' && isFinite(v) && v >= 0) f.widths.set(t, v);
-        });
-        f.kept = f.widths.size > 0;
-      }
-      // Whole answers kept with the widths they came from: a launch after the first lays its
-      // texts out without going through their words again.
-      var answers = f.kept && kept.results ? kept.results[css] : null;
-      if (answers && typeof answers === 'object') {
-        Object.keys(answers).forEach(function (k) {
-          var r = answers[k];
-          if (Array.isArray(r) && r.length === 2 && r.every(function (x) { return typeof x === 'number' && isFinite(x) && x >= 0; })) f.results.set(k, r);
-        });
-      }
-      VK.fonts.set(font, f);
-      return f;
-    },
-    kept: undefined,
-    keptWidths: function () {
-      if (VK.kept !== undefined) return VK.kept;
-      VK.kept = null;
-      try {
-        var k = JSON.parse(localStorage.getItem(VK.measureKey) || 'null');
-        if (k && k.ua === navigator.userAgent && k.size === VK.measureSize && k.fonts && typeof k.fonts === 'object') VK.kept = k;
-      } catch (e) {}
-      return VK.kept;
-    },
-    // Once the app is up: the kept widths checked (the longest text of each font measured
-    // again; a difference means the fonts have changed: everything is measured again from now
-    // on, and at the next launch), the new ones kept.
-    keepWidths: function () {
-      if (!VK.fonts.size) return;
-      var c = VK.canvas2d();
-      var same = true;
-      VK.fonts.forEach(function (f) {
-        if (!same || !f.kept) return;
-        var longest = '';
-        f.widths.forEach(function (w, t) { if (t.length > longest.length) longest = t; });
-        c.font = f.css;
-        VK.canvasFont = f.css;
-        if (Math.abs(c.measureText(longest).width - f.widths.get(longest)) > 0.01) same = false;
-      });
-      if (!same) {
-        VK.fonts.clear();
-        VK.kept = null;
-        VK.measureDirty = false;
-        try { localStorage.removeItem(VK.measureKey); } catch (e) {}
-        return;
-      }
-      if (!VK.measureDirty) return;
-      var fonts = {}, results = {};
-      VK.fonts.forEach(function (f) {
-        fonts[f.css] = Object.fromEntries(f.widths);
-        results[f.css] = Object.fromEntries(f.results);
-      });
-      try {
-        localStorage.setItem(VK.measureKey, JSON.stringify({ ua: navigator.userAgent, size: VK.measureSize, fonts: fonts, results: results }));
-        VK.measureDirty = false;
-      } catch (e) {}
-    },
-    canvas2d: function () {
-      return VK.canvas || (VK.canvas = document.createElement('canvas').getContext('2d'));
-    },
-    measure: function (text, font, size, maxWidth, lines, out) {
-      var f = VK.fontOf(font);
-      var key = size + '|' + maxWidth + '|' + lines + '|' + text, known = f.results.get(key);
-      if (known) {
-        HEAPF64[out >> 3] = known[0];
-        HEAPF64[(out >> 3) + 1] = known[1];
-        return;
-      }
-      var k = size / VK.measureSize, widths = f.widths;
-      if (widths.size > 4096) widths.clear();  // the app's texts are few; anything else starts again
-      if (f.results.size > 512) f.results.clear();
-      // The canvas is made at the first text that needs measuring: a launch that knows all its
-      // answers makes none.
-      var c = null;
-      var font100 = function () {
-        c = c || VK.canvas2d();
-        if (VK.canvasFont !== f.css) { c.font = f.css; VK.canvasFont = f.css; }
-      };
-      var width = function (t) {
-        var w = widths.get(t);
-        if (w === undefined) {
-          font100();
-          w = c.measureText(t).width;
-          widths.set(t, w);
-          VK.measureDirty = true;
-        }
-        return w * k;
-      };
-      var raw = function (t) { font100(); return c.measureText(t).width * k; };
-      var space = width(' ');
-      var rows = [];
-      text.split(/\r\n|\r|\n/).forEach(function (para) {
-        if (!(maxWidth > 0)) { rows.push(width(para)); return; }
-        // Words measured once each; a line is their sum with the spaces between.
-        var line = -1, words = para.split(' ');
-        for (var i = 0; i < words.length; i++) {
-          var word = words[i], w = width(word);
-          if (line >= 0 && line + space + w <= maxWidth) { line += space + w; continue; }
-          if (line >= 0) rows.push(line);
-          while (w > maxWidth && word.length > 1) {  // a word longer than the width breaks anywhere
-            var n = Math.max(1, Math.floor(word.length * maxWidth / w));
-            while (n > 1 && raw(word.slice(0, n)) > maxWidth) n--;
-            rows.push(raw(word.slice(0, n)));
-            word = word.slice(n);
-            w = raw(word);
-          }
-          line = w;
-        }
-        rows.push(Math.max(0, line));
-      });
-      if (lines > 0 && rows.length > lines) rows.length = lines;
-      var w = 0;
-      for (var j = 0; j < rows.length; j++) w = Math.max(w, rows[j]);
-      var answer = [Math.ceil(w), text.length ? Math.ceil(rows.length * size * 1.2) : 0];
-      f.results.set(key, answer);
-      VK.measureDirty = true;
-      HEAPF64[out >> 3] = answer[0];
-      HEAPF64[(out >> 3) + 1] = answer[1];
-    },
   },
 
   vk_sync__deps: ['$VK'],
@@ -1182,11 +1090,6 @@ var VelkorLibrary = {
     VK.timer = 0;
     if (ms >= 0) VK.timer = setTimeout(function () { VK.timer = 0; _vk_timer(); }, ms);
   },
-  vk_measure__deps: ['$VK'],
-  vk_measure: function (text, font, size, maxWidth, lines, out) {
-    VK.measure(UTF8ToString(text), UTF8ToString(font), size, maxWidth, lines, out);
-  },
-
   vk_store_available__deps: ['$VK'],
   vk_store_available: function () { return VK.storeOk ? 1 : 0; },
   vk_store_get__deps: ['$VK'],
@@ -1270,6 +1173,9 @@ var VelkorLibrary = {
   vk_sensors: function (heading) { VK.wantHeading(!!heading); },
   vk_request_motion__deps: ['$VK'],
   vk_request_motion: function () { VK.requestMotion(); },
+  vk_clock_origin: function (ms) {
+    try { performance.mark('velkor-clock', { startTime: ms }); } catch (e) { /* an old browser: no mark */ }
+  },
   vk_relaunch__deps: ['$VK'],
   vk_relaunch: function (into) {
     try {

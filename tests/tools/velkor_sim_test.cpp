@@ -61,6 +61,65 @@ TEST(VelkorSim, UnknownCommandsNamesAndBadNumbersStopWithTheLineAndStatusTwo) {
     EXPECT_EQ(runSim("--device Android", "").status, 2);
 }
 
+TEST(VelkorSim, ItsOwnInputIsBoundedAndABadLineStopsWithAMessageAndStatusTwo) {
+    using namespace std::string_literals;
+    const std::pair<std::string, const char*> cases[] = {
+        {"wait 1\0garbage\n"s, "line 1: a NUL character in the line"},
+        {"tap /\n", "line 1: unknown name '/'"},
+        {"print viewAbout/\n", "line 1: unknown name 'viewAbout/'"},
+        {"wait 1\n" + std::string(4097, 'x') + "\n", "line 2: longer than 4096 characters"},
+        {"set launchCount 2147483648\n", "launchCount takes a whole number"},
+        {"set launchCount YES\n", "'YES' is not a number"},
+        {"set enableZeroTouch 1\n", "enableZeroTouch takes YES or NO"},
+        {"set CardLockingDelay NO\n", "'NO' is not a number"},
+    };
+    for (const auto& [script, message] : cases) {
+        const Result r = runSim("", script);
+        EXPECT_EQ(r.status, 2) << message;
+        EXPECT_NE(r.out.find(message), std::string::npos) << r.out;
+    }
+    // The largest whole number and the longest line are taken.
+    const Result r = runSim("", "set launchCount 2147483647\nprint setting launchCount\n#" + std::string(4095, 'x') +
+                                    "\nprint setting launchCount\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("print setting launchCount 2147483647\n"), std::string::npos) << r.out;
+
+    const std::string command = std::string(VELKOR_SIM_PATH) + " " + testing::TempDir() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::array<char, 512> buf{};
+    std::string out;
+    while (std::fgets(buf.data(), buf.size(), pipe) != nullptr) out += buf.data();
+    const int status = pclose(pipe);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << out;
+    EXPECT_NE(out.find("is a directory, not a script"), std::string::npos) << out;
+}
+
+TEST(VelkorSim, TheSettingsFilesDamageAndWriteFailuresReachTheOutput) {
+    const std::string store = testing::TempDir() + "velkor_sim_damaged_" + std::to_string(getpid()) + ".txt";
+    {
+        std::ofstream f(store);
+        f << "velkor-settings 1\nlaunchCount\tbool\ttrue\nCardRevealingDelay\tfloat\t25\nnot a line\n";
+    }
+    const Result damaged = runSim("--store " + store, "print setting CardRevealingDelay\n");
+    std::remove(store.c_str());
+    std::remove((store + ".damaged").c_str());
+    EXPECT_EQ(damaged.status, 0) << damaged.out;
+    EXPECT_EQ(damaged.out.find("[0.000] log settings file " + store + " is damaged ("), 0u) << damaged.out;
+    EXPECT_NE(damaged.out.find("print setting CardRevealingDelay 25"), std::string::npos) << damaged.out;
+
+    // A store whose folder cannot be made: every write fails, and the failure is shown.
+    const std::string blocker = testing::TempDir() + "velkor_sim_blocker_" + std::to_string(getpid());
+    { std::ofstream f(blocker); }
+    const Result blocked = runSim("--store " + blocker + "/settings.txt", "set CardLockingDelay 3\nprint setting CardLockingDelay\n");
+    std::remove(blocker.c_str());
+    EXPECT_EQ(blocked.status, 0) << blocked.out;
+    EXPECT_NE(blocked.out.find("] log settings file " + blocker + "/settings.txt could not be written (cannot create"),
+              std::string::npos)
+        << blocked.out;
+    EXPECT_NE(blocked.out.find("print setting CardLockingDelay 3"), std::string::npos) << blocked.out;
+}
+
 TEST(VelkorSim, AScriptRunsTheSameEveryTimeAndTheStoreOutlivesTheRun) {
     const std::string store = testing::TempDir() + "velkor_sim_store_" + std::to_string(getpid()) + ".txt";
     std::remove(store.c_str());
@@ -99,6 +158,25 @@ TEST(VelkorSim, PresentShowsWhatTheScreenShowsWhileTheModelHasMovedOn) {
     EXPECT_TRUE(at("unknown property 'opacity'")) << r.out;
 }
 
+TEST(VelkorSim, PresentAtAnInstantAFrameIsDrawnFor) {
+    // The card of a reveal tap at 2 fades in from 2.5 to 3.5. A frame drawn for 2.49 shows the
+    // model of now (3.0), at 2.49: the fade still waits; one drawn for 3.5 shows it done.
+    const std::string start = "tap btnStart\nwait 1\nmove 100 100 150 150\nwait 1\ntouch 195 422\nwait 1\n";
+    const Result r = runSim("--proximity no", start + "present imgTheImage alpha 2.49\npresent imgTheImage alpha\n"
+                                                      "print --presentation imgTheImage 2.49\n"
+                                                      "present imgTheImage alpha 3.5\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("[3.000] print present imgTheImage alpha 2.49 0\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("[3.000] print present imgTheImage alpha 0.5\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("[3.000] print --presentation imgTheImage 2.49 frame=("), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("[3.000] print present imgTheImage alpha 3.5 1\n"), std::string::npos) << r.out;
+    for (const char* late : {"present imgTheImage alpha 4.5\n", "present imgTheImage alpha 1.9\n",
+                             "print --presentation imgTheImage soon\n", "present imgTheImage alpha 2.5 2.6\n"}) {
+        const Result bad = runSim("--proximity no", start + late);
+        EXPECT_EQ(bad.status, 2) << late << bad.out;
+    }
+}
+
 TEST(VelkorSim, AWaitBeyondADayIsRefusedWithStatusTwo) {
     for (const char* script : {"wait 86400.001\n", "wait 1e30\n", "wait 1e308\nwait 1e308\n"}) {
         const Result r = runSim("", script);
@@ -134,3 +212,50 @@ TEST(VelkorSim, AHugeStoredLockingDelayCountsDownNoLongerThanTheSlidersLongest) 
 }
 
 }  // namespace
+
+TEST(VelkorSim, ADragScrollsSettingsAndPrintShowsOffsetsAndStatesWhileNothingStoredChanges) {
+    const Result r = runSim("", R"(tap btnMenu
+wait 1
+tap btnSettings
+wait 1
+print scrollSettings
+print lblTextCardRevealDelay
+print swZeroTouch
+# from the sensitivity slider's track, upward in a fifth of a second
+drag 300 600 300 450 0.2
+wait 3
+print scrollSettings
+print setting CardValueSensitivity
+print sldCardValueSensitivity
+)");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("print scrollSettings frame=(0,112,390,615) center=(195,419.5) alpha=1 hidden=0 touch=1 "
+                         "transform=[1,0,0,1,0,0] offset=(0,0)\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("text=\"Reveal Delay\" enabled=0\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("on=0 enabled=1 selected=0\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("offset=(0,0)\n", r.out.find("[5.200] print scrollSettings")), std::string::npos)
+        << "the page moved: " << r.out;
+    EXPECT_NE(r.out.find("[5.200] print setting CardValueSensitivity 30\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("value=2 enabled=1 selected=0\n"), std::string::npos) << r.out;
+}
+
+TEST(VelkorSim, MailFinishesThePresentedFormAndIsRefusedWithoutOne) {
+    const Result ok = runSim("", "tap btnMenu\nwait 1\ntap btnAbout\nwait 1\ntap btnEmail\nmail cancelled\nmail sent\n");
+    EXPECT_EQ(ok.status, 2) << "the form went with the first answer: " << ok.out;
+    EXPECT_NE(ok.out.find("line 7: no mail form is presented"), std::string::npos) << ok.out;
+    EXPECT_NE(ok.out.find("] mail to="), std::string::npos) << ok.out;
+    const Result bad = runSim("", "mail lost\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.out.find("mail takes sent, cancelled or failed"), std::string::npos) << bad.out;
+    const Result slow = runSim("", "drag 1 2 3 4 61\n");
+    EXPECT_EQ(slow.status, 2);
+    EXPECT_NE(slow.out.find("drag needs a time from 0 to 60 seconds"), std::string::npos) << slow.out;
+}
+
+TEST(VelkorSim, AnimationsShowTheirOptionsAndTransitions) {
+    const Result r = runSim("--animations", "tap btnMenu\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find(" options=allow-user-interaction\n"), std::string::npos) << r.out;
+}

@@ -1,9 +1,11 @@
 // velkor-sim: runs the whole app on the headless backend from a scenario, in virtual time, and
 // prints what a person and the system would observe. See the README for the command language.
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -107,7 +109,20 @@ int main(int argc, char** argv) {
         }
     }
     velkor::sim_tool::ScenarioRunner runner(options, std::cout, std::cerr);
-    if (script == "-") return runner.run(std::cin);
+    if (script == "-") {
+        const int status = runner.run(std::cin);
+        // Standard input is read through C's stdio: a read error shows there, not on the stream.
+        if (status == 0 && std::ferror(stdin) != 0) {
+            std::cerr << "velkor-sim: the script could not be read from standard input\n";
+            return 2;
+        }
+        return status;
+    }
+    std::error_code ec;
+    if (std::filesystem::is_directory(script, ec)) {
+        std::cerr << "velkor-sim: " << script << " is a directory, not a script\n";
+        return 2;
+    }
     std::ifstream file(script);
     if (!file) {
         std::cerr << "velkor-sim: cannot read " << script << "\n";

@@ -1,10 +1,12 @@
 #include "tools/velkor_sim/scenario_runner.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -12,7 +14,9 @@
 #include "platform/button.hpp"
 #include "platform/image_view.hpp"
 #include "platform/label.hpp"
+#include "platform/mail_compose_view_controller.hpp"
 #include "platform/page_control.hpp"
+#include "platform/scroll_view.hpp"
 #include "platform/slider.hpp"
 #include "platform/switch_control.hpp"
 #include "prefs/settings_keys.hpp"
@@ -28,6 +32,15 @@ std::string g(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%g", v);
     return buf;
+}
+
+/// "[T] " with T in seconds to the thousandth, however large.
+std::string timeStamp(double t) {
+    const int n = std::snprintf(nullptr, 0, "[%.3f] ", t);
+    std::string out(static_cast<std::size_t>(n > 0 ? n : 0) + 1, '\0');
+    std::snprintf(out.data(), out.size(), "[%.3f] ", t);
+    out.pop_back();
+    return out;
 }
 
 std::vector<std::string> split(const std::string& line) {
@@ -51,9 +64,11 @@ bool parseNumber(const std::string& s, double& out) {
     return end != nullptr && *end == '\0';
 }
 
+/// A whole number in the range of int ("3", "2147483647", "1e3").
 bool parseInt(const std::string& s, int& out) {
     double d = 0;
-    if (!parseNumber(s, d) || !std::isfinite(d) || d != std::floor(d) || std::abs(d) > 1e9) return false;
+    if (!parseNumber(s, d) || !std::isfinite(d) || d != std::floor(d)) return false;
+    if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) return false;
     out = static_cast<int>(d);
     return true;
 }
@@ -75,29 +90,32 @@ platform::Point centreInWindow(const platform::View& v) {
 }  // namespace
 
 std::string describeView(const platform::View& v, const platform::sim::ReferencePresentation* presentation,
-                         double time) {
+                         double time, double madeBy) {
     using platform::AnimatedProperty;
     // The geometry and alpha as the screen shows them, or the model's.
-    const platform::Rect f = presentation ? presentation->frameAt(v, time) : v.frame();
-    const platform::Point c =
-        presentation ? std::get<platform::Point>(presentation->valueAt(v, AnimatedProperty::Center, time))
-                     : v.center();
-    const double alpha =
-        presentation ? std::get<double>(presentation->valueAt(v, AnimatedProperty::Alpha, time)) : v.alpha();
+    const auto shown = [&](AnimatedProperty p) { return presentation->valueAt(v, p, time, madeBy); };
+    const platform::Rect f = presentation ? presentation->frameAt(v, time, madeBy) : v.frame();
+    const platform::Point c = presentation ? std::get<platform::Point>(shown(AnimatedProperty::Center)) : v.center();
+    const double alpha = presentation ? std::get<double>(shown(AnimatedProperty::Alpha)) : v.alpha();
     const platform::AffineTransform t =
-        presentation
-            ? std::get<platform::AffineTransform>(presentation->valueAt(v, AnimatedProperty::Transform, time))
-            : v.transform();
+        presentation ? std::get<platform::AffineTransform>(shown(AnimatedProperty::Transform)) : v.transform();
     std::string s = "frame=(" + g(f.origin.x) + "," + g(f.origin.y) + "," + g(f.size.width) + "," +
                     g(f.size.height) + ") center=(" + g(c.x) + "," + g(c.y) + ") alpha=" + g(alpha) +
                     " hidden=" + (v.isHidden() ? "1" : "0") +
                     " touch=" + (v.isUserInteractionEnabled() ? "1" : "0") + " transform=[" + g(t.a) + "," +
                     g(t.b) + "," + g(t.c) + "," + g(t.d) + "," + g(t.tx) + "," + g(t.ty) + "]";
     using platform::ViewKind;
+    auto flag = [](bool b) { return b ? "1" : "0"; };
+    // enabled= and selected= for every control; labels have enabled= too.
+    auto control = [&](const platform::Control& c) {
+        return std::string(" enabled=") + flag(c.isEnabled()) + " selected=" + flag(c.isSelected());
+    };
     switch (v.kind()) {
-        case ViewKind::Label:
-            s += " text=" + platform::sim::quoteC(static_cast<const platform::Label&>(v).text());
+        case ViewKind::Label: {
+            const auto& l = static_cast<const platform::Label&>(v);
+            s += " text=" + platform::sim::quoteC(l.text()) + " enabled=" + flag(l.isEnabled());
             break;
+        }
         case ViewKind::ImageView: {
             const auto& img = static_cast<const platform::ImageView&>(v).image();
             s += " image=" + (img ? img->name : std::string("none"));
@@ -108,23 +126,29 @@ std::string describeView(const platform::View& v, const platform::sim::Reference
             s += " title=" + platform::sim::quoteC(b.title());
             s += " image=" +
                  (b.image() ? b.image()->name : (b.backgroundImage() ? b.backgroundImage()->name : "none"));
-            s += std::string(" enabled=") + (b.isEnabled() ? "1" : "0") +
-                 " selected=" + (b.isSelected() ? "1" : "0");
+            s += control(b);
             break;
         }
         case ViewKind::Switch: {
             const auto& sw = static_cast<const platform::Switch&>(v);
-            s += std::string(" on=") + (sw.isOn() ? "1" : "0") + " enabled=" + (sw.isEnabled() ? "1" : "0");
+            s += std::string(" on=") + flag(sw.isOn()) + control(sw);
             break;
         }
         case ViewKind::Slider: {
             const auto& sl = static_cast<const platform::Slider&>(v);
-            s += " value=" + g(sl.value()) + " enabled=" + (sl.isEnabled() ? "1" : "0");
+            s += " value=" + g(sl.value()) + control(sl);
             break;
         }
-        case ViewKind::PageControl:
-            s += " page=" + std::to_string(static_cast<const platform::PageControl&>(v).currentPage());
+        case ViewKind::PageControl: {
+            const auto& pc = static_cast<const platform::PageControl&>(v);
+            s += " page=" + std::to_string(pc.currentPage()) + control(pc);
             break;
+        }
+        case ViewKind::ScrollView: {
+            const platform::Point o = static_cast<const platform::ScrollView&>(v).contentOffset();
+            s += " offset=(" + g(o.x) + "," + g(o.y) + ")";
+            break;
+        }
         default:
             break;
     }
@@ -134,9 +158,7 @@ std::string describeView(const platform::View& v, const platform::sim::Reference
 ScenarioRunner::ScenarioRunner(platform::sim::SimOptions options, std::ostream& out, std::ostream& err)
     : out_(out), err_(err), backend_(std::make_unique<platform::sim::SimBackend>(std::move(options))) {
     backend_->setEventSink([this](const platform::sim::SimEvent& e) {
-        char stamp[32];
-        std::snprintf(stamp, sizeof stamp, "[%.3f] ", e.time);
-        out_ << stamp << e.kind << ' ' << e.payload << '\n';
+        out_ << timeStamp(e.time) << e.kind << ' ' << e.payload << '\n';
     });
 }
 
@@ -163,6 +185,8 @@ void ScenarioRunner::emitPrint(const std::string& text) {
 }
 
 platform::View* ScenarioRunner::find(const std::string& name) const {
+    // An empty name (or an empty part of one, "/", "a/") names no view, not an unnamed one.
+    if (name.empty()) return nullptr;
     // "PARENT/NAME" looks for NAME inside the view named PARENT: two screens may use one name
     // (the menu's btnQuorvane and the About page's).
     const auto slash = name.find('/');
@@ -180,8 +204,32 @@ int ScenarioRunner::run(std::istream& script) {
     launch();
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    for (;;) {
+        // Read by hand, up to the bound: an endless line (/dev/zero) never fills the memory.
+        line.clear();
+        bool ended = false, tooLong = false;
+        for (char c = 0; script.get(c);) {
+            if (c == '\n') {
+                ended = true;
+                break;
+            }
+            if (line.size() == kMaxLineLength) {
+                tooLong = true;
+                break;
+            }
+            line.push_back(c);
+        }
+        if (script.bad()) {
+            // A read error (a directory given as the script, a failing disk): not an end.
+            err_ << "velkor-sim: the script could not be read after line " << number << '\n';
+            return 2;
+        }
+        if (!ended && !tooLong && line.empty()) break;  // the end of the script
         ++number;
+        if (tooLong) {
+            fail(number, "longer than " + std::to_string(kMaxLineLength) + " characters");
+            return 2;
+        }
         if (!execute(line, number)) return 2;
     }
     return 0;
@@ -272,9 +320,46 @@ bool swipe(Step& s) {
         if (candidate.name == s.args[1]) d = &candidate;
     }
     if (d == nullptr) return s.fail("swipe direction must be left, right, up or down");
+    // From the view's centre toward its edge, staying a point inside it (at most 100 points):
+    // the finger lands on the view itself, and a view too small for a swipe's 40 points gets
+    // what fits.
     const platform::Point c = centreInWindow(*v);
-    s.backend().move({c.x - d->dx * 50, c.y - d->dy * 50}, {c.x + d->dx * 50, c.y + d->dy * 50}, 5);
+    const platform::Rect f = v->frame();
+    const double half = d->dx != 0 ? f.size.width / 2 : f.size.height / 2;
+    const double reach = std::clamp(half - 1, 0.0, 100.0);
+    s.backend().move(c, {c.x + d->dx * reach, c.y + d->dy * reach}, 5);
     return true;
+}
+
+bool drag(Step& s) {
+    double x = 0, y = 0, x2 = 0, y2 = 0, t = 0;
+    if (!s.takes(5) || !s.number(1, x) || !s.number(2, y) || !s.number(3, x2) || !s.number(4, y2) ||
+        !s.number(5, t))
+        return false;
+    for (double v : {x, y, x2, y2}) {
+        if (!std::isfinite(v)) return s.fail("drag needs finite points");
+    }
+    if (!std::isfinite(t) || t < 0 || t > 60) return s.fail("drag needs a time from 0 to 60 seconds");
+    s.backend().drag({x, y}, {x2, y2}, t);
+    return true;
+}
+
+bool mail(Step& s) {
+    if (!s.takes(1)) return false;
+    struct Result {
+        std::string_view name;
+        platform::MailComposeResult result;
+    };
+    static constexpr Result kResults[] = {{"sent", platform::MailComposeResult::Sent},
+                                          {"cancelled", platform::MailComposeResult::Cancelled},
+                                          {"failed", platform::MailComposeResult::Failed}};
+    for (const Result& r : kResults) {
+        if (r.name != s.args[1]) continue;
+        if (s.backend().presentedMail() == nullptr) return s.fail("no mail form is presented");
+        s.backend().finishMail(r.result);
+        return true;
+    }
+    return s.fail("mail takes sent, cancelled or failed");
 }
 
 bool switchControl(Step& s) {
@@ -399,31 +484,32 @@ bool popup(Step& s) {
     return true;
 }
 
-bool isSettingKey(const std::string& name) {
-    bool known = false;
-    for (auto k : keys::kAll) known = known || k == name;
-    return known;
-}
-
+/// `set KEY VALUE`, the value read as the key's kind: YES or NO, a number, a whole number.
 bool set(Step& s) {
     if (!s.takes(2)) return false;
     const auto& a = s.args;
-    if (!isSettingKey(a[1])) return s.fail("unknown setting '" + a[1] + "'");
+    const keys::Setting* key = keys::find(a[1]);
+    if (key == nullptr) return s.fail("unknown setting '" + a[1] + "'");
     auto& settings = s.app().settings();
-    if (a[2] == "YES" || a[2] == "NO") {
-        settings.setBool(a[2] == "YES", a[1]);
-        return true;
-    }
     double x = 0;
-    if (!s.number(2, x)) return false;
-    if (a[1] == keys::kLaunchCount) {
-        int count = 0;
-        if (!parseInt(a[2], count)) return s.fail("launchCount takes a whole number");
-        settings.setInteger(count, a[1]);
-    } else {
-        settings.setFloat(static_cast<float>(x), a[1]);
+    switch (key->kind) {
+        case keys::Kind::Bool:
+            if (a[2] != "YES" && a[2] != "NO") return s.fail(a[1] + " takes YES or NO");
+            settings.setBool(a[2] == "YES", a[1]);
+            return true;
+        case keys::Kind::Float:
+            if (!s.number(2, x)) return false;
+            settings.setFloat(static_cast<float>(x), a[1]);
+            return true;
+        case keys::Kind::Integer: {
+            int whole = 0;
+            if (!s.number(2, x)) return false;
+            if (!parseInt(a[2], whole)) return s.fail(a[1] + " takes a whole number");
+            settings.setInteger(whole, a[1]);
+            return true;
+        }
     }
-    return true;
+    return false;
 }
 
 // `print WHAT ...`: the things print can name besides a view.
@@ -446,7 +532,7 @@ bool printBrightness(Step& s) {
 
 bool printSetting(Step& s) {
     if (s.args.size() != 3) return s.fail("print setting needs one key");
-    if (!isSettingKey(s.args[2])) return s.fail("unknown setting '" + s.args[2] + "'");
+    if (keys::find(s.args[2]) == nullptr) return s.fail("unknown setting '" + s.args[2] + "'");
     const auto value = s.backend().env().store.get(s.args[2]);
     std::string text = "none";
     if (value) {
@@ -455,18 +541,41 @@ bool printSetting(Step& s) {
         else if (const float* f = std::get_if<float>(&*value))
             text = g(*f);
         else
-            text = g(static_cast<double>(std::get<std::int64_t>(*value)));
+            text = std::to_string(std::get<std::int64_t>(*value));
     }
     s.print("setting " + s.args[2] + " " + text);
     return true;
 }
 
+/// The instant of an optional last argument `T` of `present` and `print --presentation`: what
+/// a frame drawn for T shows once the model has come to now (a browser draws a frame for an
+/// instant a little off its clock, behind or ahead); now when there is none. Within a second of
+/// now.
+bool drawnAt(Step& s, std::size_t words, double& out) {
+    out = s.backend().now();
+    if (s.args.size() == words) return true;
+    if (s.args.size() != words + 1) return s.fail("'" + s.args[0] + "' takes at most one instant after the name");
+    double t = 0;
+    if (!s.number(words, t)) return false;
+    if (!(std::abs(t - out) <= 1)) return s.fail("the instant must be within a second of now");
+    out = t;
+    return true;
+}
+
+std::string instantWord(const Step& s, std::size_t words) {
+    return s.args.size() > words ? " " + s.args[words] : std::string();
+}
+
+/// `print --presentation NAME [T]`: `print NAME` as the screen shows it.
 bool printPresentation(Step& s) {
-    if (s.args.size() != 3) return s.fail("print --presentation takes one name");
-    platform::View* v = s.runner.find(s.args[2]);
-    if (v == nullptr) return s.fail("unknown name '" + s.args[2] + "'");
+    if (s.args.size() < 3) return s.fail("print --presentation takes one name");
+    platform::View* v = s.view(2);
+    if (v == nullptr) return false;
+    double drawn = 0;
+    if (!drawnAt(s, 3, drawn)) return false;
     auto& be = s.backend();
-    s.print("--presentation " + s.args[2] + " " + describeView(*v, &be.presentation(), be.now()));
+    s.print("--presentation " + s.args[2] + instantWord(s, 3) + " " +
+            describeView(*v, &be.presentation(), drawn, be.now()));
     return true;
 }
 
@@ -499,22 +608,24 @@ bool print(Step& s) {
     return true;
 }
 
-/// `present NAME PROPERTY`: one property as the screen shows it now.
+/// `present NAME PROPERTY [T]`: one property as the screen shows it now (or as a frame drawn for
+/// T shows it).
 bool present(Step& s) {
-    if (!s.takes(2)) return false;
+    if (s.args.size() < 3) return s.fail("'present' takes a name and a property");
     platform::View* v = s.view(1);
     if (v == nullptr) return false;
+    double drawn = 0;
+    if (!drawnAt(s, 3, drawn)) return false;
     auto& be = s.backend();
     std::string value;
     if (s.args[2] == "frame") {
-        const platform::Rect f = be.presentation().frameAt(*v, be.now());
-        value = platform::formatAnimatedValue(f);
+        value = platform::formatAnimatedValue(be.presentation().frameAt(*v, drawn, be.now()));
     } else {
         const auto property = platform::sim::ReferencePresentation::propertyNamed(s.args[2]);
         if (!property) return s.fail("unknown property '" + s.args[2] + "'");
-        value = platform::formatAnimatedValue(be.presentation().valueAt(*v, *property, be.now()));
+        value = platform::formatAnimatedValue(be.presentation().valueAt(*v, *property, drawn, be.now()));
     }
-    s.print("present " + s.args[1] + " " + s.args[2] + " " + value);
+    s.print("present " + s.args[1] + " " + s.args[2] + instantWord(s, 3) + " " + value);
     return true;
 }
 
@@ -531,6 +642,8 @@ constexpr Command kCommands[] = {
     {"touch", touch},
     {"move", move},
     {"swipe", swipe},
+    {"drag", drag},
+    {"mail", mail},
     {"switch", switchControl},
     {"slide", slide},
     {"accel", accel},
@@ -552,6 +665,8 @@ constexpr Command kCommands[] = {
 }  // namespace
 
 bool ScenarioRunner::execute(const std::string& raw, int n) {
+    // A NUL would end the line for any C string reader; taken whole it could hide the rest.
+    if (raw.find('\0') != std::string::npos) return fail(n, "a NUL character in the line");
     const std::string line = raw.substr(0, raw.find('#'));
     const auto args = split(line);
     if (args.empty()) return true;
