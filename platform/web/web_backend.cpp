@@ -56,6 +56,8 @@ WebBackend::WebBackend(std::string version)
     vk_clock_origin(clock_.originMilliseconds());
     // No proximity sensor can be read from a page: monitoring reads back off.
     device_ = std::make_unique<Device>(services_.notifications, agent_.model, agent_.systemVersion, false);
+    device_->setSystemName(agent_.systemName);
+    services_.sound.setCanVibrate(vk_env_number(kCanVibrate) != 0);
     mail_ = std::make_unique<WebMailService>();
     runLoop_.setLog(&services_.log);
     store_ = std::make_unique<WebKeyValueStore>(services_.log);
@@ -101,6 +103,11 @@ void WebBackend::launched() {
     if (envString(kLaunchAction) == "start" && delegate_ != nullptr) delegate_->performQuickAction();
     turn();
     vk_ready();
+}
+
+bool WebBackend::prepareHidden(int count) {
+    Window* w = window();
+    return w != nullptr && presenter_->prepareHidden(*w, count);
 }
 
 void WebBackend::turn() {
@@ -335,6 +342,12 @@ EMSCRIPTEN_KEEPALIVE void vk_compass_accuracy(double degrees) {
 }
 EMSCRIPTEN_KEEPALIVE void vk_auth_availability(int available) {
     if (auto* b = WebBackend::instance()) b->authAvailability(available != 0);
+}
+// After the first frame, in idle time: elements for at most `count` views that cannot be seen yet;
+// 1 while more remain.
+EMSCRIPTEN_KEEPALIVE int vk_prepare(int count) {
+    auto* b = WebBackend::instance();
+    return b != nullptr && b->prepareHidden(count) ? 1 : 0;
 }
 // For the browser tests: how the app lays out `text` (UTF-8) in `fontName` at `size`, wrapped
 // within `maxWidth` (none when <= 0), `lines` at most: out[0] the widest line, unrounded,
