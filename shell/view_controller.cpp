@@ -36,7 +36,8 @@ ViewController::ViewController(platform::Environment& env, SettingsStore& settin
 
 std::shared_ptr<platform::View> ViewController::loadView() {
     auto root = std::make_shared<platform::View>(platform::Rect{{0, 0}, rootSize_});
-    outlets_ = MainScreenLayout::build(*root, env_, settings_);
+    // The performance view is the shell's: it notes the launch brightness as it is made.
+    outlets_ = MainScreenLayout::build(*root, std::make_shared<Draw>(env_, settings_));
     return root;
 }
 
