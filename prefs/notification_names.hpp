@@ -18,8 +18,4 @@ inline constexpr char kQuorvane[] = "Quorvane";
 /// Closes whichever sub-menu is open; every hosted controller hides its elements.
 inline constexpr char kHideElements[] = "HideElements";
 
-/// Posted by the device (as sender) each time its proximity state changes while
-/// proximity monitoring is on.
-inline constexpr char kProximityStateDidChange[] = "UIDeviceProximityStateDidChangeNotification";
-
 }  // namespace velkor::notifications
