@@ -1201,6 +1201,7 @@ var VelkorLibrary = {
     if (which === 1) return VK.size[1];
     if (which === 2) return navigator.maxTouchPoints || 0;
     if (which === 3) return new Date().getFullYear();
+    if (which === 4) return typeof navigator.vibrate === 'function' ? 1 : 0;
     return 0;
   },
 };

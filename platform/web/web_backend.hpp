@@ -72,6 +72,10 @@ public:
     void lifecycle(int event);
     void authReply(int token, bool success);
     void authAvailability(bool available);
+    /// The pre-show check's probe answers (see check_bridge.hpp for the numbers).
+    void checkFacts(int motion, int wake, int standalone, int offline, int persist, int vibration, int host);
+    /// The compass accuracy iOS reports with its headings (degrees; negative: uncalibrated).
+    void compassAccuracy(double degrees);
     /// How the layouts measure text (for the browser tests).
     TableTextMetrics::Lines textLayout(std::string_view text, const Font& font, double maxWidth, int lines) const {
         return metrics_.layout(text, font, maxWidth, lines);
@@ -117,6 +121,7 @@ private:
     int motionSources_ = 0, headingSources_ = 0;  // the managers running at the end of the last turn
     std::optional<Acceleration> lastAcceleration_;
     std::optional<Heading> lastHeading_;
+    std::optional<double> compassAccuracy_;
     bool inTurn_ = false;
 };
 

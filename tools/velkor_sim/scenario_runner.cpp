@@ -23,6 +23,7 @@
 #include "screens/about_view_controller.hpp"
 #include "shell/velkor_app.hpp"
 #include "shell/view_controller.hpp"
+#include "trainer/preshow_view_controller.hpp"
 #include "trick/draw.hpp"
 
 namespace velkor::sim_tool {
@@ -162,6 +163,7 @@ void ScenarioRunner::launch() {
     launched_ = true;
     app_ =
         std::make_unique<VelkorApp>(backend_->env(), BuildSettings::standard(), backend_->options().window);
+    app_->setTrainerSeed(backend_->options().seed);
     app_->launch();
     backend_->settle();
 }
@@ -381,9 +383,62 @@ bool accel(Step& s) {
 }
 
 bool heading(Step& s) {
-    double degrees = 0;
-    if (!s.takes(1) || !s.number(1, degrees)) return false;
-    s.backend().heading(degrees);
+    double degrees = 0, accuracy = 0;
+    if (s.args.size() != 2 && s.args.size() != 3) return s.fail("heading takes DEG [ACCURACY]");
+    if (!s.number(1, degrees) || (s.args.size() == 3 && !s.number(2, accuracy))) return false;
+    s.backend().heading(degrees, s.args.size() == 3 ? std::optional<double>(accuracy) : std::nullopt);
+    return true;
+}
+
+/// `probe WHAT VALUE`: what the machine says of its readiness (the pre-show check reads it).
+bool probe(Step& s) {
+    if (!s.takes(2)) return false;
+    using platform::Probe;
+    platform::ReadinessFacts facts = s.backend().env().readiness.facts();
+    const std::string& what = s.args[1];
+    const std::string& v = s.args[2];
+    if (what == "motion") {
+        using platform::MotionAccess;
+        struct Named {
+            std::string_view name;
+            MotionAccess value;
+        };
+        static constexpr Named kStates[] = {{"not-needed", MotionAccess::NotNeeded},
+                                            {"not-asked", MotionAccess::NotAsked},
+                                            {"granted", MotionAccess::Granted},
+                                            {"denied", MotionAccess::Denied},
+                                            {"unavailable", MotionAccess::Unavailable}};
+        const Named* found = nullptr;
+        for (const Named& n : kStates) found = n.name == v ? &n : found;
+        if (found == nullptr) return s.fail("probe motion takes not-needed, not-asked, granted, denied or unavailable");
+        facts.motion = found->value;
+    } else if (what == "host") {
+        if (v == "ios") facts.host = platform::HostPlatform::Ios;
+        else if (v == "android") facts.host = platform::HostPlatform::Android;
+        else if (v == "other") facts.host = platform::HostPlatform::Other;
+        else return s.fail("probe host takes ios, android or other");
+    } else {
+        struct Field {
+            std::string_view name;
+            Probe platform::ReadinessFacts::*member;
+        };
+        static constexpr Field kFields[] = {
+            {"wakelock", &platform::ReadinessFacts::wakeLock},
+            {"installed", &platform::ReadinessFacts::standalone},
+            {"offline", &platform::ReadinessFacts::offlineReady},
+            {"persist", &platform::ReadinessFacts::persistentStorage},
+            {"durable", &platform::ReadinessFacts::storageDurable},
+            {"vibration", &platform::ReadinessFacts::vibration},
+        };
+        const Field* field = nullptr;
+        for (const Field& f : kFields) field = f.name == what ? &f : field;
+        if (field == nullptr) return s.fail("unknown probe '" + what + "'");
+        if (v == "yes") facts.*(field->member) = Probe::Yes;
+        else if (v == "no") facts.*(field->member) = Probe::No;
+        else if (v == "unknown") facts.*(field->member) = Probe::Unknown;
+        else return s.fail("probe " + what + " takes yes, no or unknown");
+    }
+    s.backend().env().readiness.setFacts(facts);
     return true;
 }
 
@@ -538,6 +593,25 @@ bool printSetting(Step& s) {
     return true;
 }
 
+/// The pre-show check's rows as the screen shows them now: the summary, then one line a row.
+bool printCheck(Step& s) {
+    const auto rows = s.app().preShow().rows();
+    s.print("check summary " + platform::sim::quoteC(PreShowCheck::summary(rows)));
+    for (const CheckRow& row : rows) {
+        const check::Judgement& j = row.judgement;
+        std::string line = "check " + std::string(row.id) + " " + std::string(check::verdictName(j.verdict)) + " " +
+                           platform::sim::quoteC(j.detail);
+        if (!j.fix.empty()) line += " fix=" + platform::sim::quoteC(j.fix);
+        s.print(line);
+    }
+    return true;
+}
+
+bool printTrainer(Step& s) {
+    for (const std::string& line : s.app().preShow().trainerReport()) s.print("trainer " + line);
+    return true;
+}
+
 /// The instant of an optional last argument `T` of `present` and `print --presentation`: what
 /// a frame drawn for T shows once the model has come to now (a browser draws a frame for an
 /// instant a little off its clock, behind or ahead); now when there is none. Within a second of
@@ -584,6 +658,8 @@ constexpr PrintTopic kPrintTopics[] = {
     {"brightness", 1, printBrightness},
     {"setting", 0, printSetting},
     {"--presentation", 0, printPresentation},
+    {"check", 1, printCheck},
+    {"trainer", 1, printTrainer},
 };
 
 bool print(Step& s) {
@@ -651,6 +727,7 @@ constexpr Command kCommands[] = {
     {"set", set},
     {"present", present},
     {"print", print},
+    {"probe", probe},
 };
 
 }  // namespace
