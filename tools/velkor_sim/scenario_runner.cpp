@@ -74,15 +74,6 @@ bool parseInt(const std::string& s, int& out) {
     return true;
 }
 
-/// Front-most first: the newest view of a name lies on top.
-platform::View* findFrontmost(platform::View& root, const std::string& name) {
-    const auto& subs = root.subviews();
-    for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
-        if (platform::View* found = findFrontmost(**it, name)) return found;
-    }
-    return root.accessibilityIdentifier() == name ? &root : nullptr;
-}
-
 platform::Point centreInWindow(const platform::View& v) {
     const platform::Rect& b = v.bounds();
     return v.convertToWindow({b.origin.x + b.size.width / 2, b.origin.y + b.size.height / 2});
@@ -194,10 +185,10 @@ platform::View* ScenarioRunner::find(const std::string& name) const {
     const auto slash = name.find('/');
     if (slash != std::string::npos) {
         platform::View* parent = find(name.substr(0, slash));
-        return parent ? findFrontmost(*parent, name.substr(slash + 1)) : nullptr;
+        return parent ? parent->findFrontmost(name.substr(slash + 1)) : nullptr;
     }
     for (platform::Window* w : platform::UiContext::current().windows()) {
-        if (platform::View* v = findFrontmost(*w, name)) return v;
+        if (platform::View* v = w->findFrontmost(name)) return v;
     }
     return nullptr;
 }
