@@ -6,6 +6,7 @@
 // observable effect (log line, brightness set, sound, link, mail form, authentication prompt,
 // animation with `recordAnimations`) becomes a SimEvent with the virtual time at which it
 // happened, kept in events() and passed to the event sink as it happens.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,6 +42,8 @@ struct SimOptions {
     int year = 2026;
     /// Whether animation records become `anim` events.
     bool recordAnimations = false;
+    /// The seed of the trainer's random cards.
+    std::uint64_t seed = 1;
 };
 
 /// What the backend does with the toolkit's presentation records (animations, transitions, view
@@ -94,7 +97,7 @@ public:
     void back();
     void cover();
     void uncover();
-    void heading(double degrees);
+    void heading(double degrees, std::optional<double> accuracy = std::nullopt);
     void acceleration(double x, double y, double z);
     void answerAuthentication(AuthAnswer answer) { auth_.answer(answer); }
     /// Completes the mail form on screen, if any, as the user would.

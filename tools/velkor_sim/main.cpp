@@ -1,5 +1,6 @@
 // velkor-sim: runs the whole app on the headless backend from a scenario, in virtual time, and
 // prints what a person and the system would observe. See the README for the command language.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,7 @@ int usage(const std::string& message) {
               << "usage: velkor-sim [--device iPhone|iPad] [--proximity yes|no] [--brightness B] [--window WxH]\n"
               << "                  [--store FILE] [--mail yes|no] [--auth none|passcode|touchid|faceid]\n"
               << "                  [--version V] [--system-version V] [--hardware ID] [--year Y] [--animations]\n"
+              << "                  [--seed N]\n"
               << "                  [SCRIPT | -]\n";
     return 2;
 }
@@ -94,6 +96,13 @@ int main(int argc, char** argv) {
             if (!value(options.systemVersion)) return usage("--system-version takes a value");
         } else if (arg == "--hardware") {
             if (!value(options.hardware)) return usage("--hardware takes a value");
+        } else if (arg == "--seed") {
+            char* end = nullptr;
+            if (!value(v) || v.empty()) return usage("--seed takes a whole number");
+            errno = 0;
+            const unsigned long long seed = std::strtoull(v.c_str(), &end, 10);
+            if (*end != '\0' || errno != 0 || v[0] == '-') return usage("--seed takes a whole number");
+            options.seed = seed;
         } else if (arg == "--year") {
             char* end = nullptr;
             if (!value(v)) return usage("--year takes a year");

@@ -23,6 +23,7 @@
 #include "screens/about_view_controller.hpp"
 #include "shell/velkor_app.hpp"
 #include "shell/view_controller.hpp"
+#include "trainer/preshow_view_controller.hpp"
 #include "trick/draw.hpp"
 
 namespace velkor::sim_tool {
@@ -73,15 +74,6 @@ bool parseInt(const std::string& s, int& out) {
     return true;
 }
 
-/// Front-most first: the newest view of a name lies on top.
-platform::View* findFrontmost(platform::View& root, const std::string& name) {
-    const auto& subs = root.subviews();
-    for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
-        if (platform::View* found = findFrontmost(**it, name)) return found;
-    }
-    return root.accessibilityIdentifier() == name ? &root : nullptr;
-}
-
 platform::Point centreInWindow(const platform::View& v) {
     const platform::Rect& b = v.bounds();
     return v.convertToWindow({b.origin.x + b.size.width / 2, b.origin.y + b.size.height / 2});
@@ -95,10 +87,12 @@ std::string describeView(const platform::View& v, const platform::sim::Reference
     // The geometry and alpha as the screen shows them, or the model's.
     const auto shown = [&](AnimatedProperty p) { return presentation->valueAt(v, p, time, madeBy); };
     const platform::Rect f = presentation ? presentation->frameAt(v, time, madeBy) : v.frame();
-    const platform::Point c = presentation ? std::get<platform::Point>(shown(AnimatedProperty::Center)) : v.center();
+    const platform::Point c =
+        presentation ? std::get<platform::Point>(shown(AnimatedProperty::Center)) : v.center();
     const double alpha = presentation ? std::get<double>(shown(AnimatedProperty::Alpha)) : v.alpha();
     const platform::AffineTransform t =
-        presentation ? std::get<platform::AffineTransform>(shown(AnimatedProperty::Transform)) : v.transform();
+        presentation ? std::get<platform::AffineTransform>(shown(AnimatedProperty::Transform))
+                     : v.transform();
     std::string s = "frame=(" + g(f.origin.x) + "," + g(f.origin.y) + "," + g(f.size.width) + "," +
                     g(f.size.height) + ") center=(" + g(c.x) + "," + g(c.y) + ") alpha=" + g(alpha) +
                     " hidden=" + (v.isHidden() ? "1" : "0") +
@@ -171,6 +165,7 @@ void ScenarioRunner::launch() {
     launched_ = true;
     app_ =
         std::make_unique<VelkorApp>(backend_->env(), BuildSettings::standard(), backend_->options().window);
+    app_->setTrainerSeed(backend_->options().seed);
     app_->launch();
     backend_->settle();
 }
@@ -192,10 +187,10 @@ platform::View* ScenarioRunner::find(const std::string& name) const {
     const auto slash = name.find('/');
     if (slash != std::string::npos) {
         platform::View* parent = find(name.substr(0, slash));
-        return parent ? findFrontmost(*parent, name.substr(slash + 1)) : nullptr;
+        return parent ? parent->findFrontmost(name.substr(slash + 1)) : nullptr;
     }
     for (platform::Window* w : platform::UiContext::current().windows()) {
-        if (platform::View* v = findFrontmost(*w, name)) return v;
+        if (platform::View* v = w->findFrontmost(name)) return v;
     }
     return nullptr;
 }
@@ -390,9 +385,71 @@ bool accel(Step& s) {
 }
 
 bool heading(Step& s) {
-    double degrees = 0;
-    if (!s.takes(1) || !s.number(1, degrees)) return false;
-    s.backend().heading(degrees);
+    double degrees = 0, accuracy = 0;
+    if (s.args.size() != 2 && s.args.size() != 3) return s.fail("heading takes DEG [ACCURACY]");
+    if (!s.number(1, degrees) || (s.args.size() == 3 && !s.number(2, accuracy))) return false;
+    s.backend().heading(degrees, s.args.size() == 3 ? std::optional<double>(accuracy) : std::nullopt);
+    return true;
+}
+
+/// `probe WHAT VALUE`: what the machine says of its readiness (the pre-show check reads it).
+bool probe(Step& s) {
+    if (!s.takes(2)) return false;
+    using platform::Probe;
+    platform::ReadinessFacts facts = s.backend().env().readiness.facts();
+    const std::string& what = s.args[1];
+    const std::string& v = s.args[2];
+    if (what == "motion") {
+        using platform::MotionAccess;
+        struct Named {
+            std::string_view name;
+            MotionAccess value;
+        };
+        static constexpr Named kStates[] = {{"not-needed", MotionAccess::NotNeeded},
+                                            {"not-asked", MotionAccess::NotAsked},
+                                            {"granted", MotionAccess::Granted},
+                                            {"denied", MotionAccess::Denied},
+                                            {"unavailable", MotionAccess::Unavailable}};
+        const Named* found = nullptr;
+        for (const Named& n : kStates) found = n.name == v ? &n : found;
+        if (found == nullptr)
+            return s.fail("probe motion takes not-needed, not-asked, granted, denied or unavailable");
+        facts.motion = found->value;
+    } else if (what == "host") {
+        if (v == "ios")
+            facts.host = platform::HostPlatform::Ios;
+        else if (v == "android")
+            facts.host = platform::HostPlatform::Android;
+        else if (v == "other")
+            facts.host = platform::HostPlatform::Other;
+        else
+            return s.fail("probe host takes ios, android or other");
+    } else {
+        struct Field {
+            std::string_view name;
+            Probe platform::ReadinessFacts::*member;
+        };
+        static constexpr Field kFields[] = {
+            {"wakelock", &platform::ReadinessFacts::wakeLock},
+            {"installed", &platform::ReadinessFacts::standalone},
+            {"offline", &platform::ReadinessFacts::offlineReady},
+            {"persist", &platform::ReadinessFacts::persistentStorage},
+            {"durable", &platform::ReadinessFacts::storageDurable},
+            {"vibration", &platform::ReadinessFacts::vibration},
+        };
+        const Field* field = nullptr;
+        for (const Field& f : kFields) field = f.name == what ? &f : field;
+        if (field == nullptr) return s.fail("unknown probe '" + what + "'");
+        if (v == "yes")
+            facts.*(field->member) = Probe::Yes;
+        else if (v == "no")
+            facts.*(field->member) = Probe::No;
+        else if (v == "unknown")
+            facts.*(field->member) = Probe::Unknown;
+        else
+            return s.fail("probe " + what + " takes yes, no or unknown");
+    }
+    s.backend().env().readiness.setFacts(facts);
     return true;
 }
 
@@ -547,6 +604,25 @@ bool printSetting(Step& s) {
     return true;
 }
 
+/// The pre-show check's rows as the screen shows them now: the summary, then one line a row.
+bool printCheck(Step& s) {
+    const auto rows = s.app().preShow().rows();
+    s.print("check summary " + platform::sim::quoteC(PreShowCheck::summary(rows)));
+    for (const CheckRow& row : rows) {
+        const check::Judgement& j = row.judgement;
+        std::string line = "check " + std::string(row.id) + " " + std::string(check::verdictName(j.verdict)) +
+                           " " + platform::sim::quoteC(j.detail);
+        if (!j.fix.empty()) line += " fix=" + platform::sim::quoteC(j.fix);
+        s.print(line);
+    }
+    return true;
+}
+
+bool printTrainer(Step& s) {
+    for (const std::string& line : s.app().preShow().trainerReport()) s.print("trainer " + line);
+    return true;
+}
+
 /// The instant of an optional last argument `T` of `present` and `print --presentation`: what
 /// a frame drawn for T shows once the model has come to now (a browser draws a frame for an
 /// instant a little off its clock, behind or ahead); now when there is none. Within a second of
@@ -554,7 +630,8 @@ bool printSetting(Step& s) {
 bool drawnAt(Step& s, std::size_t words, double& out) {
     out = s.backend().now();
     if (s.args.size() == words) return true;
-    if (s.args.size() != words + 1) return s.fail("'" + s.args[0] + "' takes at most one instant after the name");
+    if (s.args.size() != words + 1)
+        return s.fail("'" + s.args[0] + "' takes at most one instant after the name");
     double t = 0;
     if (!s.number(words, t)) return false;
     if (!(std::abs(t - out) <= 1)) return s.fail("the instant must be within a second of now");
@@ -593,6 +670,8 @@ constexpr PrintTopic kPrintTopics[] = {
     {"brightness", 1, printBrightness},
     {"setting", 0, printSetting},
     {"--presentation", 0, printPresentation},
+    {"check", 1, printCheck},
+    {"trainer", 1, printTrainer},
 };
 
 bool print(Step& s) {
@@ -660,6 +739,7 @@ constexpr Command kCommands[] = {
     {"set", set},
     {"present", present},
     {"print", print},
+    {"probe", probe},
 };
 
 }  // namespace
