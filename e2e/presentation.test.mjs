@@ -207,7 +207,10 @@ async function conform(flow) {
   // screen's entrance), or from the launch for a flow that starts with it.
   const t0 = flow.from === 0 ? 0 : await clock.now();
   const ready = await clock.now();
-  const at = flow.at.filter((t) => t0 + t > ready);
+  // Readings a few milliseconds off the table's round instants: the model's own events (ends of
+  // animations, timers) fall on round instants, and whether one at the very instant of a reading
+  // has run yet is the page's timer's business.
+  const at = flow.at.map((t) => t + 0.0037).filter((t) => t0 + t > ready);
   const events = [...flow.steps.map(([t, step]) => ({ t, step })), ...at.map((t) => ({ t, sample: true }))];
   events.sort((a, b) => a.t - b.t || (a.step ? -1 : 1));
   const timed = [], samples = [];
