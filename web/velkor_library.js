@@ -233,11 +233,26 @@ var VelkorLibrary = {
       }
       var sw = 'serviceWorker' in navigator && location.protocol !== 'file:' && !params.has('nosw');
       d.documentElement.setAttribute('data-ready', '1');
-      // What can wait until the first frame is on the screen: the service worker.
+      // What can wait until the first frame is on the screen: the service worker, then the
+      // elements of the screens not open yet, a few in each idle moment.
       var later = function () {
         if (sw) navigator.serviceWorker.register('sw.js').catch(function (e) { console.log('Service worker not registered: ' + e); });
+        try { localStorage.removeItem('velkor-measure'); } catch (e) {}  // what earlier builds kept
+        VK.idle(VK.prepare);
       };
       if (w.requestIdleCallback) requestIdleCallback(later, { timeout: 2000 }); else setTimeout(later, 200);
+    },
+
+    idle: function (f) {
+      if (window.requestIdleCallback) requestIdleCallback(f, { timeout: 1000 }); else setTimeout(f, 50);
+    },
+    // A slice of the hidden screens' elements: few enough that the frame after lays them out in
+    // time (their texts are the costly part); more when the browser says it has the time.
+    prepare: function (deadline) {
+      var spare = deadline && deadline.timeRemaining ? deadline.timeRemaining() : 8;
+      if (spare < 4) { VK.idle(VK.prepare); return; }
+      if (_vk_prepare(spare > 20 ? 12 : 6)) VK.idle(VK.prepare);
+      else document.documentElement.setAttribute('data-prepared', '1');
     },
 
     key: function (e) {
@@ -631,7 +646,13 @@ var VelkorLibrary = {
       if (!VK.same(s.c, p.c)) VK.place(el);
       if (!VK.same(s.t, p.t)) st.transform = VK.matrix(s.t);
       if (s.a !== p.a) st.opacity = s.a;
-      if (s.h !== p.h) el.classList.toggle('vh', !!s.h);
+      // Made ahead and hidden: laid out, unseen, until first shown; from then on hidden is gone.
+      if (s.pre) el.vk.ahead = true;
+      if (!s.h) el.vk.ahead = false;
+      if (s.h !== p.h || el.classList.contains('vhp') !== (!!s.h && !!el.vk.ahead)) {
+        el.classList.toggle('vh', !!s.h && !el.vk.ahead);
+        el.classList.toggle('vhp', !!s.h && !!el.vk.ahead);
+      }
       if (s.cl !== p.cl) el.classList.toggle('clip', !!s.cl);
       if (s.r !== p.r || s.m !== p.m) {
         var r = s.r + 'px', m = s.m;

@@ -105,6 +105,11 @@ void WebBackend::launched() {
     vk_ready();
 }
 
+bool WebBackend::prepareHidden(int count) {
+    Window* w = window();
+    return w != nullptr && presenter_->prepareHidden(*w, count);
+}
+
 void WebBackend::turn() {
     if (inTurn_) return;  // a page call made from inside a turn is part of it
     inTurn_ = true;
@@ -339,6 +344,12 @@ EMSCRIPTEN_KEEPALIVE void vk_compass_accuracy(double degrees) {
 }
 EMSCRIPTEN_KEEPALIVE void vk_auth_availability(int available) {
     if (auto* b = WebBackend::instance()) b->authAvailability(available != 0);
+}
+// After the first frame, in idle time: elements for at most `count` views that cannot be seen yet;
+// 1 while more remain.
+EMSCRIPTEN_KEEPALIVE int vk_prepare(int count) {
+    auto* b = WebBackend::instance();
+    return b != nullptr && b->prepareHidden(count) ? 1 : 0;
 }
 // For the browser tests: how the app lays out `text` (UTF-8) in `fontName` at `size`, wrapped
 // within `maxWidth` (none when <= 0), `lines` at most: out[0] the widest line, unrounded,
