@@ -44,7 +44,7 @@ double vk_env_number(int which);
 namespace platform::web {
 enum EnvString { kUserAgent = 0, kLaunchAction = 1 };
 enum EnvNumber { kWindowWidth = 0, kWindowHeight = 1, kMaxTouchPoints = 2, kYear = 3, kCanVibrate = 4 };
-enum TouchPhase { kTouchDown = 0, kTouchMove = 1, kTouchUp = 2 };
+enum TouchPhase { kTouchDown = 0, kTouchMove = 1, kTouchUp = 2, kTouchCancel = 3 };
 enum MotionSource { kBrowserReading = 0, kPadReading = 1 };
 enum OrientationSource { kIosCompass = 0, kAbsoluteOrientation = 1, kPadHeading = 2 };
 enum LifecycleEvent { kHidden = 0, kVisible = 1, kPageHide = 2 };
