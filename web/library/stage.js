@@ -1,0 +1,187 @@
+// The page's side of the web backend (platform/web/), start-up and stage: the stage element and
+// its size, the launch (the jobs' set-up before main, their listeners once the app is up), the
+// page's input handed back to the app, the main queue's timeout, the log and the page's facts.
+// The page decides nothing: C++ keeps the model, hit-tests, recognizes gestures and runs the
+// timers; these files draw, measure and report.
+//
+// The page's side is one --js-library file per job, each with one object of its own (VK here;
+// VKSensors, VKServices, VKDraw, VKText, and VKW, the wire protocol generated from
+// platform/web/wire_protocol.hpp). An object or function names what it uses in its __deps, so
+// the link takes in the objects it needs, and each object is made once, for all.
+
+var Library_stage = {
+  $VK__deps: ['$VKDraw', '$VKSensors', '$VKServices', '$VKText', '$VKW'],
+  $VK: {
+    stage: null,
+    dim: null,
+    logs: [],
+    writeLogs: function () {
+      var lines = VK.logs;
+      VK.logs = [];
+      for (var i = 0; i < lines.length; i++) console.log(lines[i]);
+    },
+    size: [390, 844],
+    timer: 0,
+    pid: null,
+    ready: false,
+
+    // Before main runs (the pre-js calls it): the stage, the brightness overlay, and each job's
+    // own set-up, so that the app can ask for the window's size and measure text while it
+    // launches.
+    init: function () {
+      var d = document;
+      VK.stage = d.getElementById('vk-stage') || d.body.appendChild(d.createElement('div'));
+      VK.stage.id = 'vk-stage';
+      VK.dim = d.getElementById('vk-dim') || d.body.appendChild(d.createElement('div'));
+      VK.dim.id = 'vk-dim';
+      VKDraw.init(VK.stage);
+      VKText.init();
+      VKServices.init();
+      VK.layoutStage();
+    },
+
+    // The app's window: the whole screen inside the safe areas on a phone; a phone-sized stage
+    // in the middle of a desktop window.
+    layoutStage: function () {
+      var probe = document.createElement('div');
+      probe.className = 'vk-safe';
+      document.body.appendChild(probe);
+      var cs = getComputedStyle(probe);
+      var top = parseFloat(cs.paddingTop) || 0, bottom = parseFloat(cs.paddingBottom) || 0;
+      var left = parseFloat(cs.paddingLeft) || 0, right = parseFloat(cs.paddingRight) || 0;
+      probe.remove();
+      var W = window.innerWidth, H = window.innerHeight;
+      var phone = (window.matchMedia && matchMedia('(pointer: coarse)').matches) || W <= 600;
+      var w, h, x, y;
+      if (phone) {
+        w = W - left - right; h = H - top - bottom; x = left; y = top;
+      } else {
+        h = Math.min(844, H); w = Math.round(h * 390 / 844); x = Math.round((W - w) / 2); y = Math.round((H - h) / 2);
+      }
+      VK.size = [Math.max(1, Math.round(w)), Math.max(1, Math.round(h))];
+      var s = VK.stage.style;
+      s.left = x + 'px'; s.top = y + 'px'; s.width = VK.size[0] + 'px'; s.height = VK.size[1] + 'px';
+    },
+
+    // Once the app has launched: input, sensors, lifecycle, services that answer later.
+    start: function () {
+      if (VK.ready) return;
+      VK.ready = true;
+      // The first tree is on the page now (the first turn presented it); the frame that draws it
+      // comes once this task is over.
+      if (window.performance && performance.mark) performance.mark('velkor-ready');
+      var st = VK.stage, w = window, d = document;
+      // The stage's place is read once a touch, as it begins: a read of the layout after the page
+      // has changed makes the browser lay it out there and then, and a drag changes it at every
+      // move.
+      var at = null;
+      var local = function (e) {
+        var r = at || st.getBoundingClientRect();
+        return [e.clientX - r.left, e.clientY - r.top];
+      };
+      st.addEventListener('pointerdown', function (e) {
+        if (VK.pid !== null) return;
+        VK.pid = e.pointerId;
+        try { st.setPointerCapture(e.pointerId); } catch (x) {}
+        at = st.getBoundingClientRect();
+        var p = local(e);
+        _vk_touch(VKW.touch.TouchDown, p[0], p[1]);
+        e.preventDefault();
+      });
+      st.addEventListener('pointermove', function (e) {
+        if (e.pointerId !== VK.pid) return;
+        var p = local(e);
+        _vk_touch(VKW.touch.TouchMove, p[0], p[1]);
+      });
+      var up = function (e) {
+        if (e.pointerId !== VK.pid) return;
+        VK.pid = null;
+        var p = local(e);
+        at = null;
+        _vk_touch(VKW.touch.TouchUp, p[0], p[1]);
+      };
+      st.addEventListener('pointerup', up);
+      st.addEventListener('pointercancel', up);
+      st.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+      // No scrolling, zooming or pull-to-refresh of the page itself.
+      d.addEventListener('touchmove', function (e) { if (!VKSensors.pad || !VKSensors.pad.contains(e.target)) e.preventDefault(); }, { passive: false });
+      d.addEventListener('gesturestart', function (e) { e.preventDefault(); });
+      st.addEventListener('wheel', function (e) {
+        var k = e.deltaMode === 1 ? 16 : (e.deltaMode === 2 ? VK.size[1] : 1);
+        var p = local(e);
+        _vk_wheel(p[0], p[1], e.deltaX * k, e.deltaY * k);
+        e.preventDefault();
+      }, { passive: false });
+      w.addEventListener('keydown', VKSensors.key);
+      d.addEventListener('visibilitychange', function () {
+        var visible = d.visibilityState !== 'hidden';
+        _vk_lifecycle(visible ? VKW.lifecycle.Visible : VKW.lifecycle.Hidden);
+        if (visible) VKServices.askWake();
+      });
+      w.addEventListener('pagehide', function () { _vk_lifecycle(VKW.lifecycle.PageHide); });
+      w.addEventListener('pageshow', function (e) { if (e.persisted) _vk_lifecycle(VKW.lifecycle.Visible); });
+
+      // Listening costs nothing where no readings come; iOS sends them once the user allowed it
+      // (asked from the start button's tap), everywhere else they come at once. A machine that
+      // sends none within a moment has no motion sensors: it gets the rehearsal pad.
+      VKSensors.startSensors();
+      var params = new URLSearchParams(location.search);
+      if (params.has('pad')) VKSensors.showPad();
+      else if (!VKSensors.ios()) setTimeout(function () { if (!VKSensors.sawMotion) VKSensors.showPad(); }, 1500);
+
+      if (w.PublicKeyCredential && PublicKeyCredential.isUserVerifyingPlatformAuthenticatorAvailable) {
+        PublicKeyCredential.isUserVerifyingPlatformAuthenticatorAvailable()
+          .then(function (ok) { _vk_auth_availability(ok ? 1 : 0); }, function () { _vk_auth_availability(0); });
+      }
+      if (params.get('action')) {
+        params.delete('action');
+        var q = params.toString();
+        try { history.replaceState(null, '', location.pathname + (q ? '?' + q : '') + location.hash); } catch (x) {}
+      }
+      var sw = 'serviceWorker' in navigator && location.protocol !== 'file:' && !params.has('nosw');
+      d.documentElement.setAttribute('data-ready', '1');
+      // What can wait until the first frame is on the screen: the service worker, the text widths
+      // kept for the next launch.
+      var later = function () {
+        if (sw) navigator.serviceWorker.register('sw.js').catch(function (e) { console.log('Service worker not registered: ' + e); });
+        VKText.keepWidths();
+      };
+      if (w.requestIdleCallback) requestIdleCallback(later, { timeout: 2000 }); else setTimeout(later, 200);
+    },
+
+  },
+  vk_set_timeout__deps: ['$VK'],
+  vk_set_timeout: function (ms) {
+    if (VK.timer) clearTimeout(VK.timer);
+    VK.timer = 0;
+    if (ms >= 0) VK.timer = setTimeout(function () { VK.timer = 0; _vk_timer(); }, ms);
+  },
+  vk_log__deps: ['$VK'],
+  // The console is slow (the more so with developer tools attached): the lines go to it once the
+  // page's call is over, in order, after the model's turn and the page's update.
+  vk_log: function (line) {
+    VK.logs.push(UTF8ToString(line));
+    if (VK.logs.length === 1) queueMicrotask(VK.writeLogs);
+  },
+  vk_ready__deps: ['$VK'],
+  vk_ready: function () { VK.start(); },
+  vk_env_string__deps: ['$VKW'],
+  vk_env_string: function (which, buf, len) {
+    var s = '';
+    if (which === VKW.envString.UserAgent) s = navigator.userAgent || '';
+    else if (which === VKW.envString.LaunchAction) s = new URLSearchParams(location.search).get('action') || '';
+    var n = lengthBytesUTF8(s);
+    if (n + 1 <= len) stringToUTF8(s, buf, len);
+    return n;
+  },
+  vk_env_number__deps: ['$VK', '$VKW'],
+  vk_env_number: function (which) {
+    if (which === VKW.envNumber.WindowWidth) return VK.size[0];
+    if (which === VKW.envNumber.WindowHeight) return VK.size[1];
+    if (which === VKW.envNumber.MaxTouchPoints) return navigator.maxTouchPoints || 0;
+    if (which === VKW.envNumber.Year) return new Date().getFullYear();
+    return 0;
+  },
+};
+
+mergeInto(LibraryManager.library, Library_stage);
