@@ -11,8 +11,7 @@
 // performance before the reveal (as shown, and with the page's brightness layer lifted: what a
 // phone at brightness 0 would still faintly show), the veil opening and the revealed card, the
 // real card during and after its wipe, and the item panel (opened with ?popup=3) folded and
-// unfolded. The fonts are the machine's: with Debian's fonts-urw-base35 the Futura of the
-// layouts is drawn in URW Gothic, as close as a free font comes; without it, in the default sans.
+// unfolded. Texts are drawn in the app's bundled face, as on every phone.
 import fs from 'node:fs';
 import path from 'node:path';
 

@@ -86,7 +86,7 @@ MainScreenOutlets MainScreenLayout::build(platform::View& root, platform::Enviro
     }
 
     {
-        auto btn = makeButton(centredRect(cx, cy, startDiameter, startDiameter), "START",
+        auto btn = makeButton(centredRect(cx, cy, startDiameter, startDiameter), MainScreenLayout::kStartTitle,
                               Font{"Futura-Bold", std::max(16.0, startDiameter * 0.15)}, kWhite);
         btn->setBackgroundColor(kOrange);
         btn->setCornerRadius(startDiameter / 2);
@@ -144,7 +144,7 @@ MainScreenOutlets MainScreenLayout::build(platform::View& root, platform::Enviro
     {
         const double menuHeight = entryHeight;
         auto btn = makeButton(
-            centredRect(cx, bounds.maxY() - menuHeight * 1.6, std::min(160.0, w * 0.5), menuHeight), "MENU",
+            centredRect(cx, bounds.maxY() - menuHeight * 1.6, std::min(160.0, w * 0.5), menuHeight), MainScreenLayout::kMenuTitle,
             Font{"Futura-Bold", std::max(14.0, menuHeight * 0.4)}, kWhite);
         btn->setBackgroundColor(kCapsule);
         btn->setCornerRadius(menuHeight / 2);

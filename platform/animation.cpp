@@ -135,10 +135,16 @@ void AnimationContext::pop() {
 }
 std::uint64_t AnimationContext::nextId() { return ++idCounter(); }
 
+bool animatesOnScreen(const AnimationRecord& record) { return record.kind != AnimationKind::Transition; }
+
 void AnimationContext::recordViewChange(const View& view, AnimatedProperty property, const AnimatedValue& from,
                                         const AnimatedValue& to) {
     const AnimationFrame* frame = current();
-    if (frame == nullptr || from == to) return;
+    if (frame == nullptr || from == to) {
+        // Not an animation, but still a set: it supersedes what is animating on screen.
+        UiContext::current().recordSet(PropertySetRecord{&view, nullptr, property, to});
+        return;
+    }
     AnimationRecord record;
     record.animationId = frame->id;
     record.view = &view;

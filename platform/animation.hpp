@@ -5,8 +5,18 @@
 // animatable property that changes records an AnimationRecord {target, property, from, to,
 // begin = now + delay, duration, curve, options}; the model takes the new value at once. A
 // negative delay counts as none. Layer transactions with an animation duration record gradient
-// location changes the same way. Records go to the sinks of the current UiContext (the sim keeps
-// them; the web backend turns them into Web Animations).
+// location changes the same way. Every other set of an animatable property (outside a block, or
+// to the value it already holds) records a PropertySetRecord. Records go to the sinks of the
+// current UiContext (the sim keeps them; the web backend turns them into Web Animations).
+//
+// The presentation rule, kept by every backend: every set of an animatable property of a view
+// (either record) supersedes every earlier animation of that property on that view, running or
+// still waiting for its delay: from that instant the older animation draws nothing. The screen
+// shows, of the newest set: its value, for a PropertySetRecord; for an AnimationRecord, its
+// `from` while it waits for its delay, the curve between `from` and `to` while it runs, and `to`
+// afterwards. A transition animates its view's whole look (the old look dissolves or flips into
+// the new one); the property changes of its block (records of kind Transition) show at once, as a
+// set does. Only drawing follows this rule: completions, timers and the model are untouched.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -112,6 +122,19 @@ struct AnimationRecord {
     AnimationOptions options;
     AnimationKind kind = AnimationKind::Plain;
 };
+
+/// A set of an animatable property that is not an animation: made outside any animation block, or
+/// inside one to the value the property already holds.
+struct PropertySetRecord {
+    const View* view = nullptr;    // the view whose property is set (for layers: the layer's host)
+    const Layer* layer = nullptr;  // set for layer properties
+    AnimatedProperty property = AnimatedProperty::Alpha;
+    AnimatedValue value;
+};
+
+/// Whether a record moves the property on screen or shows its new value at once (the changes
+/// inside a transition's block: the transition itself animates the view's look).
+bool animatesOnScreen(const AnimationRecord& record);
 
 /// A transition started on a view (cross-dissolve, flips).
 struct TransitionRecord {

@@ -11,4 +11,19 @@ void Application::openURL(const std::string& url) const {
     if (urlSink_) urlSink_(url);
 }
 
+void Application::setBackHandler(LifetimeRef owner, std::function<bool()> canGoBack,
+                                 std::function<void()> goBack) {
+    backOwner_ = std::move(owner);
+    canGoBack_ = std::move(canGoBack);
+    goBack_ = std::move(goBack);
+}
+
+bool Application::canGoBack() const {
+    return canGoBack_ && goBack_ && backOwner_.alive() && canGoBack_();
+}
+
+void Application::goBack() const {
+    if (canGoBack()) goBack_();
+}
+
 }  // namespace platform

@@ -2,8 +2,15 @@
 // The application object: the idle timer and opening links. Contract: openURL hands the address
 // to the backend (the sim prints it; the web opens it without giving the page a handle on the
 // opener); the app decides which addresses it opens.
+//
+// The system's way back (a phone's back gesture, the browser's back button, Esc on a desktop):
+// the app registers what going back does and whether there is somewhere to go back to. The
+// backend asks canGoBack() after its turns and offers back only while it is true; goBack() does
+// nothing when there is nowhere to go or the registering object has gone.
 #include <functional>
 #include <string>
+
+#include "platform/lifetime.hpp"
 
 namespace platform {
 
@@ -16,6 +23,10 @@ public:
     void setIdleTimerDisabled(bool disabled);
     void openURL(const std::string& url) const;
 
+    void setBackHandler(LifetimeRef owner, std::function<bool()> canGoBack, std::function<void()> goBack);
+    bool canGoBack() const;
+    void goBack() const;
+
     void setUrlSink(UrlSink sink) { urlSink_ = std::move(sink); }
     void setIdleSink(IdleSink sink) { idleSink_ = std::move(sink); }
 
@@ -23,6 +34,9 @@ private:
     bool idleTimerDisabled_ = false;
     UrlSink urlSink_;
     IdleSink idleSink_;
+    LifetimeRef backOwner_;
+    std::function<bool()> canGoBack_;
+    std::function<void()> goBack_;
 };
 
 }  // namespace platform

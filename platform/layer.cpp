@@ -24,23 +24,24 @@ void GradientLayer::setColors(std::vector<Color> colors) {
 
 void GradientLayer::setLocations(std::vector<double> locations) {
     const double duration = LayerTransaction::animationDuration();
-    if (duration > 0) {
-        std::vector<double> from = locations_.value_or(std::vector<double>{});
-        if (from != locations) {
-            AnimationRecord record;
-            record.animationId = AnimationContext::nextId();
-            record.view = host();
-            record.layer = this;
-            record.targetName = host() ? host()->accessibilityIdentifier() + ".mask" : "layer";
-            record.property = AnimatedProperty::GradientLocations;
-            record.from = from;
-            record.to = locations;
-            record.begin = UiContext::current().now();
-            record.duration = duration;
-            record.curve = Curve::EaseInOut;
-            record.kind = AnimationKind::LayerTransaction;
-            UiContext::current().recordAnimation(record);
-        }
+    const std::vector<double> from = locations_.value_or(std::vector<double>{});
+    if (!(duration > 0) || from == locations) {
+        // A set that is not an animation still supersedes one on screen.
+        UiContext::current().recordSet(PropertySetRecord{host(), this, AnimatedProperty::GradientLocations, locations});
+    } else {
+        AnimationRecord record;
+        record.animationId = AnimationContext::nextId();
+        record.view = host();
+        record.layer = this;
+        record.targetName = host() ? host()->accessibilityIdentifier() + ".mask" : "layer";
+        record.property = AnimatedProperty::GradientLocations;
+        record.from = from;
+        record.to = locations;
+        record.begin = UiContext::current().now();
+        record.duration = duration;
+        record.curve = Curve::EaseInOut;
+        record.kind = AnimationKind::LayerTransaction;
+        UiContext::current().recordAnimation(record);
     }
     locations_ = std::move(locations);
     changed();

@@ -23,6 +23,7 @@ class UiContext {
 public:
     using AnimationSink = std::function<void(const AnimationRecord&)>;
     using TransitionSink = std::function<void(const TransitionRecord&)>;
+    using SetSink = std::function<void(const PropertySetRecord&)>;
     using ChangeSink = std::function<void(const View&)>;
     using PresentSink = std::function<void(ViewControllerBase& presenter, const std::shared_ptr<ViewControllerBase>&)>;
     using DismissSink = std::function<void(ViewControllerBase& presented)>;
@@ -42,6 +43,7 @@ public:
 
     void setAnimationSink(AnimationSink sink) { animationSink_ = std::move(sink); }
     void setTransitionSink(TransitionSink sink) { transitionSink_ = std::move(sink); }
+    void setSetSink(SetSink sink) { setSink_ = std::move(sink); }
     void setChangeSink(ChangeSink sink) { changeSink_ = std::move(sink); }
     void setPresentSink(PresentSink sink) { presentSink_ = std::move(sink); }
     void setDismissSink(DismissSink sink) { dismissSink_ = std::move(sink); }
@@ -49,6 +51,9 @@ public:
 
     void recordAnimation(const AnimationRecord& r) const {
         if (animationSink_) animationSink_(r);
+    }
+    void recordSet(const PropertySetRecord& r) const {
+        if (setSink_) setSink_(r);
     }
     void recordTransition(const TransitionRecord& r) const {
         if (transitionSink_) transitionSink_(r);
@@ -80,6 +85,7 @@ private:
     const TextMetrics& metrics_;
     AnimationSink animationSink_;
     TransitionSink transitionSink_;
+    SetSink setSink_;
     ChangeSink changeSink_;
     PresentSink presentSink_;
     DismissSink dismissSink_;

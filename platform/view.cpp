@@ -266,6 +266,9 @@ void View::touchesCancelled(const Touches& t) {
 void View::motionEnded() {
     if (superview_) superview_->motionEnded();
 }
+void View::twoFingerHoldEnded() {
+    if (superview_) superview_->twoFingerHoldEnded();
+}
 
 bool View::becomeFirstResponder() {
     if (!canBecomeFirstResponder()) return false;

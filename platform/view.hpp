@@ -144,6 +144,9 @@ public:
     virtual void touchesEnded(const Touches& touches);
     virtual void touchesCancelled(const Touches& touches);
     virtual void motionEnded();
+    /// Two fingers held still on this view for the window's hold time (see TwoFingerHold).
+    /// Unhandled, it travels up the superview chain like a touch.
+    virtual void twoFingerHoldEnded();
     virtual bool canBecomeFirstResponder() const { return false; }
     bool becomeFirstResponder();
     bool isFirstResponder() const;

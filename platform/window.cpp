@@ -91,6 +91,22 @@ void Window::touchUp(Point p) {
     touched_.reset();
 }
 
+void Window::fingers(const std::vector<Point>& points) {
+    if (points.size() >= 2 && down_) cancelViewTouches();
+    UiContext& ui = UiContext::current();
+    const double now = ui.now();
+    const std::optional<double> due = hold_.update(now, points);
+    if (!due) return;
+    holdAt_ = {(points[0].x + points[1].x) / 2, (points[0].y + points[1].y) / 2};
+    ui.runLoop().dispatchAfter(
+        *due - now,
+        [this] {
+            if (!hold_.complete(UiContext::current().now())) return;
+            if (View* hit = hitTest(holdAt_)) hit->twoFingerHoldEnded();
+        },
+        lifetime_);
+}
+
 void Window::shake() {
     if (View* responder = UiContext::current().firstResponder()) responder->motionEnded();
 }

@@ -6,9 +6,18 @@
 // touchUp. A recognizer that recognizes cancels the touch in the views. A tap on a control is
 // the control's: the tap recognizers of its ancestors do not see it. shake() sends motionEnded to
 // the first responder.
+//
+// Every finger: fingers() is told all the fingers on the glass whenever one lands, moves or lifts
+// (the first finger still comes through touchDown/touchMove/touchUp as well). A second finger
+// cancels the first one's touch in the views (they get touchesCancelled, and no more of it), so
+// that a two-finger press never counts as a one-finger trigger from then on; its recognizers
+// carry on. Two fingers held still for TwoFingerHold::kSeconds send twoFingerHoldEnded to the
+// view under the point between them, at that time, on the main queue.
 #include <memory>
 #include <vector>
 
+#include "platform/lifetime.hpp"
+#include "platform/two_finger_hold.hpp"
 #include "platform/view.hpp"
 
 namespace platform {
@@ -28,6 +37,7 @@ public:
     void touchMove(Point p);
     void touchUp(Point p);
     void shake();
+    void fingers(const std::vector<Point>& points);
     /// The view the current touch belongs to, if a finger is down.
     View* touchedView() const { return touched_.get(); }
 
@@ -39,6 +49,9 @@ private:
     bool viewTouchesCancelled_ = false;
     bool down_ = false;
     Point last_;
+    TwoFingerHold hold_;
+    Point holdAt_;
+    Lifetime lifetime_;
 };
 
 }  // namespace platform

@@ -72,6 +72,9 @@ void ViewController::viewDidLoad() {
     }
     outlets_.myBlur->setEffect(platform::BlurEffect::None);
     outlets_.myBlur->setHidden(false);
+    outlets_.viewDraw->setLeaveHandler(owner, [this] { leavePerformance(); });
+    env_.application.setBackHandler(
+        owner, [this] { return canGoBack(); }, [this] { goBack(); });
 }
 
 void ViewController::viewWillAppear(platform::Animated animated) {
@@ -165,6 +168,7 @@ void ViewController::startApp(platform::Control&) {
 void ViewController::startActions() {
     view();  // a quick action may come before anything asked for the screen
     const MainScreenOutlets& o = outlets_;
+    performing_ = true;
     platform::View::animate(
         0.7, 0, AnimationOption::AllowUserInteraction,
         [this, &o] {
@@ -178,6 +182,56 @@ void ViewController::startActions() {
         },
         // "lock" follows the start animation whether or not it ran to its end.
         guarded([this] { env_.notifications.post(notifications::kLock, this); }));
+}
+
+void ViewController::leavePerformance() {
+    if (!performing_) return;
+    performing_ = false;
+    const MainScreenOutlets& o = outlets_;
+    o.viewDraw->endPerformance();
+
+    // The user's own brightness, as leaving the app gives it back; kept for a return from the
+    // background too.
+    const float user = settings_.floatForKey(keys::kOBrightness);
+    env_.screen.setBrightness(static_cast<double>(user));
+    settings_.setFloat(user, keys::kCBrightness);
+
+    o.viewDraw->setAlpha(0.0);
+    o.viewDraw->setUserInteractionEnabled(false);
+    closeMenuAtOnce();
+    o.btnStart->setTitle(MainScreenLayout::kStartTitle);
+    o.btnStart->setTransform(AffineTransform::identity());
+    o.btnStart->setEnabled(true);
+
+    // The screen comes back as it first appeared.
+    viewWillAppear(platform::Animated::Yes);
+    viewDidAppear(platform::Animated::Yes);
+}
+
+void ViewController::closeMenuAtOnce() {
+    const MainScreenOutlets& o = outlets_;
+    if (btnSwitch_ == 2) env_.notifications.post(notifications::kHideElements, this);
+    for (platform::Button* entry : {o.btnInstructions, o.btnSettings, o.btnAbout, o.btnRate, o.btnQuorvane}) {
+        entry->setAlpha(0.0);
+        entry->setTransform(AffineTransform::identity());
+        entry->setUserInteractionEnabled(true);
+    }
+    o.btnMenu->setTransform(AffineTransform::identity());
+    o.btnMenu->setTitle(MainScreenLayout::kMenuTitle);
+    o.myBlur->setEffect(platform::BlurEffect::None);
+    btnSwitch_ = 0;
+}
+
+bool ViewController::canGoBack() const {
+    return performing_ || btnSwitch_ == 1 || btnSwitch_ == 2;
+}
+
+void ViewController::goBack() {
+    if (performing_) {
+        leavePerformance();
+    } else if (btnSwitch_ == 1 || btnSwitch_ == 2) {
+        handleMenu();  // a sub-menu closes to the menu; the menu closes
+    }
 }
 
 // ---- The menu -----------------------------------------------------------------------------------
@@ -233,7 +287,7 @@ void ViewController::handleMenu() {
                     o.btnStart->setTransform(AffineTransform::identity());
                     o.btnStart->setCenter(oldCenterStart_);
                     o.btnMenu->setTransform(AffineTransform::identity());
-                    o.btnMenu->setTitle("MENU");
+                    o.btnMenu->setTitle(MainScreenLayout::kMenuTitle);
                     o.myBlur->setEffect(platform::BlurEffect::None);
                 },
                 guarded([&o] { o.btnStart->setEnabled(true); }));

@@ -16,6 +16,14 @@
 // - An authentication reply may come later, from any queue: it hands its work to the main queue,
 //   where it is skipped if this controller has gone. A failure closes the sub-menu as "X" does.
 // - Animation completions scheduled by this controller are skipped once it has gone.
+// - The way out of a performance (two fingers held on the performance view, or the system's
+//   back) ends it and brings the main screen back as it first came: the performance view
+//   disarmed, transparent and not taking touches, the menu closed at once, the user's own
+//   brightness ("obrightness") on the screen and in "cbrightness", then the appearance sequence
+//   again, entrance animations included. isPerforming() is true from startActions until then.
+// - The system's back, from the main screen: a performance is left as above, an open sub-menu
+//   closes to the menu, an open menu closes; on the main screen with the menu closed there is
+//   nowhere to go back to (the system may then leave the app).
 #include <memory>
 #include <vector>
 
@@ -50,6 +58,13 @@ class ViewController : public platform::ViewControllerBase {
     // The performance.
     void startApp(platform::Control& sender);
     void startActions();
+    /// Ends the performance and brings the main screen back (see the contract).
+    void leavePerformance();
+    bool isPerforming() const { return performing_; }
+
+    // The system's back.
+    bool canGoBack() const;
+    void goBack();
 
     // The menu.
     void openMenu(platform::Control& sender);
@@ -79,6 +94,9 @@ class ViewController : public platform::ViewControllerBase {
     static void menuSpring(const std::function<void()>& animations, platform::Completion completion = {});
     /// Moves a content container off screen to the right and makes it transparent.
     static void moveOut(platform::View& container);
+    /// The menu and its sub-menus closed without animation (after a quick action opened a
+    /// performance over them).
+    void closeMenuAtOnce();
     /// Wraps `body` so that it runs only while this controller lives.
     platform::Completion guarded(std::function<void()> body) const;
 
@@ -89,6 +107,7 @@ class ViewController : public platform::ViewControllerBase {
     MainScreenOutlets outlets_;
     std::vector<platform::Button*> arrayButtons_;
     int btnSwitch_ = 0;
+    bool performing_ = false;
     platform::Point oldCenterStart_;
     platform::Lifetime lifetime_;
 };

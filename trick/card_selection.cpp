@@ -60,13 +60,35 @@ std::optional<std::string_view> cardSuitSuffix(double turn, double sensitivity) 
     return "_clubs";
 }
 
-std::optional<std::string> cardName(std::optional<std::string_view> prefix,
-                                    const std::optional<std::string>& previousCard,
-                                    std::optional<std::string_view> suffix) {
-    if (!prefix || !suffix) return previousCard;
-    std::string name;
-    name.reserve(prefix->size() + suffix->size());
-    name.append(*prefix).append(*suffix);
+namespace {
+
+constexpr std::string_view kFallbackPrefix = "7_of";
+constexpr std::string_view kFallbackSuffix = "_diamonds";
+
+/// The value prefix and suit suffix of a card name, when it is one of the 52.
+struct CardParts {
+    std::string_view prefix;
+    std::string_view suffix;
+};
+
+std::optional<CardParts> splitCardName(const std::optional<std::string>& card) {
+    if (!card || !isCardName(*card)) return std::nullopt;
+    const std::string_view name(*card);
+    for (std::string_view suffix : kSuitSuffixes) {
+        if (name.size() > suffix.size() && name.ends_with(suffix)) {
+            return CardParts{name.substr(0, name.size() - suffix.size()), suffix};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string cardName(std::optional<std::string_view> prefix, const std::optional<std::string>& previousCard,
+                     std::optional<std::string_view> suffix) {
+    const std::optional<CardParts> previous = splitCardName(previousCard);
+    std::string name(prefix ? *prefix : previous ? previous->prefix : kFallbackPrefix);
+    name.append(suffix ? *suffix : previous ? previous->suffix : kFallbackSuffix);
     return name;
 }
 

@@ -38,13 +38,13 @@ std::optional<std::string_view> cardValuePrefix(double x, double y);
 /// not finite gives none.
 std::optional<std::string_view> cardSuitSuffix(double turn, double sensitivity);
 
-/// The card after one computation: prefix + suffix when both were found. When either is
-/// missing the previous card is kept whole (none if there was none), so the result is
-/// always none or one of the 52 names, never a bare prefix, a bare suffix or a name with
-/// two suffixes (given a previous card that was one of the 52 names or none).
-std::optional<std::string> cardName(std::optional<std::string_view> prefix,
-                                    const std::optional<std::string>& previousCard,
-                                    std::optional<std::string_view> suffix);
+/// The card after one computation, always one of the 52 names: the prefix and the suffix
+/// found, each missing half taken from the previous card when that is one of the 52, and
+/// otherwise from the seven of diamonds ("7_of", "_diamonds"). The name is built whole from
+/// one prefix and one suffix, never a bare half and never a second suffix on the previous name,
+/// whatever `previousCard` holds.
+std::string cardName(std::optional<std::string_view> prefix, const std::optional<std::string>& previousCard,
+                     std::optional<std::string_view> suffix);
 
 /// The 52 card names, value by value (ace_of_hearts, ace_of_diamonds, … king_of_clubs).
 const std::array<std::string, 52>& allCardNames();

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string_view>
 
 #include "platform/animation.hpp"
 #include "platform/artwork.hpp"
 #include "platform/device.hpp"
-#include "platform/gradient_layer.hpp"
-#include "platform/pan_gesture_recognizer.hpp"
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
 #include "trick/card_selection.hpp"
@@ -22,30 +19,6 @@ using platform::AnimationOption;
 constexpr double kTimerInterval = 1.0;
 constexpr int kLockVibration = 1519;
 constexpr int kRestartVibration = 1521;
-constexpr char kFallbackPrefix[] = "7_of";
-constexpr char kFallbackSuffix[] = "_diamonds";
-
-/// Whether a compass reading is a heading at all: the phone reports a negative one when it has
-/// none, and a non-number must never reach the integer conversion of the card arithmetic.
-bool isValidHeading(double degrees) {
-    return std::isfinite(degrees) && degrees >= 0.0 && degrees < 360.0;
-}
-
-/// The value prefix and suit suffix of a card name, when it is one of the 52.
-struct CardParts {
-    std::string_view prefix;
-    std::string_view suffix;
-};
-std::optional<CardParts> splitCardName(const std::optional<std::string>& card) {
-    if (!card || !cards::isCardName(*card)) return std::nullopt;
-    const std::string_view name(*card);
-    for (std::string_view suffix : cards::kSuitSuffixes) {
-        if (name.size() > suffix.size() && name.ends_with(suffix)) {
-            return CardParts{name.substr(0, name.size() - suffix.size()), suffix};
-        }
-    }
-    return std::nullopt;
-}
 
 bool isLive(const std::weak_ptr<platform::Timer>& handle) {
     const auto timer = handle.lock();
@@ -63,18 +36,10 @@ void track(std::vector<std::weak_ptr<platform::Timer>>& timers,
     timers.push_back(timer);
 }
 
-/// A completion that runs only while the view that scheduled it is alive: the toolkit queues
-/// animation completions with no owner.
-template <typename F>
-platform::Completion whileAlive(const platform::Lifetime& lifetime, F body) {
-    return [alive = lifetime.ref(), body](platform::Finished finished) {
-        if (!alive.expired()) body(finished);
-    };
-}
-
 }  // namespace
 
-Draw::Draw(platform::Environment& env, SettingsStore& settings) : env_(env), settings_(settings) {
+Draw::Draw(platform::Environment& env, SettingsStore& settings)
+    : env_(env), settings_(settings), tiltCompass_(env.sensors, settings), veil_(env.runLoop) {
     becomeFirstResponder();
     env_.notifications.addObserver(lifetime_, notifications::kLock, nullptr,
                                    [this](const platform::Notification& n) { receiveNotification(n); });
@@ -103,23 +68,10 @@ void Draw::arm() {
 
     zeroTouchCounter_ = static_cast<double>(settings_.floatForKey(keys::kCardLockingDelay));
 
-    // The new overlay replaces the old one: an old overlay left in the tree would stay grown
-    // over the screen with nothing to reset it.
-    if (imgRevelation_) imgRevelation_->removeFromSuperview();
-    imgRevelation_ = std::make_shared<platform::ImageView>(platform::imageNamed("revelation"));
-    imgRevelation_->setFrame({-100, -433, 1000, 2000});
-    imgRevelation_->setAccessibilityIdentifier("imgRevelation");
-
-    // Replacing a manager destroys the old one, which leaves the sensor hub with it.
-    locationManager_ = std::make_unique<platform::LocationManager>(env_.sensors);
-    locationManager_->setDelegate(lifetime_,
-                                  [this](const platform::Heading& h) { locationManagerDidUpdateHeading(h); });
-    locationManager_->setHeadingFilter(0.5);
-    locationManager_->startUpdatingHeading();
-
-    motionManager_ = std::make_unique<platform::MotionManager>(env_.sensors);
-    motionManager_->startAccelerometerUpdates(
-        lifetime_, [this](const platform::Acceleration& a) { outputAccelertionData(a); });
+    reveal_ = nextReveal_;
+    reveal_->arm();
+    cardSource_ = nextSource_;
+    cardSource_->arm();
 
     env_.device.setProximityMonitoringEnabled(true);
     if (env_.device.isProximityMonitoringEnabled()) {
@@ -149,27 +101,9 @@ void Draw::stopPerformanceForReArm() {
     swAllowTouch_ = false;
     // Skips the old reveal's pending brightness restore and the wipe, as a restart does.
     switchRestart_ = true;
-    for (const auto& view : {imgTheImage_, imgTheRealImage_, imgPracticeImage_}) {
-        if (view) view->setAlpha(0);
-    }
-    if (imgTheRealImage_) imgTheRealImage_->setUserInteractionEnabled(false);
-}
-
-void Draw::locationManagerDidUpdateHeading(const platform::Heading& heading) {
-    if (!armed_ || !isValidHeading(heading.magneticHeading)) return;
-    currentHeading_ = heading;
-}
-
-void Draw::outputAccelertionData(const platform::Acceleration& acceleration) {
-    if (!armed_) return;
-    if (!std::isfinite(acceleration.x) || !std::isfinite(acceleration.y) || !std::isfinite(acceleration.z))
-        return;
-    currentX_ = acceleration.x;
-    currentY_ = acceleration.y;
-}
-
-void Draw::noteInitialHeading() {
-    initialHeading_ = cards::truncateHeading(currentHeading_ ? currentHeading_->magneticHeading : 0.0);
+    ++performance_;
+    reveal_->hide();
+    if (imgPracticeImage_) imgPracticeImage_->setAlpha(0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -183,7 +117,7 @@ void Draw::proximityChanged(const platform::Notification& notification) {
             drawRealCard();
             switchRealCard_ = false;
         } else {
-            noteInitialHeading();
+            cardSource_->beginPerformance();
             startVelkor();
         }
     } else if (!switchRealCard_) {
@@ -197,7 +131,7 @@ void Draw::touchesMoved(const platform::Touches& /*touches*/) {
         drawRealCard();
         swNoProximity_ = false;
     } else {
-        noteInitialHeading();
+        cardSource_->beginPerformance();
         swNoProximity_ = false;
         startVelkor();
     }
@@ -206,38 +140,52 @@ void Draw::touchesMoved(const platform::Touches& /*touches*/) {
 void Draw::touchesBegan(const platform::Touches& touches) {
     if (!armed_ || !swAllowTouch_ || settings_.boolForKey(keys::kEnableZeroTouch)) return;
     if (touches.empty()) return;
-    if (imgRevelation_) imgRevelation_->setCenter(touches.front().locationIn(*this));
+    revealOrigin_ = touches.front().locationIn(*this);
     cardFind();
     cardReveal();
 }
 
 void Draw::motionEnded() {
+    // While the view is not shown (the main screen before a start, or after the way out) a
+    // shake would only darken the main screen under the performer's eyes: a browser's
+    // brightness is a black layer, and the screen would be left black.
+    if (isHidden() || alpha() < 0.01) return;
     env_.sound.play(kRestartVibration);
     restart();
     switchRestart_ = true;
     env_.log.write("RESTART");
 }
 
+void Draw::twoFingerHoldEnded() {
+    if (!armed_ || !leave_ || !leaveOwner_.alive()) return;
+    leave_();
+}
+
+void Draw::setLeaveHandler(platform::LifetimeRef owner, std::function<void()> handler) {
+    leaveOwner_ = std::move(owner);
+    leave_ = std::move(handler);
+}
+
+void Draw::endPerformance() {
+    if (!armed_) return;
+    stopPerformanceForReArm();
+    env_.log.write("STOP TIMERS");
+    armed_ = false;
+    swNoProximity_ = false;
+    cardSource_->disarm();
+    env_.device.setProximityMonitoringEnabled(false);
+    // Nothing of this performance may show when the view is shown again.
+    reveal_->clear();
+    if (imgPracticeImage_) imgPracticeImage_->removeFromSuperview();
+    imgPracticeImage_.reset();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Card and timers
 
-std::string Draw::composeCardName(std::optional<std::string_view> prefix,
-                                  std::optional<std::string_view> suffix) const {
-    // The name is always built whole from one prefix and one suffix, so it is one of the 52:
-    // never a bare suffix, never a second suffix on the previous name.
-    const std::optional<CardParts> previous = splitCardName(myCard_);
-    std::string name(prefix ? *prefix : previous ? previous->prefix : std::string_view(kFallbackPrefix));
-    name.append(suffix ? *suffix : previous ? previous->suffix : std::string_view(kFallbackSuffix));
-    return name;
-}
-
 void Draw::cardFind() {
-    instantHeading_ = cards::truncateHeading(currentHeading_ ? currentHeading_->magneticHeading : 0.0);
-    finalHeading_ = cards::headingChange(initialHeading_, instantHeading_);
-    const auto prefix = cards::cardValuePrefix(currentX_, currentY_);
-    const auto sensitivity = static_cast<double>(settings_.floatForKey(keys::kCardValueSensitivity));
-    const auto suffix = cards::cardSuitSuffix(finalHeading_, sensitivity);
-    myCard_ = composeCardName(prefix, suffix);
+    const CardReading reading = cardSource_->read();
+    myCard_ = cards::cardName(reading.valuePrefix, myCard_, reading.suitSuffix);
 
     if (settings_.boolForKey(keys::kEnablePracticeMode) && imgPracticeImage_) {
         imgPracticeImage_->setImage(platform::imageNamed(*myCard_));
@@ -334,6 +282,9 @@ void Draw::zeroTouchAlgorithm() {
 }
 
 void Draw::restart() {
+    // What the old performance still has pending (its reveal's restore, its real-card arming)
+    // sees the count move on and does nothing.
+    ++performance_;
     stopTimers();
     env_.log.write("STOP TIMERS");
     switchRealCard_ = false;
@@ -343,18 +294,15 @@ void Draw::restart() {
     zeroTouchCounter_ = static_cast<double>(settings_.floatForKey(keys::kCardLockingDelay));
 
     const auto changes = [this] {
-        for (const auto& view : {imgTheImage_, imgTheRealImage_, imgPracticeImage_}) {
-            if (view) view->setAlpha(0);
-        }
+        reveal_->fadeOut();
+        if (imgPracticeImage_) imgPracticeImage_->setAlpha(0);
         env_.log.write("ALPHA-->0");
-        for (const auto& view : {imgTheImage_, imgRevelation_, imgTheRealImage_}) {
-            if (view) view->setTransform(AffineTransform::identity());
-        }
+        reveal_->resetTransforms();
         env_.screen.setBrightness(0);
         settings_.setFloat(0.0f, keys::kCBrightness);
     };
-    if (imgTheImage_) {
-        View::transition(*imgTheImage_, 1.0, AnimationOption::TransitionCrossDissolve, changes);
+    if (platform::View* shown = reveal_->shownCard()) {
+        View::transition(*shown, 1.0, AnimationOption::TransitionCrossDissolve, changes);
     } else {
         // No card has been revealed yet: nothing to dissolve, the changes apply at once.
         changes();
@@ -367,17 +315,6 @@ void Draw::restart() {
 void Draw::cardReveal() {
     stopTimers();
     env_.log.write("STOP TIMERS");
-
-    auto card =
-        std::make_shared<platform::ImageView>(platform::imageNamed(myCard_ ? *myCard_ : std::string()));
-    card->setAccessibilityIdentifier("imgTheImage");
-    card->setAlpha(0);
-    card->setFrame({0, 0, 508, 700});
-    card->setCenter(center());
-    imgTheImage_ = card;
-
-    addSubview(card);
-    if (imgRevelation_) addSubview(imgRevelation_);
     swAllowTouch_ = false;
 
     double delay = 0;
@@ -389,34 +326,32 @@ void Draw::cardReveal() {
     // The practice image faded out here is the one removed at the end, even if a new
     // performance has made another one by then.
     const std::weak_ptr<platform::ImageView> fadedPractice = imgPracticeImage_;
-    View::animate(
-        1.0, delay + 0.5, AnimationOption::AllowUserInteraction,
-        [&] {
-            card->setAlpha(1);
-            if (imgPracticeImage_) imgPracticeImage_->setAlpha(0);
-            env_.log.write("ALPHA-->0");
-        },
-        whileAlive(lifetime_, [fadedPractice](platform::Finished) {
-            if (const auto practice = fadedPractice.lock()) practice->removeFromSuperview();
-        }));
-
-    View::animate(
-        3.0, delay, AnimationOption::AllowUserInteraction,
-        [&] {
-            card->setTransform(AffineTransform::makeScale(0.7, 0.7));
-            if (imgRevelation_) {
-                imgRevelation_->setTransform(
-                    AffineTransform::makeScale(scaleImgRevelation_, scaleImgRevelation_));
-            }
-        },
-        whileAlive(lifetime_, [this](platform::Finished) { prepareForRealCard(); }));
+    RevealRequest request{myCard_ ? *myCard_ : std::string(), delay, scaleImgRevelation_, revealOrigin_};
+    revealOrigin_.reset();
+    reveal_->reveal(*this, request,
+                    {.alongside =
+                         [this] {
+                             if (imgPracticeImage_) imgPracticeImage_->setAlpha(0);
+                             env_.log.write("ALPHA-->0");
+                         },
+                     .shown = [alive = lifetime_.ref(), fadedPractice] {
+                         if (alive.expired()) return;
+                         if (const auto practice = fadedPractice.lock()) practice->removeFromSuperview();
+                     },
+                     .revealed = [alive = lifetime_.ref(), this, own = performance_] {
+                         // A shake during the scale has restarted: the next trigger starts a new
+                         // performance.
+                         if (!alive.expired() && performance_ == own) prepareForRealCard();
+                     }});
 
     // The queue counts whole nanoseconds: the delay is truncated to them, as a dispatch time is.
     const double restoreAfter = delay > 0 ? std::trunc(delay * 1e9) / 1e9 : 0.0;
     env_.runLoop.dispatchAfter(
         restoreAfter,
-        [this] {
-            if (switchRestart_) return;
+        [this, own = performance_] {
+            // Only this performance's restore: a shake and a new start clear switchRestart again,
+            // and the old restore must not light the screen in the middle of the new one.
+            if (switchRestart_ || performance_ != own) return;
             settings_.setFloat(static_cast<float>(originalBrigthness_), keys::kCBrightness);
             env_.screen.setBrightness(originalBrigthness_);
         },
@@ -424,7 +359,8 @@ void Draw::cardReveal() {
 }
 
 void Draw::prepareForRealCard() {
-    if (!settings_.boolForKey(keys::kEnableRealReveal)) return;
+    // A reveal of a performance that was left since arms nothing.
+    if (!armed_ || !settings_.boolForKey(keys::kEnableRealReveal)) return;
     env_.device.setProximityMonitoringEnabled(true);
     if (!env_.device.isProximityMonitoringEnabled()) swNoProximity_ = true;
     switchRealCard_ = true;
@@ -432,97 +368,8 @@ void Draw::prepareForRealCard() {
 
 void Draw::drawRealCard() {
     switchRealCard_ = false;
-
-    auto backdrop = std::make_shared<platform::View>(frame());
-    backdrop->setBackgroundColor(platform::Color::black());
-    backdrop->setAccessibilityIdentifier("viewRealCardBackdrop");
-    backdrop_ = backdrop;
-
-    // Without a revealed card the real card has nothing to stand in for: an empty rectangle.
-    const platform::Rect cardFrame = imgTheImage_ ? imgTheImage_->frame() : platform::Rect{};
-    const platform::Point cardCenter = imgTheImage_ ? imgTheImage_->center() : platform::Point{};
-    auto real = std::make_shared<platform::ImageView>();
-    real->setFrame(cardFrame);
-    real->setCenter(cardCenter);
-    real->setImage(platform::imageNamed((myCard_ ? *myCard_ : std::string()) + "_f"));
-    real->setAccessibilityIdentifier("imgTheRealImage");
-    imgTheRealImage_ = real;
-
-    backdrop->addSubview(real);
-    addSubview(backdrop);
-    startAnimationWithView(*backdrop);
-
-    auto pan = std::make_shared<platform::PanGestureRecognizer>();
-    pan->addTarget(lifetime_, [this](platform::GestureRecognizer& r) { finalGestureDetected(r); });
-    real->addGestureRecognizer(pan);
-    real->setUserInteractionEnabled(true);
-}
-
-void Draw::startAnimationWithView(platform::View& view) {
-    if (switchRestart_) return;
-    auto mask = std::make_shared<platform::GradientLayer>();
-    mask->setFrame(view.bounds());
-    mask->setColors({platform::Color::clear(), platform::Color::clear(), platform::Color::white(),
-                     platform::Color::white()});
-    mask->setStartPoint({1, 1});
-    mask->setEndPoint({0, 0});
-    view.setMask(mask);
-    fadeOutWithImage(view);
-
-    env_.runLoop.dispatchAfter(
-        0.5,
-        [this, target = view.weak_from_this()] {
-            if (const auto v = target.lock()) fadeInWithImage(*v);
-        },
-        lifetime_);
-}
-
-std::vector<double> Draw::gradientLocations(float a, float b, float c, float d) {
-    return {static_cast<double>(a), static_cast<double>(b), static_cast<double>(c), static_cast<double>(d)};
-}
-
-void Draw::fadeOutWithImage(platform::View& view) {
-    platform::LayerTransaction::begin();
-    platform::LayerTransaction::setAnimationDuration(2.0);
-    if (view.mask()) view.mask()->setLocations(gradientLocations(0.0f, 1.0f, 1.5f, 2.0f));
-    platform::LayerTransaction::commit();
-}
-
-void Draw::fadeInWithImage(platform::View& view) {
-    platform::LayerTransaction::begin();
-    platform::LayerTransaction::setAnimationDuration(2.0);
-    if (view.mask()) view.mask()->setLocations(gradientLocations(-1.0f, -0.5f, 0.0f, 1.0f));
-    platform::LayerTransaction::commit();
-}
-
-void Draw::finalGestureDetected(platform::GestureRecognizer& recognizer) {
-    if (!imgTheRealImage_) return;
-    const platform::Point location = recognizer.locationIn(this);
-    switch (recognizer.state()) {
-        case platform::GestureState::Began:
-            pointHistory_ = location;
-            break;
-        case platform::GestureState::Changed: {
-            const double dx = std::trunc(pointHistory_.x - location.x);
-            const double dy = std::trunc(pointHistory_.y - location.y);
-            pointHistory_ = location;
-            const platform::Point moved{imgTheRealImage_->center().x - dx, imgTheRealImage_->center().y - dy};
-            imgTheRealImage_->setCenter(moved);
-            const platform::Rect bounds = frame();
-            if (moved.x <= 0 || moved.y <= 0 || moved.x >= bounds.size.width - 10 ||
-                moved.y >= bounds.size.height - 10) {
-                imgTheRealImage_->setAlpha(0);
-                imgTheRealImage_->setUserInteractionEnabled(false);
-            }
-            break;
-        }
-        case platform::GestureState::Ended:
-            imgTheRealImage_->setUserInteractionEnabled(false);
-            imgTheRealImage_->setAlpha(0);
-            break;
-        default:
-            break;
-    }
+    reveal_->showRealCard(*this, myCard_ ? *myCard_ : std::string(),
+                          switchRestart_ ? RealCardWipe::Skip : RealCardWipe::Run);
 }
 
 }  // namespace velkor

@@ -1,8 +1,11 @@
 #pragma once
-// The performance view: it fills the main screen, arms its sensors on "lock", keeps the latest
-// tilt and heading, starts a performance on the covert trigger, follows the card once a second,
-// locks onto it in zero-touch mode, reveals it with timed animations and, with the real-card
-// effect, draws a movable real card on one more trigger. A shake restarts the performance.
+// The performance view: it fills the main screen, arms its card source on "lock", starts a
+// performance on the covert trigger, follows the card once a second, locks onto it in zero-touch
+// mode, reveals it through its reveal and, with the real-card effect, has the reveal draw a
+// movable real card on one more trigger. A shake restarts the performance.
+//
+// How the card is entered is a CardSource (the tilt-and-compass one by default) and how it is
+// shown a CardReveal (the veil by default): this view holds the triggers, timers and settings.
 //
 // Guaranteed:
 // - Everything runs on the main queue; every timer, delayed block, animation completion, gesture
@@ -10,19 +13,27 @@
 // - The view holds at most one card-following timer and one countdown timer: any timer still
 //   held is invalidated before a new one is stored, so at most one of each is ever live.
 // - myCard() is none or one of the 52 card names, whatever the readings.
-// - Readings are captured only once armed; a heading that is not a finite number in [0, 360)
-//   (the compass reports a negative one when it has none) and an accelerometer sample with a
-//   non-finite component are dropped, and the last good reading stays.
+// - The default source's readings are kept only once armed (see TiltCompassSource).
 // - Triggers (cover, finger movement, reveal tap) do nothing before the first "lock".
-// - A repeated "lock" leaves exactly one heading source, one accelerometer source and one
+// - A repeated "lock" leaves exactly one set of the card source's registrations and one
 //   proximity registration. When it arrives during a performance it stops that performance the
 //   way a shake does, without the shake's sound, log line and cross-dissolve: both timers
 //   stop, the pending brightness restore and wipe are skipped, the start, reveal and real-card
 //   triggers are disarmed, and the card images of that performance are hidden at once. The
-//   view then waits for a new start trigger. As after a shake, a reveal whose scale animation
-//   is still running arms the real card when it ends.
+//   view then waits for a new start trigger.
+// - A restart (a shake, or a repeated "lock") leaves nothing of the old performance pending: its
+//   reveal's brightness restore never runs, even after a new start, and a reveal whose scale
+//   animation is still running does not arm the real card when it ends (the next trigger starts
+//   a new performance). A reveal made after the restart (a tap, where taps still reveal) is a
+//   performance of its own.
+// - The way out: two fingers held still on the view while it is armed ask the owner, through the
+//   leave handler, to end the performance; endPerformance() stops it as a re-arm does, then
+//   disarms the view: sensors stopped, proximity monitoring off, the overlay, the real card and
+//   the practice image taken out, and every trigger inert until the next "lock".
 // Not guaranteed: that artwork exists for a name (a missing image shows nothing).
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +49,10 @@
 #include "platform/timer.hpp"
 #include "platform/view.hpp"
 #include "prefs/settings_store.hpp"
+#include "trick/card_reveal.hpp"
+#include "trick/card_source.hpp"
+#include "trick/tilt_compass_source.hpp"
+#include "trick/veil_reveal.hpp"
 
 namespace velkor {
 
@@ -50,21 +65,41 @@ class Draw : public platform::View {
 
     bool canBecomeFirstResponder() const override { return true; }
 
+    /// The source the next arming reads the card from; nullptr goes back to the tilt and compass.
+    /// Not owned: it must outlive this view or be replaced first. Takes effect at the next "lock".
+    void setCardSource(CardSource* source) { nextSource_ = source ? source : &tiltCompass_; }
+    /// The reveal the next arming shows the card with; nullptr goes back to the veil. Not owned,
+    /// as above; takes effect at the next "lock".
+    void setCardReveal(CardReveal* reveal) { nextReveal_ = reveal ? reveal : &veil_; }
+    /// The tilt-and-compass source (whose readings the getters below report) and the veil.
+    const TiltCompassSource& tiltCompassSource() const { return tiltCompass_; }
+    const VeilReveal& veilReveal() const { return veil_; }
+
     // Notifications and sensor callbacks.
     /// Arms the view on "lock"; any other name does nothing.
     void receiveNotification(const platform::Notification& notification);
     /// Start trigger or real-card trigger on covering; monitoring off on uncovering.
     void proximityChanged(const platform::Notification& notification);
-    void locationManagerDidUpdateHeading(const platform::Heading& heading);
-    void outputAccelertionData(const platform::Acceleration& acceleration);
+    /// The tilt-and-compass source's sensor callbacks.
+    void locationManagerDidUpdateHeading(const platform::Heading& heading) { tiltCompass_.headingUpdated(heading); }
+    void outputAccelertionData(const platform::Acceleration& acceleration) {
+        tiltCompass_.accelerationUpdated(acceleration);
+    }
 
     // Touches and shakes.
     /// Start or real-card trigger while finger movement is the awaited trigger.
     void touchesMoved(const platform::Touches& touches) override;
     /// The reveal tap, while a tap may reveal and zero touch is off.
     void touchesBegan(const platform::Touches& touches) override;
-    /// A shake: sound 1521, restart, "RESTART".
+    /// A shake: sound 1521, restart, "RESTART"; nothing while the view is not shown (alpha
+    /// below 0.01 or hidden: the main screen is in front).
     void motionEnded() override;
+    /// The way out, while armed: calls the leave handler (nothing otherwise).
+    void twoFingerHoldEnded() override;
+    /// Who ends the performance when the performer asks to leave it (the main screen).
+    void setLeaveHandler(platform::LifetimeRef owner, std::function<void()> handler);
+    /// Stops the performance and disarms the view (see the contract); nothing if not armed.
+    void endPerformance();
 
     // The performance.
     void cardFind();
@@ -75,12 +110,6 @@ class Draw : public platform::View {
     void cardReveal();
     void prepareForRealCard();
     void drawRealCard();
-    void startAnimationWithView(platform::View& view);
-    void fadeOutWithImage(platform::View& view);
-    void fadeInWithImage(platform::View& view);
-    /// The four stops, in the order given, held as floats.
-    static std::vector<double> gradientLocations(float a, float b, float c, float d);
-    void finalGestureDetected(platform::GestureRecognizer& recognizer);
 
     // Model getters.
     const std::optional<std::string>& myCard() const { return myCard_; }
@@ -93,22 +122,23 @@ class Draw : public platform::View {
     bool switchRestart() const { return switchRestart_; }
     bool swNoProximity() const { return swNoProximity_; }
     bool swAllowTouch() const { return swAllowTouch_; }
-    platform::Point pointHistory() const { return pointHistory_; }
-    const std::optional<platform::Heading>& currentHeading() const { return currentHeading_; }
-    double currentX() const { return currentX_; }
-    double currentY() const { return currentY_; }
-    double initialHeading() const { return initialHeading_; }
-    double instantHeading() const { return instantHeading_; }
-    double finalHeading() const { return finalHeading_; }
+    platform::Point pointHistory() const { return veil_.pointHistory(); }
+    const std::optional<platform::Heading>& currentHeading() const { return tiltCompass_.currentHeading(); }
+    double currentX() const { return tiltCompass_.currentX(); }
+    double currentY() const { return tiltCompass_.currentY(); }
+    double initialHeading() const { return tiltCompass_.initialHeading(); }
+    double instantHeading() const { return tiltCompass_.instantHeading(); }
+    double finalHeading() const { return tiltCompass_.finalHeading(); }
     /// Whether a "lock" has armed the view.
     bool isArmed() const { return armed_; }
 
-    const std::shared_ptr<platform::ImageView>& imgTheImage() const { return imgTheImage_; }
-    const std::shared_ptr<platform::ImageView>& imgRevelation() const { return imgRevelation_; }
-    const std::shared_ptr<platform::ImageView>& imgTheRealImage() const { return imgTheRealImage_; }
-    const std::shared_ptr<platform::ImageView>& imgPracticeImage() const { return imgPracticeImage_; }
+    // The veil's views.
+    const std::shared_ptr<platform::ImageView>& imgTheImage() const { return veil_.imgTheImage(); }
+    const std::shared_ptr<platform::ImageView>& imgRevelation() const { return veil_.imgRevelation(); }
+    const std::shared_ptr<platform::ImageView>& imgTheRealImage() const { return veil_.imgTheRealImage(); }
     /// The newest real-card backdrop, while the view tree keeps it.
-    std::shared_ptr<platform::View> viewRealCardBackdrop() const { return backdrop_.lock(); }
+    std::shared_ptr<platform::View> viewRealCardBackdrop() const { return veil_.viewRealCardBackdrop(); }
+    const std::shared_ptr<platform::ImageView>& imgPracticeImage() const { return imgPracticeImage_; }
 
     const std::shared_ptr<platform::Timer>& checkFinalCard1() const { return checkFinalCard1_; }
     const std::shared_ptr<platform::Timer>& checkFinalCard2() const { return checkFinalCard2_; }
@@ -117,8 +147,8 @@ class Draw : public platform::View {
     /// Countdown timers this view scheduled that are still live (0 or 1).
     int countdownTimerRunning() const;
 
-    const platform::LocationManager* locationManager() const { return locationManager_.get(); }
-    const platform::MotionManager* motionManager() const { return motionManager_.get(); }
+    const platform::LocationManager* locationManager() const { return tiltCompass_.locationManager(); }
+    const platform::MotionManager* motionManager() const { return tiltCompass_.motionManager(); }
 
   private:
     void arm();
@@ -126,10 +156,6 @@ class Draw : public platform::View {
     void startCardFollowingTimer();
     void startCountdownTimer();
     void stopTimers();
-    /// The start heading from the latest sample, in whole degrees.
-    void noteInitialHeading();
-    std::string composeCardName(std::optional<std::string_view> prefix,
-                                std::optional<std::string_view> suffix) const;
 
     platform::Environment& env_;
     SettingsStore& settings_;
@@ -142,7 +168,6 @@ class Draw : public platform::View {
     bool switchRestart_ = false;
     bool swNoProximity_ = false;
     bool swAllowTouch_ = false;
-    platform::Point pointHistory_;
 
     std::shared_ptr<platform::Timer> checkFinalCard1_;
     std::shared_ptr<platform::Timer> checkFinalCard2_;
@@ -150,26 +175,26 @@ class Draw : public platform::View {
     std::vector<std::weak_ptr<platform::Timer>> cardFollowingTimers_;
     std::vector<std::weak_ptr<platform::Timer>> countdownTimers_;
 
-    std::shared_ptr<platform::ImageView> imgTheImage_;
-    std::shared_ptr<platform::ImageView> imgRevelation_;
-    std::shared_ptr<platform::ImageView> imgTheRealImage_;
     std::shared_ptr<platform::ImageView> imgPracticeImage_;
-    std::weak_ptr<platform::View> backdrop_;
 
     std::optional<std::string> myCard_;
     std::optional<std::string> lastCard_;
 
-    std::unique_ptr<platform::LocationManager> locationManager_;
-    std::unique_ptr<platform::MotionManager> motionManager_;
-    std::optional<platform::Heading> currentHeading_;
-    double currentX_ = 0;
-    double currentY_ = 0;
-    double initialHeading_ = 0;
-    double finalHeading_ = 0;
-    double instantHeading_ = 0;
+    TiltCompassSource tiltCompass_;
+    VeilReveal veil_;
+    CardSource* nextSource_ = &tiltCompass_;
+    CardSource* cardSource_ = &tiltCompass_;  // the one armed; replaced only on "lock"
+    CardReveal* nextReveal_ = &veil_;
+    CardReveal* reveal_ = &veil_;  // the one armed; replaced only on "lock"
 
     bool armed_ = false;
     bool proximityObserverRegistered_ = false;
+    platform::LifetimeRef leaveOwner_;
+    std::function<void()> leave_;
+    std::optional<platform::Point> revealOrigin_;  // where the reveal tap opens the veil
+    /// Counts restarts: pending work of a performance runs only while the count is the one it
+    /// was made under.
+    std::uint64_t performance_ = 0;
 
     // Last member: registries stop calling back before anything above is destroyed.
     platform::Lifetime lifetime_;

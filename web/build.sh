@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what the web build needs when it is missing (Debian's emscripten, cmake, node and npm,
-# the serving tool from web/package-lock.json) and builds the web app into build-web/site.
+# the serving tool and the typeface from web/package-lock.json) and builds the web app into build-web/site.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
@@ -20,7 +20,8 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" apt-get update
   "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
-if [ ! -x web/node_modules/.bin/http-server ]; then
+# The serving tool and the typeface (web/tools/fonts.mjs), both pinned in web/package-lock.json.
+if [ ! -x web/node_modules/.bin/http-server ] || [ ! -f web/node_modules/@fontsource/jost/package.json ]; then
   (cd web && npm ci --no-audit --no-fund)
 fi
 

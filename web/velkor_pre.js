@@ -1,3 +1,17 @@
 // Before main runs: the page's stage, brightness overlay and measuring element, so that the app
-// can ask for the window's size and measure text while it launches.
-Module['preRun'] = [function () { VK.init(); }];
+// can ask for the window's size and measure text while it launches; and the bundled typeface
+// loaded (index.html preloads it beside the WebAssembly), so that no text is measured or drawn in
+// another face. A font that cannot load holds the launch back for at most a few seconds.
+Module['preRun'] = [function () {
+  VK.init();
+  if (!document.fonts || !document.fonts.load) return;
+  var waiting = true;
+  var go = function () {
+    if (!waiting) return;
+    waiting = false;
+    removeRunDependency('vk-fonts');
+  };
+  addRunDependency('vk-fonts');
+  Promise.all([document.fonts.load('500 16px Jost'), document.fonts.load('700 16px Jost')]).then(go, go);
+  setTimeout(go, 3000);
+}];

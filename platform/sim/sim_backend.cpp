@@ -80,6 +80,7 @@ SimBackend::SimBackend(SimOptions options)
     application_.setUrlSink([this](const std::string& url) { emit("open", url); });
     auth_.setPromptSink([this](const std::string& reason) { emit("auth", quoteC(reason)); });
     setPresenter(Presenter::Recording);
+    ui_.setDestroySink([this](const View& v) { presentation_.forget(v); });
     ui_.setPresentSink([this](ViewControllerBase&, const std::shared_ptr<ViewControllerBase>& vc) {
         if (auto form = std::dynamic_pointer_cast<MailComposeViewController>(vc)) {
             mail_ = form;
@@ -102,10 +103,13 @@ void SimBackend::setPresenter(Presenter presenter) {
         ui_.setAnimationSink({});
         ui_.setTransitionSink({});
         ui_.setChangeSink({});
+        ui_.setSetSink({});
         return;
     }
+    ui_.setSetSink([this](const PropertySetRecord& r) { presentation_.set(r, now()); });
     ui_.setAnimationSink([this](const AnimationRecord& r) {
         animations_.push_back(r);
+        presentation_.animation(r, now());
         if (options_.recordAnimations) {
             char buf[160];
             std::snprintf(buf, sizeof buf, " duration=%g delay=%g curve=%s", r.duration, r.begin - now(),
@@ -171,6 +175,20 @@ void SimBackend::move(Point from, Point to, int steps) {
 void SimBackend::shake() {
     if (Window* w = window()) w->shake();
 }
+void SimBackend::twoFingerHold(Point at, double seconds) {
+    Window* w = window();
+    if (w == nullptr) return;
+    const Point first{at.x - 20, at.y};
+    const Point second{at.x + 20, at.y};
+    w->touchDown(first);
+    w->fingers({first});
+    w->fingers({first, second});
+    advance(seconds);
+    w->fingers({first});
+    w->touchUp(first);
+    w->fingers({});
+}
+void SimBackend::back() { application_.goBack(); }
 void SimBackend::cover() { device_.sensorChanged(true); }
 void SimBackend::uncover() { device_.sensorChanged(false); }
 void SimBackend::heading(double degrees) { sensors_.deliverHeading({degrees}); }

@@ -15,6 +15,7 @@
 #include "platform/animation.hpp"
 #include "platform/environment.hpp"
 #include "platform/sim/sim_authenticator.hpp"
+#include "platform/sim/reference_presentation.hpp"
 #include "platform/sim/sim_clock.hpp"
 #include "platform/sim/sim_text_metrics.hpp"
 #include "platform/ui_context.hpp"
@@ -43,8 +44,8 @@ struct SimOptions {
 /// What the backend does with the toolkit's presentation records (animations, transitions, view
 /// changes).
 enum class Presenter {
-    /// Kept in animations() and transitions(); animations also become `anim` events with
-    /// `recordAnimations`.
+    /// Kept in animations() and transitions() and noted, with every plain set, by the reference
+    /// presentation; animations also become `anim` events with `recordAnimations`.
     Recording,
     /// Dropped as they are made: nothing kept, nothing formatted. The app behaves the same (its
     /// completions and delayed work do not depend on the records); this is the yardstick for
@@ -81,6 +82,11 @@ public:
     void tap(Point p);
     void move(Point from, Point to, int steps);
     void shake();
+    /// Two fingers 40 points apart about `at`, held still for `seconds` (virtual time passes),
+    /// then lifted: the first lands through the one-finger path as well, as on a phone.
+    void twoFingerHold(Point at, double seconds);
+    /// The system's back (a phone's back gesture, the browser's back, Esc).
+    void back();
     void cover();
     void uncover();
     void heading(double degrees);
@@ -100,6 +106,8 @@ public:
         animations_.clear();
         transitions_.clear();
     }
+    /// What the screen shows, from the records (while recording).
+    const ReferencePresentation& presentation() const { return presentation_; }
     void setEventSink(std::function<void(const SimEvent&)> sink) { sink_ = std::move(sink); }
     /// Recording from the start; records already kept stay when switching off.
     void setPresenter(Presenter presenter);
@@ -141,6 +149,7 @@ private:
     std::vector<SimEvent> events_;
     std::vector<AnimationRecord> animations_;
     std::vector<TransitionRecord> transitions_;
+    ReferencePresentation presentation_;
     std::function<void(const SimEvent&)> sink_;
     Presenter presenter_ = Presenter::Recording;
     std::shared_ptr<MailComposeViewController> mail_;

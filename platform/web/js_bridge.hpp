@@ -33,6 +33,9 @@ void vk_request_motion();
 // Whether the app follows the compass now (the page reads it only then).
 void vk_sensors(int heading);
 void vk_ready();
+// Whether the app has somewhere to go back to (the page then keeps a history entry of its own,
+// so that the browser's back comes to the app instead of leaving it).
+void vk_back_wanted(int wanted);
 // Facts of the page: strings (0: user agent, 1: the ?action= parameter) and numbers.
 int vk_env_string(int which, char* buf, int length);
 double vk_env_number(int which);

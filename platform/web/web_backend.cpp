@@ -122,6 +122,10 @@ void WebBackend::turn() {
         if (!heading) lastHeading_.reset();  // the compass stops: what it said goes stale
         vk_sensors(heading ? 1 : 0);
     }
+    if (const bool back = application_.canGoBack(); back != backWanted_) {
+        backWanted_ = back;
+        vk_back_wanted(back ? 1 : 0);
+    }
     const auto next = runLoop_.nextDeadline();
     if (!next) {
         if (scheduled_ >= 0) vk_set_timeout(-1);
@@ -211,6 +215,23 @@ void WebBackend::shake() {
     turn();
 }
 
+void WebBackend::fingers(int count, double x0, double y0, double x1, double y1) {
+    if (Window* w = window()) {
+        std::vector<Point> points;
+        // Past two, only the count matters: any third finger breaks a two-finger hold.
+        for (int i = 0; i < std::clamp(count, 0, 10); ++i) {
+            points.push_back(i == 0 ? Point{x0, y0} : i == 1 ? Point{x1, y1} : Point{});
+        }
+        w->fingers(points);
+    }
+    turn();
+}
+
+void WebBackend::back() {
+    application_.goBack();
+    turn();
+}
+
 void WebBackend::lifecycle(int event) {
     if (delegate_ != nullptr) {
         if (event == kHidden) {
@@ -246,6 +267,12 @@ EMSCRIPTEN_KEEPALIVE void vk_timer() {
 }
 EMSCRIPTEN_KEEPALIVE void vk_touch(int phase, double x, double y) {
     if (auto* b = WebBackend::instance()) b->touch(phase, x, y);
+}
+EMSCRIPTEN_KEEPALIVE void vk_fingers(int count, double x0, double y0, double x1, double y1) {
+    if (auto* b = WebBackend::instance()) b->fingers(count, x0, y0, x1, y1);
+}
+EMSCRIPTEN_KEEPALIVE void vk_back() {
+    if (auto* b = WebBackend::instance()) b->back();
 }
 EMSCRIPTEN_KEEPALIVE void vk_wheel(double x, double y, double dx, double dy) {
     if (auto* b = WebBackend::instance()) b->wheel(x, y, dx, dy);

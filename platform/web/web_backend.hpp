@@ -64,6 +64,10 @@ public:
     void motion(double x, double y, double z, int source);
     void orientation(double alpha, double beta, double gamma, int source);
     void shake();
+    /// Every finger on the stage: `count` of them, the first two at (x0, y0) and (x1, y1).
+    void fingers(int count, double x0, double y0, double x1, double y1);
+    /// The browser's back (or Esc) while the app had somewhere to go back to.
+    void back();
     void lifecycle(int event);
     void authReply(int token, bool success);
     void authAvailability(bool available);
@@ -98,6 +102,7 @@ private:
     std::string motionTrigger_;
     double scheduled_ = -1;  // the deadline the page's timeout is set for, -1 for none
     bool headingWanted_ = false;  // what the page was last told
+    bool backWanted_ = false;     // what the page was last told
     int motionSources_ = 0, headingSources_ = 0;  // the managers running at the end of the last turn
     std::optional<Acceleration> lastAcceleration_;
     std::optional<Heading> lastHeading_;

@@ -81,4 +81,22 @@ TEST(VelkorSim, AScriptRunsTheSameEveryTimeAndTheStoreOutlivesTheRun) {
     std::remove(store.c_str());
 }
 
+TEST(VelkorSim, PresentShowsWhatTheScreenShowsWhileTheModelHasMovedOn) {
+    // Zero touch with the first-launch delays: the lock at 10 fades the card in from 24.5.
+    const Result r = runSim("",
+                            "switch swZeroTouch on\ntap btnStart\nwait 1\ncover\nuncover\nwait 11\n"
+                            "print imgTheImage\npresent imgTheImage alpha\nprint --presentation imgTheImage\n"
+                            "wait 13\npresent imgTheImage alpha\npresent imgRevelation transform\n"
+                            "present imgTheImage frame\npresent imgTheImage opacity\n");
+    EXPECT_EQ(r.status, 2) << "opacity is no property of the records";
+    const auto at = [&](const std::string& line) { return r.out.find(line) != std::string::npos; };
+    EXPECT_TRUE(at("] print imgTheImage frame=(17.2,177,355.6,490) center=(195,422) alpha=1 ")) << r.out;
+    EXPECT_TRUE(at("] print present imgTheImage alpha 0\n")) << r.out;
+    EXPECT_TRUE(at("] print --presentation imgTheImage frame=(-59,72,508,700) center=(195,422) alpha=0 ")) << r.out;
+    EXPECT_TRUE(at("[25.000] print present imgTheImage alpha 0.5\n")) << r.out;
+    EXPECT_TRUE(at("[25.000] print present imgRevelation transform [")) << r.out;
+    EXPECT_TRUE(at("[25.000] print present imgTheImage frame (")) << r.out;
+    EXPECT_TRUE(at("unknown property 'opacity'")) << r.out;
+}
+
 }  // namespace

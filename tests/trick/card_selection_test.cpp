@@ -189,13 +189,33 @@ TEST(CardSelectionTest, TruncateHeadingDropsTheFractionAndRejectsNonReadings) {
     for (const Case& c : cases) EXPECT_EQ(truncateHeading(c.reading), c.whole) << c.reading;
 }
 
-TEST(CardSelectionTest, CardNameKeepsThePreviousCardWhenAHalfIsMissing) {
-    const std::optional<std::string> previous = "9_of_clubs";
-    EXPECT_EQ(cardName("ace_of", previous, "_hearts"), std::optional<std::string>("ace_of_hearts"));
-    EXPECT_EQ(cardName(std::nullopt, previous, "_hearts"), previous);
-    EXPECT_EQ(cardName("ace_of", previous, std::nullopt), previous);
-    EXPECT_EQ(cardName(std::nullopt, std::nullopt, "_hearts"), std::nullopt);
-    EXPECT_EQ(cardName(cardValuePrefix(kNaN, 0), previous, cardSuitSuffix(0, 30)), previous);
+TEST(CardSelectionTest, CardNameTakesAMissingHalfFromThePreviousCardOrTheSevenOfDiamonds) {
+    struct Case {
+        std::optional<std::string_view> prefix;
+        std::optional<std::string> previous;
+        std::optional<std::string_view> suffix;
+        std::string card;
+    };
+    const std::nullopt_t none = std::nullopt;
+    const Case cases[] = {
+        {"ace_of", "9_of_clubs", "_hearts", "ace_of_hearts"},
+        {none, "9_of_clubs", "_hearts", "9_of_hearts"},
+        {"ace_of", "9_of_clubs", none, "ace_of_clubs"},
+        {none, "9_of_clubs", none, "9_of_clubs"},
+        {"10_of", "queen_of_diamonds", none, "10_of_diamonds"},
+        // No previous card, or one that is not a card name: the seven of diamonds fills in.
+        {none, none, "_hearts", "7_of_hearts"},
+        {"king_of", none, none, "king_of_diamonds"},
+        {none, none, none, "7_of_diamonds"},
+        {none, "9_of", "_spades", "7_of_spades"},
+        {"2_of", "9_of_clubs_hearts", none, "2_of_diamonds"},
+        {none, "", none, "7_of_diamonds"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cardName(c.prefix, c.previous, c.suffix), c.card)
+            << c.prefix.value_or("-") << " " << c.previous.value_or("-") << " " << c.suffix.value_or("-");
+    }
+    EXPECT_EQ(cardName(cardValuePrefix(kNaN, 0), std::string("9_of_clubs"), cardSuitSuffix(0, 30)), "9_of_diamonds");
 }
 
 TEST(CardSelectionTest, TheFiftyTwoNames) {

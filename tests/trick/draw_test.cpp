@@ -639,6 +639,72 @@ TEST(ShakeTest, BetweenTheLockAndTheEndOfTheRevealDelayTheScreenStaysDark) {
     EXPECT_DOUBLE_EQ(s.draw->imgTheImage()->alpha(), 0);
 }
 
+TEST(ShakeTest, TheOldRevealsRestoreNeverLightsANewPerformance) {
+    // Reveal delay 10: a lock at 10 has its restore due at 19. A shake at 12 and a new start at
+    // 13 clear the restart flag again; the new lock at 22 has its own restore at 31.
+    for (const bool practice : {false, true}) {
+        SCOPED_TRACE(practice ? "practice mode" : "plain");
+        Stage s;
+        s.set(keys::kEnableZeroTouch, true);
+        s.set(keys::kEnablePracticeMode, practice);
+        s.set(keys::kCardRevealingDelay, 10.0f);
+        s.lock();
+        s.at(1);
+        s.sim.cover();
+        s.sim.uncover();
+        s.at(12);
+        s.sim.shake();
+        s.at(13);
+        s.sim.cover();
+        s.sim.uncover();
+        s.at(30);
+        EXPECT_FLOAT_EQ(s.cbrightness(), 0.0f) << "still dark before the new reveal's restore";
+        s.at(40);
+        std::vector<Timed> expected{{12, "0.000"}, {31, "0.500"}};
+        if (practice) expected = {{1, "0.500"}, {12, "0.000"}, {13, "0.500"}, {31, "0.500"}};
+        EXPECT_EQ(s.events("brightness"), expected);
+        EXPECT_FLOAT_EQ(s.cbrightness(), 0.5f);
+    }
+}
+
+TEST(ShakeTest, WhatTheScreenShowsAfterAShakeDuringTheRevealDelayAndANewStart) {
+    // The card of the first performance is waiting to fade in (from 19.5) when the shake comes:
+    // from then on the screen never shows it, nor the old practice image.
+    Stage s;
+    s.set(keys::kEnableZeroTouch, true);
+    s.set(keys::kEnablePracticeMode, true);
+    s.set(keys::kCardRevealingDelay, 10.0f);
+    s.lock();
+    s.at(1);
+    s.sim.cover();
+    s.sim.uncover();
+    s.at(10);
+    const auto oldCard = s.draw->imgTheImage();
+    const auto oldPractice = s.draw->imgPracticeImage();
+    const auto& shown = s.sim.presentation();
+    const auto alpha = [&](const platform::View& v, double t) {
+        return std::get<double>(shown.valueAt(v, AnimatedProperty::Alpha, t));
+    };
+    s.at(12);
+    EXPECT_DOUBLE_EQ(alpha(*oldPractice, 12), 1) << "the fade-out waits: the practice image shows";
+    s.sim.shake();
+    s.at(13);
+    s.sim.cover();
+    s.sim.uncover();
+    const auto newPractice = s.draw->imgPracticeImage();
+    ASSERT_NE(newPractice, oldPractice);
+    for (double t = 12; t <= 24; t += 0.25) {
+        s.at(t);
+        EXPECT_DOUBLE_EQ(alpha(*oldCard, t), 0) << t;
+        if (oldPractice->superview() != nullptr) {
+            EXPECT_DOUBLE_EQ(alpha(*oldPractice, t), 0) << t;
+        }
+    }
+    EXPECT_NEAR(alpha(*newPractice, 13.5), bezierProgress(platform::Curve::EaseInOut, 0.5), 1e-9);
+    EXPECT_DOUBLE_EQ(alpha(*newPractice, 20), 1);
+    EXPECT_DOUBLE_EQ(oldCard->alpha(), 0);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Real card
 
@@ -750,22 +816,49 @@ TEST(RealCardTest, DeviceWithoutProximityDrawsTheRealCardOnFingerMovement) {
     EXPECT_EQ(s.draw->viewRealCardBackdrop(), backdrop) << "the trigger fires once";
 }
 
-TEST(RealCardTest, ARestartDuringTheRevealStillArmsItButSkipsTheWipe) {
+TEST(RealCardTest, AShakeDuringTheScaleDisarmsItAndTheNextTriggerStartsANewPerformance) {
     Stage s;
     s.set(keys::kEnableRealReveal, true);
     s.lock();
     s.sim.cover();
     s.sim.uncover();
     s.at(1);
-    s.sim.tap({195, 422});
+    s.sim.tap({195, 422});  // the scale runs from 1 to 4
     s.at(2);
     s.sim.shake();
-    s.at(4);
+    s.at(4.5);
+    EXPECT_FALSE(s.draw->switchRealCard()) << "the old performance's scale does not arm it";
+    s.sim.acceleration(0.0, -0.4, -1);  // "queen_of"
+    s.sim.cover();
+    s.sim.uncover();
+    for (const auto& line : s.logLines()) EXPECT_NE(line, "Draw Real Card");
+    EXPECT_EQ(s.draw->viewRealCardBackdrop(), nullptr);
+    EXPECT_TRUE(s.draw->swAllowTouch()) << "a new performance waits for its reveal tap";
+    s.at(5);
+    s.sim.tap({195, 422});
+    expectShows(*s.draw->imgTheImage(), "queen_of_diamonds");
+    s.at(8);
+    EXPECT_TRUE(s.draw->switchRealCard()) << "the new reveal arms it as usual";
+}
+
+TEST(RealCardTest, ATapAfterAShakeRevealsTheNewCardAndItsOwnScaleArmsTheRealCard) {
+    Stage s;
+    s.set(keys::kEnableRealReveal, true);
+    s.lock();
+    s.sim.cover();
+    s.sim.uncover();
+    s.at(1);
+    s.sim.shake();  // before any reveal: taps still reveal
+    s.sim.acceleration(0.0, -0.4, -1);
+    s.at(2);
+    s.sim.tap({195, 422});
+    expectShows(*s.draw->imgTheImage(), "queen_of_diamonds");
+    s.at(5);
     EXPECT_TRUE(s.draw->switchRealCard());
     s.sim.cover();
     ASSERT_NE(s.draw->viewRealCardBackdrop(), nullptr);
-    EXPECT_EQ(s.draw->viewRealCardBackdrop()->mask(), nullptr) << "shown at once, unmasked";
-    s.at(6);
+    EXPECT_EQ(s.draw->viewRealCardBackdrop()->mask(), nullptr) << "shown at once, unmasked: the wipe is skipped";
+    s.at(7);
     EXPECT_TRUE(s.anims("viewRealCardBackdrop.mask", AnimatedProperty::GradientLocations).empty());
 }
 
@@ -1113,6 +1206,119 @@ TEST(BadInputTest, AnySequenceKeepsOneTimerOfEachOneStartPerTriggerAndACardName)
             ASSERT_LE(countdowns, 1) << "step " << step;
         }
     }
+}
+
+
+// ---------------------------------------------------------------------------------------------
+// The seams: another card source and another reveal plugged into the performance.
+
+/// Gives the readings it is told to, and counts what the performance asked of it.
+class ScriptedSource final : public CardSource {
+public:
+    void arm() override { ++arms; }
+    void beginPerformance() override { ++starts; }
+    CardReading read() override {
+        ++reads;
+        return next;
+    }
+    CardReading next;
+    int arms = 0, starts = 0, reads = 0;
+};
+
+/// Records what it is asked to show and runs the hooks when told to.
+class RecordingReveal final : public CardReveal {
+public:
+    void arm() override { ++arms; }
+    void reveal(platform::View& stage, const RevealRequest& request, RevealHooks h) override {
+        stages.push_back(&stage);
+        requests.push_back(request);
+        if (h.alongside) h.alongside();
+        hooks = std::move(h);
+    }
+    void showRealCard(platform::View&, const std::string& card, RealCardWipe wipe) override {
+        realCards.emplace_back(card, wipe);
+    }
+    void hide() override { ++hides; }
+    void fadeOut() override { ++fadeOuts; }
+    void resetTransforms() override { ++resets; }
+    platform::View* shownCard() const override { return nullptr; }
+
+    std::vector<const platform::View*> stages;
+    std::vector<RevealRequest> requests;
+    RevealHooks hooks;
+    std::vector<std::pair<std::string, RealCardWipe>> realCards;
+    int arms = 0, hides = 0, fadeOuts = 0, resets = 0;
+};
+
+TEST(DrawSeams, APluggedSourceIsArmedStartedAndReadAndItsMissingHalvesKeepThePreviousCard) {
+    Stage s;
+    ScriptedSource source;
+    s.draw->setCardSource(&source);
+    s.set(keys::kEnableZeroTouch, true);
+    s.lock();
+    EXPECT_EQ(source.arms, 1);
+    EXPECT_EQ(s.draw->locationManager(), nullptr) << "the tilt and compass stay off";
+    EXPECT_EQ(s.sim.env().sensors.runningHeadingSources(), 0);
+
+    source.next = {"king_of", "_spades"};
+    s.sim.cover();
+    s.sim.settle();
+    EXPECT_EQ(source.starts, 1);
+    EXPECT_EQ(s.draw->myCard(), "king_of_spades");
+    source.next = {std::nullopt, "_hearts"};
+    s.at(1.0);
+    EXPECT_EQ(s.draw->myCard(), "king_of_hearts");
+    source.next = {};
+    s.at(2.0);
+    EXPECT_EQ(s.draw->myCard(), "king_of_hearts");
+    EXPECT_EQ(source.reads, 3);
+
+    s.lock();  // a new arming arms the same source again
+    EXPECT_EQ(source.arms, 2);
+    s.draw->setCardSource(nullptr);
+    s.lock();
+    EXPECT_EQ(source.arms, 2);
+    EXPECT_NE(s.draw->locationManager(), nullptr) << "back to the tilt and compass";
+}
+
+TEST(DrawSeams, APluggedRevealGetsTheCardItsDelayAndTheRealCardOnTheNextTrigger) {
+    Stage s;
+    ScriptedSource source;
+    RecordingReveal reveal;
+    s.draw->setCardSource(&source);
+    s.draw->setCardReveal(&reveal);
+    s.set(keys::kEnableRealReveal, true);
+    s.lock();
+    EXPECT_EQ(reveal.arms, 1);
+    EXPECT_EQ(s.draw->imgRevelation(), nullptr) << "the veil is not made";
+
+    source.next = {"queen_of", "_clubs"};
+    s.sim.cover();
+    s.sim.uncover();
+    s.sim.tap({120, 300});
+    s.sim.settle();
+    ASSERT_EQ(reveal.requests.size(), 1u);
+    EXPECT_EQ(reveal.stages.front(), s.draw.get());
+    EXPECT_EQ(reveal.requests[0].card, "queen_of_clubs");
+    EXPECT_EQ(reveal.requests[0].delay, 0.0);
+    EXPECT_EQ(reveal.requests[0].overlayScale, 10.0);
+    ASSERT_TRUE(reveal.requests[0].origin.has_value());
+    expectNear(*reveal.requests[0].origin, {120, 300});
+    EXPECT_FALSE(s.draw->switchRealCard());
+
+    reveal.hooks.revealed();
+    EXPECT_TRUE(s.draw->switchRealCard());
+    s.sim.cover();
+    s.sim.settle();
+    ASSERT_EQ(reveal.realCards.size(), 1u);
+    EXPECT_EQ(reveal.realCards[0].first, "queen_of_clubs");
+    EXPECT_EQ(reveal.realCards[0].second, RealCardWipe::Run);
+
+    s.draw->motionEnded();  // a shake: the reveal fades and resets at once (no card view to dissolve)
+    EXPECT_EQ(reveal.fadeOuts, 1);
+    EXPECT_EQ(reveal.resets, 1);
+    s.lock();
+    EXPECT_EQ(reveal.hides, 1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/application_delegate.hpp"
 #include "platform/button.hpp"
 #include "platform/image_view.hpp"
 #include "platform/label.hpp"
@@ -69,14 +70,25 @@ platform::Point centreInWindow(const platform::View& v) {
 
 }  // namespace
 
-std::string describeView(const platform::View& v) {
-    const platform::Rect f = v.frame();
-    const platform::AffineTransform& t = v.transform();
-    std::string s = "frame=(" + g(f.origin.x) + "," + g(f.origin.y) + "," + g(f.size.width) + "," + g(f.size.height) +
-                    ") center=(" + g(v.center().x) + "," + g(v.center().y) + ") alpha=" + g(v.alpha()) +
-                    " hidden=" + (v.isHidden() ? "1" : "0") + " touch=" + (v.isUserInteractionEnabled() ? "1" : "0") +
-                    " transform=[" + g(t.a) + "," + g(t.b) + "," + g(t.c) + "," + g(t.d) + "," + g(t.tx) + "," +
-                    g(t.ty) + "]";
+std::string describeView(const platform::View& v, const platform::sim::ReferencePresentation* presentation,
+                         double time) {
+    using platform::AnimatedProperty;
+    // The geometry and alpha as the screen shows them, or the model's.
+    const platform::Rect f = presentation ? presentation->frameAt(v, time) : v.frame();
+    const platform::Point c =
+        presentation ? std::get<platform::Point>(presentation->valueAt(v, AnimatedProperty::Center, time))
+                     : v.center();
+    const double alpha =
+        presentation ? std::get<double>(presentation->valueAt(v, AnimatedProperty::Alpha, time)) : v.alpha();
+    const platform::AffineTransform t =
+        presentation
+            ? std::get<platform::AffineTransform>(presentation->valueAt(v, AnimatedProperty::Transform, time))
+            : v.transform();
+    std::string s = "frame=(" + g(f.origin.x) + "," + g(f.origin.y) + "," + g(f.size.width) + "," +
+                    g(f.size.height) + ") center=(" + g(c.x) + "," + g(c.y) + ") alpha=" + g(alpha) +
+                    " hidden=" + (v.isHidden() ? "1" : "0") +
+                    " touch=" + (v.isUserInteractionEnabled() ? "1" : "0") + " transform=[" + g(t.a) + "," +
+                    g(t.b) + "," + g(t.c) + "," + g(t.d) + "," + g(t.tx) + "," + g(t.ty) + "]";
     using platform::ViewKind;
     switch (v.kind()) {
         case ViewKind::Label:
@@ -90,8 +102,10 @@ std::string describeView(const platform::View& v) {
         case ViewKind::Button: {
             const auto& b = static_cast<const platform::Button&>(v);
             s += " title=" + platform::sim::quoteC(b.title());
-            s += " image=" + (b.image() ? b.image()->name : (b.backgroundImage() ? b.backgroundImage()->name : "none"));
-            s += std::string(" enabled=") + (b.isEnabled() ? "1" : "0") + " selected=" + (b.isSelected() ? "1" : "0");
+            s += " image=" +
+                 (b.image() ? b.image()->name : (b.backgroundImage() ? b.backgroundImage()->name : "none"));
+            s += std::string(" enabled=") + (b.isEnabled() ? "1" : "0") +
+                 " selected=" + (b.isSelected() ? "1" : "0");
             break;
         }
         case ViewKind::Switch: {
@@ -129,7 +143,8 @@ ScenarioRunner::~ScenarioRunner() {
 void ScenarioRunner::launch() {
     if (launched_) return;
     launched_ = true;
-    app_ = std::make_unique<VelkorApp>(backend_->env(), BuildSettings::standard(), backend_->options().window);
+    app_ =
+        std::make_unique<VelkorApp>(backend_->env(), BuildSettings::standard(), backend_->options().window);
     app_->launch();
     backend_->settle();
 }
@@ -139,7 +154,9 @@ bool ScenarioRunner::fail(int lineNumber, const std::string& message) {
     return false;
 }
 
-void ScenarioRunner::emitPrint(const std::string& text) { backend_->emit("print", text); }
+void ScenarioRunner::emitPrint(const std::string& text) {
+    backend_->emit("print", text);
+}
 
 platform::View* ScenarioRunner::find(const std::string& name) const {
     // "PARENT/NAME" looks for NAME inside the view named PARENT: two screens may use one name
@@ -166,166 +183,382 @@ int ScenarioRunner::run(std::istream& script) {
     return 0;
 }
 
-bool ScenarioRunner::print(const std::vector<std::string>& a, int n) {
-    if (a.size() < 2) return fail(n, "print needs an argument");
-    const std::string& what = a[1];
-    if (what == "card" && a.size() == 2) {
-        const auto& card = app_->draw().myCard();
-        emitPrint("card " + (card ? *card : std::string("none")));
-    } else if (what == "menu" && a.size() == 2) {
-        emitPrint("menu " + std::to_string(app_->mainScreen().btnSwitch()));
-    } else if (what == "brightness" && a.size() == 2) {
-        emitPrint("brightness " + g(backend_->env().screen.brightness()));
-    } else if (what == "setting") {
-        if (a.size() != 3) return fail(n, "print setting needs one key");
-        bool known = false;
-        for (auto k : keys::kAll) known = known || k == a[2];
-        if (!known) return fail(n, "unknown setting '" + a[2] + "'");
-        const auto value = backend_->env().store.get(a[2]);
-        std::string text = "none";
-        if (value) {
-            if (const bool* b = std::get_if<bool>(&*value)) text = *b ? "YES" : "NO";
-            else if (const float* f = std::get_if<float>(&*value)) text = g(*f);
-            else text = g(static_cast<double>(std::get<std::int64_t>(*value)));
+// ---------------------------------------------------------------------------------------------
+// The commands
+
+bool Step::fail(const std::string& message) const {
+    return runner.fail(line, message);
+}
+platform::sim::SimBackend& Step::backend() const {
+    return runner.backend();
+}
+VelkorApp& Step::app() const {
+    return runner.app();
+}
+void Step::print(const std::string& text) const {
+    runner.emitPrint(text);
+}
+
+bool Step::takes(std::size_t count) const {
+    if (args.size() == count + 1) return true;
+    return fail("'" + args[0] + "' takes " + std::to_string(count) + " argument(s)");
+}
+
+bool Step::number(std::size_t i, double& out) const {
+    if (parseNumber(args[i], out)) return true;
+    return fail("'" + args[i] + "' is not a number");
+}
+
+platform::View* Step::view(std::size_t i) const {
+    platform::View* v = runner.find(args[i]);
+    if (v == nullptr) fail("unknown name '" + args[i] + "'");
+    return v;
+}
+
+namespace {
+
+bool wait(Step& s) {
+    double t = 0;
+    if (!s.takes(1) || !s.number(1, t)) return false;
+    if (!std::isfinite(t) || t < 0) return s.fail("wait needs a finite, non-negative time");
+    s.backend().advance(t);
+    return true;
+}
+
+bool tap(Step& s) {
+    if (!s.takes(1)) return false;
+    platform::View* v = s.view(1);
+    if (v == nullptr) return false;
+    s.backend().tap(centreInWindow(*v));
+    return true;
+}
+
+bool touch(Step& s) {
+    double x = 0, y = 0;
+    if (!s.takes(2) || !s.number(1, x) || !s.number(2, y)) return false;
+    s.backend().tap({x, y});
+    return true;
+}
+
+bool move(Step& s) {
+    const auto& a = s.args;
+    double x = 0, y = 0, x2 = 0, y2 = 0;
+    if (a.size() != 5 && a.size() != 6) return s.fail("move takes X1 Y1 X2 Y2 [N]");
+    if (!s.number(1, x) || !s.number(2, y) || !s.number(3, x2) || !s.number(4, y2)) return false;
+    int steps = 10;
+    if (a.size() == 6 && (!parseInt(a[5], steps) || steps < 1 || steps > 10000))
+        return s.fail("move's step count must be a whole number from 1 to 10000");
+    s.backend().move({x, y}, {x2, y2}, steps);
+    return true;
+}
+
+bool swipe(Step& s) {
+    if (!s.takes(2)) return false;
+    platform::View* v = s.view(2);
+    if (v == nullptr) return false;
+    struct Direction {
+        std::string_view name;
+        double dx, dy;
+    };
+    static constexpr Direction kDirections[] = {
+        {"left", -1, 0}, {"right", 1, 0}, {"up", 0, -1}, {"down", 0, 1}};
+    const Direction* d = nullptr;
+    for (const Direction& candidate : kDirections) {
+        if (candidate.name == s.args[1]) d = &candidate;
+    }
+    if (d == nullptr) return s.fail("swipe direction must be left, right, up or down");
+    const platform::Point c = centreInWindow(*v);
+    s.backend().move({c.x - d->dx * 50, c.y - d->dy * 50}, {c.x + d->dx * 50, c.y + d->dy * 50}, 5);
+    return true;
+}
+
+bool switchControl(Step& s) {
+    if (!s.takes(2)) return false;
+    auto* sw = dynamic_cast<platform::Switch*>(s.runner.find(s.args[1]));
+    if (sw == nullptr) return s.fail("no switch named '" + s.args[1] + "'");
+    if (s.args[2] != "on" && s.args[2] != "off") return s.fail("switch takes on or off");
+    sw->userSet(s.args[2] == "on");
+    return true;
+}
+
+bool slide(Step& s) {
+    double v = 0;
+    if (!s.takes(2) || !s.number(2, v)) return false;
+    auto* sl = dynamic_cast<platform::Slider*>(s.runner.find(s.args[1]));
+    if (sl == nullptr) return s.fail("no slider named '" + s.args[1] + "'");
+    sl->userSlide(v);
+    return true;
+}
+
+bool accel(Step& s) {
+    const auto& a = s.args;
+    double x = 0, y = 0, z = 0;
+    if (a.size() != 3 && a.size() != 4) return s.fail("accel takes X Y [Z]");
+    if (!s.number(1, x) || !s.number(2, y) || (a.size() == 4 && !s.number(3, z))) return false;
+    s.backend().acceleration(x, y, a.size() == 4 ? z : -1.0);
+    return true;
+}
+
+bool heading(Step& s) {
+    double degrees = 0;
+    if (!s.takes(1) || !s.number(1, degrees)) return false;
+    s.backend().heading(degrees);
+    return true;
+}
+
+bool cover(Step& s) {
+    if (!s.takes(0)) return false;
+    s.backend().cover();
+    return true;
+}
+
+bool uncover(Step& s) {
+    if (!s.takes(0)) return false;
+    s.backend().uncover();
+    return true;
+}
+
+bool shake(Step& s) {
+    if (!s.takes(0)) return false;
+    s.backend().shake();
+    return true;
+}
+
+bool hold(Step& s) {
+    double x = 0, y = 0, t = 0;
+    if (!s.takes(3) || !s.number(1, x) || !s.number(2, y) || !s.number(3, t)) return false;
+    if (!std::isfinite(t) || t < 0 || t > 3600) return s.fail("hold needs a time from 0 to 3600 seconds");
+    s.backend().twoFingerHold({x, y}, t);
+    return true;
+}
+
+bool back(Step& s) {
+    if (!s.takes(0)) return false;
+    s.backend().back();
+    return true;
+}
+
+bool quickAction(Step& s) {
+    if (!s.takes(0)) return false;
+    s.app().delegate().performQuickAction();
+    return true;
+}
+
+bool app(Step& s) {
+    if (!s.takes(1)) return false;
+    struct Event {
+        std::string_view name;
+        void (*run)(platform::ApplicationDelegate&);
+    };
+    static constexpr Event kEvents[] = {
+        {"resign", [](platform::ApplicationDelegate& d) { d.willResignActive(); }},
+        {"background", [](platform::ApplicationDelegate& d) { d.didEnterBackground(); }},
+        {"foreground", [](platform::ApplicationDelegate& d) { d.willEnterForeground(); }},
+        {"active", [](platform::ApplicationDelegate& d) { d.didBecomeActive(); }},
+        {"terminate", [](platform::ApplicationDelegate& d) { d.willTerminate(); }},
+        {"leave",
+         [](platform::ApplicationDelegate& d) {
+             d.willResignActive();
+             d.didEnterBackground();
+         }},
+        {"return",
+         [](platform::ApplicationDelegate& d) {
+             d.willEnterForeground();
+             d.didBecomeActive();
+         }},
+    };
+    for (const Event& e : kEvents) {
+        if (e.name == s.args[1]) {
+            e.run(s.app().delegate());
+            return true;
         }
-        emitPrint("setting " + a[2] + " " + text);
+    }
+    return s.fail("unknown lifecycle event '" + s.args[1] + "'");
+}
+
+bool auth(Step& s) {
+    if (!s.takes(1)) return false;
+    if (s.args[1] == "ok")
+        s.backend().answerAuthentication(platform::sim::AuthAnswer::Ok);
+    else if (s.args[1] == "cancel")
+        s.backend().answerAuthentication(platform::sim::AuthAnswer::Cancel);
+    else
+        return s.fail("auth takes ok or cancel");
+    return true;
+}
+
+bool popup(Step& s) {
+    int k = 0;
+    if (!s.takes(1) || !parseInt(s.args[1], k)) return s.fail("popup takes an item number");
+    s.app().about().alertPopUpWithTag(k);
+    return true;
+}
+
+bool isSettingKey(const std::string& name) {
+    bool known = false;
+    for (auto k : keys::kAll) known = known || k == name;
+    return known;
+}
+
+bool set(Step& s) {
+    if (!s.takes(2)) return false;
+    const auto& a = s.args;
+    if (!isSettingKey(a[1])) return s.fail("unknown setting '" + a[1] + "'");
+    auto& settings = s.app().settings();
+    if (a[2] == "YES" || a[2] == "NO") {
+        settings.setBool(a[2] == "YES", a[1]);
+        return true;
+    }
+    double x = 0;
+    if (!s.number(2, x)) return false;
+    if (a[1] == keys::kLaunchCount) {
+        int count = 0;
+        if (!parseInt(a[2], count)) return s.fail("launchCount takes a whole number");
+        settings.setInteger(count, a[1]);
     } else {
-        if (a.size() != 2) return fail(n, "print takes one name");
-        platform::View* v = find(what);
-        if (v == nullptr) return fail(n, "unknown name '" + what + "'");
-        emitPrint(what + " " + describeView(*v));
+        settings.setFloat(static_cast<float>(x), a[1]);
     }
     return true;
 }
 
-bool ScenarioRunner::execute(const std::string& raw, int n) {
-    std::string line = raw.substr(0, raw.find('#'));
-    const auto a = split(line);
-    if (a.empty()) return true;
-    launch();
-    auto& be = *backend_;
-    const std::string& cmd = a[0];
-    double x = 0, y = 0, z = 0, x2 = 0, y2 = 0;
-    auto need = [&](std::size_t count) {
-        if (a.size() != count) {
-            fail(n, "'" + cmd + "' takes " + std::to_string(count - 1) + " argument(s)");
-            return false;
-        }
-        return true;
-    };
-    auto number = [&](std::size_t i, double& out) {
-        if (!parseNumber(a[i], out)) {
-            fail(n, "'" + a[i] + "' is not a number");
-            return false;
-        }
-        return true;
-    };
-    if (cmd == "wait") {
-        if (!need(2) || !number(1, x)) return false;
-        if (!std::isfinite(x) || x < 0) return fail(n, "wait needs a finite, non-negative time");
-        be.advance(x);
-    } else if (cmd == "tap") {
-        if (!need(2)) return false;
-        platform::View* v = find(a[1]);
-        if (v == nullptr) return fail(n, "unknown name '" + a[1] + "'");
-        be.tap(centreInWindow(*v));
-    } else if (cmd == "touch") {
-        if (!need(3) || !number(1, x) || !number(2, y)) return false;
-        be.tap({x, y});
-    } else if (cmd == "move") {
-        if (a.size() != 5 && a.size() != 6) return fail(n, "move takes X1 Y1 X2 Y2 [N]");
-        if (!number(1, x) || !number(2, y) || !number(3, x2) || !number(4, y2)) return false;
-        int steps = 10;
-        if (a.size() == 6 && (!parseInt(a[5], steps) || steps < 1 || steps > 10000))
-            return fail(n, "move's step count must be a whole number from 1 to 10000");
-        be.move({x, y}, {x2, y2}, steps);
-    } else if (cmd == "swipe") {
-        if (!need(3)) return false;
-        platform::View* v = find(a[2]);
-        if (v == nullptr) return fail(n, "unknown name '" + a[2] + "'");
-        double dx = 0, dy = 0;
-        if (a[1] == "left") dx = -1;
-        else if (a[1] == "right") dx = 1;
-        else if (a[1] == "up") dy = -1;
-        else if (a[1] == "down") dy = 1;
-        else return fail(n, "swipe direction must be left, right, up or down");
-        const platform::Point c = centreInWindow(*v);
-        be.move({c.x - dx * 50, c.y - dy * 50}, {c.x + dx * 50, c.y + dy * 50}, 5);
-    } else if (cmd == "switch") {
-        if (!need(3)) return false;
-        auto* sw = dynamic_cast<platform::Switch*>(find(a[1]));
-        if (sw == nullptr) return fail(n, "no switch named '" + a[1] + "'");
-        if (a[2] != "on" && a[2] != "off") return fail(n, "switch takes on or off");
-        sw->userSet(a[2] == "on");
-    } else if (cmd == "slide") {
-        if (!need(3) || !number(2, x)) return false;
-        auto* sl = dynamic_cast<platform::Slider*>(find(a[1]));
-        if (sl == nullptr) return fail(n, "no slider named '" + a[1] + "'");
-        sl->userSlide(x);
-    } else if (cmd == "accel") {
-        if (a.size() != 3 && a.size() != 4) return fail(n, "accel takes X Y [Z]");
-        if (!number(1, x) || !number(2, y) || (a.size() == 4 && !number(3, z))) return false;
-        be.acceleration(x, y, a.size() == 4 ? z : -1.0);
-    } else if (cmd == "heading") {
-        if (!need(2) || !number(1, x)) return false;
-        be.heading(x);
-    } else if (cmd == "cover" || cmd == "uncover" || cmd == "shake" || cmd == "quick-action") {
-        if (!need(1)) return false;
-        if (cmd == "cover") be.cover();
-        else if (cmd == "uncover") be.uncover();
-        else if (cmd == "shake") be.shake();
-        else app_->delegate().performQuickAction();
-    } else if (cmd == "app") {
-        if (!need(2)) return false;
-        auto& d = app_->delegate();
-        const std::string& w = a[1];
-        if (w == "resign") d.willResignActive();
-        else if (w == "background") d.didEnterBackground();
-        else if (w == "foreground") d.willEnterForeground();
-        else if (w == "active") d.didBecomeActive();
-        else if (w == "terminate") d.willTerminate();
-        else if (w == "leave") {
-            d.willResignActive();
-            d.didEnterBackground();
-        } else if (w == "return") {
-            d.willEnterForeground();
-            d.didBecomeActive();
-        } else {
-            return fail(n, "unknown lifecycle event '" + w + "'");
-        }
-    } else if (cmd == "auth") {
-        if (!need(2)) return false;
-        if (a[1] == "ok") be.answerAuthentication(platform::sim::AuthAnswer::Ok);
-        else if (a[1] == "cancel") be.answerAuthentication(platform::sim::AuthAnswer::Cancel);
-        else return fail(n, "auth takes ok or cancel");
-    } else if (cmd == "popup") {
-        int k = 0;
-        if (!need(2) || !parseInt(a[1], k)) return fail(n, "popup takes an item number");
-        app_->about().alertPopUpWithTag(k);
-    } else if (cmd == "set") {
-        if (!need(3)) return false;
-        bool known = false;
-        for (auto k : keys::kAll) known = known || k == a[1];
-        if (!known) return fail(n, "unknown setting '" + a[1] + "'");
-        auto& s = app_->settings();
-        if (a[2] == "YES" || a[2] == "NO") {
-            s.setBool(a[2] == "YES", a[1]);
-        } else {
-            if (!number(2, x)) return false;
-            if (a[1] == keys::kLaunchCount) {
-                int count = 0;
-                if (!parseInt(a[2], count)) return fail(n, "launchCount takes a whole number");
-                s.setInteger(count, a[1]);
-            } else {
-                s.setFloat(static_cast<float>(x), a[1]);
-            }
-        }
-    } else if (cmd == "print") {
-        if (!print(a, n)) return false;
-    } else {
-        return fail(n, "unknown command '" + cmd + "'");
+// `print WHAT ...`: the things print can name besides a view.
+
+bool printCard(Step& s) {
+    const auto& card = s.app().draw().myCard();
+    s.print("card " + (card ? *card : std::string("none")));
+    return true;
+}
+
+bool printMenu(Step& s) {
+    s.print("menu " + std::to_string(s.app().mainScreen().btnSwitch()));
+    return true;
+}
+
+bool printBrightness(Step& s) {
+    s.print("brightness " + g(s.backend().env().screen.brightness()));
+    return true;
+}
+
+bool printSetting(Step& s) {
+    if (s.args.size() != 3) return s.fail("print setting needs one key");
+    if (!isSettingKey(s.args[2])) return s.fail("unknown setting '" + s.args[2] + "'");
+    const auto value = s.backend().env().store.get(s.args[2]);
+    std::string text = "none";
+    if (value) {
+        if (const bool* b = std::get_if<bool>(&*value))
+            text = *b ? "YES" : "NO";
+        else if (const float* f = std::get_if<float>(&*value))
+            text = g(*f);
+        else
+            text = g(static_cast<double>(std::get<std::int64_t>(*value)));
     }
-    be.settle();
+    s.print("setting " + s.args[2] + " " + text);
+    return true;
+}
+
+bool printPresentation(Step& s) {
+    if (s.args.size() != 3) return s.fail("print --presentation takes one name");
+    platform::View* v = s.runner.find(s.args[2]);
+    if (v == nullptr) return s.fail("unknown name '" + s.args[2] + "'");
+    auto& be = s.backend();
+    s.print("--presentation " + s.args[2] + " " + describeView(*v, &be.presentation(), be.now()));
+    return true;
+}
+
+struct PrintTopic {
+    std::string_view name;
+    /// Words after "print" including the topic's name; 0 when the topic checks its own.
+    std::size_t words;
+    bool (*run)(Step&);
+};
+
+/// What `print` answers besides a view, by the word after it; anything else is a view's name.
+constexpr PrintTopic kPrintTopics[] = {
+    {"card", 1, printCard},
+    {"menu", 1, printMenu},
+    {"brightness", 1, printBrightness},
+    {"setting", 0, printSetting},
+    {"--presentation", 0, printPresentation},
+};
+
+bool print(Step& s) {
+    const auto& a = s.args;
+    if (a.size() < 2) return s.fail("print needs an argument");
+    for (const PrintTopic& topic : kPrintTopics) {
+        if (topic.name == a[1] && (topic.words == 0 || a.size() == topic.words + 1)) return topic.run(s);
+    }
+    if (a.size() != 2) return s.fail("print takes one name");
+    platform::View* v = s.runner.find(a[1]);
+    if (v == nullptr) return s.fail("unknown name '" + a[1] + "'");
+    s.print(a[1] + " " + describeView(*v));
+    return true;
+}
+
+/// `present NAME PROPERTY`: one property as the screen shows it now.
+bool present(Step& s) {
+    if (!s.takes(2)) return false;
+    platform::View* v = s.view(1);
+    if (v == nullptr) return false;
+    auto& be = s.backend();
+    std::string value;
+    if (s.args[2] == "frame") {
+        const platform::Rect f = be.presentation().frameAt(*v, be.now());
+        value = platform::formatAnimatedValue(f);
+    } else {
+        const auto property = platform::sim::ReferencePresentation::propertyNamed(s.args[2]);
+        if (!property) return s.fail("unknown property '" + s.args[2] + "'");
+        value = platform::formatAnimatedValue(be.presentation().valueAt(*v, *property, be.now()));
+    }
+    s.print("present " + s.args[1] + " " + s.args[2] + " " + value);
+    return true;
+}
+
+struct Command {
+    std::string_view name;
+    bool (*run)(Step&);
+};
+
+/// The language, one row a command. A command checks its own arguments and reports what it
+/// cannot understand through Step::fail; after it, everything due at the current instant runs.
+constexpr Command kCommands[] = {
+    {"wait", wait},
+    {"tap", tap},
+    {"touch", touch},
+    {"move", move},
+    {"swipe", swipe},
+    {"switch", switchControl},
+    {"slide", slide},
+    {"accel", accel},
+    {"heading", heading},
+    {"cover", cover},
+    {"uncover", uncover},
+    {"shake", shake},
+    {"hold", hold},
+    {"back", back},
+    {"quick-action", quickAction},
+    {"app", app},
+    {"auth", auth},
+    {"popup", popup},
+    {"set", set},
+    {"present", present},
+    {"print", print},
+};
+
+}  // namespace
+
+bool ScenarioRunner::execute(const std::string& raw, int n) {
+    const std::string line = raw.substr(0, raw.find('#'));
+    const auto args = split(line);
+    if (args.empty()) return true;
+    launch();
+    const Command* command = nullptr;
+    for (const Command& c : kCommands) {
+        if (c.name == args[0]) command = &c;
+    }
+    if (command == nullptr) return fail(n, "unknown command '" + args[0] + "'");
+    Step step{*this, args, n};
+    if (!command->run(step)) return false;
+    backend_->settle();
     return true;
 }
 

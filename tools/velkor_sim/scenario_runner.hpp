@@ -19,8 +19,31 @@ class VelkorApp;
 
 namespace velkor::sim_tool {
 
+class ScenarioRunner;
+
+/// One command line being run, as its handler sees it. The helpers report what they cannot
+/// understand (with the line's number) and answer false; a handler then returns false at once.
+struct Step {
+    ScenarioRunner& runner;
+    const std::vector<std::string>& args;  // the command's name first
+    int line;
+
+    bool fail(const std::string& message) const;
+    /// Whether exactly `count` arguments follow the command's name.
+    bool takes(std::size_t count) const;
+    /// Argument `i` as a number ("0.5", "-3", "nan", "inf").
+    bool number(std::size_t i, double& out) const;
+    /// The view argument `i` names, or nullptr (reported).
+    platform::View* view(std::size_t i) const;
+
+    platform::sim::SimBackend& backend() const;
+    VelkorApp& app() const;
+    /// A "print" line of the output.
+    void print(const std::string& text) const;
+};
+
 class ScenarioRunner {
-public:
+  public:
     ScenarioRunner(platform::sim::SimOptions options, std::ostream& out, std::ostream& err);
     ~ScenarioRunner();
 
@@ -33,12 +56,14 @@ public:
     platform::sim::SimBackend& backend() { return *backend_; }
     VelkorApp& app() { return *app_; }
 
-private:
-    void launch();
-    bool print(const std::vector<std::string>& a, int n);
-    void emitPrint(const std::string& text);
+    /// The front-most view of that name in the app's windows ("PARENT/NAME": inside PARENT).
     platform::View* find(const std::string& name) const;
+    /// Reports a line that cannot be understood; always false.
     bool fail(int lineNumber, const std::string& message);
+    void emitPrint(const std::string& text);
+
+  private:
+    void launch();
 
     std::ostream& out_;
     std::ostream& err_;
@@ -47,7 +72,9 @@ private:
     bool launched_ = false;
 };
 
-/// The answer of `print NAME` for a view.
-std::string describeView(const platform::View& view);
+/// The answer of `print NAME` for a view; with a presentation, of `print --presentation NAME`:
+/// the frame, centre, alpha and transform as the screen shows them at `time`.
+std::string describeView(const platform::View& view,
+                         const platform::sim::ReferencePresentation* presentation = nullptr, double time = 0);
 
 }  // namespace velkor::sim_tool

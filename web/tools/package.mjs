@@ -6,6 +6,7 @@ import { createHash } from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
+import { FONT_FILES, FONT_LICENCE, fontSource } from './fonts.mjs';
 
 const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) => {
   if (a.startsWith('--')) pairs.push([a.slice(2), all[i + 1]]);
@@ -33,6 +34,17 @@ for (const f of icons) {
   if (fs.existsSync(from)) copy(from, path.join(out, 'icons', f));
   else console.warn(`package: web/icons/${f} is missing`);
 }
+
+// The typeface: the package's files as they are (woff2 is compressed already), and its licence.
+for (const f of FONT_FILES) {
+  const from = fontSource(source, f);
+  if (!fs.existsSync(from)) {
+    console.error(`package: the typeface ${f.source} is missing: run npm ci in web/ (web/build.sh does)`);
+    process.exit(1);
+  }
+  copy(from, path.join(out, f.site));
+}
+copy(path.join(source, FONT_LICENCE), path.join(out, 'fonts', 'LICENSE.txt'));
 
 // Artwork by name. Names are plain (letters, digits, _ and -), so they make safe file names.
 const table = fs.readFileSync(path.join(source, 'assets', 'files.tsv'), 'utf8');

@@ -1,0 +1,165 @@
+// What the screen shows, computed from the records: the superseding rule, delays, curves,
+// springs, transitions and layer stops.
+#include "platform/sim/reference_presentation.hpp"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/gradient_layer.hpp"
+#include "platform/sim/sim_backend.hpp"
+#include "platform/view.hpp"
+
+using namespace platform;
+
+namespace {
+
+class ReferencePresentationTest : public ::testing::Test {
+protected:
+    double alphaAt(const View& v, double t) const {
+        return std::get<double>(backend.presentation().valueAt(v, AnimatedProperty::Alpha, t));
+    }
+    AffineTransform transformAt(const View& v, double t) const {
+        return std::get<AffineTransform>(backend.presentation().valueAt(v, AnimatedProperty::Transform, t));
+    }
+    void at(double t) { backend.advance(t - backend.now()); }
+
+    sim::SimBackend backend;
+};
+
+struct SupersedeCase {
+    const char* name;
+    /// Run at time 2, after a fade from 0 to 1 was made at time 0 with a delay of 5.
+    std::function<void(View&)> later;
+    /// (time, alpha shown) after that.
+    std::vector<std::pair<double, double>> shown;
+};
+
+TEST_F(ReferencePresentationTest, EverySetSupersedesEarlierAnimationsRunningOrWaiting) {
+    const std::vector<SupersedeCase> cases = {
+        {"a set to the value the model already holds", [](View& v) { v.setAlpha(1); },
+         {{2, 1}, {5.5, 1}, {7, 1}}},
+        {"a set outside any block", [](View& v) { v.setAlpha(0); }, {{2, 0}, {5.5, 0}, {6.5, 0}, {9, 0}}},
+        {"an animated set: its own from, delay and curve",
+         [](View& v) { View::animate(1, 1, AnimationOption::CurveLinear, [&] { v.setAlpha(0.5); }); },
+         {{2.5, 1}, {3.5, 0.75}, {4, 0.5}, {5.5, 0.5}}},
+        {"a set inside a block to the value it holds",
+         [](View& v) { View::animate(1, 0, AnimationOption::None, [&] { v.setAlpha(1); }); }, {{2, 1}, {5.5, 1}}},
+        {"a change inside a transition's block: at once",
+         [](View& v) { View::transition(v, 1, AnimationOption::TransitionCrossDissolve, [&] { v.setAlpha(0); }); },
+         {{2, 0}, {2.5, 0}, {5.5, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        backend.clearAnimations();
+        auto v = std::make_shared<View>(Rect{0, 0, 10, 10});
+        v->setAlpha(0);
+        const double t0 = backend.now();
+        View::animate(1, 5, AnimationOption::CurveLinear, [&] { v->setAlpha(1); });
+        EXPECT_DOUBLE_EQ(alphaAt(*v, t0 + 1), 0) << "waiting for its delay: the value before it";
+        EXPECT_DOUBLE_EQ(alphaAt(*v, t0 + 5.5), 0.5) << "not yet superseded";
+        at(t0 + 2);
+        c.later(*v);
+        for (const auto& [t, alpha] : c.shown) EXPECT_NEAR(alphaAt(*v, t0 + t), alpha, 1e-9) << "at +" << t;
+        EXPECT_DOUBLE_EQ(alphaAt(*v, t0 + 1.5), 0) << "earlier instants keep what they showed";
+        at(t0 + 10);
+    }
+}
+
+TEST_F(ReferencePresentationTest, SupersedingChangesOnlyTheDrawingNotTheCompletions) {
+    auto v = std::make_shared<View>(Rect{0, 0, 10, 10});
+    std::vector<std::pair<double, Finished>> done;
+    View::animate(1, 3, AnimationOption::None, [&] { v->setAlpha(0); },
+                  [&](Finished f) { done.emplace_back(backend.now(), f); });
+    at(1);
+    v->setAlpha(0);
+    at(10);
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_DOUBLE_EQ(done[0].first, 4);
+    EXPECT_EQ(done[0].second, Finished::Yes);
+}
+
+TEST_F(ReferencePresentationTest, CurvesSpringsAndTheFrameFollowTheRecords) {
+    auto v = std::make_shared<View>(Rect{0, 0, 100, 50});
+    at(1);
+    View::animate(2, 0, AnimationOption::None, [&] { v->setTransform(AffineTransform::makeScale(3, 3)); });
+    const double half = bezierProgress(Curve::EaseInOut, 0.25);
+    EXPECT_NEAR(transformAt(*v, 1.5).a, 1 + 2 * half, 1e-9);
+    EXPECT_NEAR(transformAt(*v, 1.5).d, 1 + 2 * half, 1e-9);
+    EXPECT_EQ(transformAt(*v, 0.5), AffineTransform::identity()) << "before the first set: its from";
+    const Rect f = backend.presentation().frameAt(*v, 3);
+    EXPECT_NEAR(f.size.width, 300, 1e-9);
+    EXPECT_NEAR(f.origin.x, 50 - 150, 1e-9);
+
+    at(4);
+    View::animateSpring(1, 0.5, 0.5, 0, AnimationOption::None, [&] { v->setCenter({150, 25}); });
+    const SpringCurve spring{1, 0.5, 0};
+    for (double t : {4.2, 4.8, 5.0, 5.3}) {
+        const auto c = std::get<Point>(backend.presentation().valueAt(*v, AnimatedProperty::Center, t));
+        const double p = t < 4.5 ? 0 : spring.progress(t - 4.5);
+        EXPECT_NEAR(c.x, 50 + 100 * p, 1e-9) << t;
+    }
+    EXPECT_GT(std::get<Point>(backend.presentation().valueAt(*v, AnimatedProperty::Center, 4.76)).x, 150)
+        << "an underdamped spring overshoots";
+    EXPECT_EQ(std::get<Point>(backend.presentation().valueAt(*v, AnimatedProperty::Center, 9)), (Point{150, 25}));
+}
+
+TEST_F(ReferencePresentationTest, MaskStopsAndModelValuesOfViewsNeverAnimated) {
+    auto v = std::make_shared<View>(Rect{0, 0, 10, 10});
+    v->setBackgroundColor(Color::black());
+    auto mask = std::make_shared<GradientLayer>();
+    v->setMask(mask);
+    mask->setLocations({0, 1});
+    at(1);
+    LayerTransaction::begin();
+    LayerTransaction::setAnimationDuration(2);
+    mask->setLocations({1, 2});
+    LayerTransaction::commit();
+    const auto mid = std::get<std::vector<double>>(backend.presentation().valueAt(*v, AnimatedProperty::GradientLocations, 2));
+    ASSERT_EQ(mid.size(), 2u);
+    EXPECT_NEAR(mid[0], 0.5, 1e-9);
+    EXPECT_NEAR(mid[1], 1.5, 1e-9);
+    at(1.5);
+    mask->setLocations({5, 6});  // outside a transaction: at once
+    EXPECT_EQ(backend.presentation().valueAt(*v, AnimatedProperty::GradientLocations, 2),
+              AnimatedValue(std::vector<double>{5, 6}));
+    EXPECT_EQ(backend.presentation().valueAt(*v, AnimatedProperty::BackgroundColor, 2), AnimatedValue(Color::black()));
+
+    // A view made and set before the backend was recording: the model's values.
+    backend.setPresenter(sim::Presenter::Off);
+    auto quiet = std::make_shared<View>(Rect{0, 0, 10, 10});
+    quiet->setAlpha(0.25);
+    backend.setPresenter(sim::Presenter::Recording);
+    EXPECT_DOUBLE_EQ(alphaAt(*quiet, 0), 0.25);
+}
+
+TEST_F(ReferencePresentationTest, ADestroyedViewIsForgotten) {
+    const View* address = nullptr;
+    {
+        auto v = std::make_shared<View>(Rect{0, 0, 10, 10});
+        View::animate(1, 5, AnimationOption::None, [&] { v->setAlpha(0); });
+        address = v.get();
+    }
+    // Whatever comes at that address next starts with no history.
+    for (int i = 0; i < 4; ++i) {
+        auto w = std::make_shared<View>();
+        if (w.get() == address) {
+            EXPECT_DOUBLE_EQ(alphaAt(*w, 3), 1);
+        }
+    }
+}
+
+TEST_F(ReferencePresentationTest, PropertyNamesAreTheRecordsOwn) {
+    for (const char* name : {"alpha", "transform", "center", "bounds", "backgroundColor", "tintColor", "effect",
+                             "locations", "pageIndicatorTintColor", "currentPageIndicatorTintColor"}) {
+        const auto p = sim::ReferencePresentation::propertyNamed(name);
+        ASSERT_TRUE(p.has_value()) << name;
+        EXPECT_STREQ(propertyName(*p), name);
+    }
+    EXPECT_FALSE(sim::ReferencePresentation::propertyNamed("opacity").has_value());
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "trick/tilt_compass_source.hpp"
+
+#include <cmath>
+
+#include "prefs/settings_keys.hpp"
+#include "trick/card_selection.hpp"
+
+namespace velkor {
+namespace {
+
+/// Whether a compass reading is a heading at all: the phone reports a negative one when it has
+/// none, and a non-number must never reach the integer conversion of the card arithmetic.
+bool isValidHeading(double degrees) {
+    return std::isfinite(degrees) && degrees >= 0.0 && degrees < 360.0;
+}
+
+}  // namespace
+
+TiltCompassSource::TiltCompassSource(platform::SensorHub& sensors, SettingsStore& settings)
+    : sensors_(sensors), settings_(settings) {}
+
+void TiltCompassSource::arm() {
+    armed_ = true;
+    // Replacing a manager destroys the old one, which leaves the sensor hub with it.
+    locationManager_ = std::make_unique<platform::LocationManager>(sensors_);
+    locationManager_->setDelegate(lifetime_, [this](const platform::Heading& h) { headingUpdated(h); });
+    locationManager_->setHeadingFilter(0.5);
+    locationManager_->startUpdatingHeading();
+
+    motionManager_ = std::make_unique<platform::MotionManager>(sensors_);
+    motionManager_->startAccelerometerUpdates(
+        lifetime_, [this](const platform::Acceleration& a) { accelerationUpdated(a); });
+}
+
+void TiltCompassSource::headingUpdated(const platform::Heading& heading) {
+    if (!armed_ || !isValidHeading(heading.magneticHeading)) return;
+    currentHeading_ = heading;
+}
+
+void TiltCompassSource::accelerationUpdated(const platform::Acceleration& acceleration) {
+    if (!armed_) return;
+    if (!std::isfinite(acceleration.x) || !std::isfinite(acceleration.y) || !std::isfinite(acceleration.z))
+        return;
+    currentX_ = acceleration.x;
+    currentY_ = acceleration.y;
+}
+
+void TiltCompassSource::disarm() {
+    armed_ = false;
+    locationManager_.reset();
+    motionManager_.reset();
+}
+
+void TiltCompassSource::beginPerformance() {
+    initialHeading_ = cards::truncateHeading(currentHeading_ ? currentHeading_->magneticHeading : 0.0);
+}
+
+CardReading TiltCompassSource::read() {
+    instantHeading_ = cards::truncateHeading(currentHeading_ ? currentHeading_->magneticHeading : 0.0);
+    finalHeading_ = cards::headingChange(initialHeading_, instantHeading_);
+    const auto prefix = cards::cardValuePrefix(currentX_, currentY_);
+    const auto sensitivity = static_cast<double>(settings_.floatForKey(keys::kCardValueSensitivity));
+    return {prefix, cards::cardSuitSuffix(finalHeading_, sensitivity)};
+}
+
+}  // namespace velkor
