@@ -37,33 +37,33 @@ var Library_drawing = {
     same: function (a, b) { return JSON.stringify(a) === JSON.stringify(b); },
 
     create: function (id, kind) {
-      var K = VKW.kind;
+      var WK = VKW.kind;
       var el = document.createElement('div');
       el.className = 'v ' + (VKW.kindClass[kind] || '');
       el.vk = { id: id, kind: kind, s: {} };
-      if (kind === K.Label || kind === K.Button) {
+      if (kind === WK.Label || kind === WK.Button) {
         var t = document.createElement('span');
         t.className = 'vt';
         el.appendChild(t);
         el.vk.text = t;
       }
-      if (kind === K.Window) VK.stage.appendChild(el);
+      if (kind === WK.Window) VK.stage.appendChild(el);
       VKDraw.els.set(id, el);
       return el;
     },
 
     origin: function (el) {
-      var V = VKW.view;
+      var WV = VKW.view;
       var p = el.parentNode;
-      return p && p.vk && p.vk.s[V.bounds] ? [p.vk.s[V.bounds][0], p.vk.s[V.bounds][1]] : [0, 0];
+      return p && p.vk && p.vk.s[WV.bounds] ? [p.vk.s[WV.bounds][0], p.vk.s[WV.bounds][1]] : [0, 0];
     },
     pos: function (el, c) {
       var o = VKDraw.origin(el);
       return (c[0] - o[0]) + 'px ' + (c[1] - o[1]) + 'px';
     },
     place: function (el) {
-      var V = VKW.view;
-      if (el.vk.s[V.center]) el.style.translate = VKDraw.pos(el, el.vk.s[V.center]);
+      var WV = VKW.view;
+      if (el.vk.s[WV.center]) el.style.translate = VKDraw.pos(el, el.vk.s[WV.center]);
     },
     viewChildren: function (el) {
       var out = [];
@@ -72,51 +72,51 @@ var Library_drawing = {
     },
 
     sync: function (id, s) {
-      var V = VKW.view, K = VKW.kind;
-      var el = VKDraw.els.get(id) || VKDraw.create(id, s[V.kind]);
+      var WV = VKW.view, WK = VKW.kind;
+      var el = VKDraw.els.get(id) || VKDraw.create(id, s[WV.kind]);
       var p = el.vk.s, st = el.style;
       el.vk.s = s;
-      if (s[V.identifier] !== p[V.identifier]) { if (s[V.identifier]) el.setAttribute('data-id', s[V.identifier]); else el.removeAttribute('data-id'); }
-      var moved = !VKDraw.same(s[V.bounds], p[V.bounds]);
+      if (s[WV.identifier] !== p[WV.identifier]) { if (s[WV.identifier]) el.setAttribute('data-id', s[WV.identifier]); else el.removeAttribute('data-id'); }
+      var moved = !VKDraw.same(s[WV.bounds], p[WV.bounds]);
       if (moved) {
-        st.width = s[V.bounds][2] + 'px';
-        st.height = s[V.bounds][3] + 'px';
-        if (!p[V.bounds] || s[V.bounds][0] !== p[V.bounds][0] || s[V.bounds][1] !== p[V.bounds][1]) VKDraw.viewChildren(el).forEach(VKDraw.place);
+        st.width = s[WV.bounds][2] + 'px';
+        st.height = s[WV.bounds][3] + 'px';
+        if (!p[WV.bounds] || s[WV.bounds][0] !== p[WV.bounds][0] || s[WV.bounds][1] !== p[WV.bounds][1]) VKDraw.viewChildren(el).forEach(VKDraw.place);
       }
-      if (!VKDraw.same(s[V.center], p[V.center])) VKDraw.place(el);
-      if (!VKDraw.same(s[V.transform], p[V.transform])) st.transform = VKDraw.matrix(s[V.transform]);
-      if (s[V.alpha] !== p[V.alpha]) st.opacity = s[V.alpha];
-      if (s[V.hidden] !== p[V.hidden]) el.classList.toggle('vh', !!s[V.hidden]);
-      if (s[V.clips] !== p[V.clips]) el.classList.toggle('clip', !!s[V.clips]);
-      if (s[V.cornerRadius] !== p[V.cornerRadius] || s[V.maskedCorners] !== p[V.maskedCorners]) {
-        var r = s[V.cornerRadius] + 'px', m = s[V.maskedCorners];
-        st.borderRadius = s[V.cornerRadius] ? [(m & 1) ? r : 0, (m & 2) ? r : 0, (m & 8) ? r : 0, (m & 4) ? r : 0].join(' ') : '';
+      if (!VKDraw.same(s[WV.center], p[WV.center])) VKDraw.place(el);
+      if (!VKDraw.same(s[WV.transform], p[WV.transform])) st.transform = VKDraw.matrix(s[WV.transform]);
+      if (s[WV.alpha] !== p[WV.alpha]) st.opacity = s[WV.alpha];
+      if (s[WV.hidden] !== p[WV.hidden]) el.classList.toggle('vh', !!s[WV.hidden]);
+      if (s[WV.clips] !== p[WV.clips]) el.classList.toggle('clip', !!s[WV.clips]);
+      if (s[WV.cornerRadius] !== p[WV.cornerRadius] || s[WV.maskedCorners] !== p[WV.maskedCorners]) {
+        var r = s[WV.cornerRadius] + 'px', m = s[WV.maskedCorners];
+        st.borderRadius = s[WV.cornerRadius] ? [(m & 1) ? r : 0, (m & 2) ? r : 0, (m & 8) ? r : 0, (m & 4) ? r : 0].join(' ') : '';
       }
-      if (!VKDraw.same(s[V.background], p[V.background]) || s[V.effect] !== p[V.effect]) {
-        st.backgroundColor = s[V.background] ? VKDraw.rgba(s[V.background]) : (s[V.kind] === K.VisualEffectView && s[V.effect] ? 'rgba(0,0,0,0.6)' : '');
+      if (!VKDraw.same(s[WV.background], p[WV.background]) || s[WV.effect] !== p[WV.effect]) {
+        st.backgroundColor = s[WV.background] ? VKDraw.rgba(s[WV.background]) : (s[WV.kind] === WK.VisualEffectView && s[WV.effect] ? 'rgba(0,0,0,0.6)' : '');
       }
-      if (!VKDraw.same(s[V.tint], p[V.tint])) st.setProperty('--tint', VKDraw.rgba(s[V.tint]));
-      if (s[V.effect] !== p[V.effect]) el.classList.toggle('on', !!s[V.effect]);
-      if (!VKDraw.same(s[V.layers], p[V.layers]) || s[V.image] !== p[V.image] || s[V.backgroundImage] !== p[V.backgroundImage] || s[V.contentMode] !== p[V.contentMode] || moved) VKDraw.paint(el, s);
-      if (!VKDraw.same(s[V.mask], p[V.mask]) || moved) VKDraw.paintMask(el, s);
-      if (s[V.image] !== p[V.image] && (s[V.kind] === K.ImageView)) {
-        if (s[V.image]) el.setAttribute('data-image', s[V.image]); else el.removeAttribute('data-image');
+      if (!VKDraw.same(s[WV.tint], p[WV.tint])) st.setProperty('--tint', VKDraw.rgba(s[WV.tint]));
+      if (s[WV.effect] !== p[WV.effect]) el.classList.toggle('on', !!s[WV.effect]);
+      if (!VKDraw.same(s[WV.layers], p[WV.layers]) || s[WV.image] !== p[WV.image] || s[WV.backgroundImage] !== p[WV.backgroundImage] || s[WV.contentMode] !== p[WV.contentMode] || moved) VKDraw.paint(el, s);
+      if (!VKDraw.same(s[WV.mask], p[WV.mask]) || moved) VKDraw.paintMask(el, s);
+      if (s[WV.image] !== p[WV.image] && (s[WV.kind] === WK.ImageView)) {
+        if (s[WV.image]) el.setAttribute('data-image', s[WV.image]); else el.removeAttribute('data-image');
       }
-      switch (s[V.kind]) {
-        case K.Label: case K.Button: VKDraw.text(el, s, p); break;
-        case K.Switch:
-          el.classList.toggle('on', !!s[V.on]);
-          el.classList.toggle('dis', !s[V.enabled]);
+      switch (s[WV.kind]) {
+        case WK.Label: case WK.Button: VKDraw.text(el, s, p); break;
+        case WK.Switch:
+          el.classList.toggle('on', !!s[WV.on]);
+          el.classList.toggle('dis', !s[WV.enabled]);
           break;
-        case K.Slider:
-          var f = s[V.maximum] > s[V.minimum] ? (s[V.value] - s[V.minimum]) / (s[V.maximum] - s[V.minimum]) : 0;
+        case WK.Slider:
+          var f = s[WV.maximum] > s[WV.minimum] ? (s[WV.value] - s[WV.minimum]) / (s[WV.maximum] - s[WV.minimum]) : 0;
           st.setProperty('--f', f);
-          el.classList.toggle('dis', !s[V.enabled]);
+          el.classList.toggle('dis', !s[WV.enabled]);
           break;
-        case K.PageControl: VKDraw.dots(el, s, p); break;
+        case WK.PageControl: VKDraw.dots(el, s, p); break;
       }
-      if (!VKDraw.same(s[V.children], p[V.children])) {
-        VKDraw.children(el, s[V.children]);
+      if (!VKDraw.same(s[WV.children], p[WV.children])) {
+        VKDraw.children(el, s[WV.children]);
         VKDraw.blurChanged(el);
       }
       if (VKDraw.paintBlur) {
@@ -128,7 +128,7 @@ var Library_drawing = {
           if (a.classList.contains('fxl')) copied = a;
         }
         if (copied) VKDraw.blurChanged(copied.parentNode);
-        else if (s[V.kind] === K.VisualEffectView && moved) VKDraw.blurChanged(el.parentNode);
+        else if (s[WV.kind] === WK.VisualEffectView && moved) VKDraw.blurChanged(el.parentNode);
       }
     },
 
@@ -158,37 +158,37 @@ var Library_drawing = {
     },
 
     text: function (el, s, p) {
-      var V = VKW.view;
+      var WV = VKW.view;
       var t = el.vk.text, st = el.style;
       // A carriage return breaks the line, as on the phone (the page would draw nothing there).
-      if (s[V.text] !== p[V.text]) t.textContent = s[V.text].replace(/\r\n?/g, '\n');
-      if (!VKDraw.same(s[V.font], p[V.font])) VKDraw.setFont(st, s[V.font]);
-      if (!VKDraw.same(s[V.textColor], p[V.textColor]) || s[V.enabled] !== p[V.enabled]) {
-        st.color = VKDraw.rgba(s[V.textColor]);
-        el.classList.toggle('dis', !s[V.enabled]);
+      if (s[WV.text] !== p[WV.text]) t.textContent = s[WV.text].replace(/\r\n?/g, '\n');
+      if (!VKDraw.same(s[WV.font], p[WV.font])) VKDraw.setFont(st, s[WV.font]);
+      if (!VKDraw.same(s[WV.textColor], p[WV.textColor]) || s[WV.enabled] !== p[WV.enabled]) {
+        st.color = VKDraw.rgba(s[WV.textColor]);
+        el.classList.toggle('dis', !s[WV.enabled]);
       }
-      if (s[V.kind] === VKW.kind.Label) {
-        if (s[V.alignment] !== p[V.alignment]) { el.style.justifyContent = ['flex-start', 'center', 'flex-end'][s[V.alignment]] || 'flex-start'; el.style.textAlign = ['left', 'center', 'right'][s[V.alignment]] || 'left'; }
-        if (s[V.lines] !== p[V.lines]) {
-          el.classList.toggle('one', s[V.lines] === 1);
-          el.classList.toggle('many', s[V.lines] > 1);
-          t.style.webkitLineClamp = s[V.lines] > 1 ? String(s[V.lines]) : '';
+      if (s[WV.kind] === VKW.kind.Label) {
+        if (s[WV.alignment] !== p[WV.alignment]) { el.style.justifyContent = ['flex-start', 'center', 'flex-end'][s[WV.alignment]] || 'flex-start'; el.style.textAlign = ['left', 'center', 'right'][s[WV.alignment]] || 'left'; }
+        if (s[WV.lines] !== p[WV.lines]) {
+          el.classList.toggle('one', s[WV.lines] === 1);
+          el.classList.toggle('many', s[WV.lines] > 1);
+          t.style.webkitLineClamp = s[WV.lines] > 1 ? String(s[WV.lines]) : '';
         }
       } else {
-        el.classList.toggle('sel', !!s[V.selected]);
+        el.classList.toggle('sel', !!s[WV.selected]);
       }
     },
 
     dots: function (el, s, p) {
-      var V = VKW.view;
-      if (s[V.pages] !== p[V.pages]) {
+      var WV = VKW.view;
+      if (s[WV.pages] !== p[WV.pages]) {
         el.textContent = '';
-        for (var i = 0; i < s[V.pages]; i++) { var d = document.createElement('span'); d.className = 'd'; el.appendChild(d); }
+        for (var i = 0; i < s[WV.pages]; i++) { var d = document.createElement('span'); d.className = 'd'; el.appendChild(d); }
       }
-      if (!VKDraw.same(s[V.pageTint], p[V.pageTint])) el.style.setProperty('--pi', VKDraw.rgba(s[V.pageTint]));
-      if (!VKDraw.same(s[V.currentPageTint], p[V.currentPageTint])) el.style.setProperty('--pc', VKDraw.rgba(s[V.currentPageTint]));
+      if (!VKDraw.same(s[WV.pageTint], p[WV.pageTint])) el.style.setProperty('--pi', VKDraw.rgba(s[WV.pageTint]));
+      if (!VKDraw.same(s[WV.currentPageTint], p[WV.currentPageTint])) el.style.setProperty('--pc', VKDraw.rgba(s[WV.currentPageTint]));
       var dots = el.children;
-      for (var j = 0; j < dots.length; j++) if (!dots[j].vk) dots[j].classList.toggle('cur', j === s[V.currentPage]);
+      for (var j = 0; j < dots.length; j++) if (!dots[j].vk) dots[j].classList.toggle('cur', j === s[WV.currentPage]);
     },
 
     art: function (name) { return 'url("art/' + encodeURIComponent(name) + '.svg")'; },
@@ -197,8 +197,8 @@ var Library_drawing = {
     // gradient line, the locations onto stops along it; `vars` makes each stop follow a custom
     // property (--m0, --m1, ...) so that the locations can animate.
     gradient: function (g, w, h, vars) {
-      var L = VKW.layer;
-      var sx = g[L.startPoint][0] * w, sy = g[L.startPoint][1] * h, ex = g[L.endPoint][0] * w, ey = g[L.endPoint][1] * h;
+      var WL = VKW.layer;
+      var sx = g[WL.startPoint][0] * w, sy = g[WL.startPoint][1] * h, ex = g[WL.endPoint][0] * w, ey = g[WL.endPoint][1] * h;
       var dx = ex - sx, dy = ey - sy;
       if (!dx && !dy) dy = 1;
       var len = Math.sqrt(dx * dx + dy * dy), ux = dx / len, uy = dy / len;
@@ -206,55 +206,55 @@ var Library_drawing = {
       var at = function (x, y) { return ((x - w / 2) * ux + (y - h / 2) * uy) / L + 0.5; };
       var t0 = at(sx, sy), t1 = at(ex, ey);
       var angle = Math.atan2(ux, -uy) * 180 / Math.PI;
-      var n = g[L.colors].length, stops = [];
+      var n = g[WL.colors].length, stops = [];
       for (var i = 0; i < n; i++) {
-        var l = g[L.locations] && g[L.locations].length > i ? g[L.locations][i] : (n > 1 ? i / (n - 1) : 0);
+        var l = g[WL.locations] && g[WL.locations].length > i ? g[WL.locations][i] : (n > 1 ? i / (n - 1) : 0);
         var where = vars ? 'calc((var(--m' + i + ') * ' + (100 * (t1 - t0)).toFixed(4) + ' + ' + (100 * t0).toFixed(4) + ') * 1%)'
                          : (100 * (t0 + l * (t1 - t0))).toFixed(3) + '%';
-        stops.push(VKDraw.rgba(g[L.colors][i]) + ' ' + where);
+        stops.push(VKDraw.rgba(g[WL.colors][i]) + ' ' + where);
       }
       if (n === 1) stops.push(stops[0]);
       return 'linear-gradient(' + angle.toFixed(3) + 'deg,' + stops.join(',') + ')';
     },
     shape: function (sh) {
-      var L = VKW.layer;
-      var w = Math.max(1, sh[L.frame][2]), h = Math.max(1, sh[L.frame][3]), pts = [];
-      for (var i = 0; i + 1 < sh[L.path].length; i += 2) pts.push(sh[L.path][i] + ',' + sh[L.path][i + 1]);
-      var cap = ['butt', 'round', 'square'][sh[L.lineCap]] || 'butt';
+      var WL = VKW.layer;
+      var w = Math.max(1, sh[WL.frame][2]), h = Math.max(1, sh[WL.frame][3]), pts = [];
+      for (var i = 0; i + 1 < sh[WL.path].length; i += 2) pts.push(sh[WL.path][i] + ',' + sh[WL.path][i + 1]);
+      var cap = ['butt', 'round', 'square'][sh[WL.lineCap]] || 'butt';
       var svg = '<svg xmlns="http://www.w3.org/2000/svg" width="' + w + '" height="' + h + '" viewBox="0 0 ' + w + ' ' + h +
-        '"><polyline points="' + pts.join(' ') + '" fill="' + VKDraw.rgba(sh[L.fillColor]) + '" stroke="' + VKDraw.rgba(sh[L.strokeColor]) +
-        '" stroke-width="' + sh[L.lineWidth] + '" stroke-linecap="' + cap + '"/></svg>';
+        '"><polyline points="' + pts.join(' ') + '" fill="' + VKDraw.rgba(sh[WL.fillColor]) + '" stroke="' + VKDraw.rgba(sh[WL.strokeColor]) +
+        '" stroke-width="' + sh[WL.lineWidth] + '" stroke-linecap="' + cap + '"/></svg>';
       return 'url("data:image/svg+xml,' + encodeURIComponent(svg) + '")';
     },
 
     // The element's background layers, front first: its sublayers (the last on top), then its
     // image (image views; a button's image, then its background image).
     paint: function (el, s) {
-      var V = VKW.view, L = VKW.layer, K = VKW.kind;
+      var WV = VKW.view, WL = VKW.layer, WK = VKW.kind;
       var imgs = [], pos = [], size = [];
-      var w = s[V.bounds][2], h = s[V.bounds][3];
-      var ly = s[V.layers] || [];
+      var w = s[WV.bounds][2], h = s[WV.bounds][3];
+      var ly = s[WV.layers] || [];
       for (var i = ly.length - 1; i >= 0; i--) {
         var l = ly[i];
-        imgs.push(l[L.gradient] ? VKDraw.gradient(l, l[L.frame][2], l[L.frame][3], false) : VKDraw.shape(l));
-        pos.push(l[L.frame][0] + 'px ' + l[L.frame][1] + 'px');
-        size.push(Math.max(0, l[L.frame][2]) + 'px ' + Math.max(0, l[L.frame][3]) + 'px');
+        imgs.push(l[WL.gradient] ? VKDraw.gradient(l, l[WL.frame][2], l[WL.frame][3], false) : VKDraw.shape(l));
+        pos.push(l[WL.frame][0] + 'px ' + l[WL.frame][1] + 'px');
+        size.push(Math.max(0, l[WL.frame][2]) + 'px ' + Math.max(0, l[WL.frame][3]) + 'px');
       }
       var fit = function (is) {
         // Natural size, shrunk to fit.
         var k = Math.min(1, w / (is[0] || 1), h / (is[1] || 1));
         return (is[0] * k) + 'px ' + (is[1] * k) + 'px';
       };
-      if (s[V.kind] === K.ImageView && s[V.image]) {
-        imgs.push(VKDraw.art(s[V.image]));
-        var cm = s[V.contentMode];
-        var natural = s[V.imageSize] ? s[V.imageSize][0] + 'px ' + s[V.imageSize][1] + 'px' : 'auto';
+      if (s[WV.kind] === WK.ImageView && s[WV.image]) {
+        imgs.push(VKDraw.art(s[WV.image]));
+        var cm = s[WV.contentMode];
+        var natural = s[WV.imageSize] ? s[WV.imageSize][0] + 'px ' + s[WV.imageSize][1] + 'px' : 'auto';
         size.push(cm === 1 ? 'contain' : cm === 2 ? 'cover' : cm >= 4 ? natural : '100% 100%');
         pos.push(['center', 'center', 'center', 'center', 'center', 'top', 'bottom', 'left', 'right'][cm] || 'center');
       }
-      if (s[V.kind] === K.Button) {
-        if (s[V.image]) { imgs.push(VKDraw.art(s[V.image])); size.push(s[V.imageSize] ? fit(s[V.imageSize]) : 'contain'); pos.push('center'); }
-        if (s[V.backgroundImage]) { imgs.push(VKDraw.art(s[V.backgroundImage])); size.push('100% 100%'); pos.push('center'); }
+      if (s[WV.kind] === WK.Button) {
+        if (s[WV.image]) { imgs.push(VKDraw.art(s[WV.image])); size.push(s[WV.imageSize] ? fit(s[WV.imageSize]) : 'contain'); pos.push('center'); }
+        if (s[WV.backgroundImage]) { imgs.push(VKDraw.art(s[WV.backgroundImage])); size.push('100% 100%'); pos.push('center'); }
       }
       var st = el.style;
       st.backgroundImage = imgs.join(',');
@@ -263,75 +263,75 @@ var Library_drawing = {
     },
 
     paintMask: function (el, s) {
-      var V = VKW.view, L = VKW.layer;
-      var st = el.style, m = s[V.mask];
+      var WV = VKW.view, WL = VKW.layer;
+      var st = el.style, m = s[WV.mask];
       var props = ['maskImage', 'webkitMaskImage', 'maskPosition', 'webkitMaskPosition', 'maskSize', 'webkitMaskSize'];
       if (!m) { props.forEach(function (p) { st[p] = ''; }); return; }
-      var css = VKDraw.gradient(m, m[L.frame][2], m[L.frame][3], true);
-      var n = m[L.colors].length;
+      var css = VKDraw.gradient(m, m[WL.frame][2], m[WL.frame][3], true);
+      var n = m[WL.colors].length;
       for (var i = 0; i < n; i++) {
-        var l = m[L.locations] && m[L.locations].length > i ? m[L.locations][i] : (n > 1 ? i / (n - 1) : 0);
+        var l = m[WL.locations] && m[WL.locations].length > i ? m[WL.locations][i] : (n > 1 ? i / (n - 1) : 0);
         st.setProperty('--m' + i, l);
       }
       st.maskImage = st.webkitMaskImage = css;
-      st.maskPosition = st.webkitMaskPosition = m[L.frame][0] + 'px ' + m[L.frame][1] + 'px';
-      st.maskSize = st.webkitMaskSize = Math.max(0, m[L.frame][2]) + 'px ' + Math.max(0, m[L.frame][3]) + 'px';
+      st.maskPosition = st.webkitMaskPosition = m[WL.frame][0] + 'px ' + m[WL.frame][1] + 'px';
+      st.maskSize = st.webkitMaskSize = Math.max(0, m[WL.frame][2]) + 'px ' + Math.max(0, m[WL.frame][3]) + 'px';
     },
 
     animate: function (id, a) {
-      var V = VKW.view, A = VKW.animation, P = VKW.property;
+      var WV = VKW.view, WA = VKW.animation, WP = VKW.property;
       var el = VKDraw.els.get(id);
       if (!el) return;
-      var fromCurrent = (a[A.options] & VKW.option.BeginFromCurrentState) !== 0, cs = fromCurrent ? getComputedStyle(el) : null;
+      var fromCurrent = (a[WA.options] & VKW.option.BeginFromCurrentState) !== 0, cs = fromCurrent ? getComputedStyle(el) : null;
       var kf = null;
-      switch (a[A.property]) {
-        case P.center:
-          kf = { translate: [fromCurrent ? cs.translate : VKDraw.pos(el, a[A.from]), VKDraw.pos(el, a[A.to])] };
+      switch (a[WA.property]) {
+        case WP.center:
+          kf = { translate: [fromCurrent ? cs.translate : VKDraw.pos(el, a[WA.from]), VKDraw.pos(el, a[WA.to])] };
           break;
-        case P.bounds:
-          kf = { width: [fromCurrent ? cs.width : a[A.from][2] + 'px', a[A.to][2] + 'px'],
-                 height: [fromCurrent ? cs.height : a[A.from][3] + 'px', a[A.to][3] + 'px'] };
+        case WP.bounds:
+          kf = { width: [fromCurrent ? cs.width : a[WA.from][2] + 'px', a[WA.to][2] + 'px'],
+                 height: [fromCurrent ? cs.height : a[WA.from][3] + 'px', a[WA.to][3] + 'px'] };
           break;
-        case P.transform:
-          kf = { transform: [fromCurrent ? cs.transform : VKDraw.matrix(a[A.from]), VKDraw.matrix(a[A.to])] };
+        case WP.transform:
+          kf = { transform: [fromCurrent ? cs.transform : VKDraw.matrix(a[WA.from]), VKDraw.matrix(a[WA.to])] };
           break;
-        case P.alpha:
-          kf = { opacity: [fromCurrent ? cs.opacity : a[A.from], a[A.to]] };
+        case WP.alpha:
+          kf = { opacity: [fromCurrent ? cs.opacity : a[WA.from], a[WA.to]] };
           break;
-        case P.background:
-          kf = { backgroundColor: [VKDraw.rgba(a[A.from]), VKDraw.rgba(a[A.to])] };
+        case WP.background:
+          kf = { backgroundColor: [VKDraw.rgba(a[WA.from]), VKDraw.rgba(a[WA.to])] };
           break;
-        case P.tint:
-          kf = { '--tint': [VKDraw.rgba(a[A.from]), VKDraw.rgba(a[A.to])] };
+        case WP.tint:
+          kf = { '--tint': [VKDraw.rgba(a[WA.from]), VKDraw.rgba(a[WA.to])] };
           break;
-        case P.pageTint:
-          kf = { '--pi': [VKDraw.rgba(a[A.from]), VKDraw.rgba(a[A.to])] };
+        case WP.pageTint:
+          kf = { '--pi': [VKDraw.rgba(a[WA.from]), VKDraw.rgba(a[WA.to])] };
           break;
-        case P.currentPageTint:
-          kf = { '--pc': [VKDraw.rgba(a[A.from]), VKDraw.rgba(a[A.to])] };
+        case WP.currentPageTint:
+          kf = { '--pc': [VKDraw.rgba(a[WA.from]), VKDraw.rgba(a[WA.to])] };
           break;
-        case P.blur:
+        case WP.blur:
           // The phone's dark blur: strong, and dark enough that text over it reads.
           var blur = function (v) { return 'blur(' + (VKDraw.blurRadius * v) + 'px)'; };
           var tint = function (v) { return 'rgba(0,0,0,' + (0.6 * v) + ')'; };
           if (VKDraw.paintBlur) {
             kf = {};
-            VKDraw.rampBlurBehind(el, [blur(a[A.from]), blur(a[A.to])], a);
+            VKDraw.rampBlurBehind(el, [blur(a[WA.from]), blur(a[WA.to])], a);
           } else {
-            kf = { backdropFilter: [blur(a[A.from]), blur(a[A.to])], webkitBackdropFilter: [blur(a[A.from]), blur(a[A.to])] };
+            kf = { backdropFilter: [blur(a[WA.from]), blur(a[WA.to])], webkitBackdropFilter: [blur(a[WA.from]), blur(a[WA.to])] };
           }
-          if (!el.vk.s[V.background]) kf.backgroundColor = [tint(a[A.from]), tint(a[A.to])];
+          if (!el.vk.s[WV.background]) kf.backgroundColor = [tint(a[WA.from]), tint(a[WA.to])];
           break;
-        case P.locations:
-          if (a[A.layer] !== A.maskLayer) return;  // only the mask's stops follow custom properties
+        case WP.locations:
+          if (a[WA.layer] !== WA.maskLayer) return;  // only the mask's stops follow custom properties
           kf = {};
-          for (var i = 0; i < a[A.to].length; i++) {
-            kf['--m' + i] = [a[A.from].length > i ? a[A.from][i] : a[A.to][i], a[A.to][i]];
+          for (var i = 0; i < a[WA.to].length; i++) {
+            kf['--m' + i] = [a[WA.from].length > i ? a[WA.from][i] : a[WA.to][i], a[WA.to][i]];
           }
           break;
       }
       if (!kf || !Object.keys(kf).length) return;
-      VKDraw.run(el, kf, a[A.start], a[A.duration], a[A.easing], 0);
+      VKDraw.run(el, kf, a[WA.start], a[WA.duration], a[WA.easing], 0);
     },
 
     // The painted blur on what lies behind the effect view (its earlier siblings): painted once,
@@ -341,15 +341,15 @@ var Library_drawing = {
     // copies (below).
     blurRadius: 30,
     rampBlurBehind: function (el, filters, a) {
-      var V = VKW.view, A = VKW.animation;
+      var WV = VKW.view, WA = VKW.animation;
       var parent = el.parentNode;
       if (!parent) return;
       if (!el.vk.under || (VKDraw.blurDirty && VKDraw.blurDirty.has(el))) VKDraw.refreshBlur(el);
       for (var n = parent.firstElementChild; n && n !== el; n = n.nextElementSibling) {
-        if (!n.vk || n.vk.s[V.hidden] || n.classList.contains('fxl')) continue;
-        VKDraw.run(n, { filter: filters }, a[A.start], a[A.duration], a[A.easing], 0);
+        if (!n.vk || n.vk.s[WV.hidden] || n.classList.contains('fxl')) continue;
+        VKDraw.run(n, { filter: filters }, a[WA.start], a[WA.duration], a[WA.easing], 0);
       }
-      if (el.vk.under) VKDraw.run(el.vk.under, { opacity: [a[A.from], a[A.to]] }, a[A.start], a[A.duration], a[A.easing], 0);
+      if (el.vk.under) VKDraw.run(el.vk.under, { opacity: [a[WA.from], a[WA.to]] }, a[WA.start], a[WA.duration], a[WA.easing], 0);
     },
     // The large views behind an effect view are blurred as copies in a layer of their own
     // (el.vk.under), drawn once ahead and then kept out of sight, so that when the blur comes
@@ -361,9 +361,9 @@ var Library_drawing = {
     // or the list of views, changes (blurChanged).
     blurDirty: null,
     isLarge: function (n, fx) {
-      var V = VKW.view;
-      var b = n.vk && n.vk.s[V.bounds], f = fx.vk.s[V.bounds];
-      return !!(b && f && !n.vk.s[V.hidden] && b[2] * b[3] > f[2] * f[3] / 4);
+      var WV = VKW.view;
+      var b = n.vk && n.vk.s[WV.bounds], f = fx.vk.s[WV.bounds];
+      return !!(b && f && !n.vk.s[WV.hidden] && b[2] * b[3] > f[2] * f[3] / 4);
     },
     blurChanged: function (parent) {
       if (!VKDraw.paintBlur || !parent) return;
@@ -387,7 +387,7 @@ var Library_drawing = {
       if (u.previousSibling !== after || u.parentNode !== after.parentNode) after.parentNode.insertBefore(u, after.nextSibling);
     },
     refreshBlur: function (fx) {
-      var V = VKW.view;
+      var WV = VKW.view;
       var parent = fx.parentNode;
       if (VKDraw.blurDirty) VKDraw.blurDirty.delete(fx);
       if (!parent || !VKDraw.els.has(fx.vk.id)) return;
@@ -400,7 +400,7 @@ var Library_drawing = {
         if (VKDraw.isLarge(n, fx)) last = behind.length - 1;
       }
       var copied = behind.slice(0, last + 1);
-      var sig = fx.vk.s[V.bounds] ? fx.vk.s[V.bounds].join(',') : '';
+      var sig = fx.vk.s[WV.bounds] ? fx.vk.s[WV.bounds].join(',') : '';
       behind.forEach(function (v, i) {
         v.classList.toggle('fxl', i <= last);
         if (i <= last) sig += ';' + v.vk.id + ':' + (v.vk.ver || 0);
@@ -478,21 +478,21 @@ var Library_drawing = {
       VKDraw.snaps.set(id, c);
     },
     transition: function (id, t) {
-      var T = VKW.transition;
+      var WT = VKW.transition;
       var old = VKDraw.snaps.get(id), el = VKDraw.els.get(id);
       VKDraw.snaps.delete(id);
       if (!old || !el || !el.parentNode) return;
       el.parentNode.insertBefore(old, el.nextSibling);
       var end = function () { old.remove(); };
       var a;
-      if (t[T.kind] === T.crossDissolve) {
-        a = VKDraw.run(old, { opacity: [getComputedStyle(el).opacity, 0] }, t[T.start], t[T.duration], 'ease-in-out', 0);
-        VKDraw.run(el, { opacity: [0, getComputedStyle(el).opacity] }, t[T.start], t[T.duration], 'ease-in-out', 0);
+      if (t[WT.kind] === WT.crossDissolve) {
+        a = VKDraw.run(old, { opacity: [getComputedStyle(el).opacity, 0] }, t[WT.start], t[WT.duration], 'ease-in-out', 0);
+        VKDraw.run(el, { opacity: [0, getComputedStyle(el).opacity] }, t[WT.start], t[WT.duration], 'ease-in-out', 0);
       } else {
-        var axis = (t[T.kind] === T.flipFromTop || t[T.kind] === T.flipFromBottom) ? 'x ' : 'y ';
-        var sign = (t[T.kind] === T.flipFromLeft || t[T.kind] === T.flipFromTop) ? 1 : -1;
-        a = VKDraw.run(old, { rotate: [axis + '0deg', axis + (90 * sign) + 'deg'] }, t[T.start], t[T.duration] / 2, 'ease-in', 0);
-        VKDraw.run(el, { rotate: [axis + (-90 * sign) + 'deg', axis + '0deg'] }, t[T.start], t[T.duration] / 2, 'ease-out', t[T.duration] / 2);
+        var axis = (t[WT.kind] === WT.flipFromTop || t[WT.kind] === WT.flipFromBottom) ? 'x ' : 'y ';
+        var sign = (t[WT.kind] === WT.flipFromLeft || t[WT.kind] === WT.flipFromTop) ? 1 : -1;
+        a = VKDraw.run(old, { rotate: [axis + '0deg', axis + (90 * sign) + 'deg'] }, t[WT.start], t[WT.duration] / 2, 'ease-in', 0);
+        VKDraw.run(el, { rotate: [axis + (-90 * sign) + 'deg', axis + '0deg'] }, t[WT.start], t[WT.duration] / 2, 'ease-out', t[WT.duration] / 2);
       }
       if (a) { a.onfinish = end; a.oncancel = end; } else end();
     },

@@ -3,7 +3,7 @@
 // sensors, the desktop pad and its keys that stand in for them.
 
 var Library_sensors = {
-  $VKSensors__deps: ['$VKW'],
+  $VKSensors__deps: ['$VK', '$VKW'],
   $VKSensors: {
     sensors: false,
     motionAsked: false,
@@ -12,7 +12,13 @@ var Library_sensors = {
     // The page's keys: the rehearsal's shake and the pad's tilt and turn.
     key: function (e) {
       var k = e.key;
-      if (k === 'Escape') { e.preventDefault(); return; }  // nothing to go back to
+      if (k === 'Escape') {
+        // As the browser's back: through the app's own history entry where there is one.
+        e.preventDefault();
+        if (VK.backEntry) history.back();
+        else if (VK.backWanted) _vk_back();
+        return;
+      }
       if (e.ctrlKey || e.metaKey || e.altKey) return;
       if (k === 's' || k === 'S') { _vk_shake(); e.preventDefault(); return; }
       var pad = VKSensors.pad;

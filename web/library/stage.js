@@ -63,6 +63,31 @@ var Library_stage = {
       s.left = x + 'px'; s.top = y + 'px'; s.width = VK.size[0] + 'px'; s.height = VK.size[1] + 'px';
     },
 
+    // While the app has somewhere to go back to (a menu, a sub-menu, a performance) the page
+    // keeps one history entry of its own on top: the browser's back then pops it, and the app
+    // goes back one step (and asks for the entry again if it still has somewhere to go). When
+    // the app closes its last step by itself, the entry is taken back out, so that the next back
+    // leaves the page as the user expects.
+    backWanted: false,
+    backEntry: false,
+    backSkip: 0,
+    wantBack: function (wanted) {
+      VK.backWanted = wanted;
+      if (VK.ready) VK.syncBack();
+    },
+    syncBack: function () {
+      try {
+        if (VK.backWanted && !VK.backEntry) {
+          history.pushState({ velkor: 1 }, '');
+          VK.backEntry = true;
+        } else if (!VK.backWanted && VK.backEntry) {
+          VK.backEntry = false;
+          VK.backSkip++;
+          history.back();
+        }
+      } catch (x) { /* a page without history (sandboxed) has no back to keep */ }
+    },
+
     // Once the app has launched: input, sensors, lifecycle, services that answer later.
     start: function () {
       if (VK.ready) return;
@@ -79,21 +104,41 @@ var Library_stage = {
         var r = at || st.getBoundingClientRect();
         return [e.clientX - r.left, e.clientY - r.top];
       };
+      // Every finger on the stage, for the two-finger hold (the first also goes the one-finger
+      // way): told when one lands or lifts, and when one moves while two or more are down.
+      var fingers = new Map();
+      var report = function () {
+        var a = [];
+        fingers.forEach(function (p) { a.push(p); });
+        _vk_fingers(a.length, a[0] ? a[0][0] : 0, a[0] ? a[0][1] : 0, a[1] ? a[1][0] : 0, a[1] ? a[1][1] : 0);
+      };
       st.addEventListener('pointerdown', function (e) {
-        if (VK.pid !== null) return;
+        e.preventDefault();
+        if (VK.pid !== null) {
+          try { st.setPointerCapture(e.pointerId); } catch (x) {}
+          fingers.set(e.pointerId, local(e));
+          report();
+          return;
+        }
         VK.pid = e.pointerId;
         try { st.setPointerCapture(e.pointerId); } catch (x) {}
         at = st.getBoundingClientRect();
         var p = local(e);
         _vk_touch(VKW.touch.TouchDown, p[0], p[1]);
-        e.preventDefault();
+        fingers.set(e.pointerId, p);
+        report();
       });
       st.addEventListener('pointermove', function (e) {
+        if (fingers.has(e.pointerId)) {
+          fingers.set(e.pointerId, local(e));
+          if (fingers.size >= 2) report();
+        }
         if (e.pointerId !== VK.pid) return;
         var p = local(e);
         _vk_touch(VKW.touch.TouchMove, p[0], p[1]);
       });
       var up = function (e) {
+        if (fingers.delete(e.pointerId)) report();
         if (e.pointerId !== VK.pid) return;
         VK.pid = null;
         var p = local(e);
@@ -113,6 +158,14 @@ var Library_stage = {
         e.preventDefault();
       }, { passive: false });
       w.addEventListener('keydown', VKSensors.key);
+      // The browser's back comes to the app while it has somewhere to go back to (VK.wantBack).
+      w.addEventListener('popstate', function () {
+        if (VK.backSkip > 0) { VK.backSkip--; return; }
+        VK.backEntry = false;
+        if (VK.backWanted) _vk_back();
+        VK.syncBack();
+      });
+      VK.syncBack();
       d.addEventListener('visibilitychange', function () {
         var visible = d.visibilityState !== 'hidden';
         _vk_lifecycle(visible ? VKW.lifecycle.Visible : VKW.lifecycle.Hidden);
@@ -163,6 +216,8 @@ var Library_stage = {
     VK.logs.push(UTF8ToString(line));
     if (VK.logs.length === 1) queueMicrotask(VK.writeLogs);
   },
+  vk_back_wanted__deps: ['$VK'],
+  vk_back_wanted: function (wanted) { VK.wantBack(!!wanted); },
   vk_ready__deps: ['$VK'],
   vk_ready: function () { VK.start(); },
   vk_env_string__deps: ['$VKW'],

@@ -10,16 +10,10 @@ var Library_text = {
     measureSize: 100,
     measureKey: 'velkor-measure',
     measureDirty: false,
-    fontFamily: function (name) {
-      var n = (name || '').toLowerCase();
-      // Futura where the system has it (Apple's), else the closest geometric face it has; never a
-      // downloaded font.
-      if (n.indexOf('futura') === 0) return 'Futura, "Futura PT", "Century Gothic", "URW Gothic", "URW Gothic L", "Avenir Next", Avenir, "Trebuchet MS", sans-serif';
-      if (n.indexOf('helvetica') === 0) return '"Helvetica Neue", Helvetica, Arial, sans-serif';
-      if (n.indexOf('avenir') === 0) return '"Avenir Next", Avenir, "Segoe UI", sans-serif';
-      if (n.indexOf('courier') === 0) return '"Courier New", Courier, monospace';
-      if (n.indexOf('georgia') === 0) return 'Georgia, serif';
-      return 'system-ui, -apple-system, "Segoe UI", Roboto, sans-serif';
+    // Every text draws in the bundled typeface (velkor.css), whatever the system has: the same
+    // face and widths on every phone. The weight comes from the font's name.
+    fontFamily: function () {
+      return 'Jost, sans-serif';
     },
     fontWeight: function (name) {
       var n = (name || '').toLowerCase();
