@@ -1,8 +1,11 @@
-// Performing on a real phone's browser: the bundled typeface on every text.
+// Performing on a real phone's browser: the bundled typeface on every text, the way out of a
+// performance (two fingers held, back, Esc), a reload during a performance.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { boxOf, dimOpacity, enableSensors, launch, open, phone, shot, sleep, startServer, tap, textOf, until } from './lib.mjs';
+import {
+  boxOf, dimOpacity, enableSensors, imageOf, launch, move, open, phone, shot, sleep, startServer, tap, tapAt, textOf, until,
+} from './lib.mjs';
 
 let server, browser;
 before(async () => { server = await startServer(); browser = await launch(); });
@@ -82,7 +85,7 @@ async function startPerformance(page) {
 async function assertMainScreenBack(page, how) {
   await until(page, () => parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity) === 0);
   await sleep(1200);  // the entrance
-  assert.equal(await drawAlpha(page), 0, `${how}: the performance view has gone`);
+  assert.equal((await drawAlpha(page)) ?? 0, 0, `${how}: the performance view has gone`);
   assert.equal(await visible(page, 'btnStart'), true, `${how}: START is back`);
   assert.equal(await textOf(page, 'btnStart'), 'START');
 }
@@ -151,6 +154,49 @@ test("the browser's back closes the sub-menu, then the menu, and leaves a perfor
   await page.keyboard.press('Escape');
   await assertMainScreenBack(page, 'Esc');
   assert.equal(await page.url(), server.url, 'still on the app');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a reload during a performance opens dark, into a new performance; after the way out it opens normally', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await enableSensors(cdp, page, server.url);
+  // Every frame from the page's start: whether the app has drawn anything yet, and how dark the
+  // brightness layer is then.
+  await context.addInitScript(() => {
+    window.__frames = [];
+    const look = () => {
+      const stage = document.getElementById('vk-stage'), dim = document.getElementById('vk-dim');
+      if (stage && dim) window.__frames.push([stage.childElementCount > 0, parseFloat(getComputedStyle(dim).opacity)]);
+      requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  });
+  await open(page, server.url);
+  await sleep(1200);
+  await startPerformance(page);
+  await page.reload();
+  await page.waitForSelector('html[data-ready="1"]');
+  await sleep(1500);
+  const frames = await page.evaluate(() => window.__frames);
+  const drawn = frames.filter(([content]) => content);
+  assert.ok(drawn.length > 5, 'frames were seen');
+  assert.deepEqual(drawn.filter(([, dim]) => dim !== 1), [], 'no frame of the app is lit');
+  assert.equal(await drawAlpha(page), 1, 'the performance view is in front');
+  // A new performance: the finger movement starts it and a tap reveals.
+  await move(cdp, [100, 300], [200, 420]);
+  await sleep(1500);
+  await tapAt(page, 200, 500);
+  await until(page, () => parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity) === 0);
+  assert.match(await imageOf(page, 'imgTheImage'), /_of_/);
+
+  await page.goBack();  // the way out
+  await assertMainScreenBack(page, 'back');
+  await page.reload();
+  await page.waitForSelector('html[data-ready="1"]');
+  await sleep(1500);
+  assert.equal(await dimOpacity(page), 0, 'the main screen, lit');
+  assert.equal((await drawAlpha(page)) ?? 0, 0, 'no performance view (a transparent view may not be drawn at all)');
   assert.deepEqual(errors, []);
   await context.close();
 });

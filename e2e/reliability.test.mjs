@@ -4,6 +4,7 @@
 // reveal; a reload in the middle of a performance; the service worker updating to a new build
 // while the app is open.
 import assert from 'node:assert/strict';
+import { brightest } from './pixels.mjs';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -249,13 +250,24 @@ test('motion permission refused on iOS, or sensors that never send: the performa
   }
 });
 
-test('sensors that never send on Android: the rehearsal pad takes their place', async () => {
+test('sensors that never send on a phone: no rehearsal pad, and the performance stays black', async () => {
   const { page, cdp, errors, context } = await phone(browser);
   await open(page, server.url);  // no sensor overrides: the browser sends nothing usable
-  await until(page, () => !!document.getElementById('vk-pad'), undefined, 4000);
-  await sleep(1000);
+  await sleep(2500);  // past the moment a machine without sensors would get the pad
   const before = await userSettings(page);
-  assert.equal(await performByTap(page, cdp), '7_of_diamonds');
+  await tap(page, 'btnStart');
+  await dimIs(page, 1);
+  await sleep(2500);
+  assert.equal(await page.evaluate(() => !!document.getElementById('vk-pad')), false, 'no pad on a touch screen');
+  // What the page draws under the brightness layer, too: a phone at its lowest still shows it.
+  await page.evaluate(() => { document.getElementById('vk-dim').style.visibility = 'hidden'; });
+  assert.equal(brightest(await page.screenshot()), 0, 'the performance screen is black');
+  await page.evaluate(() => { document.getElementById('vk-dim').style.visibility = ''; });
+  await move(cdp, [100, 300], [200, 420]);
+  await sleep(2200);
+  await tapAt(page, 200, 500);
+  await cardShown(page);
+  assert.equal(await imageOf(page, 'imgTheImage'), '7_of_diamonds', 'level and unturned');
   assert.deepEqual(await userSettings(page), before);
   assert.deepEqual(errors, []);
   figures.add('cases');

@@ -158,6 +158,7 @@ void AnimationContext::recordViewChange(const View& view, AnimatedProperty prope
     record.spring = frame->spring;
     record.options = frame->options;
     record.kind = frame->kind;
+    if (!frame->options.has(AnimationOption::AllowUserInteraction)) view.noteInFlightUntil(frame->begin + frame->duration);
     UiContext::current().recordAnimation(record);
 }
 

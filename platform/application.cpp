@@ -11,6 +11,12 @@ void Application::openURL(const std::string& url) const {
     if (urlSink_) urlSink_(url);
 }
 
+void Application::setRelaunch(Relaunch relaunch) {
+    if (relaunch == relaunch_) return;
+    relaunch_ = relaunch;
+    if (relaunchSink_) relaunchSink_(relaunch);
+}
+
 void Application::setBackHandler(LifetimeRef owner, std::function<bool()> canGoBack,
                                  std::function<void()> goBack) {
     backOwner_ = std::move(owner);

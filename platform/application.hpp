@@ -7,12 +7,18 @@
 // the app registers what going back does and whether there is somewhere to go back to. The
 // backend asks canGoBack() after its turns and offers back only while it is true; goBack() does
 // nothing when there is nowhere to go or the registering object has gone.
+//
+// Relaunch: what the app asks of its next launch should this one end before it says otherwise
+// (a reload, the system closing it): open normally, or as if the home-screen quick action had
+// been chosen. The backend keeps the answer where a relaunch finds it.
 #include <functional>
 #include <string>
 
 #include "platform/lifetime.hpp"
 
 namespace platform {
+
+enum class Relaunch { Normally, IntoQuickAction };
 
 class Application {
 public:
@@ -27,6 +33,10 @@ public:
     bool canGoBack() const;
     void goBack() const;
 
+    void setRelaunch(Relaunch relaunch);
+    Relaunch relaunch() const { return relaunch_; }
+    void setRelaunchSink(std::function<void(Relaunch)> sink) { relaunchSink_ = std::move(sink); }
+
     void setUrlSink(UrlSink sink) { urlSink_ = std::move(sink); }
     void setIdleSink(IdleSink sink) { idleSink_ = std::move(sink); }
 
@@ -34,6 +44,8 @@ private:
     bool idleTimerDisabled_ = false;
     UrlSink urlSink_;
     IdleSink idleSink_;
+    Relaunch relaunch_ = Relaunch::Normally;
+    std::function<void(Relaunch)> relaunchSink_;
     LifetimeRef backOwner_;
     std::function<bool()> canGoBack_;
     std::function<void()> goBack_;

@@ -1,18 +1,21 @@
 #include "platform/control.hpp"
 
 namespace platform {
-namespace {
-// How far outside its bounds a lifted finger still counts as inside, as on the phone.
-constexpr double kTouchSlop = 70;
-}
 
 void Control::setEnabled(bool enabled) {
     enabled_ = enabled;
+    if (!enabled) setHighlighted(false);
     changed();
 }
 
 void Control::setSelected(bool selected) {
     selected_ = selected;
+    changed();
+}
+
+void Control::setHighlighted(bool highlighted) {
+    if (highlighted == highlighted_) return;
+    highlighted_ = highlighted;
     changed();
 }
 
@@ -27,29 +30,47 @@ void Control::sendActions(ControlEvent event) {
     }
 }
 
+bool Control::within(Point p) const {
+    const Rect& b = bounds();
+    return p.x >= b.minX() - kTouchReach && p.x <= b.maxX() + kTouchReach && p.y >= b.minY() - kTouchReach &&
+           p.y <= b.maxY() + kTouchReach;
+}
+
 void Control::touchesBegan(const Touches& touches) {
-    tracking_ = enabled_;
-    if (tracking_ && !touches.empty()) trackBegan(touches.front().locationIn(*this));
+    tracking_ = false;
+    if (!enabled_ || touches.empty()) return;
+    trackStart_ = touches.front().locationIn(*this);
+    if (!beginTracking(trackStart_)) return;
+    tracking_ = true;
+    setHighlighted(true);
+    sendActions(ControlEvent::TouchDown);
 }
 
 void Control::touchesMoved(const Touches& touches) {
-    if (tracking_ && !touches.empty()) trackMoved(touches.front().locationIn(*this));
+    if (!tracking_ || touches.empty()) return;
+    const Point p = touches.front().locationIn(*this);
+    setHighlighted(within(p));
+    continueTracking(p);
 }
 
 void Control::touchesEnded(const Touches& touches) {
     if (!tracking_ || touches.empty()) return;
     tracking_ = false;
+    setHighlighted(false);
     const Point p = touches.front().locationIn(*this);
-    const Rect& b = bounds();
-    const bool inside = p.x >= b.minX() - kTouchSlop && p.x <= b.maxX() + kTouchSlop &&
-                        p.y >= b.minY() - kTouchSlop && p.y <= b.maxY() + kTouchSlop;
-    trackEnded(p, inside);
+    endTracking(p, within(p));
 }
 
-void Control::touchesCancelled(const Touches&) { tracking_ = false; }
+void Control::touchesCancelled(const Touches&) {
+    if (!tracking_) return;
+    tracking_ = false;
+    setHighlighted(false);
+    cancelTracking();
+    sendActions(ControlEvent::TouchCancel);
+}
 
-void Control::trackEnded(Point, bool inside) {
-    if (inside) sendActions(ControlEvent::TouchUpInside);
+void Control::endTracking(Point, bool inside) {
+    sendActions(inside ? ControlEvent::TouchUpInside : ControlEvent::TouchUpOutside);
 }
 
 }  // namespace platform

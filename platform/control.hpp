@@ -1,8 +1,17 @@
 #pragma once
-// Controls: target-action for events, enabled and selected states.
+// Controls: target-action for events, enabled, selected and highlighted states, tracking.
 //
-// Contract: actions are called through a LifetimeRef (the control never keeps the target alive),
-// in the order they were added. A disabled control takes touches but sends nothing.
+// Contract:
+// - Actions are called through a LifetimeRef (the control never keeps the target alive), in the
+//   order they were added.
+// - A disabled control does not track: it sends nothing and shows no highlight. Inside a scroll
+//   view the window still gives its drags to the scroll view (see Window).
+// - Tracking starts when the control accepts the finger (beginTracking; a slider accepts only on
+//   its thumb). While tracking the control is highlighted when the finger is within 70 points
+//   of its bounds. Lifting within that reach sends TouchUpInside, beyond it TouchUpOutside.
+// - touchesCancelled (the window gave the touch to a scroll view or a recognizer) ends the
+//   tracking with TouchCancel and keeps no change: a control that changed its value while
+//   tracking puts it back (cancelTracking) and no TouchUpInside is sent.
 #include <functional>
 #include <vector>
 
@@ -11,7 +20,14 @@
 
 namespace platform {
 
-enum class ControlEvent { TouchUpInside = 64, ValueChanged = 4096 };
+/// The phone toolkit's event bits.
+enum class ControlEvent {
+    TouchDown = 1,
+    TouchUpInside = 64,
+    TouchUpOutside = 128,
+    TouchCancel = 256,
+    ValueChanged = 4096,
+};
 
 class Control : public View {
 public:
@@ -21,6 +37,10 @@ public:
     void setEnabled(bool enabled);
     bool isSelected() const { return selected_; }
     void setSelected(bool selected);
+    /// Pressed: a tracking finger is within reach. Drawn by the backends for buttons.
+    bool isHighlighted() const { return highlighted_; }
+    void setHighlighted(bool highlighted);
+    bool isTracking() const { return tracking_; }
 
     void addTarget(LifetimeRef owner, ControlEvent event, Action action);
     void sendActions(ControlEvent event);
@@ -30,14 +50,22 @@ public:
     void touchesEnded(const Touches& touches) override;
     void touchesCancelled(const Touches& touches) override;
 
+    /// How far outside its bounds a finger still counts as inside, as on the phone.
+    static constexpr double kTouchReach = 70;
+
 protected:
-    /// A finger went down, moved, or lifted inside the control's reach (enabled only).
-    virtual void trackBegan(Point) {}
-    virtual void trackMoved(Point) {}
-    virtual void trackEnded(Point local, bool inside);
-    bool tracking_ = false;
+    /// Whether the control takes a finger that went down at `local` (enabled controls only).
+    virtual bool beginTracking(Point /*local*/) { return true; }
+    virtual void continueTracking(Point /*local*/) {}
+    /// The finger lifted; `inside` is within kTouchReach of the bounds.
+    virtual void endTracking(Point local, bool inside);
+    /// The touch was taken away: undo whatever tracking changed.
+    virtual void cancelTracking() {}
+    /// Where the touch went down, in the control's coordinates.
+    Point trackStart() const { return trackStart_; }
 
 private:
+    bool within(Point local) const;
     struct Target {
         LifetimeRef owner;
         ControlEvent event;
@@ -46,6 +74,9 @@ private:
     std::vector<Target> targets_;
     bool enabled_ = true;
     bool selected_ = false;
+    bool highlighted_ = false;
+    bool tracking_ = false;
+    Point trackStart_;
 };
 
 }  // namespace platform

@@ -5,13 +5,14 @@
 #include "platform/pan_gesture_recognizer.hpp"
 #include "platform/swipe_gesture_recognizer.hpp"
 #include "platform/tap_gesture_recognizer.hpp"
+#include "platform/touch_thresholds.hpp"
 #include "platform/view.hpp"
 
 namespace platform {
 namespace {
-constexpr double kTapSlop = 10;
-constexpr double kPanThreshold = 10;
-constexpr double kSwipeDistance = 40;
+using touch::kPanThreshold;
+using touch::kSwipeDistance;
+using touch::kTapSlop;
 
 double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 }  // namespace

@@ -6,6 +6,9 @@
 // (the file store writes through). synchronize() returns only when everything
 // written so far is on persistent storage. Keys are case-sensitive. A key that
 // was never written (or could not be read back) gives std::nullopt.
+// Non-finite floats: the rule is SettingsStore's (it never writes one). The durable stores,
+// which keep values as text (stored_value_text.hpp), do not keep one either: set() with one
+// leaves the key as it was. The memory store keeps every value as given.
 #include <cstdint>
 #include <optional>
 #include <string>

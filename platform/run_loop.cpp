@@ -1,6 +1,10 @@
 #include "platform/run_loop.hpp"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <string>
 
 namespace platform {
 namespace {
@@ -14,7 +18,17 @@ bool later(const auto& l, const auto& r) {
     return l.order > r.order;
 }
 
+std::string number(double value) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%g", value);
+    return buffer;
+}
+
 }  // namespace
+
+void RunLoop::diagnose(const std::string& line) const {
+    if (log_ != nullptr) log_->write(line);
+}
 
 void RunLoop::push(Item item) {
     heap_.push_back(std::move(item));
@@ -23,6 +37,15 @@ void RunLoop::push(Item item) {
 
 std::shared_ptr<Timer> RunLoop::scheduledTimer(double interval, TimerRepeat repeat, LifetimeRef owner,
                                                std::function<void()> fire) {
+    if (!std::isfinite(interval) || !std::isfinite(now() + interval)) {
+        // A NaN would sort nowhere in the queue and stall everything behind it: refused, and
+        // the handle given back is already stopped.
+        diagnose("run loop: a timer with the interval " + number(interval) + " at " + number(now()) +
+                 " is refused (not a finite time)");
+        auto refused = std::make_shared<Timer>(now(), 1.0, repeat, std::move(fire));
+        refused->invalidate();
+        return refused;
+    }
     // A non-positive interval would make a repeating timer spin; the phone clamps it, so do we.
     if (!(interval > 0.0001)) interval = 0.0001;
     auto timer = std::make_shared<Timer>(now(), interval, repeat, std::move(fire));
@@ -35,7 +58,12 @@ void RunLoop::dispatchAsync(std::function<void()> block, LifetimeRef owner) {
 }
 
 void RunLoop::dispatchAfter(double seconds, std::function<void()> block, LifetimeRef owner) {
-    if (!(seconds > 0)) seconds = 0;  // negative or NaN delays count as none
+    if (!std::isfinite(seconds) || !std::isfinite(now() + seconds)) {
+        diagnose("run loop: a block delayed by " + number(seconds) + " at " + number(now()) +
+                 " is refused (not a finite time)");
+        return;
+    }
+    if (!(seconds > 0)) seconds = 0;  // negative delays count as none
     push(Item{now() + seconds, nextOrder_++, std::move(owner), std::move(block), nullptr});
 }
 
@@ -51,6 +79,10 @@ std::size_t RunLoop::liveTimerCount() const {
 }
 
 void RunLoop::runDue(double upTo, const std::function<void(double)>& setTime) {
+    if (!std::isfinite(upTo)) {
+        diagnose("run loop: running up to " + number(upTo) + " is refused (not a finite time)");
+        return;
+    }
     auto cmp = [](const Item& l, const Item& r) { return later(l, r); };
     while (!heap_.empty() && heap_.front().due <= upTo + kTimeSlack) {
         std::pop_heap(heap_.begin(), heap_.end(), cmp);
@@ -64,11 +96,27 @@ void RunLoop::runDue(double upTo, const std::function<void(double)>& setTime) {
             ++timer->fired_;
             // A timer that fires late (the page was suspended, the machine asleep) fires once for
             // all the instants it missed, as the phone's timers do, and keeps its grid: a
-            // countdown must not run several ticks at once on return.
-            while (timer->nextFireTime() <= clock_.now() + kTimeSlack) ++timer->fired_;
+            // countdown must not run several ticks at once on return. The instants missed are
+            // counted at once, not one by one, so a long gap costs nothing.
+            const double late = clock_.now() + kTimeSlack;
+            if (timer->nextFireTime() <= late) {
+                const double missed = std::floor((late - timer->start_) / timer->interval_) - 1.0;
+                if (missed > static_cast<double>(timer->fired_)) {
+                    timer->fired_ = missed < 4e18 ? static_cast<long long>(missed) : 4'000'000'000'000'000'000LL;
+                }
+                for (int step = 0; step < 4 && timer->nextFireTime() <= late; ++step) ++timer->fired_;
+            }
             if (timer->repeat_ == TimerRepeat::Repeating) {
-                // Rescheduled before firing so that the block may invalidate it; it keeps its order.
-                push(Item{timer->nextFireTime(), item.order, item.owner, {}, timer});
+                if (timer->nextFireTime() > item.due && timer->nextFireTime() > late) {
+                    // Rescheduled before firing so that the block may invalidate it; it keeps its order.
+                    push(Item{timer->nextFireTime(), item.order, item.owner, {}, timer});
+                } else {
+                    // At times this large the interval no longer changes the time: it would fire
+                    // at the same instant for ever. It fires this once and stops.
+                    timer->valid_ = false;
+                    diagnose("run loop: a repeating timer of interval " + number(timer->interval_) + " at " +
+                             number(item.due) + " cannot advance its next fire time; it is stopped");
+                }
             } else {
                 timer->valid_ = false;
             }

@@ -11,14 +11,21 @@
 // - runDue(upTo, setTime) runs everything due at or before `upTo`, in time order, including work
 //   scheduled while it runs; before each item it tells the backend the item's instant so that the
 //   clock reads that instant while the item runs.
+// - Times must be finite: a timer whose interval, or a block whose delay, is not finite (or whose
+//   instant would not be) is refused with one line in the log, as is runDue() up to a time that
+//   is not finite; nothing else changes. A refused timer's handle is already stopped.
+// - A repeating timer whose next instant cannot advance (at times so large that adding its
+//   interval no longer changes them) fires once more and stops, with one line in the log.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/clock.hpp"
 #include "platform/lifetime.hpp"
+#include "platform/system_log.hpp"
 #include "platform/timer.hpp"
 
 namespace platform {
@@ -26,6 +33,9 @@ namespace platform {
 class RunLoop {
 public:
     explicit RunLoop(const Clock& clock) : clock_(clock) {}
+
+    /// Where refused times are reported; not owned, may be null (then they are not reported).
+    void setLog(const SystemLog* log) { log_ = log; }
 
     double now() const { return clock_.now(); }
 
@@ -49,7 +59,9 @@ private:
         std::shared_ptr<Timer> timer;     // for timers
     };
     void push(Item item);
+    void diagnose(const std::string& line) const;
     const Clock& clock_;
+    const SystemLog* log_ = nullptr;
     std::vector<Item> heap_;
     std::uint64_t nextOrder_ = 0;
 };

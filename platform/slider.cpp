@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/touch_thresholds.hpp"
+
 namespace platform {
 
 void Slider::setValue(double v) {
@@ -25,18 +27,46 @@ bool Slider::userSlide(double v) {
     return true;
 }
 
-double Slider::valueAt(Point local) const {
-    const double w = bounds().size.width;
-    if (w <= 0) return value_;
-    const double f = std::clamp((local.x - bounds().origin.x) / w, 0.0, 1.0);
-    return min_ + f * (max_ - min_);
+Rect Slider::thumbRect() const {
+    const Rect& b = bounds();
+    const double t = touch::kSliderThumbSize;
+    const double f = max_ > min_ ? (value_ - min_) / (max_ - min_) : 0;
+    const double travel = std::max(0.0, b.size.width - t);
+    return {b.origin.x + f * travel, b.origin.y + (b.size.height - t) / 2, t, t};
 }
 
-void Slider::trackMoved(Point local) { setValue(valueAt(local)); }
+bool Slider::beginTracking(Point p) {
+    const Rect r = thumbRect();
+    const double m = touch::kSliderThumbMargin;
+    if (p.x < r.minX() - m || p.x > r.maxX() + m || p.y < r.minY() - m || p.y > r.maxY() + m) return false;
+    trackBeginValue_ = lastTracked_ = value_;
+    sentWhileTracking_ = false;
+    return true;
+}
 
-void Slider::trackEnded(Point local, bool) {
-    setValue(valueAt(local));
-    sendActions(ControlEvent::ValueChanged);
+void Slider::continueTracking(Point p) {
+    const double travel = bounds().size.width - touch::kSliderThumbSize;
+    if (travel <= 0) return;
+    const double v = std::clamp(trackBeginValue_ + (p.x - trackStart().x) / travel * (max_ - min_), min_, max_);
+    if (v == lastTracked_) return;
+    lastTracked_ = v;
+    setValue(v);
+    if (continuous_) {
+        sentWhileTracking_ = true;
+        sendActions(ControlEvent::ValueChanged);
+    }
+}
+
+void Slider::endTracking(Point p, bool inside) {
+    continueTracking(p);
+    if (!continuous_ && lastTracked_ != trackBeginValue_) sendActions(ControlEvent::ValueChanged);
+    Control::endTracking(p, inside);
+}
+
+void Slider::cancelTracking() {
+    setValue(trackBeginValue_);
+    if (sentWhileTracking_) sendActions(ControlEvent::ValueChanged);
+    sentWhileTracking_ = false;
 }
 
 }  // namespace platform

@@ -1,5 +1,12 @@
 #pragma once
-// An on/off switch. A tap flips it and sends ValueChanged; setOn() from code sends nothing.
+// An on/off switch.
+//
+// Contract (a finger): a tap (the finger never farther than touch::kTapSlop from where it went
+// down, lifted within reach) flips it; a sideways drag (farther than the tap slop across, more
+// across than up or down) sets it to the side of the switch's midpoint the finger lifts on,
+// nothing if the finger lifts on the side it already shows or exactly on the midpoint; any other
+// movement (a mostly vertical drag) changes nothing. ValueChanged is sent only when the value
+// changes. setOn() from code sends nothing.
 #include "platform/control.hpp"
 
 namespace platform {
@@ -14,10 +21,14 @@ public:
     bool userSet(bool on);
 
 protected:
-    void trackEnded(Point local, bool inside) override;
+    bool beginTracking(Point local) override;
+    void continueTracking(Point local) override;
+    void endTracking(Point local, bool inside) override;
 
 private:
+    enum class Gesture { Tap, Sideways, Other };
     bool on_ = false;
+    Gesture gesture_ = Gesture::Tap;
 };
 
 }  // namespace platform

@@ -243,6 +243,7 @@ bool View::pointInside(Point local) const { return bounds_.contains(local); }
 
 View* View::hitTest(Point local) {
     if (hidden_ || alpha_ < 0.01 || !interaction_) return nullptr;
+    if (isInFlight(UiContext::current().now())) return nullptr;
     if (!pointInside(local)) return nullptr;
     for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
         View& sub = **it;

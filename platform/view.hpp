@@ -10,8 +10,12 @@
 // Ownership: a superview owns its subviews (shared ownership, so that a field may keep a view
 // alive too, as a strong property does); views keep no owning reference upwards.
 //
-// Input: hitTest skips hidden views, alpha below 0.01, userInteractionEnabled off and points
-// outside the bounds. Unhandled touches and shakes travel up the superview chain.
+// Input: hitTest skips hidden views, alpha below 0.01, userInteractionEnabled off, points
+// outside the bounds, and views in flight: a view one of whose properties was animated by a block
+// without the allow-user-interaction option takes no touches (nor do its subviews) from the
+// moment the block runs until the last such animation ends (begin + duration, its delay
+// included); a block with the option leaves the view touchable. Unhandled touches and shakes
+// travel up the superview chain.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -113,6 +117,12 @@ public:
     // Interaction
     bool isUserInteractionEnabled() const { return interaction_; }
     void setUserInteractionEnabled(bool enabled);
+    /// Whether an animation without allow-user-interaction holds the view at `now`.
+    bool isInFlight(double now) const { return now < inFlightUntil_; }
+    /// Called by the animation model for each record made without allow-user-interaction.
+    void noteInFlightUntil(double end) const {
+        if (end > inFlightUntil_) inFlightUntil_ = end;
+    }
 
     // Hierarchy
     View* superview() const { return superview_; }
@@ -184,6 +194,7 @@ private:
     double alpha_ = 1;
     bool hidden_ = false;
     bool interaction_ = true;
+    mutable double inFlightUntil_ = -1;
     bool clips_ = false;
     std::optional<Color> background_;
     std::optional<Color> tint_;

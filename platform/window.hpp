@@ -1,11 +1,27 @@
 #pragma once
 // The window: the root of the view tree, and where the backend delivers input.
 //
-// Contract: one finger at a time (the app needs no more). touchDown hit-tests from the front;
-// the touch then belongs to the hit view and to the recognizers on it and its ancestors until
-// touchUp. A recognizer that recognizes cancels the touch in the views. A tap on a control is
-// the control's: the tap recognizers of its ancestors do not see it. shake() sends motionEnded to
-// the first responder.
+// Contract: one finger at a time (the app needs no more). Times are the run loop's. A touch is
+// resolved in this order, the first to claim it keeping it:
+//  1. Hit testing from the front at touch-down (View::hitTest: hidden, nearly transparent,
+//     non-interactive and in-flight views take no touches). The touch's scroll view is the
+//     innermost one, the hit view or an ancestor, that scrolls along some axis. A finger down on a
+//     scroll view in motion stops it, and that touch reaches none of its content.
+//  2. Gesture recognizers on the hit view and its ancestors watch every movement (tap
+//     recognizers of a control's ancestors stand aside for the control's tap). The first that
+//     recognizes takes the touch: the views' touch is cancelled, the scroll view lets go and the
+//     other recognizers fail.
+//  3. The scroll view takes the touch when the finger has gone farther than touch::kScrollSlop
+//     along an axis it scrolls and farther along it than across it, counted from touch-down.
+//     It then drags with the finger, the views' touch is cancelled (a tracking control keeps no
+//     change) and the recognizers still possible fail. A disabled control, or a slider touched
+//     off its thumb, does not keep the scroll view from taking the touch.
+//  4. The views: content inside a scroll view gets touchesBegan only after
+//     touch::kContentTouchDelay, or earlier when the finger moves farther than the slop
+//     mostly across the scroll axis, or when it lifts first (then began and ended together); a
+//     touch the scroll view took before that never reaches the content. Outside scroll views the
+//     hit view gets it at once. Unhandled touches go up the responder chain.
+// shake() sends motionEnded to the first responder.
 //
 // Every finger: fingers() is told all the fingers on the glass whenever one lands, moves or lifts
 // (the first finger still comes through touchDown/touchMove/touchUp as well). A second finger
@@ -13,6 +29,7 @@
 // that a two-finger press never counts as a one-finger trigger from then on; its recognizers
 // carry on. Two fingers held still for TwoFingerHold::kSeconds send twoFingerHoldEnded to the
 // view under the point between them, at that time, on the main queue.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -23,6 +40,7 @@
 namespace platform {
 
 class ViewControllerBase;
+class ScrollView;
 
 class Window : public View {
 public:
@@ -40,15 +58,26 @@ public:
     void fingers(const std::vector<Point>& points);
     /// The view the current touch belongs to, if a finger is down.
     View* touchedView() const { return touched_.get(); }
+    /// The scroll view dragging with the current touch, if any.
+    ScrollView* draggingScrollView() const;
 
 private:
+    /// Where the current touch stands with the views.
+    enum class ViewTouch { Held, Delivered, Cancelled };
+    enum class Scrolling { None, Watching, Dragging };
     void cancelViewTouches();
+    void deliverHeld();
+    void failPossibleRecognizers(const GestureRecognizer* except);
     std::shared_ptr<ViewControllerBase> root_;
     std::shared_ptr<View> touched_;
+    std::shared_ptr<ScrollView> scroll_;
     std::vector<std::shared_ptr<GestureRecognizer>> watching_;
-    bool viewTouchesCancelled_ = false;
+    ViewTouch viewTouch_ = ViewTouch::Delivered;
+    Scrolling scrolling_ = Scrolling::None;
     bool down_ = false;
+    Point start_;
     Point last_;
+    std::uint64_t touchNumber_ = 0;
     TwoFingerHold hold_;
     Point holdAt_;
     Lifetime lifetime_;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include "prefs/settings_keys.hpp"
@@ -40,6 +41,9 @@ void SettingsStore::setBool(bool value, std::string_view key) {
 }
 
 void SettingsStore::setFloat(float value, std::string_view key) {
+    // The one non-finite rule of the app: such a value is never stored, so no store has to
+    // decide how to write or read it back.
+    if (!std::isfinite(value)) return;
     store_.set(std::string(key), value);
 }
 
@@ -56,21 +60,36 @@ void SettingsStore::countLaunch() {
     // could come round to 1 and overwrite the user's settings with the first-launch values.
     constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
     constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
-    const std::int64_t stored = integerForKey(keys::kLaunchCount);
-    const std::int64_t n = stored >= kMax ? kMax : (stored < kMin ? kMin : stored) + 1;
+    const std::optional<platform::StoredValue> stored = store_.get(std::string(keys::kLaunchCount));
+    const std::int64_t* count = stored ? std::get_if<std::int64_t>(&*stored) : nullptr;
+    // A count that is missing or unreadable is repaired as a first launch; the seeding below
+    // then fills only the keys that hold nothing readable, so the user's values survive it.
+    const std::int64_t n = count == nullptr ? 1 : (*count >= kMax ? kMax : (*count < kMin ? kMin : *count) + 1);
 
     setInteger(n, keys::kLaunchCount);
     synchronize();
     if (n != 1) return;
 
-    setFloat(15.0f, keys::kCardRevealingDelay);
-    setFloat(9.0f, keys::kCardLockingDelay);
-    setFloat(30.0f, keys::kCardValueSensitivity);
-    setBool(false, keys::kEnableRealReveal);
-    setBool(false, keys::kEnableTapticNotification);
-    setBool(false, keys::kEnableZeroTouch);
-    setBool(false, keys::kEnablePracticeMode);
-    setBool(false, keys::kSecretProtection);
+    seedFloat(15.0f, keys::kCardRevealingDelay);
+    seedFloat(9.0f, keys::kCardLockingDelay);
+    seedFloat(30.0f, keys::kCardValueSensitivity);
+    seedBool(false, keys::kEnableRealReveal);
+    seedBool(false, keys::kEnableTapticNotification);
+    seedBool(false, keys::kEnableZeroTouch);
+    seedBool(false, keys::kEnablePracticeMode);
+    seedBool(false, keys::kSecretProtection);
+}
+
+void SettingsStore::seedBool(bool value, std::string_view key) {
+    const std::optional<platform::StoredValue> stored = store_.get(std::string(key));
+    if (stored && std::holds_alternative<bool>(*stored)) return;
+    setBool(value, key);
+}
+
+void SettingsStore::seedFloat(float value, std::string_view key) {
+    const std::optional<platform::StoredValue> stored = store_.get(std::string(key));
+    if (stored && std::holds_alternative<float>(*stored) && std::isfinite(std::get<float>(*stored))) return;
+    setFloat(value, key);
 }
 
 }  // namespace velkor

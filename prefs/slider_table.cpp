@@ -1,5 +1,6 @@
 #include "prefs/slider_table.hpp"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <utility>
@@ -30,6 +31,13 @@ int SliderTable::positionForStoredValue(float storedValue) const {
         if (entries_[static_cast<std::size_t>(position - 1)].storedValue == storedValue) return position;
     }
     return size();
+}
+
+float SliderTable::largestStoredValue() const {
+    if (entries_.empty()) return 0.0f;
+    float largest = entries_.front().storedValue;
+    for (const Entry& entry : entries_) largest = std::max(largest, entry.storedValue);
+    return largest;
 }
 
 const SliderTable& revealDelayTable() {

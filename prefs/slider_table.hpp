@@ -34,6 +34,9 @@ class SliderTable {
     static int snapPosition(float sliderValue);
     std::optional<Entry> entryAt(int position) const;
     int positionForStoredValue(float storedValue) const;
+    /// The largest value of the table (0 for an empty table): the bound a reader of the key
+    /// puts on a stored value that no slider position could have written.
+    float largestStoredValue() const;
 
   private:
     std::string key_;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer target over the settings file reader with clang and runs it for a
+# Builds the libFuzzer target over the settings file format with clang and runs it for a
 # bounded time. Usage: scripts/fuzz.sh [SECONDS]   (default 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -7,7 +7,7 @@ seconds=${1:-60}
 out=build/fuzz
 mkdir -p "$out/corpus"
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -I. \
-  tools/fuzz/settings_file_fuzzer.cpp platform/sim/file_key_value_store.cpp platform/system_log.cpp \
+  tools/fuzz/settings_file_fuzzer.cpp platform/sim/settings_file_format.cpp platform/stored_value_text.cpp \
   -o "$out/settings_file_fuzzer"
 # Seeds: a good file, and typical damage.
 printf 'velkor-settings 1\nCardLockingDelay\tfloat\t9\nenableZeroTouch\tbool\ttrue\nlaunchCount\tint\t3\n' > "$out/corpus/good"

@@ -169,6 +169,8 @@ void ViewController::startActions() {
     view();  // a quick action may come before anything asked for the screen
     const MainScreenOutlets& o = outlets_;
     performing_ = true;
+    // A reload or relaunch from here on opens dark, into a new performance.
+    env_.application.setRelaunch(platform::Relaunch::IntoQuickAction);
     platform::View::animate(
         0.7, 0, AnimationOption::AllowUserInteraction,
         [this, &o] {
@@ -187,6 +189,7 @@ void ViewController::startActions() {
 void ViewController::leavePerformance() {
     if (!performing_) return;
     performing_ = false;
+    env_.application.setRelaunch(platform::Relaunch::Normally);
     const MainScreenOutlets& o = outlets_;
     o.viewDraw->endPerformance();
 

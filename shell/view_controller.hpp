@@ -20,7 +20,9 @@
 //   back) ends it and brings the main screen back as it first came: the performance view
 //   disarmed, transparent and not taking touches, the menu closed at once, the user's own
 //   brightness ("obrightness") on the screen and in "cbrightness", then the appearance sequence
-//   again, entrance animations included. isPerforming() is true from startActions until then.
+//   again, entrance animations included. isPerforming() is true from startActions until then,
+//   and for that time the app asks a relaunch to open into a new performance (as the quick
+//   action does), never on the lit main screen.
 // - The system's back, from the main screen: a performance is left as above, an open sub-menu
 //   closes to the menu, an open menu closes; on the main screen with the menu closed there is
 //   nowhere to go back to (the system may then leave the app).

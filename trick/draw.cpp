@@ -8,6 +8,7 @@
 #include "platform/device.hpp"
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
+#include "prefs/slider_table.hpp"
 #include "trick/card_selection.hpp"
 
 namespace velkor {
@@ -34,6 +35,12 @@ void track(std::vector<std::weak_ptr<platform::Timer>>& timers,
            const std::shared_ptr<platform::Timer>& timer) {
     std::erase_if(timers, [](const std::weak_ptr<platform::Timer>& t) { return !isLive(t); });
     timers.push_back(timer);
+}
+
+// A stored delay is read no longer than the slider's longest: a damaged or hand-made value
+// (1e30) would count down for ever, printing a line a second. Shorter values stay as stored.
+float storedDelay(const SettingsStore& settings, const SliderTable& table) {
+    return std::min(settings.floatForKey(table.key()), table.largestStoredValue());
 }
 
 }  // namespace
@@ -66,7 +73,7 @@ void Draw::arm() {
     if (armed_) stopPerformanceForReArm();
     armed_ = true;
 
-    zeroTouchCounter_ = static_cast<double>(settings_.floatForKey(keys::kCardLockingDelay));
+    zeroTouchCounter_ = static_cast<double>(storedDelay(settings_, lockingDelayTable()));
 
     reveal_ = nextReveal_;
     reveal_->arm();
@@ -268,7 +275,7 @@ void Draw::zeroTouchAlgorithm() {
             zeroTouchCounter_ -= 1.0;
         } else {
             lastCard_ = myCard_;
-            zeroTouchCounter_ = static_cast<double>(settings_.floatForKey(keys::kCardLockingDelay));
+            zeroTouchCounter_ = static_cast<double>(storedDelay(settings_, lockingDelayTable()));
         }
         return;
     }
@@ -291,7 +298,7 @@ void Draw::restart() {
     env_.device.setProximityMonitoringEnabled(true);
     if (!env_.device.isProximityMonitoringEnabled()) swNoProximity_ = true;
     switchZeroTouch_ = false;
-    zeroTouchCounter_ = static_cast<double>(settings_.floatForKey(keys::kCardLockingDelay));
+    zeroTouchCounter_ = static_cast<double>(storedDelay(settings_, lockingDelayTable()));
 
     const auto changes = [this] {
         reveal_->fadeOut();
@@ -319,7 +326,7 @@ void Draw::cardReveal() {
 
     double delay = 0;
     if (settings_.boolForKey(keys::kEnableZeroTouch)) {
-        delay = static_cast<double>(settings_.floatForKey(keys::kCardRevealingDelay) - 1.0f);
+        delay = static_cast<double>(storedDelay(settings_, revealDelayTable()) - 1.0f);
     }
     env_.log.writef("DELAY FOR REVEAL = %f", delay);
 

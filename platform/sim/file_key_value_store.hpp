@@ -1,14 +1,7 @@
 #pragma once
 // The durable key-value store of the native backend: one small text file.
 //
-// File format (UTF-8 or any bytes, '\n' line ends):
-//   velkor-settings 1                      the format line, always first
-//   KEY<TAB>KIND<TAB>VALUE                 one line per key, keys in ascending order
-// KIND is "bool" (VALUE "true" or "false"), "float" (the shortest decimal text that reads
-// back as exactly the same 32-bit float, e.g. "0.1", "1e-45") or "int" (a signed 64-bit
-// decimal). In KEY a backslash, tab, newline, carriage return and every other control
-// byte is written as an escape: "\\", "\t", "\n", "\r", "\xHH" (two hex digits), so no key
-// can break a line. Every line, the last included, ends with '\n'.
+// The file's text is settings_file_format.hpp's; this class is its I/O.
 //
 // Contract:
 // - Write-through: every set() or remove() that changes something writes the whole file to
@@ -29,6 +22,8 @@
 //   values stay readable in memory and the failure is logged once until a write succeeds
 //   again. A float that is not finite is not stored (logged; the previous value stays).
 // - The log is not owned and must outlive the store. Not thread-safe: main thread only.
+#include <sys/types.h>
+
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -36,6 +31,7 @@
 #include <string_view>
 
 #include "platform/key_value_store.hpp"
+#include "platform/sim/settings_file_format.hpp"
 #include "platform/system_log.hpp"
 
 namespace platform::sim {
@@ -44,13 +40,26 @@ namespace platform::sim {
 /// $HOME/.config/velkor/settings.txt; none when neither variable is usable.
 std::optional<std::string> defaultSettingsPath();
 
+/// The system calls that make a write durable, a seam for the tests: they can see each flush
+/// (of the temporary file, of the directory after the rename) and make a call fail. Each has
+/// the POSIX call's meaning: -1 with errno set on failure. system() is the real calls.
+class FileCalls {
+  public:
+    virtual ~FileCalls() = default;
+    virtual ssize_t write(int fd, const void* data, std::size_t size);
+    virtual int fsync(int fd);
+    virtual int rename(const char* from, const char* to);
+    static FileCalls& system();
+};
+
 class FileKeyValueStore : public KeyValueStore {
   public:
     static constexpr std::size_t kMaxFileSize = std::size_t{1} << 20;
-    static constexpr std::string_view kFormatLine = "velkor-settings 1";
+    static constexpr std::string_view kFormatLine = kSettingsFormatLine;
 
     /// Reads the file at `path` (see the contract for missing, unreadable and damaged files).
-    FileKeyValueStore(std::string path, SystemLog& log);
+    /// `calls` is not owned and must outlive the store.
+    FileKeyValueStore(std::string path, SystemLog& log, FileCalls& calls = FileCalls::system());
 
     std::optional<StoredValue> get(const std::string& key) const override;
     void set(const std::string& key, const StoredValue& value) override;
@@ -71,6 +80,7 @@ class FileKeyValueStore : public KeyValueStore {
 
     std::string path_;
     SystemLog& log_;
+    FileCalls& calls_;
     std::map<std::string, StoredValue> values_;
     std::optional<std::string> damagedCopyPath_;
     bool dirty_ = false;

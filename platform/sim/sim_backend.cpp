@@ -1,5 +1,7 @@
 #include "platform/sim/sim_backend.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/sim/file_key_value_store.hpp"
@@ -75,6 +77,7 @@ SimBackend::SimBackend(SimOptions options)
                                                      sensors_, sound_, auth_, *mailService_, *store_, bundle_});
 
     log_.setSink([this](std::string_view line) { emit("log", std::string(line)); });
+    runLoop_.setLog(&log_);
     screen_.setSink([this](double b) { emit("brightness", fmt3(b)); });
     sound_.setSink([this](int id) { emit("sound", std::to_string(id)); });
     application_.setUrlSink([this](const std::string& url) { emit("open", url); });
@@ -168,6 +171,19 @@ void SimBackend::move(Point from, Point to, int steps) {
     touchDown(from);
     for (int i = 1; i <= steps; ++i) {
         const double f = static_cast<double>(i) / steps;
+        touchMove({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
+    }
+    touchUp(to);
+}
+void SimBackend::drag(Point from, Point to, double seconds) {
+    if (!(seconds > 0)) seconds = 0;
+    const int steps = std::max(1, static_cast<int>(std::ceil(seconds * 60 - 1e-9)));
+    const double start = now();
+    touchDown(from);
+    for (int i = 1; i <= steps; ++i) {
+        const double f = static_cast<double>(i) / steps;
+        const double at = start + seconds * f;
+        runLoop_.runDue(at, [this](double t) { clock_.set(t); });
         touchMove({from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f});
     }
     touchUp(to);

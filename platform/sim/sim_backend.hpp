@@ -81,6 +81,9 @@ public:
     void touchUp(Point p);
     void tap(Point p);
     void move(Point from, Point to, int steps);
+    /// A finger down at `from`, moved at an even speed to `to` over `seconds` (one move a frame,
+    /// 1/60 s, at least one; everything due runs on the way), lifted at `to`: a fling when quick.
+    void drag(Point from, Point to, double seconds);
     void shake();
     /// Two fingers 40 points apart about `at`, held still for `seconds` (virtual time passes),
     /// then lifted: the first lands through the one-finger path as well, as on a phone.

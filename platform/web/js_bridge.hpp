@@ -36,6 +36,8 @@ void vk_ready();
 // Whether the app has somewhere to go back to (the page then keeps a history entry of its own,
 // so that the browser's back comes to the app instead of leaving it).
 void vk_back_wanted(int wanted);
+// What the next launch does if this one ends first: 0 opens normally, 1 as the start shortcut.
+void vk_relaunch(int intoQuickAction);
 // Facts of the page: strings (0: user agent, 1: the ?action= parameter) and numbers.
 int vk_env_string(int which, char* buf, int length);
 double vk_env_number(int which);

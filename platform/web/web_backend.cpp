@@ -56,6 +56,7 @@ WebBackend::WebBackend(std::string version)
     device_ = std::make_unique<Device>(notifications_, agent_.model, agent_.systemVersion, false);
     mail_ = std::make_unique<WebMailService>();
     log_.setSink([](std::string_view line) { vk_log(std::string(line).c_str()); });
+    runLoop_.setLog(&log_);
     store_ = std::make_unique<WebKeyValueStore>(log_);
     bundle_.name = "Velkor";
     bundle_.shortVersion = std::move(version);
@@ -68,6 +69,7 @@ WebBackend::WebBackend(std::string version)
     screen_.setSink([](double b) { vk_brightness(b); });
     application_.setUrlSink([](const std::string& url) { vk_open_url(url.c_str()); });
     application_.setIdleSink([](bool disabled) { vk_wake_lock(disabled ? 1 : 0); });
+    application_.setRelaunchSink([](Relaunch r) { vk_relaunch(r == Relaunch::IntoQuickAction ? 1 : 0); });
     sound_.setSink([](int id) { vk_vibrate(id); });
     ui_.setPresentSink([this](ViewControllerBase&, const std::shared_ptr<ViewControllerBase>& vc) { presentForm(vc); });
     ui_.setDismissSink([](ViewControllerBase&) {});

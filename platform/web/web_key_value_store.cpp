@@ -44,7 +44,13 @@ std::optional<StoredValue> WebKeyValueStore::get(const std::string& key) const {
 }
 
 void WebKeyValueStore::set(const std::string& key, const StoredValue& value) {
-    if (persistent_ && vk_store_set(key.c_str(), encodeStoredValue(value).c_str()) == 1) {
+    const std::optional<std::string> text = encodeStoredValue(value);
+    if (!text) {
+        // A float that is not finite: the settings store never writes one; nothing is kept.
+        log_.write("Browser storage: a non-finite value is not stored");
+        return;
+    }
+    if (persistent_ && vk_store_set(key.c_str(), text->c_str()) == 1) {
         memory_.erase(key);
         return;
     }

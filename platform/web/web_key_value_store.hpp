@@ -7,7 +7,8 @@
 // be read (private modes throw) the values live in memory for this visit. Where a write is refused
 // (a quota is full) that value lives in memory for the visit, over the stored ones, which stay
 // readable and are never removed for it. Either way the system log says so once. A stored text
-// that cannot be read gives std::nullopt and is left as it is.
+// that cannot be read gives std::nullopt and is left as it is. A float that is not finite is not
+// stored (one log line each time; the previous value stays).
 #include <map>
 #include <string>
 

@@ -126,6 +126,32 @@ TEST(MainScreenLayoutTest, InitialLooksAndTheOrderBackToFront) {
     EXPECT_EQ(b.root->subviews().back().get(), o.viewDraw.get());
 }
 
+// The frames of the 390 × 844 window written out, so that a change to any of the layout's
+// proportions shows here even where the relations below still hold.
+TEST(MainScreenLayoutTest, FramesOfTheDefaultWindow) {
+    Built b({390, 844});
+    const MainScreenOutlets& o = b.o;
+    const struct {
+        const platform::View* view;
+        Rect frame;
+    } expected[] = {
+        {o.ivBackground_1, {-20, -20, 430, 884}}, {o.lblAppName, {20, 170.05, 350, 81.9}},
+        {o.btnStart, {97.5, 324.5, 195, 195}},    {o.btnMenu, {115, 739, 160, 50}},
+        {o.btnInstructions, {45, 265, 300, 50}},  {o.btnSettings, {45, 331, 300, 50}},
+        {o.btnAbout, {45, 397, 300, 50}},         {o.btnRate, {45, 463, 300, 50}},
+        {o.btnQuorvane, {45, 529, 300, 50}},
+    };
+    for (const auto& e : expected) {
+        SCOPED_TRACE(e.view->accessibilityIdentifier());
+        const Rect f = e.view->frame();
+        EXPECT_NEAR(f.origin.x, e.frame.origin.x, 1e-9);
+        EXPECT_NEAR(f.origin.y, e.frame.origin.y, 1e-9);
+        EXPECT_NEAR(f.size.width, e.frame.size.width, 1e-9);
+        EXPECT_NEAR(f.size.height, e.frame.size.height, 1e-9);
+    }
+    EXPECT_DOUBLE_EQ(o.btnStart->cornerRadius(), 97.5);
+}
+
 TEST(MainScreenLayoutTest, PositionsFollowTheWindowAtEverySize) {
     for (const Size& size : kSizes) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));

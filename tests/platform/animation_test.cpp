@@ -78,6 +78,41 @@ TEST_F(AnimationTest, TheSpringSettlesAtItsDurationAndOvershootsWhenUnderdamped)
     EXPECT_LT(peak, 1.1);
 }
 
+// The spring against the same physics integrated step by step in the test (mass 1, stiffness
+// ω0², damping 2ζω0, the remaining distance starting at 1 and moving towards the target at the
+// given velocity), at early instants too, where the initial velocity shows most.
+TEST_F(AnimationTest, TheSpringFollowsItsEquationOfMotionFromTheFirstInstant) {
+    struct Case {
+        double duration, damping, velocity;
+    };
+    for (const Case c : {Case{1.0, 0.8, 0.5}, Case{1.0, 0.8, -2.0}, Case{0.5, 1.0, 3.0}, Case{1.0, 0.3, 0.0},
+                         Case{2.0, 0.6, 8.0}}) {
+        const SpringCurve spring{c.duration, c.damping, c.velocity};
+        const double w0 = std::log(1000.0) / (c.damping * c.duration);
+        // x'' = -w0² x - 2ζw0 x', x(0) = 1, x'(0) = -velocity; RK4 in steps of 1e-5 s.
+        double x = 1, v = -c.velocity, t = 0;
+        const double h = 1e-5;
+        const auto accel = [&](double px, double pv) { return -w0 * w0 * px - 2 * c.damping * w0 * pv; };
+        for (const double at : {0.001, 0.01, 0.05, 0.2, 0.5}) {
+            while (t < at * c.duration - h / 2) {
+                const double k1x = v, k1v = accel(x, v);
+                const double k2x = v + h / 2 * k1v, k2v = accel(x + h / 2 * k1x, v + h / 2 * k1v);
+                const double k3x = v + h / 2 * k2v, k3v = accel(x + h / 2 * k2x, v + h / 2 * k2v);
+                const double k4x = v + h * k3v, k4v = accel(x + h * k3x, v + h * k3v);
+                x += h / 6 * (k1x + 2 * k2x + 2 * k3x + k4x);
+                v += h / 6 * (k1v + 2 * k2v + 2 * k3v + k4v);
+                t += h;
+            }
+            EXPECT_NEAR(spring.progress(t), 1 - x, 1e-6)
+                << "duration " << c.duration << " damping " << c.damping << " velocity " << c.velocity << " at " << t;
+        }
+    }
+    // The first instant moves with the initial velocity: forwards for a positive one.
+    const SpringCurve forwards{1.0, 0.8, 0.5}, backwards{1.0, 0.8, -2.0};
+    EXPECT_NEAR(forwards.progress(0.001), 0.0005, 0.0001);
+    EXPECT_LT(backwards.progress(0.001), 0.0);
+}
+
 TEST_F(AnimationTest, GradientLocationsAnimateOnlyInsideATransactionWithADuration) {
     auto v = std::make_shared<View>(Rect{0, 0, 10, 10});
     auto mask = std::make_shared<GradientLayer>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,17 @@ protected:
     sim::SimClock clock;
     RunLoop loop{clock};
     std::vector<std::string> order;
+};
+
+// A loop whose refusals are written to a log the test reads.
+class LoggedRunLoopTest : public RunLoopTest {
+protected:
+    void SetUp() override {
+        log.setSink([this](std::string_view line) { lines.emplace_back(line); });
+        loop.setLog(&log);
+    }
+    SystemLog log;
+    std::vector<std::string> lines;
 };
 
 TEST_F(RunLoopTest, WorkDueAtTheSameInstantRunsInScheduleOrder) {
@@ -80,6 +93,82 @@ TEST_F(RunLoopTest, NegativeDelaysCountAsNoneAndGoneOwnersAreSkipped) {
     }
     advance(1);
     EXPECT_EQ(order, (std::vector<std::string>{"now"}));
+}
+
+// Script steps add up a hair short of the instant they mean (0.3 + 5 × 0.2 is 1.2999999999999998):
+// a tick that close is due, or "wait 0.2" five times would miss the tick at 1.3.
+TEST_F(RunLoopTest, StepsThatAddUpAHairShortStillReachTheTick) {
+    struct Case {
+        double start, step;
+        int steps;
+    };
+    for (const Case c : {Case{0.3, 0.2, 5}, Case{0.0, 0.1, 10}, Case{0.7, 0.2, 5}}) {
+        sim::SimClock caseClock;
+        RunLoop caseLoop{caseClock};
+        const auto set = [&](double t) { caseClock.set(t); };
+        caseLoop.runDue(c.start, set);
+        int fired = 0;
+        auto t = caseLoop.scheduledTimer(1.0, TimerRepeat::Repeating, {}, [&] { ++fired; });
+        double sum = caseClock.now();
+        for (int i = 0; i < c.steps; ++i) {
+            sum += c.step;
+            caseLoop.runDue(caseClock.now() + c.step, set);
+        }
+        ASSERT_LT(sum, c.start + 1.0) << "the steps must fall short for the case to mean anything";
+        EXPECT_EQ(fired, 1) << c.start << " + " << c.steps << " x " << c.step;
+    }
+}
+
+TEST_F(LoggedRunLoopTest, NonFiniteTimesAreRefusedWithALineAndStallNothing) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const double bad : {nan, inf, -inf}) {
+        loop.dispatchAfter(bad, [&] { order.push_back("block"); });
+        auto t = loop.scheduledTimer(bad, TimerRepeat::Repeating, {}, [&] { order.push_back("timer"); });
+        EXPECT_FALSE(t->isValid());
+    }
+    loop.runDue(nan, [this](double t) { clock.set(t); });
+    loop.runDue(inf, [this](double t) { clock.set(t); });
+    EXPECT_EQ(clock.now(), 0.0);
+    EXPECT_EQ(lines.size(), 8u);
+    for (const std::string& line : lines) EXPECT_NE(line.find("is refused (not a finite time)"), std::string::npos) << line;
+
+    // What comes after still runs in order: nothing sits at the front of the queue.
+    loop.dispatchAfter(0.5, [&] { order.push_back("after"); });
+    advance(1);
+    EXPECT_EQ(order, (std::vector<std::string>{"after"}));
+    EXPECT_EQ(clock.now(), 1.0);
+
+    // A finite delay from a clock so far on that the sum would not be finite.
+    clock.set(1e308);
+    loop.dispatchAfter(1e308, [&] { order.push_back("overflow"); });
+    EXPECT_EQ(lines.size(), 9u);
+}
+
+TEST_F(LoggedRunLoopTest, ARepeatingTimerThatCannotAdvanceFiresOnceAndStopsWithOneLine) {
+    clock.set(1e30);  // 1e30 + 1 == 1e30
+    int fired = 0;
+    auto t = loop.scheduledTimer(1.0, TimerRepeat::Repeating, {}, [&] { ++fired; });
+    advance(1);
+    advance(1e6);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(t->isValid());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("cannot advance its next fire time; it is stopped"), std::string::npos) << lines[0];
+    EXPECT_EQ(loop.liveTimerCount(), 0u);
+}
+
+TEST_F(LoggedRunLoopTest, ALongGapIsCaughtUpAtOnceOnTheTimersGrid) {
+    std::vector<double> times;
+    auto t = loop.scheduledTimer(0.0001, TimerRepeat::Repeating, {}, [&] { times.push_back(clock.now()); });
+    clock.set(86400.00005);  // a day asleep: 864 million instants missed
+    loop.runDue(clock.now(), [this](double at) { clock.set(at); });
+    advance(0.0001);
+    ASSERT_EQ(times.size(), 2u);
+    EXPECT_EQ(times[0], 86400.00005);
+    EXPECT_NEAR(times[1], 86400.0001, 1e-7);
+    EXPECT_GT(t->nextFireTime(), clock.now());
+    EXPECT_TRUE(lines.empty());
 }
 
 }  // namespace

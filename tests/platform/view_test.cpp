@@ -1,3 +1,4 @@
+#include "platform/page_control.hpp"
 #include "platform/view.hpp"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,28 @@ TEST(ViewTest, AddingOwnSubviewAgainBringsItToTheFront) {
     ASSERT_EQ(parent->subviews().size(), 3u);
     EXPECT_EQ(parent->subviews().back().get(), first);
     EXPECT_EQ(first->superview(), parent.get());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PageControlTest, TheCurrentPageStaysAmongThePagesThereAre) {
+    struct Case {
+        int pages, asked, current;
+    };
+    for (const Case c : {Case{3, 2, 2}, Case{3, 3, 2}, Case{3, -1, 0}, Case{0, 1, 0}, Case{-2, 0, 0}}) {
+        platform::PageControl dots;
+        dots.setNumberOfPages(c.pages);
+        dots.setCurrentPage(c.asked);
+        EXPECT_EQ(dots.currentPage(), c.current) << c.pages << " pages, asked " << c.asked;
+        EXPECT_GE(dots.numberOfPages(), 0);
+    }
+    platform::PageControl dots;
+    dots.setNumberOfPages(5);
+    dots.setCurrentPage(4);
+    dots.setNumberOfPages(2);  // fewer pages: the current one moves to the last
+    EXPECT_EQ(dots.currentPage(), 1);
 }
 
 }  // namespace

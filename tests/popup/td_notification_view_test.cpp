@@ -147,6 +147,7 @@ TEST_F(TDNotificationViewTest, SettingsAreReadWhenThePanelIsShown) {
     panel->setAnimationOption(platform::AnimationOption::CurveLinear);
     panel->setAuxViewContentMode(platform::ContentMode::ScaleAspectFit);
     showItemAlert({image("auxView1", 680, 340), image("auxView2", 680, 340)});
+    sim.advance(0.25);  // the panel takes touches once it has come in
     swipeDown(*panel->mainView());
 
     View& card = *panel->mainView();
@@ -249,6 +250,7 @@ TEST_F(TDNotificationViewTest, WithoutHandleAnimationTheHandleHangsBelowAndFades
 TEST_F(TDNotificationViewTest, WithoutAuxViewThereIsNoHandleButASwipeStillOpensTheArea) {
     panel->setAuxViewsArray({image("auxView1", 680, 340)});
     panel->showAlertWithTitle("T", "M");
+    sim.advance(0.25);  // the panel takes touches once it has come in
     EXPECT_EQ(panel->auxViewHandle(), nullptr);
     EXPECT_EQ(window->subviews().size(), 2u);
     swipeDown(*panel->mainView());
@@ -303,6 +305,7 @@ TEST_F(TDNotificationViewTest, AlertPagesAreImageButtonsInAPagedStrip) {
     const auto first = image("auxView1", 680, 340), second = image("auxView2", 680, 340);
     panel->setAuxViewContentMode(platform::ContentMode::ScaleAspectFit);
     showItemAlert({first, second});
+    sim.advance(0.25);  // the panel takes touches once it has come in
     swipeDown(*panel->mainView());
 
     const auto& s = strip();
@@ -339,6 +342,7 @@ TEST_F(TDNotificationViewTest, AlertPagesAreImageButtonsInAPagedStrip) {
 
 TEST_F(TDNotificationViewTest, OneImageGivesNoIndicatorAndAStripThatDoesNotMove) {
     showItemAlert({image("auxView1", 680, 340)});
+    sim.advance(0.25);  // the panel takes touches once it has come in
     swipeDown(*panel->mainView());
     EXPECT_EQ(panel->pageController(), nullptr);
     EXPECT_EQ(panel->auxView()->frame(), (Rect{0, 206, 340, 170}));
@@ -350,6 +354,7 @@ TEST_F(TDNotificationViewTest, OneImageGivesNoIndicatorAndAStripThatDoesNotMove)
 
 TEST_F(TDNotificationViewTest, NoImagesStillEntersTheOpenStateWithoutGrowing) {
     showItemAlert({});
+    sim.advance(0.25);  // the panel takes touches once it has come in
     swipeDown(*panel->mainView());
     ASSERT_NE(panel->auxView(), nullptr);
     EXPECT_EQ(panel->auxView()->frame().size.height, 0);
@@ -508,6 +513,7 @@ TEST_F(TDNotificationViewTest, ClosingWithTheAreaOpenThenShowingAgainStartsClose
     EXPECT_EQ(panel->mainView()->frame(), (Rect{25, 319, 340, 206}));
     EXPECT_NE(panel->signView(), oldSign);
     EXPECT_EQ(window->subviews().size(), 3u);
+    sim.advance(0.25);  // the panel takes touches once it has come in
     swipeDown(*panel->mainView());
     EXPECT_EQ(panel->mainView()->frame(), (Rect{25, 219, 340, 406}));
 }
@@ -549,6 +555,7 @@ TEST_F(TDNotificationViewTest, ShowingAgainWhileShownReplacesTheEarlierPanel) {
     panel->showAlertWithTitle("C", "D");
     ASSERT_EQ(window->subviews().size(), 3u);
     EXPECT_EQ(window->subviews()[2], panel->mainView());
+    sim.advance(0.25);  // the panel takes touches once it has come in
     sim.tap({10, 10});
     sim.advance(0.25);
     EXPECT_TRUE(window->subviews().empty());
@@ -675,6 +682,50 @@ TEST_F(TDNotificationViewTest, NotificationAreaGrowsUpwardAndFoldsBack) {
     EXPECT_TRUE(sheet.isUserInteractionEnabled());
 }
 
+// The page dots of the notification style: one dot a page, clear until the delayed tint
+// animation, the current dot following the strip as it is paged, and none for a single page.
+TEST_F(TDNotificationViewTest, NotificationPageDotsCountThePagesAndFollowTheStrip) {
+    struct Case {
+        int pages;
+        std::vector<std::pair<double, int>> offsetsAndPages;  // strip offset, current dot
+    };
+    for (const Case& c : {Case{1, {}}, Case{2, {{0, 0}, {194.9, 0}, {195, 1}, {390, 1}, {2000, 1}}},
+                          Case{3, {{390, 1}, {585, 2}, {780, 2}, {-50, 0}}}}) {
+        panel = std::make_unique<TDNotificationView>(links);
+        panel->setEnableAuxView(true);
+        panel->setEnableHandleAnimation(true);
+        std::vector<platform::Image> images;
+        for (int i = 0; i < c.pages; ++i) images.push_back(image("page", 390, 200));
+        panel->setAuxViewsArray(images);
+        panel->showNotificationWithTitle("Title", "Message");
+        sim.advance(0.7);
+        const double opened = sim.now();
+        swipeUp(*panel->mainView());
+        ASSERT_NE(panel->auxView(), nullptr) << c.pages;
+        if (c.pages < 2) {
+            EXPECT_EQ(panel->pageController(), nullptr);
+            continue;
+        }
+        const auto& dots = *panel->pageController();
+        EXPECT_EQ(dots.numberOfPages(), c.pages);
+        EXPECT_EQ(dots.currentPage(), 0);
+        EXPECT_EQ(dots.pageIndicatorTintColor(), Color::lightGray()) << "the model holds the end of the animation";
+        const auto tint = records(dots, AnimatedProperty::PageIndicatorTint);
+        const auto current = records(dots, AnimatedProperty::CurrentPageIndicatorTint);
+        ASSERT_EQ(tint.size(), 1u);
+        ASSERT_EQ(current.size(), 1u);
+        EXPECT_EQ(std::get<Color>(tint[0]->from), Color::clear());
+        EXPECT_EQ(std::get<Color>(tint[0]->to), Color::lightGray());
+        EXPECT_EQ(std::get<Color>(current[0]->from), Color::clear());
+        EXPECT_EQ(std::get<Color>(current[0]->to), Color::black());
+        EXPECT_DOUBLE_EQ(tint[0]->begin, opened + 0.25);
+        for (const auto& [offset, page] : c.offsetsAndPages) {
+            strip().setContentOffset({offset, 0});
+            EXPECT_EQ(dots.currentPage(), page) << c.pages << " pages, offset " << offset;
+        }
+    }
+}
+
 TEST_F(TDNotificationViewTest, NotificationBodyCornersFollowTheHandleTint) {
     for (const double alpha : {0.9, 0.0}) {
         panel = std::make_unique<TDNotificationView>(links);
@@ -713,6 +764,7 @@ TEST_F(TDNotificationViewTest, ClosingTheNotificationSlidesItAllOutOfSight) {
     panel->showNotificationWithTitle("Title", "Message");
     EXPECT_EQ(panel->auxView(), nullptr);
     EXPECT_EQ(panel->mainView()->frame(), (Rect{0, 608, 390, 236}));
+    sim.advance(0.25);  // the panel takes touches once it has come in
     sim.tap({10, 10});  // the mask
     sim.advance(0.25);
     EXPECT_TRUE(window->subviews().empty());

@@ -82,10 +82,19 @@ TEST(SliderTableTest, PositionForStoredValueFallsBackToTheLastPosition) {
 }
 
 TEST(SliderTableTest, FirstLaunchValuesSitAtTheirPositions) {
-    EXPECT_EQ(revealDelayTable().entryAt(revealDelayTable().positionForStoredValue(15.0f))->label, "15 secs");
-    EXPECT_EQ(lockingDelayTable().entryAt(lockingDelayTable().positionForStoredValue(9.0f))->label,
-              "09 secs");
-    EXPECT_EQ(sensitivityTable().entryAt(sensitivityTable().positionForStoredValue(30.0f))->label, "Normal");
+    EXPECT_EQ(revealDelayTable().positionForStoredValue(15.0f), 3);
+    EXPECT_EQ(lockingDelayTable().positionForStoredValue(9.0f), 3);
+    EXPECT_EQ(sensitivityTable().positionForStoredValue(30.0f), 2);
+    EXPECT_EQ(revealDelayTable().entryAt(3)->label, "15 secs");
+    EXPECT_EQ(lockingDelayTable().entryAt(3)->label, "09 secs");
+    EXPECT_EQ(sensitivityTable().entryAt(2)->label, "Normal");
+}
+
+TEST(SliderTableTest, TheLargestStoredValueBoundsWhatAReaderAccepts) {
+    EXPECT_EQ(revealDelayTable().largestStoredValue(), 25.0f);
+    EXPECT_EQ(lockingDelayTable().largestStoredValue(), 15.0f);
+    EXPECT_EQ(sensitivityTable().largestStoredValue(), 45.0f);  // the first entry, not the last
+    EXPECT_EQ(SliderTable("none", {}).largestStoredValue(), 0.0f);
 }
 
 TEST(SliderTableTest, SliderValueToStoredEntry) {
@@ -93,7 +102,7 @@ TEST(SliderTableTest, SliderValueToStoredEntry) {
     const auto entry = lockingDelayTable().entryAt(SliderTable::snapPosition(4.6f));
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->storedValue, 15.0f);
-    EXPECT_EQ(entry->label, revealDelayTable().entryAt(3)->label);
+    EXPECT_EQ(entry->label, "15 secs");
 }
 
 TEST(SliderTableTest, AnEmptyTableHasNoPosition) {

@@ -409,6 +409,12 @@ TEST(EventFuzz, RandomSequencesKeepTheInvariants) {
               << "; effects: " << reach.opens << " links opened, " << reach.mails << " mail forms, "
               << reach.prompts << " authentication prompts; " << skipped
               << " steps named a view absent at that moment" << std::endl;
+    // Sequences that never arm the trick, start a countdown or open a panel would keep the
+    // invariants trivially: the run must reach the states it is there to test.
+    EXPECT_GT(reach.armed, 0);
+    EXPECT_GT(reach.countdown, 0);
+    EXPECT_GT(reach.panel, 0);
+    EXPECT_GT(reach.card, 0);
 }
 
 // The generator itself: a seed always gives the same sequence (so a printed seed replays), and

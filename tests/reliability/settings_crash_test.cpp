@@ -50,6 +50,7 @@ platform::StoredValue expectedFor(std::int64_t i) {
 struct CrashStats {
     int runs = 0;
     int checkedValues = 0;
+    int acknowledgedRuns = 0;  // runs in which the child had reported at least one write
 };
 
 CrashStats crashMany(Durability mode, int runs, std::uint32_t seed) {
@@ -68,14 +69,19 @@ CrashStats crashMany(Durability mode, int runs, std::uint32_t seed) {
             writer(path, fds[1], mode);
         }
         close(fds[1]);
+        // Every other run is killed only once a first write has returned, so that however slow
+        // the machine, half the runs check acknowledged values; the others may die before the
+        // first write (a missing or a whole file, never a mix).
+        std::int64_t last = 0, value = 0;
+        if (run % 2 == 1 && read(fds[0], &value, sizeof value) == sizeof value) last = value;
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         // Every write the child reported had returned before it died.
-        std::int64_t last = 0, value = 0;
         while (read(fds[0], &value, sizeof value) == sizeof value) last = value;
         close(fds[0]);
+        if (last > 0) ++stats.acknowledgedRuns;
 
         platform::SystemLog log;
         std::string complaints;
@@ -107,14 +113,17 @@ CrashStats crashMany(Durability mode, int runs, std::uint32_t seed) {
 
 TEST(SettingsDurability, SurvivesHundredsOfKillsDuringWriteThrough) {
     const CrashStats s = crashMany(Durability::WriteThrough, 300, 20261218);
-    std::printf("[ figures  ] write-through: %d kills survived, %d acknowledged values checked, none lost\n", s.runs,
-                s.checkedValues);
+    std::printf("[ figures  ] write-through: %d kills survived, %d acknowledged values checked (%d runs with one), none lost\n",
+                s.runs, s.checkedValues, s.acknowledgedRuns);
+    // Kills that all land before the first write returns would check nothing.
+    EXPECT_GE(s.acknowledgedRuns, s.runs / 2) << s.acknowledgedRuns << " runs had an acknowledged write";
 }
 
 TEST(SettingsDurability, SurvivesHundredsOfKillsAroundSynchronize) {
     const CrashStats s = crashMany(Durability::Synchronize, 200, 7);
-    std::printf("[ figures  ] synchronize: %d kills survived, %d acknowledged values checked, none lost\n", s.runs,
-                s.checkedValues);
+    std::printf("[ figures  ] synchronize: %d kills survived, %d acknowledged values checked (%d runs with one), none lost\n",
+                s.runs, s.checkedValues, s.acknowledgedRuns);
+    EXPECT_GE(s.acknowledgedRuns, s.runs / 2) << s.acknowledgedRuns << " runs had an acknowledged write";
 }
 
 }  // namespace

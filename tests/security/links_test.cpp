@@ -200,16 +200,20 @@ TEST(LinksSecurityTest, HostileSystemTextStaysInsideTheMailBody) {
     struct Case {
         const char* what;
         std::string version, systemVersion, hardware;
+        std::string encodedHardware;  // the hardware line as the link's body must carry it
     };
     const std::vector<Case> cases{
         {"CRLF and headers in the system version", "1.0", "17.0\r\nBcc: attacker@attacker.example\r\n\r\nhi",
-         "iPhone15,2"},
+         "iPhone15,2", "%20Device%20Type%3A%20iPhone15%2C2"},
         {"LF and a subject in the hardware string", "1.0", "17.0",
-         "iPhone\nSubject: injected\nTo: attacker@attacker.example"},
+         "iPhone\nSubject: injected\nTo: attacker@attacker.example",
+         "%20Device%20Type%3A%20iPhone%0D%0ASubject%3A%20injected%0D%0ATo%3A%20attacker%40attacker.example"},
         {"a lone CR, percent-encoded text and a mailto query", "1.0\rCc: a@attacker.example",
-         "%0D%0ABcc:%20x", "x?subject=y&body=z&to=attacker@attacker.example"},
+         "%0D%0ABcc:%20x", "x?subject=y&body=z&to=attacker@attacker.example",
+         "%20Device%20Type%3A%20x%3Fsubject%3Dy%26body%3Dz%26to%3Dattacker%40attacker.example"},
         {"a NUL byte and HTML", "1.0", std::string("17\0Bcc: x", 9),
-         "<a href=\"https://attacker.example\">x</a>"},
+         "<a href=\"https://attacker.example\">x</a>",
+         "%20Device%20Type%3A%20%3Ca%20href%3D%22https%3A%2F%2Fattacker.example%22%3Ex%3C%2Fa%3E"},
     };
     const BuildSettings& b = BuildSettings::standard();
     for (const Case& c : cases) {
@@ -244,7 +248,7 @@ TEST(LinksSecurityTest, HostileSystemTextStaysInsideTheMailBody) {
         // outside the unreserved set encoded, and the hostile text back intact from the body only.
         const std::string link =
             platform::web::mailtoLink(form->toRecipients(), form->subject(), form->messageBody());
-        const std::string head = "mailto:" + b.feedbackAddress + "?subject=Velkor%20%2C%20Feedback&body=";
+        const std::string head = "mailto:feedback@tamrix.example?subject=Velkor%20%2C%20Feedback&body=";
         ASSERT_EQ(link.rfind(head, 0), 0u) << link;
         const std::string body = link.substr(head.size());
         for (char ch : body) {
@@ -254,8 +258,9 @@ TEST(LinksSecurityTest, HostileSystemTextStaysInsideTheMailBody) {
             EXPECT_TRUE(plain) << "raw byte " << static_cast<int>(static_cast<unsigned char>(ch)) << " in "
                                << link;
         }
-        EXPECT_NE(body.find(platform::web::percentEncode(platform::web::withCrlf(c.hardware))),
-                  std::string::npos);
+        // The body ends with the hardware line, written out here byte by byte.
+        ASSERT_GE(body.size(), c.encodedHardware.size());
+        EXPECT_EQ(body.substr(body.size() - c.encodedHardware.size()), c.encodedHardware);
     }
 }
 

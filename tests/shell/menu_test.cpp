@@ -96,12 +96,14 @@ TEST(MenuTest, OpeningDropsTheEntriesInOneAfterAnotherAndShrinksTheStartButtonAw
     }
 
     // The menu button shrinks to 0.8 and sits hm/2 + 25 above the bottom edge; the start button
-    // halves, fades and sinks to the same height, the blur darkens.
+    // halves, fades and sinks to the same height, the blur darkens. In the 844-point window with
+    // its 50-point menu button: 794 and 799.
     EXPECT_EQ(o.btnMenu->title(), "BACK");
+    ASSERT_EQ(hm, 50);
     EXPECT_DOUBLE_EQ(o.btnMenu->transform().a, 0.8);
-    EXPECT_NEAR(shownCentre(*o.btnMenu).y, kH - hm * 0.5 - 25, 1e-9);
+    EXPECT_NEAR(shownCentre(*o.btnMenu).y, 794, 1e-9);
     EXPECT_DOUBLE_EQ(o.btnStart->transform().a, 0.5);
-    EXPECT_NEAR(shownCentre(*o.btnStart).y, kH - hm * 0.8 * 0.5 - 25, 1e-9);
+    EXPECT_NEAR(shownCentre(*o.btnStart).y, 799, 1e-9);
     EXPECT_EQ(o.btnStart->alpha(), 0.0);
     EXPECT_EQ(o.myBlur->effect(), platform::BlurEffect::Dark);
     expectMenuSpring(lastRecord(a, *o.myBlur, AnimatedProperty::BlurEffect), t0);
@@ -213,8 +215,10 @@ TEST(SubMenuTest, EachEntryPostsItsNotificationsInOrderAndBecomesTheHeader) {
         EXPECT_EQ(other.alpha(), 0.0);
         EXPECT_EQ(other.transform(), AffineTransform::makeTranslation(other.frame().width(), 0));
 
-        // The header's centre 1.5 header heights below the top; it keeps its alpha.
-        EXPECT_NEAR(shownCentre(header).y, 1.5 * hb, 1e-9);
+        // The header's centre 1.5 header heights below the top (50-point entries: 75); it keeps
+        // its alpha.
+        ASSERT_EQ(hb, 50);
+        EXPECT_NEAR(shownCentre(header).y, 75, 1e-9);
         EXPECT_FALSE(header.isUserInteractionEnabled());
         EXPECT_EQ(header.alpha(), 1.0);
         expectMenuSpring(lastRecord(a, header, AnimatedProperty::Transform), t0);
@@ -222,11 +226,10 @@ TEST(SubMenuTest, EachEntryPostsItsNotificationsInOrderAndBecomesTheHeader) {
         for (Button* e : a.main().arrayButtons()) {
             if (e == &header) continue;
             SCOPED_TRACE(e->accessibilityIdentifier());
-            const double hc = e->frame().height();
             if (e->center().y > header.center().y) {
-                EXPECT_NEAR(shownCentre(*e).y, kH + hc, 1e-9);  // below the bottom edge
+                EXPECT_NEAR(shownCentre(*e).y, 894, 1e-9);  // a height below the bottom edge (844)
             } else {
-                EXPECT_NEAR(shownCentre(*e).y, -hb, 1e-9);  // above the top edge
+                EXPECT_NEAR(shownCentre(*e).y, -50, 1e-9);  // a height above the top edge
             }
             EXPECT_EQ(e->alpha(), 0.0);
             EXPECT_FALSE(e->isUserInteractionEnabled());

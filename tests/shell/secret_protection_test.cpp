@@ -190,9 +190,14 @@ TEST(SecretProtectionTest, AReplyAfterTheScreenHasGoneDoesNothing) {
     app->mainScreen().createSubMenuHeaderWithButton(1);
     ASSERT_EQ(sim.payloads("auth").size(), 1u);
     app.reset();
+    const std::size_t eventsBefore = sim.events().size();
     sim.answerAuthentication(AuthAnswer::Cancel);
     sim.advance(1.0);  // the closing step finds no controller and is skipped
-    SUCCEED();
+    std::vector<std::string> after;
+    for (std::size_t i = eventsBefore; i < sim.events().size(); ++i) {
+        after.push_back(sim.events()[i].kind + " " + sim.events()[i].payload);
+    }
+    EXPECT_EQ(after, std::vector<std::string>{}) << "nothing happens for a screen that has gone";
 }
 
 }  // namespace

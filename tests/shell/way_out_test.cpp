@@ -145,6 +145,20 @@ TEST(WayOutTest, TheSecondFingerIsNoOneFingerTrigger) {
     w.fingers({});
 }
 
+TEST(WayOutTest, WhilePerformingARelaunchIsAskedToOpenIntoANewPerformance) {
+    LaunchedApp a(atBrightness(0.6));
+    auto& application = a.sim.env().application;
+    EXPECT_EQ(application.relaunch(), platform::Relaunch::Normally);
+    startPerformance(a);
+    EXPECT_EQ(application.relaunch(), platform::Relaunch::IntoQuickAction);
+    a.sim.shake();  // a restart is still a performance
+    EXPECT_EQ(application.relaunch(), platform::Relaunch::IntoQuickAction);
+    a.sim.back();
+    EXPECT_EQ(application.relaunch(), platform::Relaunch::Normally);
+    a.app.delegate().performQuickAction();
+    EXPECT_EQ(application.relaunch(), platform::Relaunch::IntoQuickAction);
+}
+
 TEST(WayOutTest, BackClosesTheSubMenuThenTheMenuAndLeavesAPerformance) {
     struct Case {
         std::string name;

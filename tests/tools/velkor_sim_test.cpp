@@ -99,4 +99,38 @@ TEST(VelkorSim, PresentShowsWhatTheScreenShowsWhileTheModelHasMovedOn) {
     EXPECT_TRUE(at("unknown property 'opacity'")) << r.out;
 }
 
+TEST(VelkorSim, AWaitBeyondADayIsRefusedWithStatusTwo) {
+    for (const char* script : {"wait 86400.001\n", "wait 1e30\n", "wait 1e308\nwait 1e308\n"}) {
+        const Result r = runSim("", script);
+        EXPECT_EQ(r.status, 2) << script;
+        EXPECT_NE(r.out.find("line 1: wait takes at most 86400 seconds (one day) at a time"), std::string::npos)
+            << r.out;
+    }
+    const Result day = runSim("", "wait 86400\nprint menu\n");
+    EXPECT_EQ(day.status, 0) << day.out;
+    EXPECT_NE(day.out.find("[86400.000] print menu 0"), std::string::npos) << day.out;
+}
+
+TEST(VelkorSim, AHugeStoredLockingDelayCountsDownNoLongerThanTheSlidersLongest) {
+    const std::string store = testing::TempDir() + "velkor_sim_delay_" + std::to_string(getpid()) + ".txt";
+    {
+        std::ofstream f(store);
+        f << "velkor-settings 1\nCardLockingDelay\tfloat\t1e30\nCardRevealingDelay\tfloat\t1e30\n"
+             "enableZeroTouch\tbool\ttrue\nlaunchCount\tint\t3\n";
+    }
+    const Result r = runSim("--store " + store, "tap btnStart\nwait 1\naccel 0 0.3\ncover\nuncover\nwait 600\nprint card\n");
+    std::remove(store.c_str());
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::size_t lines = 0;
+    for (std::size_t at = r.out.find("COUNTDOWN TO LOCK"); at != std::string::npos;
+         at = r.out.find("COUNTDOWN TO LOCK", at + 1)) {
+        ++lines;
+    }
+    EXPECT_LE(lines, 15u) << r.out.substr(0, 2000);
+    EXPECT_NE(r.out.find("log COUNTDOWN TO LOCK: 15.000000"), std::string::npos) << r.out.substr(0, 2000);
+    EXPECT_NE(r.out.find("log DELAY FOR REVEAL = 24.000000"), std::string::npos) << r.out.substr(0, 3000);
+    EXPECT_EQ(r.out.find("1000000000000000019884624838656"), std::string::npos);
+    EXPECT_LT(r.out.size(), 20000u);
+}
+
 }  // namespace

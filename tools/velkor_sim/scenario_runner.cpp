@@ -38,6 +38,10 @@ std::vector<std::string> split(const std::string& line) {
     return words;
 }
 
+/// The longest single wait: far beyond any performance, and short enough that the clock, summed
+/// over any script, stays where a timer's interval still moves it.
+constexpr double kMaxWait = 86400.0;
+
 /// A number as the scripts write it ("0.5", "-3", "nan", "inf"); false for anything else.
 bool parseNumber(const std::string& s, double& out) {
     if (s.empty()) return false;
@@ -221,6 +225,7 @@ bool wait(Step& s) {
     double t = 0;
     if (!s.takes(1) || !s.number(1, t)) return false;
     if (!std::isfinite(t) || t < 0) return s.fail("wait needs a finite, non-negative time");
+    if (t > kMaxWait) return s.fail("wait takes at most 86400 seconds (one day) at a time");
     s.backend().advance(t);
     return true;
 }

@@ -328,6 +328,113 @@ TEST_F(FileKeyValueStoreTest, ANonFiniteFloatIsNotStored) {
     EXPECT_EQ(lines_.size(), 2u);
 }
 
+// The durability calls as the store makes them, each failing on demand.
+class RecordingCalls : public FileCalls {
+  public:
+    ssize_t write(int fd, const void* data, std::size_t size) override {
+        calls.push_back("write");
+        if (failWrite) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return FileCalls::write(fd, data, size);
+    }
+    int fsync(int fd) override {
+        struct stat info {};
+        ::fstat(fd, &info);
+        const bool directory = S_ISDIR(info.st_mode);
+        calls.push_back(directory ? "fsync directory" : "fsync file");
+        if (directory ? failDirectorySync : failFileSync) {
+            errno = EIO;
+            return -1;
+        }
+        return FileCalls::fsync(fd);
+    }
+    int rename(const char* from, const char* to) override {
+        calls.push_back("rename");
+        return FileCalls::rename(from, to);
+    }
+    std::vector<std::string> calls;
+    bool failWrite = false;
+    bool failFileSync = false;
+    bool failDirectorySync = false;
+};
+
+TEST_F(FileKeyValueStoreTest, EveryWriteFlushesTheFileBeforeTheRenameAndTheDirectoryAfterIt) {
+    RecordingCalls calls;
+    FileKeyValueStore store(path_.string(), log_, calls);
+    store.set("a", std::int64_t{1});
+    EXPECT_EQ(calls.calls, (std::vector<std::string>{"write", "fsync file", "rename", "fsync directory"}));
+    calls.calls.clear();
+    store.set("a", std::int64_t{1});  // nothing changes: nothing is written
+    EXPECT_TRUE(calls.calls.empty());
+    EXPECT_TRUE(lines_.empty());
+}
+
+TEST_F(FileKeyValueStoreTest, AFailedFlushIsAFailedWriteAndTheSameValueIsWrittenAgainLater) {
+    struct Case {
+        const char* what;
+        bool RecordingCalls::*fail;
+        const char* fileAfterFailure;  // what the file holds while the write has failed
+    };
+    const std::string before = std::string(kHead) + "a\tint\t1\n";
+    for (const Case c : {Case{"the disk is full", &RecordingCalls::failWrite, "old"},
+                         Case{"the file cannot be flushed", &RecordingCalls::failFileSync, "old"},
+                         Case{"the directory cannot be flushed", &RecordingCalls::failDirectorySync, "new"}}) {
+        writeFile(path_, before);
+        lines_.clear();
+        RecordingCalls calls;
+        FileKeyValueStore store(path_.string(), log_, calls);
+        calls.*c.fail = true;
+        store.set("a", std::int64_t{2});
+        EXPECT_FALSE(store.isPersisted()) << c.what;
+        EXPECT_EQ(store.get("a"), StoredValue{std::int64_t{2}}) << c.what;
+        ASSERT_EQ(lines_.size(), 1u) << c.what;
+        EXPECT_NE(lines_[0].find("could not be written"), std::string::npos) << lines_[0];
+        EXPECT_EQ(readFile(path_), std::string(c.fileAfterFailure) == "old" ? before : kHead + "a\tint\t2\n") << c.what;
+        EXPECT_TRUE(strayFiles().empty()) << c.what << ": " << strayFiles().front();
+
+        // The same value set again once the disk works: written, though it did not change.
+        calls.*c.fail = false;
+        calls.calls.clear();
+        store.set("a", std::int64_t{2});
+        EXPECT_TRUE(store.isPersisted()) << c.what;
+        EXPECT_EQ(calls.calls, (std::vector<std::string>{"write", "fsync file", "rename", "fsync directory"}));
+        EXPECT_EQ(readFile(path_), kHead + "a\tint\t2\n") << c.what;
+        EXPECT_EQ(lines_.size(), 1u) << c.what;
+    }
+}
+
+TEST_F(FileKeyValueStoreTest, AFileOfExactlyTheSizeLimitIsWrittenAndReadWhole) {
+    // The format line, then one line "KEY\tint\tN\n": a key long enough to reach the limit.
+    const std::size_t fixed = kHead.size() + std::string("\tint\t1\n").size();
+    const std::string key(FileKeyValueStore::kMaxFileSize - fixed, 'k');
+    {
+        FileKeyValueStore store(path_.string(), log_);
+        store.set(key, std::int64_t{1});
+        EXPECT_TRUE(store.isPersisted());
+    }
+    EXPECT_EQ(fs::file_size(path_), FileKeyValueStore::kMaxFileSize);
+    FileKeyValueStore reopened(path_.string(), log_);
+    EXPECT_EQ(reopened.get(key), StoredValue{std::int64_t{1}});
+    EXPECT_TRUE(lines_.empty());
+    EXPECT_FALSE(reopened.damagedCopyPath());
+
+    // One byte more is refused, and the file on disk stays the one that can be read back.
+    reopened.set(key, std::int64_t{10});
+    EXPECT_FALSE(reopened.isPersisted());
+    EXPECT_EQ(reopened.get(key), StoredValue{std::int64_t{10}});
+    ASSERT_EQ(lines_.size(), 1u);
+    EXPECT_EQ(fs::file_size(path_), FileKeyValueStore::kMaxFileSize);
+
+    // A file one byte over the limit, written by hand, is damage: the line cut by the cap is lost.
+    writeFile(path_, kHead + key + "\tint\t10\n");
+    lines_.clear();
+    FileKeyValueStore over(path_.string(), log_);
+    EXPECT_FALSE(over.get(key));
+    EXPECT_EQ(lines_.size(), 1u);
+}
+
 class DefaultSettingsPathTest : public ::testing::Test {
   protected:
     void SetUp() override {

@@ -46,6 +46,20 @@ TEST(AccelerometerConvention, UnknownPlatformLearnsFromThreeFlatReadings) {
     }
 }
 
+TEST(AccelerometerConvention, OnlyReadingsOfAtLeastPointEightGDecide) {
+    struct Case {
+        double zInG;
+        AccelerationSign learned;
+    };
+    for (const Case c : {Case{-0.6, AccelerationSign::Undecided}, Case{0.6, AccelerationSign::Undecided},
+                         Case{-0.79, AccelerationSign::Undecided}, Case{-0.81, AccelerationSign::AsToolkit},
+                         Case{0.81, AccelerationSign::Opposite}, Case{-1.0, AccelerationSign::AsToolkit}}) {
+        AccelerometerConvention conv(PlatformHint::Unknown);
+        for (int i = 0; i < 5; ++i) conv.convert(0, 0, c.zInG * g);
+        EXPECT_EQ(conv.sign(), c.learned) << c.zInG << " g";
+    }
+}
+
 TEST(AccelerometerConvention, UprightOrMixedReadingsDoNotDecide) {
     AccelerometerConvention conv(PlatformHint::Unknown);
     conv.convert(0, 0, -g);

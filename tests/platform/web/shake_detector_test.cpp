@@ -16,6 +16,25 @@ TEST(ShakeDetector, LargeChangeIsAShakeAtMostOncePerSecond) {
     EXPECT_TRUE(d.feed({1.5, -0.5, -1}, 1.1));
 }
 
+TEST(ShakeDetector, ThresholdAndQuietTimeAtTheirExactValues) {
+    struct Case {
+        const char* what;
+        double dx;       // the change from the reading before, in g
+        double time;     // of the second shake attempt, the first one at 0.5 s
+        bool reported;
+    };
+    for (const Case c : {Case{"a change of exactly 1.5 g is no shake", 1.5, 3.0, false},
+                         Case{"just over 1.5 g is one", 1.5000001, 3.0, true},
+                         Case{"a second shake 1.000 s after the first counts", 2.0, 1.5, true},
+                         Case{"one 0.999 s after it does not", 2.0, 1.499, false}}) {
+        ShakeDetector d;
+        EXPECT_FALSE(d.feed({0, 0, -1}, 0.0));
+        ASSERT_TRUE(d.feed({2.0, 0, -1}, 0.5));
+        EXPECT_FALSE(d.feed({2.0, 0, -1}, 0.7));  // no change, no shake: the next one starts here
+        EXPECT_EQ(d.feed({2.0 + c.dx, 0, -1}, c.time), c.reported) << c.what;
+    }
+}
+
 TEST(ShakeDetector, IndependentOfTheSignConvention) {
     ShakeDetector a, b;
     const Acceleration samples[] = {{0, 0, -1}, {1.2, 0.9, -0.2}, {-0.6, 0.1, -1}};

@@ -1,0 +1,51 @@
+// A launch count the app cannot read (damaged, of another kind, or gone) is repaired on the next
+// launch, and every readable setting the user chose stays as it was: the first-launch values go
+// only to keys that hold nothing.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { boxOf, enableSensors, launch, open, phone, sleep, startServer, tap, until } from './lib.mjs';
+import { copySite, userSettings } from './fault_lib.mjs';
+
+let copy, server, browser;
+
+/** Taps a view once it is visible (screens come in with an animation). */
+async function tapWhenShown(page, id, timeout = 10000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    try { await boxOf(page, id); break; } catch (e) { if (Date.now() > end) throw e; await sleep(100); }
+  }
+  await sleep(400);  // let the view settle where it stops
+  await tap(page, id);
+}
+before(async () => { copy = copySite(); server = await startServer(copy.dir); browser = await launch(); });
+after(async () => { await browser?.close(); server?.stop(); copy?.remove(); });
+
+// Every setting different from its first-launch value.
+const USER = {
+  enablePracticeMode: 'b:1', enableZeroTouch: 'b:1', enableRealReveal: 'b:1', enableTapticNotification: 'b:1',
+  Secret_Protection: 'b:0', CardLockingDelay: 'f:3', CardRevealingDelay: 'f:25', CardValueSensitivity: 'f:45',
+};
+
+for (const count of ['garbage', 'f:7', 'b:1', null]) {
+  test(`launch count ${count ?? 'missing'}: the user's settings stay, the count is repaired`, async () => {
+    const { page, cdp, errors, context } = await phone(browser);
+    await enableSensors(cdp, page, server.url);
+    await open(page, server.url);
+    await page.evaluate(([values, c]) => {
+      for (const [k, v] of Object.entries(values)) localStorage.setItem(`velkor.${k}`, v);
+      if (c === null) localStorage.removeItem('velkor.launchCount');
+      else localStorage.setItem('velkor.launchCount', c);
+    }, [USER, count]);
+    await page.reload();
+    await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
+    // The count is taken when the Settings screen is built: open it, whenever that happens.
+    await tapWhenShown(page, 'btnMenu');
+    await tapWhenShown(page, 'btnSettings');
+    await until(page, () => /^i:\d+$/.test(localStorage.getItem('velkor.launchCount') ?? ''));
+    const stored = await userSettings(page);
+    assert.deepEqual(stored, { ...USER, launchCount: 'i:1' });
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}

@@ -1,0 +1,144 @@
+#include "platform/stored_value_text.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+namespace platform {
+
+namespace portable {
+
+std::optional<std::string> floatText(float value) {
+    if (!std::isfinite(value)) return std::nullopt;
+    // The fewest significant digits that read back as the same float (9 always do).
+    char sci[32];
+    int precision = 0;
+    for (; precision < 9; ++precision) {
+        std::snprintf(sci, sizeof sci, "%.*e", precision, static_cast<double>(value));
+        if (std::strtof(sci, nullptr) == value) break;
+    }
+    if (precision == 9) std::snprintf(sci, sizeof sci, "%.*e", precision - 1, static_cast<double>(value));
+    // sci is "[-]D[.DDD]e(+|-)XX": split it into sign, digits and exponent.
+    const std::string text(sci);
+    const bool negative = text[0] == '-';
+    const std::size_t e = text.find('e');
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
+        if (text[i] != '.') digits += text[i];
+    }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    const int exponent = std::atoi(text.c_str() + e + 1);
+
+    // Scientific: D[.DDD]e±XX, at least two exponent digits, as printf writes it.
+    std::string scientific = digits.substr(0, 1);
+    if (digits.size() > 1) {
+        scientific.push_back('.');
+        scientific.append(digits, 1, std::string::npos);
+    }
+    char exp[16];
+    std::snprintf(exp, sizeof exp, "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+    scientific += exp;
+
+    // Fixed: the same digits with the point moved; zeros fill in.
+    std::string fixed;
+    const std::size_t n = digits.size();
+    if (digits == "0") {
+        fixed = "0";
+    } else if (exponent >= 0) {
+        const auto whole = static_cast<std::size_t>(exponent) + 1;
+        if (whole >= n) {
+            // A whole number: the fixed form writes its exact digits (the float is an integer
+            // there), as the library does, not the shortest digits padded with zeros.
+            char exact[64];
+            std::snprintf(exact, sizeof exact, "%.0f", std::fabs(static_cast<double>(value)));
+            fixed = exact;
+        } else {
+            fixed.append(digits, 0, whole);
+            fixed.push_back('.');
+            fixed.append(digits, whole, std::string::npos);
+        }
+    } else {
+        fixed = "0.";
+        fixed.append(static_cast<std::size_t>(-exponent - 1), '0');
+        fixed.append(digits);
+    }
+    // The shorter of the two; fixed on a tie.
+    std::string out = negative ? "-" : "";
+    out.append(scientific.size() < fixed.size() ? scientific : fixed);
+    return out;
+}
+
+std::optional<float> parseFloatText(std::string_view text) {
+    if (text.empty()) return std::nullopt;
+    // Only what the shortest form and older writers produce: digits, one point, an exponent.
+    bool digit = false;
+    bool nonzero = false;
+    bool inExponent = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            digit = true;
+            if (!inExponent && c != '0') nonzero = true;
+        } else if (c == '-' && (i == 0 || text[i - 1] == 'e' || text[i - 1] == 'E')) {
+        } else if (c == '+' && i > 0 && (text[i - 1] == 'e' || text[i - 1] == 'E')) {
+        } else if (c == '.' && !inExponent) {
+        } else if ((c == 'e' || c == 'E') && digit && !inExponent) {
+            inExponent = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digit) return std::nullopt;
+    const std::string copy(text);
+    char* end = nullptr;
+    const float value = std::strtof(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size()) return std::nullopt;
+    if (!std::isfinite(value)) return std::nullopt;   // beyond the float's range
+    if (value == 0.0f && nonzero) return std::nullopt;  // below it
+    return value;
+}
+
+}  // namespace portable
+
+std::optional<std::string> floatText(float value) {
+    if (!std::isfinite(value)) return std::nullopt;
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+#else
+    return portable::floatText(value);
+#endif
+}
+
+std::optional<float> parseFloatText(std::string_view text) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    float value = 0.0f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    // Out of range, trailing bytes (a NUL included), "nan" and "inf" are all unreadable.
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+#else
+    return portable::parseFloatText(text);
+#endif
+}
+
+std::string integerText(std::int64_t value) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
+
+std::optional<std::int64_t> parseIntegerText(std::string_view text) {
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+}  // namespace platform
