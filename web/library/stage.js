@@ -63,6 +63,13 @@ var Library_stage = {
       s.left = x + 'px'; s.top = y + 'px'; s.width = VK.size[0] + 'px'; s.height = VK.size[1] + 'px';
     },
 
+    // A reload or relaunch during a performance opens as the start shortcut does (dark, a new
+    // performance): the app says so while it performs (vk_relaunch).
+    relaunchKey: 'velkor-relaunch',
+    relaunchAction: function () {
+      try { return localStorage.getItem(VK.relaunchKey) === 'start' ? 'start' : ''; } catch (e) { return ''; }
+    },
+
     // While the app has somewhere to go back to (a menu, a sub-menu, a performance) the page
     // keeps one history entry of its own on top: the browser's back then pops it, and the app
     // goes back one step (and asks for the entry again if it still has somewhere to go). When
@@ -176,11 +183,17 @@ var Library_stage = {
 
       // Listening costs nothing where no readings come; iOS sends them once the user allowed it
       // (asked from the start button's tap), everywhere else they come at once. A machine that
-      // sends none within a moment has no motion sensors: it gets the rehearsal pad.
+      // sends none within a moment has no motion sensors: without a touch screen it gets the
+      // rehearsal pad.
       VKSensors.startSensors();
       var params = new URLSearchParams(location.search);
+      // The pad is for rehearsing on a computer: a machine with a touch screen is a phone or a
+      // tablet, where the pad would show over the dark performance (silent or refused sensors
+      // leave the screen black there; the pre-show check tells the performer before the show).
+      // ?pad asks for it anywhere.
+      var touchScreen = (navigator.maxTouchPoints || 0) > 0 || !!(w.matchMedia && matchMedia('(pointer: coarse)').matches);
       if (params.has('pad')) VKSensors.showPad();
-      else if (!VKSensors.ios()) setTimeout(function () { if (!VKSensors.sawMotion) VKSensors.showPad(); }, 1500);
+      else if (!touchScreen) setTimeout(function () { if (!VKSensors.sawMotion) VKSensors.showPad(); }, 1500);
 
       if (w.PublicKeyCredential && PublicKeyCredential.isUserVerifyingPlatformAuthenticatorAvailable) {
         PublicKeyCredential.isUserVerifyingPlatformAuthenticatorAvailable()
@@ -216,15 +229,21 @@ var Library_stage = {
     VK.logs.push(UTF8ToString(line));
     if (VK.logs.length === 1) queueMicrotask(VK.writeLogs);
   },
+  vk_relaunch__deps: ['$VK'],
+  vk_relaunch: function (into) {
+    try {
+      if (into) localStorage.setItem(VK.relaunchKey, 'start'); else localStorage.removeItem(VK.relaunchKey);
+    } catch (e) { /* no storage: a relaunch opens normally */ }
+  },
   vk_back_wanted__deps: ['$VK'],
   vk_back_wanted: function (wanted) { VK.wantBack(!!wanted); },
   vk_ready__deps: ['$VK'],
   vk_ready: function () { VK.start(); },
-  vk_env_string__deps: ['$VKW'],
+  vk_env_string__deps: ['$VK', '$VKW'],
   vk_env_string: function (which, buf, len) {
     var s = '';
     if (which === VKW.envString.UserAgent) s = navigator.userAgent || '';
-    else if (which === VKW.envString.LaunchAction) s = new URLSearchParams(location.search).get('action') || '';
+    else if (which === VKW.envString.LaunchAction) s = new URLSearchParams(location.search).get('action') || VK.relaunchAction();
     var n = lengthBytesUTF8(s);
     if (n + 1 <= len) stringToUTF8(s, buf, len);
     return n;
