@@ -180,7 +180,6 @@ async function transfer() {
     const sw = await (await fetch('sw.js', { cache: 'no-store' })).text();
     const files = JSON.parse(/var FILES = (\[.*?\]);/s.exec(sw)[1]);
     files.push('sw.js');
-    if (files.includes('./')) files.splice(files.indexOf('index.html'), 1);  // the same page
     const out = {};
     for (const f of files) {
       const url = new URL(f, location.href).href;

@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 
+import { FONT_FILES, FONT_LICENCE } from '../web/tools/fonts.mjs';
 import { boxOf, root, site, sleep } from './lib.mjs';
 
 /** A copy of the built site in a fresh temporary folder: { dir, remove() }. */
@@ -85,22 +86,34 @@ export class Figures {
 /**
  * Another build of the app from a built site, made by the packager as a release makes it: the
  * same page, worker and artwork (less the names in `dropArt`), the WebAssembly with another
- * version string (`version` in place of `fromVersion`, which must be there once). Written to a
- * fresh temporary folder: { dir, remove() }.
+ * version string (`version` in place of `fromVersion`, which must be there once), and with `mark`
+ * a comment that tells its page and style sheet apart. Written to a fresh temporary folder:
+ * { dir, remove() }.
  */
-export function makeBuild(from, { fromVersion, version, dropArt = [] }) {
+export function makeBuild(from, { fromVersion, version, dropArt = [], mark = '' }) {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'velkor-build-'));
   const src = path.join(work, 'src'), build = path.join(work, 'build'), out = path.join(work, 'site');
   fs.mkdirSync(path.join(src, 'web', 'icons'), { recursive: true });
   fs.mkdirSync(path.join(src, 'assets', 'art'), { recursive: true });
   fs.mkdirSync(build);
   for (const f of ['index.html', 'velkor.css', 'manifest.webmanifest']) fs.copyFileSync(path.join(from, f), path.join(src, 'web', f));
+  if (mark) {  // the page and the style sheet of this build told apart by a comment
+    fs.appendFileSync(path.join(src, 'web', 'index.html'), `<!-- ${mark} -->\n`);
+    fs.appendFileSync(path.join(src, 'web', 'velkor.css'), `/* ${mark} */\n`);
+  }
   fs.cpSync(path.join(from, 'icons'), path.join(src, 'web', 'icons'), { recursive: true });
+  // The typeface where the packager finds it, from the site's copies.
+  for (const f of FONT_FILES) {
+    fs.mkdirSync(path.dirname(path.join(src, f.source)), { recursive: true });
+    fs.copyFileSync(path.join(from, f.site), path.join(src, f.source));
+  }
+  fs.copyFileSync(path.join(from, 'fonts', 'LICENSE.txt'), path.join(src, FONT_LICENCE));
   // The worker's source as the site was built with it: its build's hash and file list taken out.
   const worker = fs.readFileSync(path.join(from, 'sw.js'), 'utf8')
     .replace(/var CACHE = 'velkor-[0-9a-f]+';/, "var CACHE = 'velkor-__HASH__';")
-    .replace(/var FILES = \[[^\]]*\];/, 'var FILES = __FILES__;');
-  if (!worker.includes('__HASH__') || !worker.includes('__FILES__')) throw new Error('sw.js is not as the packager writes it');
+    .replace(/var FILES = \[[^\]]*\];/, 'var FILES = __FILES__;')
+    .replace(/var SUMS = \{[^}]*\};/, 'var SUMS = __SUMS__;');
+  if (!['__HASH__', '__FILES__', '__SUMS__'].every((k) => worker.includes(k))) throw new Error('sw.js is not as the packager writes it');
   fs.writeFileSync(path.join(src, 'web', 'sw_template.js'), worker);
   const names = fs.readdirSync(path.join(from, 'art')).filter((f) => f.endsWith('.svg')).map((f) => f.slice(0, -4))
     .filter((n) => !dropArt.includes(n));

@@ -1,5 +1,5 @@
 // How the page draws the model cheaply: elements only for what can be seen, one animation per
-// property, text widths kept between launches, the compass read only while a performance follows
+// property, the compass read only while a performance follows
 // it.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -56,61 +56,6 @@ test('one animation a property: the menu entries move on the compositor', async 
   });
   // The entries set their transform twice in one block; only the last one shows.
   assert.deepEqual(twice, [], 'no property animated twice at once');
-  assert.deepEqual(errors, []);
-  await context.close();
-});
-
-test('text widths kept for the next launch: it measures nothing and lays out the same', async () => {
-  const { page: first, cdp, errors, context } = await phone(browser);
-  await context.addInitScript(() => {
-    const measure = CanvasRenderingContext2D.prototype.measureText;
-    window.__measured = 0;
-    CanvasRenderingContext2D.prototype.measureText = function (t) {
-      if (!document.documentElement.hasAttribute('data-ready')) window.__measured++;
-      return measure.call(this, t);
-    };
-  });
-  const launchOnce = async (page, c) => {
-    await enableSensors(c, page, server.url);
-    await open(page, `${server.url}?nosw`);
-    const measured = await page.evaluate(() => window.__measured);
-    await sleep(2500);  // the widths are kept once the app is up
-    return measured;
-  };
-  const heights = async (page) => {
-    await tap(page, 'btnMenu');
-    await sleep(1500);
-    await tap(page, 'btnInstructions');
-    await sleep(1500);
-    return page.evaluate(() => [...document.querySelectorAll('#vk-stage .lb')].map((e) => e.style.height).join(','));
-  };
-  const another = async () => {
-    const page = await context.newPage();
-    page.on('pageerror', (e) => errors.push(e.message));
-    return { page, c: await context.newCDPSession(page) };
-  };
-
-  assert.ok(await launchOnce(first, cdp) > 0, 'the first launch measures');
-  assert.ok(await first.evaluate(() => !!localStorage.getItem('velkor-measure')), 'the widths are kept');
-  const layout = await heights(first);
-  await first.close();
-
-  const second = await another();
-  assert.equal(await launchOnce(second.page, second.c), 0, 'the next launch measures nothing');
-  assert.equal(await heights(second.page), layout, 'the same layout from the kept widths');
-  // Kept widths that the browser no longer measures alike (its fonts changed) are dropped.
-  await second.page.evaluate(() => {
-    const k = JSON.parse(localStorage.getItem('velkor-measure'));
-    for (const f of Object.values(k.fonts)) for (const t of Object.keys(f)) f[t] *= 1.5;
-    localStorage.setItem('velkor-measure', JSON.stringify(k));
-  });
-  await second.page.close();
-
-  const third = await another();
-  await launchOnce(third.page, third.c);
-  assert.equal(await third.page.evaluate(() => localStorage.getItem('velkor-measure')), null, 'wrong widths are found out and dropped');
-  const fourth = await another();
-  assert.ok(await launchOnce(fourth.page, fourth.c) > 0, 'and the launch after measures again');
   assert.deepEqual(errors, []);
   await context.close();
 });

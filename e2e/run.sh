@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The browser tests: builds the web app (web/build.sh), then runs e2e/*.test.mjs with node's test
 # runner against Debian's Chromium (/usr/bin/chromium, installed when missing; Playwright never
-# downloads a browser). Screenshots go to build-web/e2e-shots/.
+# downloads a browser), and velkor-sim (the release preset) for the presentation tests.
+# Screenshots go to build-web/e2e-shots/.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/web/build.sh"
+# The presentation tests compare the page with velkor-sim's reference presentation.
+(cd "$root" && cmake --preset release >/dev/null && cmake --build --preset release --target velkor-sim -j 4 >/dev/null)
 if ! command -v chromium >/dev/null 2>&1 && [ ! -x /usr/bin/chromium ]; then
   sudo_cmd=()
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "platform/ui_context.hpp"
 #include "platform/view.hpp"
@@ -48,6 +49,48 @@ const char* curveName(Curve curve) {
         case Curve::Spring: return "spring";
     }
     return "?";
+}
+
+const char* transitionName(AnimationOption transition) {
+    switch (transition) {
+        case AnimationOption::TransitionFlipFromLeft: return "flip-from-left";
+        case AnimationOption::TransitionFlipFromRight: return "flip-from-right";
+        case AnimationOption::TransitionCurlUp: return "curl-up";
+        case AnimationOption::TransitionCurlDown: return "curl-down";
+        case AnimationOption::TransitionCrossDissolve: return "cross-dissolve";
+        case AnimationOption::TransitionFlipFromTop: return "flip-from-top";
+        case AnimationOption::TransitionFlipFromBottom: return "flip-from-bottom";
+        default: return "none";
+    }
+}
+
+std::string optionsName(AnimationOptions options) {
+    std::uint64_t rest = options.bits();
+    std::string out;
+    auto add = [&](const char* name, std::uint64_t bits, std::uint64_t mask) {
+        if ((rest & mask) != bits || bits == 0) return;
+        rest &= ~mask;
+        if (!out.empty()) out += '|';
+        out += name;
+    };
+    add("allow-user-interaction", 2, 2);
+    add("begin-from-current-state", 4, 4);
+    const std::uint64_t curveMask = 0xF0000;
+    add("curve-ease-in", 0x10000, curveMask);
+    add("curve-ease-out", 0x20000, curveMask);
+    add("curve-linear", 0x30000, curveMask);
+    const std::uint64_t kind = rest & 0xF00000;
+    if (kind != 0) {
+        const char* name = transitionName(static_cast<AnimationOption>(kind));
+        if (std::string_view(name) != "none") add(name, kind, 0xF00000);
+    }
+    if (rest != 0) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "0x%llx", static_cast<unsigned long long>(rest));
+        if (!out.empty()) out += '|';
+        out += buf;
+    }
+    return out.empty() ? "none" : out;
 }
 
 double bezierProgress(Curve curve, double f) {

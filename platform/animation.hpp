@@ -79,6 +79,11 @@ enum class Curve { EaseInOut, EaseIn, EaseOut, Linear, Spring };
 /// The curve an options set selects (bits 16 to 19); ease-in-out by default.
 Curve curveForOptions(AnimationOptions options);
 const char* curveName(Curve curve);
+/// The options as their names joined by '|' ("allow-user-interaction|curve-ease-out"), "none" for
+/// none; unknown bits as one hexadecimal number at the end.
+std::string optionsName(AnimationOptions options);
+/// The transition kind's name ("cross-dissolve", "flip-from-left", …), "none" for none.
+const char* transitionName(AnimationOption transition);
 
 /// The toolkit's spring: mass 1, ω0 such that the envelope falls to 0.001 of the distance at the
 /// duration, stiffness ω0², damping 2ζω0, initial slope the given velocity. progress(0) = 0 and

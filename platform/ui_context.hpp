@@ -1,15 +1,17 @@
 #pragma once
-// The toolkit's link to its backend: the run loop, text metrics, where animation records go, the
-// first responder, the windows and modal presentation. The backend installs one UiContext for the
-// life of the app (tests install one per test through the sim backend). Main thread only.
+// The toolkit's link to its backend: the run loop, text metrics, the presenter (where animation
+// records, view changes and modal presentation go), the first responder and the windows. The
+// backend installs one UiContext for the life of the app (tests install one per test through the
+// sim backend). Main thread only.
 //
 // Contract: current() always answers; before any install it is a context with a clock stopped at
-// 0, no sinks and no windows, so that views can be built and inspected in isolation.
-#include <functional>
+// 0, a presenter that does nothing and no windows, so that views can be built and inspected in
+// isolation.
 #include <memory>
 #include <vector>
 
 #include "platform/animation.hpp"
+#include "platform/presenter.hpp"
 #include "platform/run_loop.hpp"
 #include "platform/text_metrics.hpp"
 
@@ -21,17 +23,9 @@ class ViewControllerBase;
 
 class UiContext {
 public:
-    using AnimationSink = std::function<void(const AnimationRecord&)>;
-    using TransitionSink = std::function<void(const TransitionRecord&)>;
-    using SetSink = std::function<void(const PropertySetRecord&)>;
-    using ChangeSink = std::function<void(const View&)>;
-    using PresentSink = std::function<void(ViewControllerBase& presenter, const std::shared_ptr<ViewControllerBase>&)>;
-    using DismissSink = std::function<void(ViewControllerBase& presented)>;
-    /// Called from View's destructor: the view's address is about to be free (backends that keep
-    /// per-view state by address forget it here). Only the address may be used.
-    using DestroySink = std::function<void(const View&)>;
-
     UiContext(RunLoop& runLoop, const TextMetrics& metrics) : runLoop_(runLoop), metrics_(metrics) {}
+    UiContext(const UiContext&) = delete;
+    UiContext& operator=(const UiContext&) = delete;
 
     static UiContext& current();
     /// Installs `context` (not owned) as current; nullptr goes back to the stand-alone context.
@@ -41,35 +35,20 @@ public:
     const TextMetrics& textMetrics() const { return metrics_; }
     double now() const { return runLoop_.now(); }
 
-    void setAnimationSink(AnimationSink sink) { animationSink_ = std::move(sink); }
-    void setTransitionSink(TransitionSink sink) { transitionSink_ = std::move(sink); }
-    void setSetSink(SetSink sink) { setSink_ = std::move(sink); }
-    void setChangeSink(ChangeSink sink) { changeSink_ = std::move(sink); }
-    void setPresentSink(PresentSink sink) { presentSink_ = std::move(sink); }
-    void setDismissSink(DismissSink sink) { dismissSink_ = std::move(sink); }
-    void setDestroySink(DestroySink sink) { destroySink_ = std::move(sink); }
+    /// Where presentation goes (not owned; it must outlive this context or be replaced first);
+    /// nullptr presents nothing.
+    void setPresenter(Presenter* presenter) { presenter_ = presenter ? presenter : &nothing_; }
+    Presenter& presenter() const { return *presenter_; }
 
-    void recordAnimation(const AnimationRecord& r) const {
-        if (animationSink_) animationSink_(r);
-    }
-    void recordSet(const PropertySetRecord& r) const {
-        if (setSink_) setSink_(r);
-    }
-    void recordTransition(const TransitionRecord& r) const {
-        if (transitionSink_) transitionSink_(r);
-    }
-    void viewChanged(const View& v) const {
-        if (changeSink_) changeSink_(v);
-    }
-    void viewDestroyed(const View& v) const {
-        if (destroySink_) destroySink_(v);
-    }
+    void recordAnimation(const AnimationRecord& r) const { presenter_->animation(r); }
+    void recordSet(const PropertySetRecord& r) const { presenter_->propertySet(r); }
+    void recordTransition(const TransitionRecord& r) const { presenter_->transition(r); }
+    void viewChanged(const View& v) const { presenter_->viewChanged(v); }
+    void viewDestroyed(const View& v) const { presenter_->viewDestroyed(v); }
     void present(ViewControllerBase& presenter, const std::shared_ptr<ViewControllerBase>& vc) const {
-        if (presentSink_) presentSink_(presenter, vc);
+        presenter_->present(presenter, vc);
     }
-    void dismiss(ViewControllerBase& presented) const {
-        if (dismissSink_) dismissSink_(presented);
-    }
+    void dismiss(ViewControllerBase& presented) const { presenter_->dismiss(presented); }
 
     /// The first responder (shakes go to it), or nullptr. Not owned.
     View* firstResponder() const { return firstResponder_; }
@@ -83,13 +62,8 @@ public:
 private:
     RunLoop& runLoop_;
     const TextMetrics& metrics_;
-    AnimationSink animationSink_;
-    TransitionSink transitionSink_;
-    SetSink setSink_;
-    ChangeSink changeSink_;
-    PresentSink presentSink_;
-    DismissSink dismissSink_;
-    DestroySink destroySink_;
+    Presenter nothing_;
+    Presenter* presenter_ = &nothing_;
     View* firstResponder_ = nullptr;
     std::vector<Window*> windows_;
 };

@@ -294,43 +294,45 @@ void View::removeGestureRecognizer(const GestureRecognizer& recognizer) {
     recognizers_.erase(it);
 }
 
-void View::runBlock(const AnimationFrame& frame, const std::function<void()>& animations, Completion completion) {
+void View::runBlock(const AnimationFrame& frame, const std::function<void()>& animations, Completion completion,
+                    LifetimeRef owner) {
     AnimationContext::push(frame);
     if (animations) animations();
     AnimationContext::pop();
     if (completion) {
         UiContext::current().runLoop().dispatchAfter(
             frame.begin + frame.duration - UiContext::current().now(),
-            [completion = std::move(completion)] { completion(Finished::Yes); });
+            [completion = std::move(completion)] { completion(Finished::Yes); }, std::move(owner));
     }
 }
 
 void View::animate(double duration, double delay, AnimationOptions options, const std::function<void()>& animations,
-                   Completion completion) {
+                   Completion completion, LifetimeRef owner) {
     if (!(delay > 0)) delay = 0;
     if (!(duration > 0)) duration = 0;
     const AnimationFrame frame{AnimationContext::nextId(), UiContext::current().now() + delay, duration,
                                curveForOptions(options), {}, options, AnimationKind::Plain};
-    runBlock(frame, animations, std::move(completion));
+    runBlock(frame, animations, std::move(completion), std::move(owner));
 }
 
 void View::animateSpring(double duration, double delay, double dampingRatio, double initialVelocity,
-                         AnimationOptions options, const std::function<void()>& animations, Completion completion) {
+                         AnimationOptions options, const std::function<void()>& animations, Completion completion,
+                         LifetimeRef owner) {
     if (!(delay > 0)) delay = 0;
     if (!(duration > 0)) duration = 0;
     const AnimationFrame frame{AnimationContext::nextId(), UiContext::current().now() + delay, duration, Curve::Spring,
                                SpringCurve{duration, dampingRatio, initialVelocity}, options, AnimationKind::Spring};
-    runBlock(frame, animations, std::move(completion));
+    runBlock(frame, animations, std::move(completion), std::move(owner));
 }
 
 void View::transition(View& view, double duration, AnimationOptions options, const std::function<void()>& animations,
-                      Completion completion) {
+                      Completion completion, LifetimeRef owner) {
     if (!(duration > 0)) duration = 0;
     const AnimationFrame frame{AnimationContext::nextId(), UiContext::current().now(), duration,
                                curveForOptions(options), {}, options, AnimationKind::Transition};
     UiContext::current().recordTransition(
         TransitionRecord{frame.id, &view, view.accessibilityIdentifier(), frame.begin, duration, options});
-    runBlock(frame, animations, std::move(completion));
+    runBlock(frame, animations, std::move(completion), std::move(owner));
 }
 
 }  // namespace platform

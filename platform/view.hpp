@@ -27,6 +27,7 @@
 #include "platform/animation.hpp"
 #include "platform/color.hpp"
 #include "platform/geometry.hpp"
+#include "platform/lifetime.hpp"
 #include "platform/gradient_layer.hpp"
 #include "platform/layer.hpp"
 
@@ -167,14 +168,17 @@ public:
     const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return recognizers_; }
 
     // Animation blocks. The block runs at once; completion runs once on the main queue at
-    // begin + duration.
+    // begin + duration, unless `owner` (as for RunLoop::dispatchAfter) has gone by then: a
+    // completion that calls back into an object is bound to that object's lifetime here.
     static void animate(double duration, double delay, AnimationOptions options,
-                        const std::function<void()>& animations, Completion completion = {});
+                        const std::function<void()>& animations, Completion completion = {},
+                        LifetimeRef owner = {});
     static void animateSpring(double duration, double delay, double dampingRatio, double initialVelocity,
                               AnimationOptions options, const std::function<void()>& animations,
-                              Completion completion = {});
+                              Completion completion = {}, LifetimeRef owner = {});
     static void transition(View& view, double duration, AnimationOptions options,
-                           const std::function<void()>& animations, Completion completion = {});
+                           const std::function<void()>& animations, Completion completion = {},
+                           LifetimeRef owner = {});
 
 protected:
     /// Tells the backend that something it draws changed.
@@ -182,7 +186,7 @@ protected:
 
 private:
     static void runBlock(const AnimationFrame& frame, const std::function<void()>& animations,
-                         Completion completion);
+                         Completion completion, LifetimeRef owner);
     View* superview_ = nullptr;
     std::vector<std::shared_ptr<View>> subviews_;
     std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;

@@ -348,16 +348,21 @@ void TDNotificationView::hideNotificationAuxView() {
         [&] {
             panel->setFrame({f.origin.x, f.origin.y + shrink, f.size.width, f.size.height - shrink});
         },
-        [this, alive = platform::LifetimeRef(lifetime_), weakPanel = std::weak_ptr<View>(panel),
-         weakArea = std::weak_ptr<View>(auxView_)](Finished) {
-            if (auto p = weakPanel.lock()) p->setUserInteractionEnabled(true);
-            auto area = weakArea.lock();
-            if (area) area->removeFromSuperview();
-            if (alive.alive() && area && auxView_ == area) {
-                auxView_.reset();
-                areaFolding_ = false;
-            }
-        });
+        foldedAway(panel), lifetime_);
+}
+
+platform::Completion TDNotificationView::foldedAway(const std::shared_ptr<View>& panel) {
+    // The panel takes touches again and the folded area leaves the tree; the area is forgotten
+    // only if it is still the one shown (a new panel may have replaced it meanwhile).
+    return [this, weakPanel = std::weak_ptr<View>(panel), weakArea = std::weak_ptr<View>(auxView_)](Finished) {
+        if (auto p = weakPanel.lock()) p->setUserInteractionEnabled(true);
+        auto area = weakArea.lock();
+        if (area) area->removeFromSuperview();
+        if (area && auxView_ == area) {
+            auxView_.reset();
+            areaFolding_ = false;
+        }
+    };
 }
 
 void TDNotificationView::closeNotificationView() {
@@ -414,12 +419,12 @@ void TDNotificationView::showAlertWithTitle(const std::string& title, const std:
         // The handle becomes opaque while still behind the card, then slides out from under it.
         View::animate(
             kDuration, 0, animationOption_, [&] { card->setAlpha(1); },
-            [this, alive = platform::LifetimeRef(lifetime_),
-             weakHandle = std::weak_ptr<View>(handle)](Finished) {
+            [this, weakHandle = std::weak_ptr<View>(handle)](Finished) {
                 // Not for a panel closed (or replaced) in the meantime: its handle is fading out.
                 auto h = weakHandle.lock();
-                if (h && alive.alive() && auxViewHandle_ == h) h->setAlpha(1);
-            });
+                if (h && auxViewHandle_ == h) h->setAlpha(1);
+            },
+            lifetime_);
         if (handle) {
             View::animate(kDuration, kHandleSlideDelay, animationOption_,
                           [&] { moveVertically(*handle, handle->bounds().size.height); });
@@ -477,16 +482,7 @@ void TDNotificationView::hideAlertAuxView() {
         [&] {
             card->setFrame({f.origin.x, top, f.size.width, f.size.height - shrink});
         },
-        [this, alive = platform::LifetimeRef(lifetime_), weakCard = std::weak_ptr<View>(card),
-         weakArea = std::weak_ptr<View>(auxView_)](Finished) {
-            if (auto c = weakCard.lock()) c->setUserInteractionEnabled(true);
-            auto area = weakArea.lock();
-            if (area) area->removeFromSuperview();
-            if (alive.alive() && area && auxView_ == area) {
-                auxView_.reset();
-                areaFolding_ = false;
-            }
-        });
+        foldedAway(card), lifetime_);
     if (handle) {
         const double rise = aboutCentre ? shrink / 2 : shrink;
         View::animate(

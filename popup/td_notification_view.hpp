@@ -126,6 +126,8 @@ class TDNotificationView {
 
     /// Takes an earlier panel still in the window down at once and forgets it.
     void takeDownPanel();
+    /// The completion of a fold-away of `panel`'s auxiliary area (either style).
+    platform::Completion foldedAway(const std::shared_ptr<platform::View>& panel);
     std::shared_ptr<platform::View> makeMask(const platform::Window& host);
     std::shared_ptr<platform::View> makeBody(double width, double top,
                                              const std::shared_ptr<platform::ImageView>& icon, Style style,

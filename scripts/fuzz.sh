@@ -15,4 +15,4 @@ printf 'velkor-settings 1\nCardLockingDelay\tfloat\tnan\nx\tint\t1' > "$out/corp
 "$out/settings_file_fuzzer" "$out/corpus" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 2>"$out/fuzz.log" || {
   tail -40 "$out/fuzz.log"; exit 1; }
 runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/fuzz.log" | grep -o '[0-9]*$' || echo "?")
-echo "fuzz: settings file reader: $runs inputs in ${seconds}s, no crash"
+echo "fuzz: settings file format: $runs inputs in ${seconds}s, no crash"

@@ -40,15 +40,10 @@ std::shared_ptr<platform::View> ViewController::loadView() {
     return root;
 }
 
-platform::Completion ViewController::guarded(std::function<void()> body) const {
-    return [owner = platform::LifetimeRef(lifetime_), body = std::move(body)](platform::Finished) {
-        if (owner.alive()) body();
-    };
-}
-
-void ViewController::menuSpring(const std::function<void()>& animations, platform::Completion completion) {
+void ViewController::menuSpring(const std::function<void()>& animations, platform::Completion completion,
+                                platform::LifetimeRef owner) {
     platform::View::animateSpring(1.0, 0, 0.8, 0.5, AnimationOption::AllowUserInteraction, animations,
-                                  std::move(completion));
+                                  std::move(completion), std::move(owner));
 }
 
 void ViewController::moveOut(platform::View& container) {
@@ -183,7 +178,7 @@ void ViewController::startActions() {
             env_.screen.setBrightness(0.0);
         },
         // "lock" follows the start animation whether or not it ran to its end.
-        guarded([this] { env_.notifications.post(notifications::kLock, this); }));
+        [this](platform::Finished) { env_.notifications.post(notifications::kLock, this); }, lifetime_);
 }
 
 void ViewController::leavePerformance() {
@@ -273,7 +268,7 @@ void ViewController::handleMenu() {
                     o.btnStart->setAlpha(0.0);
                     o.myBlur->setEffect(platform::BlurEffect::Dark);
                 },
-                guarded([&o] { o.btnStart->setEnabled(false); }));
+                [&o](platform::Finished) { o.btnStart->setEnabled(false); }, lifetime_);
             btnSwitch_ = 1;
             break;
         }
@@ -293,7 +288,7 @@ void ViewController::handleMenu() {
                     o.btnMenu->setTitle(MainScreenLayout::kMenuTitle);
                     o.myBlur->setEffect(platform::BlurEffect::None);
                 },
-                guarded([&o] { o.btnStart->setEnabled(true); }));
+                [&o](platform::Finished) { o.btnStart->setEnabled(true); }, lifetime_);
             btnSwitch_ = 0;
             break;
         }

@@ -93,14 +93,13 @@ class ViewController : public platform::ViewControllerBase {
 
   private:
     /// The spring of the menu: 1.0 s, no delay, damping 0.8, velocity 0.5, allowing interaction.
-    static void menuSpring(const std::function<void()>& animations, platform::Completion completion = {});
+    static void menuSpring(const std::function<void()>& animations, platform::Completion completion = {},
+                           platform::LifetimeRef owner = {});
     /// Moves a content container off screen to the right and makes it transparent.
     static void moveOut(platform::View& container);
     /// The menu and its sub-menus closed without animation (after a quick action opened a
     /// performance over them).
     void closeMenuAtOnce();
-    /// Wraps `body` so that it runs only while this controller lives.
-    platform::Completion guarded(std::function<void()> body) const;
 
     platform::Environment& env_;
     SettingsStore& settings_;

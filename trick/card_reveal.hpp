@@ -12,14 +12,16 @@
 // - hide() when a "lock" stops a performance; fadeOut() then resetTransforms() inside the
 //   restart's cross-dissolve (or at once when shownCard() is none).
 // Asked of a reveal:
-// - The hooks run only while the reveal is alive, each at most once; `alongside` inside the
-//   block that shows the card, so what the performance fades with it shares that block.
+// - The hooks run only while their owner is alive, each at most once;
+//   `alongside` inside the block that shows the card, so what the performance fades with it
+//   shares that block.
 // - Nothing appears on the stage but what the reveal was asked to show.
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "platform/geometry.hpp"
+#include "platform/lifetime.hpp"
 #include "platform/view.hpp"
 
 namespace velkor {
@@ -35,6 +37,8 @@ struct RevealRequest {
 };
 
 struct RevealHooks {
+    /// The hooks call back into the performance: they run only while it is alive.
+    platform::LifetimeRef owner;
     /// Runs inside the block that shows the card.
     std::function<void()> alongside;
     /// Runs once the card has shown.

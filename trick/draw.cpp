@@ -336,20 +336,22 @@ void Draw::cardReveal() {
     RevealRequest request{myCard_ ? *myCard_ : std::string(), delay, scaleImgRevelation_, revealOrigin_};
     revealOrigin_.reset();
     reveal_->reveal(*this, request,
-                    {.alongside =
+                    {.owner = lifetime_,
+                     .alongside =
                          [this] {
                              if (imgPracticeImage_) imgPracticeImage_->setAlpha(0);
                              env_.log.write("ALPHA-->0");
                          },
-                     .shown = [alive = lifetime_.ref(), fadedPractice] {
-                         if (alive.expired()) return;
-                         if (const auto practice = fadedPractice.lock()) practice->removeFromSuperview();
-                     },
-                     .revealed = [alive = lifetime_.ref(), this, own = performance_] {
-                         // A shake during the scale has restarted: the next trigger starts a new
-                         // performance.
-                         if (!alive.expired() && performance_ == own) prepareForRealCard();
-                     }});
+                     .shown =
+                         [fadedPractice] {
+                             if (const auto practice = fadedPractice.lock()) practice->removeFromSuperview();
+                         },
+                     .revealed =
+                         [this, own = performance_] {
+                             // A shake during the scale has restarted: the next trigger starts a new
+                             // performance.
+                             if (performance_ == own) prepareForRealCard();
+                         }});
 
     // The queue counts whole nanoseconds: the delay is truncated to them, as a dispatch time is.
     const double restoreAfter = delay > 0 ? std::trunc(delay * 1e9) / 1e9 : 0.0;

@@ -14,15 +14,6 @@ namespace {
 using platform::AffineTransform;
 using platform::AnimationOption;
 
-/// A completion that runs only while the reveal that scheduled it is alive: the toolkit queues
-/// animation completions with no owner.
-template <typename F>
-platform::Completion whileAlive(const platform::Lifetime& lifetime, F body) {
-    return [alive = lifetime.ref(), body](platform::Finished finished) {
-        if (!alive.expired()) body(finished);
-    };
-}
-
 }  // namespace
 
 void VeilReveal::arm() {
@@ -53,9 +44,10 @@ void VeilReveal::reveal(platform::View& stage, const RevealRequest& request, Rev
             card->setAlpha(1);
             if (hooks.alongside) hooks.alongside();
         },
-        whileAlive(lifetime_, [shown = std::move(hooks.shown)](platform::Finished) {
+        [shown = std::move(hooks.shown)](platform::Finished) {
             if (shown) shown();
-        }));
+        },
+        hooks.owner);
 
     const double scale = request.overlayScale;
     platform::View::animate(
@@ -64,9 +56,10 @@ void VeilReveal::reveal(platform::View& stage, const RevealRequest& request, Rev
             card->setTransform(AffineTransform::makeScale(0.7, 0.7));
             if (imgRevelation_) imgRevelation_->setTransform(AffineTransform::makeScale(scale, scale));
         },
-        whileAlive(lifetime_, [revealed = std::move(hooks.revealed)](platform::Finished) {
+        [revealed = std::move(hooks.revealed)](platform::Finished) {
             if (revealed) revealed();
-        }));
+        },
+        hooks.owner);
 }
 
 void VeilReveal::showRealCard(platform::View& stage, const std::string& card, RealCardWipe wipe) {

@@ -98,22 +98,26 @@ AnimatedValue ReferencePresentation::show(const Mark& m, double time) {
     return interpolate(m.from, m.to, progress);
 }
 
-AnimatedValue ReferencePresentation::valueAt(const View& view, AnimatedProperty property, double time) const {
+AnimatedValue ReferencePresentation::valueAt(const View& view, AnimatedProperty property, double time,
+                                             std::optional<double> madeBy) const {
     const Layer* layer = property == AnimatedProperty::GradientLocations ? view.mask().get() : nullptr;
     const auto it = history_.find(Key{&view, layer, property});
     if (it == history_.end() || it->second.empty()) return modelValue(view, property);
     const auto& marks = it->second;
     // The newest set made at or before `time` supersedes every earlier one.
-    const auto after = std::upper_bound(marks.begin(), marks.end(), time,
+    const auto after = std::upper_bound(marks.begin(), marks.end(), madeBy.value_or(time),
                                         [](double t, const Mark& m) { return t < m.madeAt; });
     if (after == marks.begin()) return marks.front().from;
-    return show(*(after - 1), time);
+    AnimatedValue shown = show(*(after - 1), time);
+    // A spring overshoots; an opacity is drawn within 0 and 1 all the same.
+    if (property == AnimatedProperty::Alpha) shown = std::clamp(std::get<double>(shown), 0.0, 1.0);
+    return shown;
 }
 
-Rect ReferencePresentation::frameAt(const View& view, double time) const {
-    const auto bounds = std::get<Rect>(valueAt(view, AnimatedProperty::Bounds, time));
-    const auto center = std::get<Point>(valueAt(view, AnimatedProperty::Center, time));
-    const auto transform = std::get<AffineTransform>(valueAt(view, AnimatedProperty::Transform, time));
+Rect ReferencePresentation::frameAt(const View& view, double time, std::optional<double> madeBy) const {
+    const auto bounds = std::get<Rect>(valueAt(view, AnimatedProperty::Bounds, time, madeBy));
+    const auto center = std::get<Point>(valueAt(view, AnimatedProperty::Center, time, madeBy));
+    const auto transform = std::get<AffineTransform>(valueAt(view, AnimatedProperty::Transform, time, madeBy));
     const Rect local{-bounds.size.width / 2, -bounds.size.height / 2, bounds.size.width, bounds.size.height};
     return applyToRect(concat(transform, AffineTransform::makeTranslation(center.x, center.y)), local);
 }

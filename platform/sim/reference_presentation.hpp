@@ -13,7 +13,8 @@
 // - Before the first set it knows of, a property shows that set's `from` (for a plain set, its
 //   value); a property never set since the backend started shows the model's value.
 // - Values between `from` and `to` are interpolated component by component (numbers, points,
-//   rectangles, transforms, colours, the gradient's stops); a spring may overshoot.
+//   rectangles, transforms, colours, the gradient's stops); a spring may overshoot, except an
+//   alpha, which is drawn within 0 and 1.
 // - History is kept per property, at most kHistory sets each (the oldest go first: a time
 //   before the kept history answers as before its first kept set). A destroyed view's history
 //   is forgotten at once (its address may be reused).
@@ -42,10 +43,13 @@ public:
     void clear() { history_.clear(); }
 
     /// The value the screen shows of `property` of `view` at `time`. Gradient locations are the
-    /// view's mask's.
-    AnimatedValue valueAt(const View& view, AnimatedProperty property, double time) const;
+    /// view's mask's. With `madeBy`, the newest set made at or before `madeBy` decides instead:
+    /// what a frame drawn for the instant `time` shows once the model has gone on to `madeBy`
+    /// (a browser draws a frame for an instant a little before its clock's).
+    AnimatedValue valueAt(const View& view, AnimatedProperty property, double time,
+                          std::optional<double> madeBy = std::nullopt) const;
     /// The frame the screen shows: the presented bounds transformed about the presented centre.
-    Rect frameAt(const View& view, double time) const;
+    Rect frameAt(const View& view, double time, std::optional<double> madeBy = std::nullopt) const;
 
     /// The model's value of a property (what a set leaves once its animation is over).
     static AnimatedValue modelValue(const View& view, AnimatedProperty property);

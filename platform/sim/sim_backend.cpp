@@ -59,70 +59,83 @@ SimBackend::SimBackend(SimOptions options)
     : options_(std::move(options)),
       runLoop_(clock_),
       ui_(runLoop_, forwarding_),
-      screen_(options_.brightness),
-      device_(notifications_, options_.deviceModel, options_.systemVersion,
+      services_(effects_, options_.brightness),
+      device_(services_.notifications, options_.deviceModel, options_.systemVersion,
               options_.proximitySensor.value_or(options_.deviceModel != "iPad")),
       auth_(options_.auth) {
     UiContext::install(&ui_);
+    ui_.setPresenter(&recorder_);
     mailService_ = std::make_unique<SimMailService>(options_.mailAccount);
     if (options_.storePath.empty()) {
         store_ = std::make_unique<MemoryKeyValueStore>();
     } else {
-        store_ = std::make_unique<FileKeyValueStore>(options_.storePath, log_);
+        store_ = std::make_unique<FileKeyValueStore>(options_.storePath, services_.log);
     }
-    bundle_.shortVersion = options_.version;
-    bundle_.currentYear = options_.year;
-    bundle_.hardwareModel = options_.hardware;
-    env_ = std::make_unique<Environment>(Environment{runLoop_, notifications_, log_, screen_, application_, device_,
-                                                     sensors_, sound_, auth_, *mailService_, *store_, bundle_});
-
-    log_.setSink([this](std::string_view line) { emit("log", std::string(line)); });
-    runLoop_.setLog(&log_);
-    screen_.setSink([this](double b) { emit("brightness", fmt3(b)); });
-    sound_.setSink([this](int id) { emit("sound", std::to_string(id)); });
-    application_.setUrlSink([this](const std::string& url) { emit("open", url); });
+    runLoop_.setLog(&services_.log);
+    services_.bundle.shortVersion = options_.version;
+    services_.bundle.currentYear = options_.year;
+    services_.bundle.hardwareModel = options_.hardware;
+    env_ = std::make_unique<Environment>(services_.environment(runLoop_, device_, auth_, *mailService_, *store_));
     auth_.setPromptSink([this](const std::string& reason) { emit("auth", quoteC(reason)); });
-    setPresenter(Presenter::Recording);
-    ui_.setDestroySink([this](const View& v) { presentation_.forget(v); });
-    ui_.setPresentSink([this](ViewControllerBase&, const std::shared_ptr<ViewControllerBase>& vc) {
-        if (auto form = std::dynamic_pointer_cast<MailComposeViewController>(vc)) {
-            mail_ = form;
-            emit("mail", describeMail(*form));
-        }
-    });
-    ui_.setDismissSink([this](ViewControllerBase& vc) {
-        if (mail_.get() == &vc) mail_.reset();
-    });
 }
 
 SimBackend::~SimBackend() {
     // Views may outlive the backend in a test's locals; they find the stand-alone context.
+    ui_.setPresenter(nullptr);
     UiContext::install(nullptr);
 }
 
-void SimBackend::setPresenter(Presenter presenter) {
-    presenter_ = presenter;
-    if (presenter == Presenter::Off) {
-        ui_.setAnimationSink({});
-        ui_.setTransitionSink({});
-        ui_.setChangeSink({});
-        ui_.setSetSink({});
-        return;
+void SimBackend::Effects::logLine(std::string_view line) { backend_.emit("log", std::string(line)); }
+void SimBackend::Effects::brightnessSet(double brightness) { backend_.emit("brightness", fmt3(brightness)); }
+void SimBackend::Effects::soundPlayed(int id) { backend_.emit("sound", std::to_string(id)); }
+void SimBackend::Effects::urlOpened(const std::string& url) { backend_.emit("open", url); }
+
+void SimBackend::Recorder::animation(const AnimationRecord& r) {
+    SimBackend& b = backend_;
+    if (b.presenter_ == sim::Presenter::Off) return;
+    b.animations_.push_back(r);
+    b.presentation_.animation(r, b.now());
+    if (b.options_.recordAnimations) {
+        char buf[160];
+        std::snprintf(buf, sizeof buf, " duration=%g delay=%g curve=%s", r.duration, r.begin - b.now(),
+                      curveName(r.curve));
+        b.emit("anim", (r.targetName.empty() ? std::string("-") : r.targetName) + " " + propertyName(r.property) +
+                           " " + formatAnimatedValue(r.from) + " -> " + formatAnimatedValue(r.to) + buf +
+                           " options=" + optionsName(r.options));
     }
-    ui_.setSetSink([this](const PropertySetRecord& r) { presentation_.set(r, now()); });
-    ui_.setAnimationSink([this](const AnimationRecord& r) {
-        animations_.push_back(r);
-        presentation_.animation(r, now());
-        if (options_.recordAnimations) {
-            char buf[160];
-            std::snprintf(buf, sizeof buf, " duration=%g delay=%g curve=%s", r.duration, r.begin - now(),
-                          curveName(r.curve));
-            emit("anim", (r.targetName.empty() ? std::string("-") : r.targetName) + " " + propertyName(r.property) +
-                             " " + formatAnimatedValue(r.from) + " -> " + formatAnimatedValue(r.to) + buf);
-        }
-    });
-    ui_.setTransitionSink([this](const TransitionRecord& r) { transitions_.push_back(r); });
 }
+
+void SimBackend::Recorder::transition(const TransitionRecord& r) {
+    SimBackend& b = backend_;
+    if (b.presenter_ == sim::Presenter::Off) return;
+    b.transitions_.push_back(r);
+    if (b.options_.recordAnimations) {
+        char buf[96];
+        std::snprintf(buf, sizeof buf, " duration=%g", r.duration);
+        b.emit("anim", (r.targetName.empty() ? std::string("-") : r.targetName) + " transition " +
+                           transitionName(r.options.transition()) + buf + " options=" + optionsName(r.options));
+    }
+}
+
+void SimBackend::Recorder::propertySet(const PropertySetRecord& r) {
+    if (backend_.presenter_ == sim::Presenter::Off) return;
+    backend_.presentation_.set(r, backend_.now());
+}
+
+void SimBackend::Recorder::viewDestroyed(const View& v) { backend_.presentation_.forget(v); }
+
+void SimBackend::Recorder::present(ViewControllerBase&, const std::shared_ptr<ViewControllerBase>& vc) {
+    if (auto form = std::dynamic_pointer_cast<MailComposeViewController>(vc)) {
+        backend_.mail_ = form;
+        backend_.emit("mail", describeMail(*form));
+    }
+}
+
+void SimBackend::Recorder::dismiss(ViewControllerBase& vc) {
+    if (backend_.mail_.get() == &vc) backend_.mail_.reset();
+}
+
+void SimBackend::setPresenter(Presenter presenter) { presenter_ = presenter; }
 
 void SimBackend::setTextMetrics(const TextMetrics* metrics) { forwarding_.target = metrics ? metrics : &metrics_; }
 
@@ -204,11 +217,11 @@ void SimBackend::twoFingerHold(Point at, double seconds) {
     w->touchUp(first);
     w->fingers({});
 }
-void SimBackend::back() { application_.goBack(); }
+void SimBackend::back() { services_.application.goBack(); }
 void SimBackend::cover() { device_.sensorChanged(true); }
 void SimBackend::uncover() { device_.sensorChanged(false); }
-void SimBackend::heading(double degrees) { sensors_.deliverHeading({degrees}); }
-void SimBackend::acceleration(double x, double y, double z) { sensors_.deliverAcceleration({x, y, z}); }
+void SimBackend::heading(double degrees) { services_.sensors.deliverHeading({degrees}); }
+void SimBackend::acceleration(double x, double y, double z) { services_.sensors.deliverAcceleration({x, y, z}); }
 
 void SimBackend::finishMail(MailComposeResult result) {
     if (auto form = mail_) form->finish(result);

@@ -14,6 +14,8 @@
 
 #include "platform/animation.hpp"
 #include "platform/environment.hpp"
+#include "platform/platform_services.hpp"
+#include "platform/presenter.hpp"
 #include "platform/sim/sim_authenticator.hpp"
 #include "platform/sim/reference_presentation.hpp"
 #include "platform/sim/sim_clock.hpp"
@@ -123,8 +125,37 @@ public:
     void emit(std::string kind, std::string payload);
 
 private:
-    class Mail;
+    /// The shared services' effects as events.
+    class Effects final : public PlatformEffects {
+    public:
+        explicit Effects(SimBackend& backend) : backend_(backend) {}
+        void logLine(std::string_view line) override;
+        void brightnessSet(double brightness) override;
+        void soundPlayed(int id) override;
+        void urlOpened(const std::string& url) override;
+
+    private:
+        SimBackend& backend_;
+    };
+    /// The toolkit's presentation, kept (or dropped when off), and the mail form presented.
+    class Recorder final : public platform::Presenter {
+    public:
+        explicit Recorder(SimBackend& backend) : backend_(backend) {}
+        void animation(const AnimationRecord& record) override;
+        void transition(const TransitionRecord& record) override;
+        void propertySet(const PropertySetRecord& record) override;
+        void viewDestroyed(const View& view) override;
+        void present(ViewControllerBase& presenter, const std::shared_ptr<ViewControllerBase>& presented) override;
+        void dismiss(ViewControllerBase& presented) override;
+
+    private:
+        SimBackend& backend_;
+    };
+
     SimOptions options_;
+    // Before the services: what they report while they and the store are made or destroyed.
+    std::vector<SimEvent> events_;
+    std::function<void(const SimEvent&)> sink_;
     SimClock clock_;
     RunLoop runLoop_;
     SimTextMetrics metrics_;
@@ -137,24 +168,18 @@ private:
         const TextMetrics* target;
     } forwarding_{&metrics_};
     UiContext ui_;
-    NotificationCenter notifications_;
-    SystemLog log_;
-    Screen screen_;
-    Application application_;
+    Effects effects_{*this};
+    PlatformServices services_;
     Device device_;
-    SensorHub sensors_;
-    SystemSound sound_;
     SimAuthenticator auth_;
     std::unique_ptr<MailService> mailService_;
     std::unique_ptr<KeyValueStore> store_;
-    Bundle bundle_;
     std::unique_ptr<Environment> env_;
-    std::vector<SimEvent> events_;
     std::vector<AnimationRecord> animations_;
     std::vector<TransitionRecord> transitions_;
     ReferencePresentation presentation_;
-    std::function<void(const SimEvent&)> sink_;
     Presenter presenter_ = Presenter::Recording;
+    Recorder recorder_{*this};
     std::shared_ptr<MailComposeViewController> mail_;
 };
 

@@ -1,11 +1,13 @@
 #include "platform/web/dom_presenter.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "platform/button.hpp"
 #include "platform/image_view.hpp"
 #include "platform/label.hpp"
+#include "platform/mail_compose_view_controller.hpp"
 #include "platform/page_control.hpp"
 #include "platform/scroll_view.hpp"
 #include "platform/shape_layer.hpp"
@@ -13,6 +15,7 @@
 #include "platform/switch_control.hpp"
 #include "platform/visual_effect_view.hpp"
 #include "platform/web/js_bridge.hpp"
+#include "platform/web/mailto_link.hpp"
 #include "platform/web/wire_protocol.hpp"
 
 namespace platform::web {
@@ -114,11 +117,14 @@ const char* transitionKind(AnimationOptions options) {
 
 }  // namespace
 
-DomPresenter::DomPresenter(UiContext& ui, double originMs) : originMs_(originMs) {
-    ui.setChangeSink([this](const View& v) { changed(v); });
-    ui.setDestroySink([this](const View& v) { destroyed(v); });
-    ui.setAnimationSink([this](const AnimationRecord& r) { animation(r); });
-    ui.setTransitionSink([this](const TransitionRecord& r) { transitionStarted(r); });
+DomPresenter::DomPresenter(RunLoop& runLoop, double originMs) : runLoop_(runLoop), originMs_(originMs) {}
+
+void DomPresenter::present(ViewControllerBase&, const std::shared_ptr<ViewControllerBase>& vc) {
+    auto form = std::dynamic_pointer_cast<MailComposeViewController>(vc);
+    if (!form) return;
+    vk_open_mail(mailtoLink(form->toRecipients(), form->subject(), form->messageBody()).c_str());
+    // Finished on the next pass, outside the presentation call.
+    runLoop_.dispatchAsync([form] { form->finish(MailComposeResult::Sent); });
 }
 
 std::string DomPresenter::easing(Curve curve, const SpringCurve& spring) {
@@ -129,13 +135,31 @@ std::string DomPresenter::easing(Curve curve, const SpringCurve& spring) {
         case Curve::Linear: return "linear";
         case Curve::Spring: break;
     }
-    // The spring sampled evenly over its duration; the last point lands exactly on the model.
-    constexpr int kSamples = 40;
+    // The spring as a polyline through its own values, with a point wherever the straight line
+    // from the last one would stray more than kError of the distance from it (most points go
+    // where it bends); the last point lands exactly on the model.
+    constexpr int kGrid = 480;
+    constexpr double kError = 0.0005;
+    std::vector<double> p(kGrid + 1);
+    for (int i = 0; i <= kGrid; ++i) p[static_cast<std::size_t>(i)] = i == kGrid ? 1 : spring.progress(spring.duration * i / kGrid);
     std::string out = "linear(0";
-    char buf[24];
-    for (int i = 1; i < kSamples; ++i) {
-        const double p = spring.progress(spring.duration * i / kSamples);
-        std::snprintf(buf, sizeof buf, ",%.4f", p);
+    char buf[40];
+    int last = 0;
+    while (last < kGrid) {
+        int next = last + 1;
+        for (int j = last + 2; j <= kGrid; ++j) {
+            bool straight = true;
+            for (int k = last + 1; k < j && straight; ++k) {
+                const double along = p[static_cast<std::size_t>(last)] +
+                                     (p[static_cast<std::size_t>(j)] - p[static_cast<std::size_t>(last)]) * (k - last) / (j - last);
+                straight = std::abs(along - p[static_cast<std::size_t>(k)]) <= kError;
+            }
+            if (!straight) break;
+            next = j;
+        }
+        last = next;
+        if (last == kGrid) break;
+        std::snprintf(buf, sizeof buf, ",%.4f %.3f%%", p[static_cast<std::size_t>(last)], 100.0 * last / kGrid);
         out += buf;
     }
     return out + ",1)";
@@ -152,14 +176,15 @@ int DomPresenter::ensureId(const View& view) {
     return it->second;
 }
 
-void DomPresenter::changed(const View& view) {
+void DomPresenter::viewChanged(const View& view) {
     if (dirty_.insert(&view).second) dirtyOrder_.push_back(&view);
 }
 
-void DomPresenter::destroyed(const View& view) {
+void DomPresenter::viewDestroyed(const View& view) {
     dirty_.erase(&view);
     std::erase_if(pending_, [&](const Pending& p) { return p.view == &view; });
     std::erase_if(deferred_, [&](const Pending& p) { return p.view == &view; });
+    std::erase_if(live_, [&](const Live& l) { return l.view == &view; });
     auto it = ids_.find(&view);
     if (it == ids_.end()) return;
     const int id = it->second;
@@ -167,10 +192,50 @@ void DomPresenter::destroyed(const View& view) {
     vk_destroy(id);
 }
 
+void DomPresenter::supersede(const View* view, const Layer* layer, AnimatedProperty property, bool cancelOnPage) {
+    const auto same = [&](const Pending& q) {
+        return !q.transition && q.view == view && q.layer == layer && q.property == property;
+    };
+    std::erase_if(pending_, same);
+    std::erase_if(deferred_, same);
+    if (!cancelOnPage) return;
+    const double nowMs = originMs_ + UiContext::current().now() * 1000;
+    const auto it = std::find_if(live_.begin(), live_.end(), [&](const Live& l) {
+        return l.view == view && l.layer == layer && l.property == property;
+    });
+    if (it == live_.end()) return;
+    const bool running = it->endMs > nowMs;
+    live_.erase(it);
+    if (!running) return;  // over: the page shows the model's value already
+    Pending cancel{view, false, true, {}, layer, property, 0};
+    cancel.motion.layer = -2;
+    if (layer != nullptr) {
+        if (view->mask().get() == layer) {
+            cancel.motion.layer = -1;
+        } else {
+            const auto& layers = view->sublayers();
+            const auto at = std::find_if(layers.begin(), layers.end(), [&](auto& l) { return l.get() == layer; });
+            cancel.motion.layer = at == layers.end() ? -3 : static_cast<int>(at - layers.begin());
+        }
+    }
+    pending_.push_back(std::move(cancel));
+}
+
+void DomPresenter::propertySet(const PropertySetRecord& r) {
+    if (r.view == nullptr) return;
+    supersede(r.view, r.layer, r.property, true);
+}
+
 void DomPresenter::animation(const AnimationRecord& r) {
     if (r.view == nullptr) return;
-    // Kept as it is and written out at the flush: the model's turn goes on at once.
-    Pending p{r.view, false, {}, r.layer, r.property, originMs_ + (r.begin + r.duration) * 1000};
+    if (!animatesOnScreen(r)) {
+        // A change inside a transition's block shows at once; the transition moves the look.
+        supersede(r.view, r.layer, r.property, true);
+        return;
+    }
+    // Kept as it is and written out at the flush: the model's turn goes on at once. The page
+    // cancels the earlier animations of the property when it makes this one.
+    Pending p{r.view, false, false, {}, r.layer, r.property, originMs_ + (r.begin + r.duration) * 1000};
     p.motion = Motion{r.from, r.to, r.begin, r.duration, r.curve, r.spring, r.options, -2};
     if (r.layer != nullptr) {
         if (r.view->mask().get() == r.layer) {
@@ -181,10 +246,7 @@ void DomPresenter::animation(const AnimationRecord& r) {
             p.motion.layer = at == layers.end() ? -3 : static_cast<int>(at - layers.begin());
         }
     }
-    // An earlier animation of the same property that this one outlasts would never show.
-    std::erase_if(pending_, [&](const Pending& q) {
-        return !q.transition && q.view == r.view && q.layer == r.layer && q.property == r.property && q.endMs <= p.endMs;
-    });
+    supersede(r.view, r.layer, r.property, false);
     pending_.push_back(std::move(p));
 }
 
@@ -203,6 +265,13 @@ const std::string& DomPresenter::springEasing(const SpringCurve& spring) {
 void DomPresenter::writeAnimation(const Pending& p) {
     const Motion& m = p.motion;
     w_.clear();
+    if (p.cancel) {
+        w_.beginObject().key(wire::animation::property).string(propertyKey(p.property)).key(wire::animation::cancel).integer(1);
+        if (m.layer == -1) w_.key(wire::animation::layer).string(wire::animation::maskLayer);
+        else if (m.layer != -2) w_.key(wire::animation::layer).integer(m.layer == -3 ? -1 : m.layer);
+        w_.endObject();
+        return;
+    }
     w_.beginObject().key(wire::animation::property).string(propertyKey(p.property)).key(wire::animation::from);
     writeValue(w_, m.from);
     w_.key(wire::animation::to);
@@ -217,7 +286,7 @@ void DomPresenter::writeAnimation(const Pending& p) {
     w_.endObject();
 }
 
-void DomPresenter::transitionStarted(const TransitionRecord& r) {
+void DomPresenter::transition(const TransitionRecord& r) {
     if (r.view == nullptr) return;
     const char* kind = transitionKind(r.options);
     if (*kind == '\0' || !(r.duration > 0)) return;
@@ -229,7 +298,7 @@ void DomPresenter::transitionStarted(const TransitionRecord& r) {
     w_.clear();
     w_.beginObject().key(wire::transition::start).number(originMs_ + r.begin * 1000).key(wire::transition::duration).number(r.duration * 1000);
     w_.key(wire::transition::kind).string(kind).endObject();
-    pending_.push_back({r.view, true, w_.text(), nullptr, AnimatedProperty::Alpha, 0});
+    pending_.push_back({r.view, true, false, w_.text(), nullptr, AnimatedProperty::Alpha, 0});
 }
 
 bool DomPresenter::presentable(const View& view) const {
@@ -249,7 +318,7 @@ void DomPresenter::flush() {
             } else if (presentable(*v)) {
                 sync(*v);
                 // Its superview's list of subviews now takes it in.
-                if (const View* parent = v->superview()) changed(*parent);
+                if (const View* parent = v->superview()) viewChanged(*parent);
             } else {
                 dirty_.erase(v);  // made when it can be seen, from its state then
             }
@@ -276,8 +345,16 @@ void DomPresenter::flush() {
         } else {
             writeAnimation(p);
             vk_animate(id, w_.text().c_str());
+            if (!p.cancel) {
+                std::erase_if(live_, [&](const Live& l) {
+                    return l.view == p.view && l.layer == p.layer && l.property == p.property;
+                });
+                live_.push_back({p.view, p.layer, p.property, p.endMs});
+            }
         }
     }
+    // What has ended on the page needs no cancel.
+    std::erase_if(live_, [&](const Live& l) { return l.endMs <= nowMs; });
 }
 
 void DomPresenter::sync(const View& view) {
@@ -353,6 +430,7 @@ void DomPresenter::writeView(const View& v) {
             writeImage(w, wire::view::image, wire::view::imageSize, b.image());
             writeImage(w, wire::view::backgroundImage, wire::view::backgroundImageSize, b.backgroundImage());
             w.key(wire::view::enabled).integer(b.isEnabled() ? 1 : 0).key(wire::view::selected).integer(b.isSelected() ? 1 : 0);
+            w.key(wire::view::highlighted).integer(b.isHighlighted() ? 1 : 0);
             w.key(wire::view::buttonType).integer(static_cast<int>(b.buttonType()));
             break;
         }

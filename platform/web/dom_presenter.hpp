@@ -15,11 +15,19 @@
 //   into a linear() easing).
 // - An animation whose view has no element yet is kept until the view gets one (it is then
 //   sent, and the page shows it from where it has got to) or until its end has passed.
-// - Of two animations of the same property of the same view (or layer) recorded in one turn,
-//   the earlier is not sent when the later lasts at least as long: the later one hides it for
-//   all its time (the page lets the newest animation of a property win).
+// - The presentation rule (platform/animation.hpp): every set of a property of a view (or of its
+//   layer) supersedes every earlier animation of it. An earlier one not yet sent is dropped; one
+//   the page may still be running or waiting with is cancelled there, by the newer animation
+//   itself or, for a set that is no animation (outside a block, to the value already held, or
+//   inside a transition's block), by a cancel sent in its place. The page then shows the model's
+//   value, or the newer animation.
+// - A transition's own animation is of the view's look: the page snapshots the old look (as it
+//   is drawn, mid-animation included) and dissolves or flips it away over the new one.
 // - A transition first brings the page up to date and snapshots the view as it looks, so that
 //   the page can dissolve or flip from the old look to the new one.
+// - A mail form presented is handed to the page as a mailto: link and finished (as sent) on the
+//   next pass of the queue: the form is then the mail app's, and the page cannot learn how the
+//   user leaves it. Other presentations draw nothing of their own.
 // Main thread only.
 #include <string>
 #include <unordered_map>
@@ -27,16 +35,18 @@
 #include <vector>
 
 #include "platform/animation.hpp"
+#include "platform/presenter.hpp"
+#include "platform/run_loop.hpp"
 #include "platform/ui_context.hpp"
 #include "platform/view.hpp"
 #include "platform/web/json_writer.hpp"
 
 namespace platform::web {
 
-class DomPresenter {
+class DomPresenter final : public Presenter {
 public:
     /// `originMs` is the page time (performance.now() milliseconds) of the clock's zero.
-    DomPresenter(UiContext& ui, double originMs);
+    DomPresenter(RunLoop& runLoop, double originMs);
     DomPresenter(const DomPresenter&) = delete;
     DomPresenter& operator=(const DomPresenter&) = delete;
 
@@ -60,16 +70,22 @@ private:
     struct Pending {
         const View* view;
         bool transition;
+        bool cancel = false;           // animations: a cancel of the property on the page
         std::string json;              // transitions
         const Layer* layer = nullptr;  // animations: what moves, to find one that hides another
         AnimatedProperty property = AnimatedProperty::Alpha;
         double endMs = 0;  // animations: the end, on the page's time base
         Motion motion{};
     };
-    void changed(const View& view);
-    void destroyed(const View& view);
-    void animation(const AnimationRecord& record);
-    void transitionStarted(const TransitionRecord& record);
+    void viewChanged(const View& view) override;
+    void viewDestroyed(const View& view) override;
+    void animation(const AnimationRecord& record) override;
+    void propertySet(const PropertySetRecord& record) override;
+    /// Drops what is not yet sent of that property and, where the page may be animating it,
+    /// queues a cancel.
+    void supersede(const View* view, const Layer* layer, AnimatedProperty property, bool cancelOnPage);
+    void transition(const TransitionRecord& record) override;
+    void present(ViewControllerBase& presenter, const std::shared_ptr<ViewControllerBase>& presented) override;
     void sync(const View& view);
     void writeView(const View& view);
     int ensureId(const View& view);
@@ -78,12 +94,20 @@ private:
     /// Whether `view` is to have an element now (see the contract).
     bool presentable(const View& view) const;
 
+    RunLoop& runLoop_;
     double originMs_;
     std::unordered_map<const View*, int> ids_;
     std::unordered_set<const View*> dirty_;
     std::vector<const View*> dirtyOrder_;
     std::vector<Pending> pending_;
     std::vector<Pending> deferred_;  // animations of views without an element yet
+    struct Live {
+        const View* view;
+        const Layer* layer;
+        AnimatedProperty property;
+        double endMs;
+    };
+    std::vector<Live> live_;  // animations sent that may still run on the page, newest last
     struct SampledSpring {
         SpringCurve spring;
         std::string easing;

@@ -13,7 +13,6 @@ void vk_snap(int id);
 void vk_transition(int id, const char* json);
 // The main queue's one timeout; a negative delay clears it.
 void vk_set_timeout(double milliseconds);
-void vk_measure(const char* text, const char* fontName, double size, double maxWidth, int lines, double* out);
 // localStorage under the app's prefix. get: the value's length (written into buf when it fits,
 // with a terminating zero) or -1 when absent; set: 1 when stored.
 int vk_store_available();
@@ -33,6 +32,8 @@ void vk_request_motion();
 // Whether the app follows the compass now (the page reads it only then).
 void vk_sensors(int heading);
 void vk_ready();
+// The page time (performance.now() milliseconds) of the clock's zero, marked as "velkor-clock".
+void vk_clock_origin(double milliseconds);
 // Whether the app has somewhere to go back to (the page then keeps a history entry of its own,
 // so that the browser's back comes to the app instead of leaving it).
 void vk_back_wanted(int wanted);

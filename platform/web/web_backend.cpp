@@ -11,7 +11,6 @@
 #include "platform/scroll_view.hpp"
 #include "platform/web/compass_heading.hpp"
 #include "platform/web/js_bridge.hpp"
-#include "platform/web/mailto_link.hpp"
 
 namespace platform::web {
 namespace {
@@ -45,51 +44,45 @@ WebBackend* WebBackend::instance() { return current(); }
 WebBackend::WebBackend(std::string version)
     : runLoop_(clock_),
       ui_(runLoop_, metrics_),
-      // The browser cannot read the screen's brightness: the user's own reads as full.
-      screen_(1.0),
       agent_(parseUserAgent(envString(kUserAgent), static_cast<int>(vk_env_number(kMaxTouchPoints)))),
       windowSize_{vk_env_number(kWindowWidth), vk_env_number(kWindowHeight)},
       convention_(agent_.platform) {
     current() = this;
     UiContext::install(&ui_);
+    // The launch is one turn, at the clock's zero, as in the sim: everything it starts begins
+    // then. The page marks that instant ("velkor-clock"), so that tests can read its times.
+    clock_.pin(0);
+    vk_clock_origin(clock_.originMilliseconds());
     // No proximity sensor can be read from a page: monitoring reads back off.
-    device_ = std::make_unique<Device>(notifications_, agent_.model, agent_.systemVersion, false);
+    device_ = std::make_unique<Device>(services_.notifications, agent_.model, agent_.systemVersion, false);
     mail_ = std::make_unique<WebMailService>();
-    log_.setSink([](std::string_view line) { vk_log(std::string(line).c_str()); });
-    runLoop_.setLog(&log_);
-    store_ = std::make_unique<WebKeyValueStore>(log_);
-    bundle_.name = "Velkor";
-    bundle_.shortVersion = std::move(version);
-    bundle_.currentYear = static_cast<int>(vk_env_number(kYear));
-    bundle_.hardwareModel = agent_.hardware;
-    env_ = std::make_unique<Environment>(Environment{runLoop_, notifications_, log_, screen_, application_, *device_,
-                                                     sensors_, sound_, auth_, *mail_, *store_, bundle_});
-    presenter_ = std::make_unique<DomPresenter>(ui_, clock_.originMilliseconds());
-
-    screen_.setSink([](double b) { vk_brightness(b); });
-    application_.setUrlSink([](const std::string& url) { vk_open_url(url.c_str()); });
-    application_.setIdleSink([](bool disabled) { vk_wake_lock(disabled ? 1 : 0); });
-    application_.setRelaunchSink([](Relaunch r) { vk_relaunch(r == Relaunch::IntoQuickAction ? 1 : 0); });
-    sound_.setSink([](int id) { vk_vibrate(id); });
-    ui_.setPresentSink([this](ViewControllerBase&, const std::shared_ptr<ViewControllerBase>& vc) { presentForm(vc); });
-    ui_.setDismissSink([](ViewControllerBase&) {});
+    runLoop_.setLog(&services_.log);
+    store_ = std::make_unique<WebKeyValueStore>(services_.log);
+    services_.bundle.name = "Velkor";
+    services_.bundle.shortVersion = std::move(version);
+    services_.bundle.currentYear = static_cast<int>(vk_env_number(kYear));
+    services_.bundle.hardwareModel = agent_.hardware;
+    env_ = std::make_unique<Environment>(services_.environment(runLoop_, *device_, auth_, *mail_, *store_));
+    presenter_ = std::make_unique<DomPresenter>(runLoop_, clock_.originMilliseconds());
+    ui_.setPresenter(presenter_.get());
 }
 
 WebBackend::~WebBackend() {
+    ui_.setPresenter(nullptr);
     UiContext::install(nullptr);
     if (current() == this) current() = nullptr;
 }
 
-Window* WebBackend::window() const { return ui_.windows().empty() ? nullptr : ui_.windows().front(); }
-
-void WebBackend::presentForm(const std::shared_ptr<ViewControllerBase>& vc) {
-    auto form = std::dynamic_pointer_cast<MailComposeViewController>(vc);
-    if (!form) return;
-    vk_open_mail(mailtoLink(form->toRecipients(), form->subject(), form->messageBody()).c_str());
-    // The form is now the mail app's; the page cannot learn how the user leaves it. It is
-    // finished on the next pass, outside the presentation call.
-    runLoop_.dispatchAsync([form] { form->finish(MailComposeResult::Sent); });
+void WebBackend::Effects::logLine(std::string_view line) { vk_log(std::string(line).c_str()); }
+void WebBackend::Effects::brightnessSet(double brightness) { vk_brightness(brightness); }
+void WebBackend::Effects::soundPlayed(int id) { vk_vibrate(id); }
+void WebBackend::Effects::urlOpened(const std::string& url) { vk_open_url(url.c_str()); }
+void WebBackend::Effects::idleTimerChanged(bool disabled) { vk_wake_lock(disabled ? 1 : 0); }
+void WebBackend::Effects::relaunchChanged(Relaunch relaunch) {
+    vk_relaunch(relaunch == Relaunch::IntoQuickAction ? 1 : 0);
 }
+
+Window* WebBackend::window() const { return ui_.windows().empty() ? nullptr : ui_.windows().front(); }
 
 void WebBackend::launched() {
     if (envString(kLaunchAction) == "start" && delegate_ != nullptr) delegate_->performQuickAction();
@@ -107,16 +100,16 @@ void WebBackend::turn() {
     clock_.unpin();
     // The page takes readings when they change: a manager started while the phone lies still
     // gets the last one at once, as a phone's sensors give their current value on start.
-    const int motions = sensors_.runningAccelerometerSources();
-    const int headings = sensors_.runningHeadingSources();
+    const int motions = services_.sensors.runningAccelerometerSources();
+    const int headings = services_.sensors.runningHeadingSources();
     const bool replayMotion = motions > motionSources_ && lastAcceleration_;
     const bool replayHeading = headings > headingSources_ && headingWanted_ && lastHeading_;
     motionSources_ = motions;
     headingSources_ = headings;
     if (replayMotion || replayHeading) {
         runLoop_.dispatchAsync([this, replayMotion, replayHeading] {
-            if (replayMotion && lastAcceleration_) sensors_.deliverAcceleration(*lastAcceleration_);
-            if (replayHeading && lastHeading_) sensors_.deliverHeading(*lastHeading_);
+            if (replayMotion && lastAcceleration_) services_.sensors.deliverAcceleration(*lastAcceleration_);
+            if (replayHeading && lastHeading_) services_.sensors.deliverHeading(*lastHeading_);
         });
     }
     if (const bool heading = headings > 0; heading != headingWanted_) {
@@ -124,7 +117,7 @@ void WebBackend::turn() {
         if (!heading) lastHeading_.reset();  // the compass stops: what it said goes stale
         vk_sensors(heading ? 1 : 0);
     }
-    if (const bool back = application_.canGoBack(); back != backWanted_) {
+    if (const bool back = services_.application.canGoBack(); back != backWanted_) {
         backWanted_ = back;
         vk_back_wanted(back ? 1 : 0);
     }
@@ -196,7 +189,7 @@ void WebBackend::motion(double x, double y, double z, int source) {
         }
     }
     lastAcceleration_ = a;
-    sensors_.deliverAcceleration(a);
+    services_.sensors.deliverAcceleration(a);
     turn();
 }
 
@@ -207,7 +200,7 @@ void WebBackend::orientation(double alpha, double beta, double gamma, int source
     else if (std::isfinite(alpha)) heading = std::fmod(std::fmod(alpha, 360.0) + 360.0, 360.0);
     if (heading) {
         lastHeading_ = Heading{*heading};
-        sensors_.deliverHeading(*lastHeading_);
+        services_.sensors.deliverHeading(*lastHeading_);
     }
     turn();
 }
@@ -230,7 +223,7 @@ void WebBackend::fingers(int count, double x0, double y0, double x1, double y1) 
 }
 
 void WebBackend::back() {
-    application_.goBack();
+    services_.application.goBack();
     turn();
 }
 
@@ -296,6 +289,21 @@ EMSCRIPTEN_KEEPALIVE void vk_auth_reply(int token, int success) {
 }
 EMSCRIPTEN_KEEPALIVE void vk_auth_availability(int available) {
     if (auto* b = WebBackend::instance()) b->authAvailability(available != 0);
+}
+// For the browser tests: how the app lays out `text` (UTF-8) in `fontName` at `size`, wrapped
+// within `maxWidth` (none when <= 0), `lines` at most: out[0] the widest line, unrounded,
+// out[1] the number of lines. The strings and the answer go through vk_scratch(), 8 KB.
+EMSCRIPTEN_KEEPALIVE char* vk_scratch() {
+    alignas(8) static char scratch[8192];
+    return scratch;
+}
+EMSCRIPTEN_KEEPALIVE void vk_text_layout(const char* text, const char* fontName, double size, double maxWidth, int lines,
+                                         double* out) {
+    auto* b = WebBackend::instance();
+    if (b == nullptr || text == nullptr || fontName == nullptr || out == nullptr) return;
+    const auto l = b->textLayout(text, platform::Font{fontName, size}, maxWidth, lines);
+    out[0] = l.width;
+    out[1] = l.count;
 }
 // For the benchmark (e2e/bench.mjs): the bytes of the C++ heap in use now.
 EMSCRIPTEN_KEEPALIVE double vk_heap_in_use() {

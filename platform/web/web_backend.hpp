@@ -26,6 +26,7 @@
 
 #include "platform/application_delegate.hpp"
 #include "platform/environment.hpp"
+#include "platform/platform_services.hpp"
 #include "platform/ui_context.hpp"
 #include "platform/web/accelerometer_convention.hpp"
 #include "platform/web/dom_presenter.hpp"
@@ -34,7 +35,7 @@
 #include "platform/web/web_authenticator.hpp"
 #include "platform/web/web_clock.hpp"
 #include "platform/web/web_key_value_store.hpp"
-#include "platform/web/web_text_metrics.hpp"
+#include "platform/web/table_text_metrics.hpp"
 #include "platform/window.hpp"
 
 namespace platform::web {
@@ -71,29 +72,39 @@ public:
     void lifecycle(int event);
     void authReply(int token, bool success);
     void authAvailability(bool available);
+    /// How the layouts measure text (for the browser tests).
+    TableTextMetrics::Lines textLayout(std::string_view text, const Font& font, double maxWidth, int lines) const {
+        return metrics_.layout(text, font, maxWidth, lines);
+    }
 
 private:
+    /// The shared services' effects as calls into the page.
+    class Effects final : public PlatformEffects {
+    public:
+        void logLine(std::string_view line) override;
+        void brightnessSet(double brightness) override;
+        void soundPlayed(int id) override;
+        void urlOpened(const std::string& url) override;
+        void idleTimerChanged(bool disabled) override;
+        void relaunchChanged(Relaunch relaunch) override;
+    };
+
     Window* window() const;
     void turn();
-    void presentForm(const std::shared_ptr<ViewControllerBase>& vc);
 
     WebClock clock_;
     RunLoop runLoop_;
-    WebTextMetrics metrics_;
+    TableTextMetrics metrics_{FontMetricsTable::faces()};
     UiContext ui_;
-    NotificationCenter notifications_;
-    SystemLog log_;
-    Screen screen_;
-    Application application_;
+    Effects effects_;
+    // The browser cannot read the screen's brightness: the user's own reads as full.
+    PlatformServices services_{effects_, 1.0};
     UserAgentInfo agent_;
     Size windowSize_;
     std::unique_ptr<Device> device_;
-    SensorHub sensors_;
-    SystemSound sound_;
     WebAuthenticator auth_;
     std::unique_ptr<MailService> mail_;
     std::unique_ptr<WebKeyValueStore> store_;
-    Bundle bundle_;
     std::unique_ptr<Environment> env_;
     std::unique_ptr<DomPresenter> presenter_;
     AccelerometerConvention convention_;

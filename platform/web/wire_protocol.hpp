@@ -24,7 +24,7 @@
     X(background, "bg") X(tint, "tn") X(children, "ch") X(layers, "ly") X(mask, "mk")            \
     /* labels and buttons */                                                                      \
     X(text, "tx") X(font, "f") X(textColor, "fc") X(alignment, "al") X(lines, "nl")              \
-    X(enabled, "en") X(selected, "se") X(buttonType, "bt")                                        \
+    X(enabled, "en") X(selected, "se") X(highlighted, "hl") X(buttonType, "bt")                                        \
     /* images (image views; a button's image and background image), with their natural sizes */  \
     X(image, "img") X(imageSize, "is") X(backgroundImage, "bi") X(backgroundImageSize, "bs")      \
     /* switches, sliders, page controls, scroll views, effect views */                            \
@@ -39,10 +39,11 @@
     X(strokeColor, "sc") X(fillColor, "fc")
 
 // An animation (vk_animate). `layer` is absent for the view's own property, "m" for its mask
-// (maskLayer), a sublayer's index, or -1 for a sublayer that is gone.
+// (maskLayer), a sublayer's index, or -1 for a sublayer that is gone. An animation with `cancel`
+// carries only its property and layer: the page ends what runs of it.
 #define VELKOR_WIRE_ANIMATION_KEYS(X)                                                             \
     X(property, "p") X(from, "f") X(to, "t") X(start, "s") X(duration, "d") X(easing, "e")        \
-    X(options, "o") X(layer, "ly")
+    X(options, "o") X(layer, "ly") X(cancel, "x")
 #define VELKOR_WIRE_ANIMATION_LAYERS(X) X(maskLayer, "m")
 
 // The animated properties, as an animation's `property`.

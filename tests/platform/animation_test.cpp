@@ -133,4 +133,35 @@ TEST_F(AnimationTest, GradientLocationsAnimateOnlyInsideATransactionWithADuratio
     EXPECT_EQ(*mask->locations(), (std::vector<double>{-1, -0.5, 0, 1}));
 }
 
+
+TEST_F(AnimationTest, ACompletionWithAnOwnerRunsOnlyWhileTheOwnerLives) {
+    // Each kind of block, with its owner kept or gone before the block ends.
+    using Start = void (*)(View&, Completion, LifetimeRef);
+    const Start starts[] = {
+        [](View& v, Completion c, LifetimeRef o) {
+            View::animate(1, 0, AnimationOption::None, [&] { v.setAlpha(0.5); }, std::move(c), std::move(o));
+        },
+        [](View& v, Completion c, LifetimeRef o) {
+            View::animateSpring(1, 0, 0.8, 0.5, AnimationOption::None, [&] { v.setAlpha(0.5); }, std::move(c),
+                                std::move(o));
+        },
+        [](View& v, Completion c, LifetimeRef o) {
+            View::transition(v, 1, AnimationOption::TransitionCrossDissolve, [&] { v.setAlpha(0.5); },
+                             std::move(c), std::move(o));
+        },
+    };
+    for (const Start start : starts) {
+        for (const bool ownerGoes : {false, true}) {
+            auto v = std::make_shared<View>(Rect{0, 0, 10, 10});
+            auto owner = std::make_unique<Lifetime>();
+            int runs = 0;
+            start(*v, [&](Finished) { ++runs; }, *owner);
+            backend.advance(0.5);
+            if (ownerGoes) owner.reset();
+            backend.advance(1);
+            EXPECT_EQ(runs, ownerGoes ? 0 : 1);
+        }
+    }
+}
+
 }  // namespace

@@ -69,3 +69,24 @@ TEST(ViewGeometry, PointsConvertThroughTransformsAndScrollOffsets) {
 }
 
 }  // namespace
+
+namespace {
+
+// A rectangle holds its top and left edges and not its bottom and right ones, so that two
+// rectangles side by side never both hold a point.
+TEST(GeometryTest, ARectangleHoldsItsNearEdgesOnly) {
+    const Rect r{10, 20, 30, 40};
+    struct Case {
+        Point p;
+        bool inside;
+    };
+    for (const Case c : {Case{{10, 20}, true}, Case{{39.999, 59.999}, true}, Case{{40, 30}, false},
+                         Case{{20, 60}, false}, Case{{9.999, 30}, false}, Case{{20, 19.999}, false},
+                         Case{{25, 40}, true}}) {
+        EXPECT_EQ(r.contains(c.p), c.inside) << c.p.x << "," << c.p.y;
+    }
+    const Rect right{40, 20, 30, 40};
+    EXPECT_FALSE(r.contains({40, 30}) && right.contains({40, 30}));
+}
+
+}  // namespace

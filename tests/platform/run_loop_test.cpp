@@ -95,6 +95,28 @@ TEST_F(RunLoopTest, NegativeDelaysCountAsNoneAndGoneOwnersAreSkipped) {
     EXPECT_EQ(order, (std::vector<std::string>{"now"}));
 }
 
+TEST_F(RunLoopTest, AOneShotTimerFiresOnceAndIsThenNoLongerValid) {
+    int fired = 0;
+    auto t = loop.scheduledTimer(0.5, TimerRepeat::Once, {}, [&] { ++fired; });
+    EXPECT_TRUE(t->isValid());
+    advance(3);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(t->isValid());
+    EXPECT_EQ(loop.liveTimerCount(), 0u);
+}
+
+// A negative delay is no delay: the block takes its place among the work due now, after what was
+// scheduled before it, and never jumps ahead of it.
+TEST_F(RunLoopTest, ANegativeDelayQueuesAsNowInScheduleOrder) {
+    advance(1);
+    loop.dispatchAsync([&] { order.push_back("async"); });
+    loop.dispatchAfter(0, [&] { order.push_back("zero"); });
+    loop.dispatchAfter(-5, [&] { order.push_back("negative"); });
+    advance(0);
+    EXPECT_EQ(order, (std::vector<std::string>{"async", "zero", "negative"}));
+    EXPECT_EQ(clock.now(), 1.0);
+}
+
 // Script steps add up a hair short of the instant they mean (0.3 + 5 × 0.2 is 1.2999999999999998):
 // a tick that close is due, or "wait 0.2" five times would miss the tick at 1.3.
 TEST_F(RunLoopTest, StepsThatAddUpAHairShortStillReachTheTick) {

@@ -1,4 +1,4 @@
-// The destroy sink: a backend that keeps state by view address hears of every view that goes.
+// A presenter that keeps state by view address hears of every view that goes.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,8 +13,12 @@ namespace {
 
 TEST(ViewDestroySink, EveryDestroyedViewIsReportedOnceWithItsAddress) {
     sim::SimBackend backend;
-    std::vector<const View*> gone;
-    UiContext::current().setDestroySink([&](const View& v) { gone.push_back(&v); });
+    struct Destroyed final : Presenter {
+        void viewDestroyed(const View& v) override { gone.push_back(&v); }
+        std::vector<const View*> gone;
+    } presenter;
+    std::vector<const View*>& gone = presenter.gone;
+    UiContext::current().setPresenter(&presenter);
 
     auto parent = std::make_shared<View>(Rect{0, 0, 10, 10});
     auto child = std::make_shared<ImageView>();
@@ -28,7 +32,7 @@ TEST(ViewDestroySink, EveryDestroyedViewIsReportedOnceWithItsAddress) {
     ASSERT_EQ(gone.size(), 2u);
     EXPECT_EQ(gone[0], parentAddress);
     EXPECT_EQ(gone[1], childAddress);
-    UiContext::current().setDestroySink({});
+    UiContext::current().setPresenter(nullptr);
 }
 
 }  // namespace

@@ -88,3 +88,18 @@ TEST(PageControlTest, TheCurrentPageStaysAmongThePagesThereAre) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ViewTest, AlphaIsKeptBetweenZeroAndOne) {
+    struct Case {
+        double asked, kept;
+    };
+    for (const Case c : {Case{-0.5, 0.0}, Case{0.0, 0.0}, Case{0.3, 0.3}, Case{1.0, 1.0}, Case{1.5, 1.0}}) {
+        platform::View v;
+        v.setAlpha(c.asked);
+        EXPECT_EQ(v.alpha(), c.kept) << c.asked;
+    }
+}
+
+}  // namespace

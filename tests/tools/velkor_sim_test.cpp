@@ -99,6 +99,25 @@ TEST(VelkorSim, PresentShowsWhatTheScreenShowsWhileTheModelHasMovedOn) {
     EXPECT_TRUE(at("unknown property 'opacity'")) << r.out;
 }
 
+TEST(VelkorSim, PresentAtAnInstantAFrameIsDrawnFor) {
+    // The card of a reveal tap at 2 fades in from 2.5 to 3.5. A frame drawn for 2.49 shows the
+    // model of now (3.0), at 2.49: the fade still waits; one drawn for 3.5 shows it done.
+    const std::string start = "tap btnStart\nwait 1\nmove 100 100 150 150\nwait 1\ntouch 195 422\nwait 1\n";
+    const Result r = runSim("--proximity no", start + "present imgTheImage alpha 2.49\npresent imgTheImage alpha\n"
+                                                      "print --presentation imgTheImage 2.49\n"
+                                                      "present imgTheImage alpha 3.5\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("[3.000] print present imgTheImage alpha 2.49 0\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("[3.000] print present imgTheImage alpha 0.5\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("[3.000] print --presentation imgTheImage 2.49 frame=("), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("[3.000] print present imgTheImage alpha 3.5 1\n"), std::string::npos) << r.out;
+    for (const char* late : {"present imgTheImage alpha 4.5\n", "present imgTheImage alpha 1.9\n",
+                             "print --presentation imgTheImage soon\n", "present imgTheImage alpha 2.5 2.6\n"}) {
+        const Result bad = runSim("--proximity no", start + late);
+        EXPECT_EQ(bad.status, 2) << late << bad.out;
+    }
+}
+
 TEST(VelkorSim, AWaitBeyondADayIsRefusedWithStatusTwo) {
     for (const char* script : {"wait 86400.001\n", "wait 1e30\n", "wait 1e308\nwait 1e308\n"}) {
         const Result r = runSim("", script);
@@ -134,3 +153,50 @@ TEST(VelkorSim, AHugeStoredLockingDelayCountsDownNoLongerThanTheSlidersLongest) 
 }
 
 }  // namespace
+
+TEST(VelkorSim, ADragScrollsSettingsAndPrintShowsOffsetsAndStatesWhileNothingStoredChanges) {
+    const Result r = runSim("", R"(tap btnMenu
+wait 1
+tap btnSettings
+wait 1
+print scrollSettings
+print lblTextCardRevealDelay
+print swZeroTouch
+# from the sensitivity slider's track, upward in a fifth of a second
+drag 300 600 300 450 0.2
+wait 3
+print scrollSettings
+print setting CardValueSensitivity
+print sldCardValueSensitivity
+)");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("print scrollSettings frame=(0,112,390,615) center=(195,419.5) alpha=1 hidden=0 touch=1 "
+                         "transform=[1,0,0,1,0,0] offset=(0,0)\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("text=\"Reveal Delay\" enabled=0\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("on=0 enabled=1 selected=0\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("offset=(0,0)\n", r.out.find("[5.200] print scrollSettings")), std::string::npos)
+        << "the page moved: " << r.out;
+    EXPECT_NE(r.out.find("[5.200] print setting CardValueSensitivity 30\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("value=2 enabled=1 selected=0\n"), std::string::npos) << r.out;
+}
+
+TEST(VelkorSim, MailFinishesThePresentedFormAndIsRefusedWithoutOne) {
+    const Result ok = runSim("", "tap btnMenu\nwait 1\ntap btnAbout\nwait 1\ntap btnEmail\nmail cancelled\nmail sent\n");
+    EXPECT_EQ(ok.status, 2) << "the form went with the first answer: " << ok.out;
+    EXPECT_NE(ok.out.find("line 7: no mail form is presented"), std::string::npos) << ok.out;
+    EXPECT_NE(ok.out.find("] mail to="), std::string::npos) << ok.out;
+    const Result bad = runSim("", "mail lost\n");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.out.find("mail takes sent, cancelled or failed"), std::string::npos) << bad.out;
+    const Result slow = runSim("", "drag 1 2 3 4 61\n");
+    EXPECT_EQ(slow.status, 2);
+    EXPECT_NE(slow.out.find("drag needs a time from 0 to 60 seconds"), std::string::npos) << slow.out;
+}
+
+TEST(VelkorSim, AnimationsShowTheirOptionsAndTransitions) {
+    const Result r = runSim("--animations", "tap btnMenu\n");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.out.find(" options=allow-user-interaction\n"), std::string::npos) << r.out;
+}

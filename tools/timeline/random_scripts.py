@@ -60,7 +60,8 @@ def command(r):
     if k < 0.71:
         return f"heading {r.choice([number(r, 0, 359.9), '-1', '359.99', '0', 'nan'])}"
     if k < 0.80:
-        return r.choice(["cover", "uncover", "shake", "quick-action", "cover", "uncover"])
+        return r.choice(["cover", "uncover", "shake", "quick-action", "cover", "uncover", "back",
+                         f"hold 195 422 {r.choice(['1', '1.5', '2', '0.5'])}"])
     if k < 0.84:
         return f"app {r.choice(LIFECYCLE)}"
     if k < 0.86:

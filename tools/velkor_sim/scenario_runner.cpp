@@ -1,5 +1,6 @@
 #include "tools/velkor_sim/scenario_runner.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -12,7 +13,9 @@
 #include "platform/button.hpp"
 #include "platform/image_view.hpp"
 #include "platform/label.hpp"
+#include "platform/mail_compose_view_controller.hpp"
 #include "platform/page_control.hpp"
+#include "platform/scroll_view.hpp"
 #include "platform/slider.hpp"
 #include "platform/switch_control.hpp"
 #include "prefs/settings_keys.hpp"
@@ -75,29 +78,32 @@ platform::Point centreInWindow(const platform::View& v) {
 }  // namespace
 
 std::string describeView(const platform::View& v, const platform::sim::ReferencePresentation* presentation,
-                         double time) {
+                         double time, double madeBy) {
     using platform::AnimatedProperty;
     // The geometry and alpha as the screen shows them, or the model's.
-    const platform::Rect f = presentation ? presentation->frameAt(v, time) : v.frame();
-    const platform::Point c =
-        presentation ? std::get<platform::Point>(presentation->valueAt(v, AnimatedProperty::Center, time))
-                     : v.center();
-    const double alpha =
-        presentation ? std::get<double>(presentation->valueAt(v, AnimatedProperty::Alpha, time)) : v.alpha();
+    const auto shown = [&](AnimatedProperty p) { return presentation->valueAt(v, p, time, madeBy); };
+    const platform::Rect f = presentation ? presentation->frameAt(v, time, madeBy) : v.frame();
+    const platform::Point c = presentation ? std::get<platform::Point>(shown(AnimatedProperty::Center)) : v.center();
+    const double alpha = presentation ? std::get<double>(shown(AnimatedProperty::Alpha)) : v.alpha();
     const platform::AffineTransform t =
-        presentation
-            ? std::get<platform::AffineTransform>(presentation->valueAt(v, AnimatedProperty::Transform, time))
-            : v.transform();
+        presentation ? std::get<platform::AffineTransform>(shown(AnimatedProperty::Transform)) : v.transform();
     std::string s = "frame=(" + g(f.origin.x) + "," + g(f.origin.y) + "," + g(f.size.width) + "," +
                     g(f.size.height) + ") center=(" + g(c.x) + "," + g(c.y) + ") alpha=" + g(alpha) +
                     " hidden=" + (v.isHidden() ? "1" : "0") +
                     " touch=" + (v.isUserInteractionEnabled() ? "1" : "0") + " transform=[" + g(t.a) + "," +
                     g(t.b) + "," + g(t.c) + "," + g(t.d) + "," + g(t.tx) + "," + g(t.ty) + "]";
     using platform::ViewKind;
+    auto flag = [](bool b) { return b ? "1" : "0"; };
+    // enabled= and selected= for every control; labels have enabled= too.
+    auto control = [&](const platform::Control& c) {
+        return std::string(" enabled=") + flag(c.isEnabled()) + " selected=" + flag(c.isSelected());
+    };
     switch (v.kind()) {
-        case ViewKind::Label:
-            s += " text=" + platform::sim::quoteC(static_cast<const platform::Label&>(v).text());
+        case ViewKind::Label: {
+            const auto& l = static_cast<const platform::Label&>(v);
+            s += " text=" + platform::sim::quoteC(l.text()) + " enabled=" + flag(l.isEnabled());
             break;
+        }
         case ViewKind::ImageView: {
             const auto& img = static_cast<const platform::ImageView&>(v).image();
             s += " image=" + (img ? img->name : std::string("none"));
@@ -108,23 +114,29 @@ std::string describeView(const platform::View& v, const platform::sim::Reference
             s += " title=" + platform::sim::quoteC(b.title());
             s += " image=" +
                  (b.image() ? b.image()->name : (b.backgroundImage() ? b.backgroundImage()->name : "none"));
-            s += std::string(" enabled=") + (b.isEnabled() ? "1" : "0") +
-                 " selected=" + (b.isSelected() ? "1" : "0");
+            s += control(b);
             break;
         }
         case ViewKind::Switch: {
             const auto& sw = static_cast<const platform::Switch&>(v);
-            s += std::string(" on=") + (sw.isOn() ? "1" : "0") + " enabled=" + (sw.isEnabled() ? "1" : "0");
+            s += std::string(" on=") + flag(sw.isOn()) + control(sw);
             break;
         }
         case ViewKind::Slider: {
             const auto& sl = static_cast<const platform::Slider&>(v);
-            s += " value=" + g(sl.value()) + " enabled=" + (sl.isEnabled() ? "1" : "0");
+            s += " value=" + g(sl.value()) + control(sl);
             break;
         }
-        case ViewKind::PageControl:
-            s += " page=" + std::to_string(static_cast<const platform::PageControl&>(v).currentPage());
+        case ViewKind::PageControl: {
+            const auto& pc = static_cast<const platform::PageControl&>(v);
+            s += " page=" + std::to_string(pc.currentPage()) + control(pc);
             break;
+        }
+        case ViewKind::ScrollView: {
+            const platform::Point o = static_cast<const platform::ScrollView&>(v).contentOffset();
+            s += " offset=(" + g(o.x) + "," + g(o.y) + ")";
+            break;
+        }
         default:
             break;
     }
@@ -272,9 +284,46 @@ bool swipe(Step& s) {
         if (candidate.name == s.args[1]) d = &candidate;
     }
     if (d == nullptr) return s.fail("swipe direction must be left, right, up or down");
+    // From the view's centre toward its edge, staying a point inside it (at most 100 points):
+    // the finger lands on the view itself, and a view too small for a swipe's 40 points gets
+    // what fits.
     const platform::Point c = centreInWindow(*v);
-    s.backend().move({c.x - d->dx * 50, c.y - d->dy * 50}, {c.x + d->dx * 50, c.y + d->dy * 50}, 5);
+    const platform::Rect f = v->frame();
+    const double half = d->dx != 0 ? f.size.width / 2 : f.size.height / 2;
+    const double reach = std::clamp(half - 1, 0.0, 100.0);
+    s.backend().move(c, {c.x + d->dx * reach, c.y + d->dy * reach}, 5);
     return true;
+}
+
+bool drag(Step& s) {
+    double x = 0, y = 0, x2 = 0, y2 = 0, t = 0;
+    if (!s.takes(5) || !s.number(1, x) || !s.number(2, y) || !s.number(3, x2) || !s.number(4, y2) ||
+        !s.number(5, t))
+        return false;
+    for (double v : {x, y, x2, y2}) {
+        if (!std::isfinite(v)) return s.fail("drag needs finite points");
+    }
+    if (!std::isfinite(t) || t < 0 || t > 60) return s.fail("drag needs a time from 0 to 60 seconds");
+    s.backend().drag({x, y}, {x2, y2}, t);
+    return true;
+}
+
+bool mail(Step& s) {
+    if (!s.takes(1)) return false;
+    struct Result {
+        std::string_view name;
+        platform::MailComposeResult result;
+    };
+    static constexpr Result kResults[] = {{"sent", platform::MailComposeResult::Sent},
+                                          {"cancelled", platform::MailComposeResult::Cancelled},
+                                          {"failed", platform::MailComposeResult::Failed}};
+    for (const Result& r : kResults) {
+        if (r.name != s.args[1]) continue;
+        if (s.backend().presentedMail() == nullptr) return s.fail("no mail form is presented");
+        s.backend().finishMail(r.result);
+        return true;
+    }
+    return s.fail("mail takes sent, cancelled or failed");
 }
 
 bool switchControl(Step& s) {
@@ -461,12 +510,35 @@ bool printSetting(Step& s) {
     return true;
 }
 
+/// The instant of an optional last argument `T` of `present` and `print --presentation`: what
+/// a frame drawn for T shows once the model has come to now (a browser draws a frame for an
+/// instant a little off its clock, behind or ahead); now when there is none. Within a second of
+/// now.
+bool drawnAt(Step& s, std::size_t words, double& out) {
+    out = s.backend().now();
+    if (s.args.size() == words) return true;
+    if (s.args.size() != words + 1) return s.fail("'" + s.args[0] + "' takes at most one instant after the name");
+    double t = 0;
+    if (!s.number(words, t)) return false;
+    if (!(std::abs(t - out) <= 1)) return s.fail("the instant must be within a second of now");
+    out = t;
+    return true;
+}
+
+std::string instantWord(const Step& s, std::size_t words) {
+    return s.args.size() > words ? " " + s.args[words] : std::string();
+}
+
+/// `print --presentation NAME [T]`: `print NAME` as the screen shows it.
 bool printPresentation(Step& s) {
-    if (s.args.size() != 3) return s.fail("print --presentation takes one name");
-    platform::View* v = s.runner.find(s.args[2]);
-    if (v == nullptr) return s.fail("unknown name '" + s.args[2] + "'");
+    if (s.args.size() < 3) return s.fail("print --presentation takes one name");
+    platform::View* v = s.view(2);
+    if (v == nullptr) return false;
+    double drawn = 0;
+    if (!drawnAt(s, 3, drawn)) return false;
     auto& be = s.backend();
-    s.print("--presentation " + s.args[2] + " " + describeView(*v, &be.presentation(), be.now()));
+    s.print("--presentation " + s.args[2] + instantWord(s, 3) + " " +
+            describeView(*v, &be.presentation(), drawn, be.now()));
     return true;
 }
 
@@ -499,22 +571,24 @@ bool print(Step& s) {
     return true;
 }
 
-/// `present NAME PROPERTY`: one property as the screen shows it now.
+/// `present NAME PROPERTY [T]`: one property as the screen shows it now (or as a frame drawn for
+/// T shows it).
 bool present(Step& s) {
-    if (!s.takes(2)) return false;
+    if (s.args.size() < 3) return s.fail("'present' takes a name and a property");
     platform::View* v = s.view(1);
     if (v == nullptr) return false;
+    double drawn = 0;
+    if (!drawnAt(s, 3, drawn)) return false;
     auto& be = s.backend();
     std::string value;
     if (s.args[2] == "frame") {
-        const platform::Rect f = be.presentation().frameAt(*v, be.now());
-        value = platform::formatAnimatedValue(f);
+        value = platform::formatAnimatedValue(be.presentation().frameAt(*v, drawn, be.now()));
     } else {
         const auto property = platform::sim::ReferencePresentation::propertyNamed(s.args[2]);
         if (!property) return s.fail("unknown property '" + s.args[2] + "'");
-        value = platform::formatAnimatedValue(be.presentation().valueAt(*v, *property, be.now()));
+        value = platform::formatAnimatedValue(be.presentation().valueAt(*v, *property, drawn, be.now()));
     }
-    s.print("present " + s.args[1] + " " + s.args[2] + " " + value);
+    s.print("present " + s.args[1] + " " + s.args[2] + instantWord(s, 3) + " " + value);
     return true;
 }
 
@@ -531,6 +605,8 @@ constexpr Command kCommands[] = {
     {"touch", touch},
     {"move", move},
     {"swipe", swipe},
+    {"drag", drag},
+    {"mail", mail},
     {"switch", switchControl},
     {"slide", slide},
     {"accel", accel},

@@ -73,8 +73,10 @@ class ScenarioRunner {
 };
 
 /// The answer of `print NAME` for a view; with a presentation, of `print --presentation NAME`:
-/// the frame, centre, alpha and transform as the screen shows them at `time`.
+/// the frame, centre, alpha and transform as a frame drawn for the instant `time` shows them,
+/// the model having gone on to `madeBy`.
 std::string describeView(const platform::View& view,
-                         const platform::sim::ReferencePresentation* presentation = nullptr, double time = 0);
+                         const platform::sim::ReferencePresentation* presentation = nullptr, double time = 0,
+                         double madeBy = 0);
 
 }  // namespace velkor::sim_tool

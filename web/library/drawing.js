@@ -1,5 +1,5 @@
 // The page's side of the web backend, drawing and animation: the view tree mirrored into the
-// page, its animations and transitions. Messages come in the wire format of
+// page, its animations and transitions, and the typeface its texts draw in. Messages come in the wire format of
 // platform/web/wire_protocol.hpp (VKW).
 //
 // Drawing: one absolutely placed element per view, `translate: center − superview's bounds
@@ -7,10 +7,11 @@
 // which together put the view's centre at its centre and apply its transform about it. Every
 // named view carries data-id, every image view data-image. Animations are Web Animations with
 // the model's from and to values, their start on the page's clock and fill: backwards, so that
-// the old value shows during a delay.
+// the old value shows during a delay; every newer set of a property ends the earlier animations
+// of it (the presentation rule of platform/animation.hpp).
 
 var Library_drawing = {
-  $VKDraw__deps: ['$VK', '$VKText', '$VKW'],
+  $VKDraw__deps: ['$VK', '$VKW'],
   $VKDraw: {
     // Made in init(): the library turns this object into source text, and a Map would not survive.
     els: null,
@@ -150,9 +151,23 @@ var Library_drawing = {
       }
     },
 
+    // Every text draws in the bundled typeface (velkor.css), whatever the system has: the same
+    // face and widths on every phone. The weight comes from the font's name.
+    fontFamily: function () {
+      return 'Jost, sans-serif';
+    },
+    fontWeight: function (name) {
+      var n = (name || '').toLowerCase();
+      if (/black|heavy|extrabold/.test(n)) return '800';
+      if (/bold/.test(n)) return '700';
+      if (/medium|semibold|demi/.test(n)) return '500';
+      if (/light|thin/.test(n)) return '300';
+      return '400';
+    },
+
     setFont: function (st, f) {
-      st.fontFamily = VKText.fontFamily(f[0]);
-      st.fontWeight = VKText.fontWeight(f[0]);
+      st.fontFamily = VKDraw.fontFamily(f[0]);
+      st.fontWeight = VKDraw.fontWeight(f[0]);
       st.fontStyle = /italic|oblique/i.test(f[0]) ? 'italic' : 'normal';
       st.fontSize = f[1] + 'px';
     },
@@ -176,6 +191,7 @@ var Library_drawing = {
         }
       } else {
         el.classList.toggle('sel', !!s[WV.selected]);
+        el.classList.toggle('hl', !!s[WV.highlighted]);
       }
     },
 
@@ -278,10 +294,35 @@ var Library_drawing = {
       st.maskSize = st.webkitMaskSize = Math.max(0, m[WL.frame][2]) + 'px ' + Math.max(0, m[WL.frame][3]) + 'px';
     },
 
+    // The presentation rule: a newer set of a property supersedes every earlier animation of it
+    // on that view, running or waiting for its delay. Each element keeps, per property, the
+    // animations that draw it (el.vk.an); a new animation of the property, or a cancel sent for a
+    // set that is no animation, ends them first.
+    anKey: function (a) {
+      var WA = VKW.animation;
+      return a[WA.layer] === undefined ? a[WA.property] : a[WA.property] + ':' + a[WA.layer];
+    },
+    supersede: function (el, key) {
+      var an = el.vk.an && el.vk.an[key];
+      if (!an) return;
+      el.vk.an[key] = null;
+      for (var i = 0; i < an.length; i++) an[i].cancel();
+    },
     animate: function (id, a) {
-      var WV = VKW.view, WA = VKW.animation, WP = VKW.property;
       var el = VKDraw.els.get(id);
       if (!el) return;
+      var key = VKDraw.anKey(a);
+      VKDraw.supersede(el, key);
+      if (a[VKW.animation.cancel]) return;  // a set that is no animation: the model's value shows
+      VKDraw.made = [];
+      VKDraw.animateProperty(el, a);
+      if (!el.vk.an) el.vk.an = {};
+      el.vk.an[key] = VKDraw.made;
+      VKDraw.made = null;
+    },
+    made: null,
+    animateProperty: function (el, a) {
+      var WV = VKW.view, WA = VKW.animation, WP = VKW.property;
       var fromCurrent = (a[WA.options] & VKW.option.BeginFromCurrentState) !== 0, cs = fromCurrent ? getComputedStyle(el) : null;
       var kf = null;
       switch (a[WA.property]) {
@@ -462,6 +503,7 @@ var Library_drawing = {
         try { an = el.animate(kf, opts); } catch (e2) { return null; }
       }
       an.startTime = start;
+      if (VKDraw.made) VKDraw.made.push(an);
       return an;
     },
 
@@ -475,6 +517,11 @@ var Library_drawing = {
       strip(c);
       c.querySelectorAll('[data-id],[data-image]').forEach(strip);
       c.classList.add('snap');
+      // The look as drawn, in the middle of an animation too (a copy has none of them).
+      var cs = getComputedStyle(el);
+      c.style.opacity = cs.opacity;
+      c.style.transform = cs.transform;
+      c.style.translate = cs.translate;
       VKDraw.snaps.set(id, c);
     },
     transition: function (id, t) {
@@ -486,8 +533,9 @@ var Library_drawing = {
       var end = function () { old.remove(); };
       var a;
       if (t[WT.kind] === WT.crossDissolve) {
-        a = VKDraw.run(old, { opacity: [getComputedStyle(el).opacity, 0] }, t[WT.start], t[WT.duration], 'ease-in-out', 0);
-        VKDraw.run(el, { opacity: [0, getComputedStyle(el).opacity] }, t[WT.start], t[WT.duration], 'ease-in-out', 0);
+        // The old look dissolves over the new one, which shows at once (as the block's changes
+        // do).
+        a = VKDraw.run(old, { opacity: [old.style.opacity || 1, 0] }, t[WT.start], t[WT.duration], 'ease-in-out', 0);
       } else {
         var axis = (t[WT.kind] === WT.flipFromTop || t[WT.kind] === WT.flipFromBottom) ? 'x ' : 'y ';
         var sign = (t[WT.kind] === WT.flipFromLeft || t[WT.kind] === WT.flipFromTop) ? 1 : -1;

@@ -1,16 +1,16 @@
 // The page's side of the web backend (platform/web/), start-up and stage: the stage element and
 // its size, the launch (the jobs' set-up before main, their listeners once the app is up), the
 // page's input handed back to the app, the main queue's timeout, the log and the page's facts.
-// The page decides nothing: C++ keeps the model, hit-tests, recognizes gestures and runs the
-// timers; these files draw, measure and report.
+// The page decides nothing: C++ keeps the model, hit-tests, recognizes gestures, runs the timers
+// and measures text; these files draw and report.
 //
 // The page's side is one --js-library file per job, each with one object of its own (VK here;
-// VKSensors, VKServices, VKDraw, VKText, and VKW, the wire protocol generated from
+// VKSensors, VKServices, VKDraw, and VKW, the wire protocol generated from
 // platform/web/wire_protocol.hpp). An object or function names what it uses in its __deps, so
 // the link takes in the objects it needs, and each object is made once, for all.
 
 var Library_stage = {
-  $VK__deps: ['$VKDraw', '$VKSensors', '$VKServices', '$VKText', '$VKW'],
+  $VK__deps: ['$VKDraw', '$VKSensors', '$VKServices', '$VKW'],
   $VK: {
     stage: null,
     dim: null,
@@ -21,13 +21,14 @@ var Library_stage = {
       for (var i = 0; i < lines.length; i++) console.log(lines[i]);
     },
     size: [390, 844],
+    stageSet: false,
+    scale: 1,
     timer: 0,
     pid: null,
     ready: false,
 
     // Before main runs (the pre-js calls it): the stage, the brightness overlay, and each job's
-    // own set-up, so that the app can ask for the window's size and measure text while it
-    // launches.
+    // own set-up, so that the app can ask for the window's size while it launches.
     init: function () {
       var d = document;
       VK.stage = d.getElementById('vk-stage') || d.body.appendChild(d.createElement('div'));
@@ -35,13 +36,15 @@ var Library_stage = {
       VK.dim = d.getElementById('vk-dim') || d.body.appendChild(d.createElement('div'));
       VK.dim.id = 'vk-dim';
       VKDraw.init(VK.stage);
-      VKText.init();
       VKServices.init();
       VK.layoutStage();
     },
 
     // The app's window: the whole screen inside the safe areas on a phone; a phone-sized stage
-    // in the middle of a desktop window.
+    // in the middle of a desktop window. The window's size is the app's for its whole life: when
+    // the page changes size (a rotation, a resized desktop window, a toolbar that comes and goes)
+    // the stage follows the viewport by scaling that window to fit the room there is, centred,
+    // so that nothing is ever cut off and every screen keeps its state.
     layoutStage: function () {
       var probe = document.createElement('div');
       probe.className = 'vk-safe';
@@ -58,9 +61,26 @@ var Library_stage = {
       } else {
         h = Math.min(844, H); w = Math.round(h * 390 / 844); x = Math.round((W - w) / 2); y = Math.round((H - h) / 2);
       }
-      VK.size = [Math.max(1, Math.round(w)), Math.max(1, Math.round(h))];
+      w = Math.max(1, Math.round(w)); h = Math.max(1, Math.round(h));
       var s = VK.stage.style;
-      s.left = x + 'px'; s.top = y + 'px'; s.width = VK.size[0] + 'px'; s.height = VK.size[1] + 'px';
+      if (!VK.stageSet) {
+        VK.stageSet = true;
+        VK.size = [w, h];
+        s.left = x + 'px'; s.top = y + 'px'; s.width = w + 'px'; s.height = h + 'px';
+        VK.scale = 1;
+        var later = null;
+        var again = function () { clearTimeout(later); later = setTimeout(VK.layoutStage, 50); };
+        window.addEventListener('resize', again);
+        window.addEventListener('orientationchange', again);
+        return;
+      }
+      var k = Math.min(w / VK.size[0], h / VK.size[1]);
+      if (!(k > 0)) return;
+      VK.scale = k;
+      s.left = Math.round(x + (w - VK.size[0] * k) / 2) + 'px';
+      s.top = Math.round(y + (h - VK.size[1] * k) / 2) + 'px';
+      s.transformOrigin = '0 0';
+      s.transform = k === 1 ? '' : 'scale(' + k + ')';
     },
 
     // A reload or relaunch during a performance opens as the start shortcut does (dark, a new
@@ -109,7 +129,8 @@ var Library_stage = {
       var at = null;
       var local = function (e) {
         var r = at || st.getBoundingClientRect();
-        return [e.clientX - r.left, e.clientY - r.top];
+        var k = VK.scale || 1;  // the stage may be scaled to fit the viewport
+        return [(e.clientX - r.left) / k, (e.clientY - r.top) / k];
       };
       // Every finger on the stage, for the two-finger hold (the first also goes the one-finger
       // way): told when one lands or lifts, and when one moves while two or more are down.
@@ -206,11 +227,9 @@ var Library_stage = {
       }
       var sw = 'serviceWorker' in navigator && location.protocol !== 'file:' && !params.has('nosw');
       d.documentElement.setAttribute('data-ready', '1');
-      // What can wait until the first frame is on the screen: the service worker, the text widths
-      // kept for the next launch.
+      // What can wait until the first frame is on the screen: the service worker.
       var later = function () {
         if (sw) navigator.serviceWorker.register('sw.js').catch(function (e) { console.log('Service worker not registered: ' + e); });
-        VKText.keepWidths();
       };
       if (w.requestIdleCallback) requestIdleCallback(later, { timeout: 2000 }); else setTimeout(later, 200);
     },
@@ -228,6 +247,9 @@ var Library_stage = {
   vk_log: function (line) {
     VK.logs.push(UTF8ToString(line));
     if (VK.logs.length === 1) queueMicrotask(VK.writeLogs);
+  },
+  vk_clock_origin: function (ms) {
+    try { performance.mark('velkor-clock', { startTime: ms }); } catch (e) { /* an old browser: no mark */ }
   },
   vk_relaunch__deps: ['$VK'],
   vk_relaunch: function (into) {

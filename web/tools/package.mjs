@@ -75,9 +75,14 @@ const files = list(out).sort();
 const hash = createHash('sha256');
 for (const f of files) hash.update(f).update(fs.readFileSync(path.join(out, f)));
 hash.update(String(args.version ?? ''));
+// The page is kept once, as './' (every navigation is answered with it), and each file with its
+// digest, which the worker checks as it installs.
+const cached = ['./', ...files.filter((f) => f !== 'index.html')];
+const digest = (f) => `sha256-${createHash('sha256').update(fs.readFileSync(path.join(out, f === './' ? 'index.html' : f))).digest('base64')}`;
 const sw = fs.readFileSync(path.join(web, 'sw_template.js'), 'utf8')
   .replace('__HASH__', hash.digest('hex').slice(0, 16))
-  .replace('__FILES__', JSON.stringify(['./', ...files.filter((f) => f !== 'index.html'), 'index.html']));
+  .replace('__FILES__', JSON.stringify(cached))
+  .replace('__SUMS__', JSON.stringify(Object.fromEntries(cached.map((f) => [f, digest(f)]))));
 fs.writeFileSync(path.join(out, 'sw.js'), sw);
 
 // Served compressed: brotli and gzip copies beside the originals.

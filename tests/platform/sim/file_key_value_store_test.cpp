@@ -405,6 +405,21 @@ TEST_F(FileKeyValueStoreTest, AFailedFlushIsAFailedWriteAndTheSameValueIsWritten
     }
 }
 
+TEST_F(FileKeyValueStoreTest, AFailureAfterASuccessfulWriteIsReportedAgain) {
+    RecordingCalls calls;
+    FileKeyValueStore store(path_.string(), log_, calls);
+    calls.failWrite = true;
+    store.set("a", std::int64_t{1});
+    store.set("a", std::int64_t{2});  // the same failure: not reported twice
+    EXPECT_EQ(lines_.size(), 1u);
+    calls.failWrite = false;
+    store.set("a", std::int64_t{3});
+    EXPECT_TRUE(store.isPersisted());
+    calls.failWrite = true;
+    store.set("a", std::int64_t{4});  // a new failure after the disk worked again
+    EXPECT_EQ(lines_.size(), 2u);
+}
+
 TEST_F(FileKeyValueStoreTest, AFileOfExactlyTheSizeLimitIsWrittenAndReadWhole) {
     // The format line, then one line "KEY\tint\tN\n": a key long enough to reach the limit.
     const std::size_t fixed = kHead.size() + std::string("\tint\t1\n").size();

@@ -48,7 +48,17 @@ TEST(SimBackendPresenterTest, OffKeepsNoRecordsAndFormatsNothingButBlocksAndComp
     backend.setPresenter(Presenter::Recording);
     platform::View::animate(0.5, 0, platform::AnimationOption::AllowUserInteraction, [&] { v->setAlpha(1); });
     ASSERT_EQ(backend.animations().size(), 1u);
-    EXPECT_EQ(backend.payloads("anim"), std::vector<std::string>{"box alpha 0 -> 1 duration=0.5 delay=0 curve=ease-in-out"});
+    EXPECT_EQ(backend.payloads("anim"), std::vector<std::string>{
+                                            "box alpha 0 -> 1 duration=0.5 delay=0 curve=ease-in-out "
+                                            "options=allow-user-interaction"});
+    // Transitions and every option by name.
+    platform::View::transition(
+        *v, 0.4, platform::AnimationOption::TransitionFlipFromLeft | platform::AnimationOption::CurveEaseOut,
+        [&] { v->setAlpha(0.5); });
+    EXPECT_EQ(backend.payloads("anim")[1], "box transition flip-from-left duration=0.4 options=curve-ease-out|flip-from-left");
+    EXPECT_EQ(platform::optionsName(platform::AnimationOptions::fromBits(0x2 | 0x4 | 0x30000 | 0x500000 | 0x8)),
+              "allow-user-interaction|begin-from-current-state|curve-linear|cross-dissolve|0x8");
+    EXPECT_EQ(platform::optionsName({}), "none");
 }
 
 /// Every event but the animations of a zero-touch performance with the real card, from the launch

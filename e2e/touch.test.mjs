@@ -1,0 +1,171 @@
+// Touches as a finger gives them on a phone: Settings scrolls from any control and stores
+// nothing; a switch flips on a tap; a pressed button is drawn dimmed; a fling keeps going; the
+// stage follows the viewport when the window changes size.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { boxOf, enableSensors, launch, open, phone, shot, sleep, startServer, tap } from './lib.mjs';
+
+let server, browser;
+before(async () => { server = await startServer(); browser = await launch(); });
+after(async () => { await browser?.close(); server?.stop(); });
+
+/** Every value the app keeps in the page's storage. */
+const storage = (page) => page.evaluate(() => {
+  const out = {};
+  for (let i = 0; i < localStorage.length; i++) { const k = localStorage.key(i); out[k] = localStorage.getItem(k); }
+  return out;
+});
+
+async function openSettings(page) {
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  await tap(page, 'btnSettings');
+  await sleep(1500);
+}
+
+/** A finger down, resting `rest` ms, moved in `steps` moves `stepMs` apart, lifted. */
+async function drag(cdp, from, to, { rest = 0, steps = 8, stepMs = 16 } = {}) {
+  const point = (x, y) => [{ x, y, id: 1, radiusX: 1, radiusY: 1, force: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from[0], from[1]) });
+  if (rest) await sleep(rest);
+  for (let i = 1; i <= steps; i++) {
+    const f = i / steps;
+    await cdp.send('Input.dispatchTouchEvent', {
+      type: 'touchMove', touchPoints: point(from[0] + (to[0] - from[0]) * f, from[1] + (to[1] - from[1]) * f),
+    });
+    if (stepMs) await sleep(stepMs);
+  }
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+}
+
+/** Where a slider's thumb is drawn (its centre), in page coordinates. */
+const thumbOf = async (page, id) => {
+  const b = await boxOf(page, id);
+  const f = await page.evaluate((name) => {
+    const el = [...document.querySelectorAll(`[data-id="${name}"]`)].pop();
+    return parseFloat(getComputedStyle(el).getPropertyValue('--f')) || 0;
+  }, id);
+  return [b.x + 14 + f * (b.width - 28), b.y + b.height / 2];
+};
+
+test('Settings scrolls by a vertical drag from a slider and from a switch, and nothing stored changes', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await enableSensors(cdp, page, server.url);
+  await open(page, server.url);
+  await sleep(2000);
+  await openSettings(page);
+  const before = await storage(page);
+  const top = (await boxOf(page, 'swZeroTouch')).y;
+
+  // From the sensitivity slider's thumb, at once and after resting on it; from its track.
+  for (const rest of [0, 300]) {
+    const [x, y] = await thumbOf(page, 'sldCardValueSensitivity');
+    await drag(cdp, [x, y], [x + 4, y - 120], { rest });
+    await sleep(1500);
+  }
+  const sl = await boxOf(page, 'sldCardValueSensitivity');
+  if (sl.y > 150) {
+    await drag(cdp, [sl.x + sl.width - 30, sl.y + sl.height / 2], [sl.x + sl.width - 30, sl.y - 40]);
+    await sleep(1500);
+  }
+  const afterSlider = (await boxOf(page, 'swZeroTouch')).y;
+  assert.ok(afterSlider < top - 100, `the page scrolled up from the slider (${top} -> ${afterSlider})`);
+
+  // From a switch, back down, at once and after resting on it.
+  for (const rest of [0, 300]) {
+    const s = await boxOf(page, 'swRealReveal');
+    await drag(cdp, [s.x + s.width / 2, s.y + s.height / 2], [s.x + s.width / 2 - 3, s.y + s.height / 2 + 150], { rest });
+    await sleep(1500);
+  }
+  const afterSwitch = (await boxOf(page, 'swZeroTouch')).y;
+  assert.ok(afterSwitch > afterSlider + 100, `the page scrolled down from the switch (${afterSlider} -> ${afterSwitch})`);
+  await shot(page, '40-settings-scrolled-from-controls');
+
+  assert.deepEqual(await storage(page), before, 'a vertical drag stores nothing');
+
+  // A tap still flips a switch, and stores it.
+  await tap(page, 'swPracticeMode');
+  await sleep(500);
+  assert.equal(await page.evaluate(() => localStorage.getItem('velkor.enablePracticeMode')), 'b:1');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a pressed button is drawn dimmed until the finger lifts', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await enableSensors(cdp, page, server.url);
+  await open(page, server.url);
+  await sleep(2500);
+  const b = await boxOf(page, 'btnMenu');
+  const pressed = () => page.evaluate(() => {
+    const el = [...document.querySelectorAll('[data-id="btnMenu"]')].pop();
+    return el.classList.contains('hl') && getComputedStyle(el).filter;
+  });
+  const point = [{ x: b.x + b.width / 2, y: b.y + b.height / 2, id: 1, radiusX: 1, radiusY: 1, force: 1 }];
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point });
+  await sleep(200);
+  assert.match(String(await pressed()), /brightness/, 'dimmed while pressed');
+  await shot(page, '41-menu-button-pressed');
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await sleep(200);
+  assert.equal(await pressed(), false, 'drawn as before once lifted');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a fling on Instructions keeps going after the finger lifts', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await enableSensors(cdp, page, server.url);
+  await open(page, server.url);
+  await sleep(2000);
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  await tap(page, 'btnInstructions');
+  await sleep(1500);
+  const first = async () => page.evaluate(() => {
+    const sv = [...document.querySelectorAll('[data-id="scrollInstructions"]')].pop();
+    const child = sv.querySelector('.v');
+    return child.getBoundingClientRect().y;
+  });
+  const y0 = await first();
+  await drag(cdp, [200, 600], [200, 450], { steps: 6, stepMs: 16 });
+  const atLift = await first();
+  await sleep(1500);
+  const later = await first();
+  assert.ok(atLift < y0, `the drag moved the page (${y0} -> ${atLift})`);
+  assert.ok(later < atLift - 50, `momentum carried it on after the lift (${atLift} -> ${later})`);
+  await shot(page, '42-instructions-after-fling');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the stage follows the viewport: a rotated phone and a resized desktop window show the whole app, menu still open', async () => {
+  for (const [w, h, mobile] of [[390, 844, true], [1280, 800, false]]) {
+    const context = await browser.newContext({ viewport: { width: w, height: h }, deviceScaleFactor: 1, hasTouch: mobile, isMobile: mobile });
+    const page = await context.newPage();
+    const errors = [];
+    page.on('pageerror', (e) => errors.push(e.message));
+    await open(page, server.url + (mobile ? '' : '?pad'));
+    await sleep(2000);
+    // The menu open first: the change must keep it open.
+    const m = await boxOf(page, 'btnMenu');
+    await page.mouse.click(m.x + m.width / 2, m.y + m.height / 2);
+    await sleep(1500);
+    await page.setViewportSize(mobile ? { width: 844, height: 390 } : { width: 900, height: 500 });
+    await sleep(600);
+    const stage = await page.evaluate(() => {
+      const r = document.getElementById('vk-stage').getBoundingClientRect();
+      return { x: r.x, y: r.y, w: r.width, h: r.height, W: innerWidth, H: innerHeight };
+    });
+    assert.ok(stage.x >= -0.5 && stage.y >= -0.5 && stage.x + stage.w <= stage.W + 0.5 && stage.y + stage.h <= stage.H + 0.5,
+      `the stage fits the new viewport (${JSON.stringify(stage)})`);
+    for (const id of ['btnMenu', 'btnSettings', 'btnAbout']) {
+      const b = await boxOf(page, id);
+      assert.ok(b.y + b.height <= stage.H + 0.5 && b.x + b.width <= stage.W + 0.5, `${id} is on screen after the change`);
+    }
+    await shot(page, `43-resized-${mobile ? 'phone' : 'desktop'}`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
+});

@@ -1,0 +1,47 @@
+#pragma once
+// Text measured in C++ from the typeface's own metrics (FontMetricsTable), so that laying out a
+// screen never asks the page. The page draws in the same face, with kerning on and ligatures off,
+// so a line drawn is as wide as measured here.
+//
+// Contract:
+// - A font's weight comes from its name as the page reads it, the first that matches: a name with
+//   Black, Heavy or ExtraBold 800, Bold 700 (SemiBold too), Medium or Demi 500, Light or Thin
+//   300, else 400 (any case); it picks the face the browser would: the nearest at or above a weight up to 500, at or below one of 600 and more, else the
+//   nearest the other way. Italic names measure as upright (the browser slants the same glyphs).
+// - A line's width is the sum of its characters' advances and the kerning of each adjacent pair,
+//   at size / units-per-em. A character the face lacks advances half the size.
+// - Lines: "\r\n", "\r" and "\n" break them; within `maxWidth` (> 0) text wraps greedily at
+//   spaces, a space at a break taking no width, and a word wider than the width breaks after its
+//   last character that fits (at least one a line). `numberOfLines` > 0 keeps that many.
+// - measure() gives the widest line rounded up and the lines' height (1.2 × the size each,
+//   rounded up), both 0 for an empty text; layout() the same unrounded, with the line count.
+// - Invalid UTF-8 measures as one missing character per bad byte.
+#include <span>
+#include <string_view>
+
+#include "platform/text_metrics.hpp"
+#include "platform/web/font_metrics_table.hpp"
+
+namespace platform::web {
+
+class TableTextMetrics : public TextMetrics {
+public:
+    explicit TableTextMetrics(std::span<const FontMetricsTable::Face> faces) : faces_(faces) {}
+
+    struct Lines {
+        double width = 0;  // the widest line, unrounded
+        int count = 0;
+    };
+    Lines layout(std::string_view text, const Font& font, double maxWidth, int numberOfLines) const;
+    Size measure(std::string_view text, const Font& font, double maxWidth, int numberOfLines) const override;
+
+    /// The CSS weight of a font name, as the page reads it.
+    static int weightOf(std::string_view fontName);
+    /// The face drawn for `weight`, or null when there is none.
+    const FontMetricsTable::Face* faceFor(int weight) const;
+
+private:
+    std::span<const FontMetricsTable::Face> faces_;
+};
+
+}  // namespace platform::web

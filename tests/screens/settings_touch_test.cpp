@@ -1,0 +1,127 @@
+// Settings under a finger, through the window as a performer's touches arrive: a vertical drag
+// from any control scrolls the page and changes nothing stored; a tap flips a switch; a slider
+// moves from its thumb and its value label follows while it moves.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/label.hpp"
+#include "platform/scroll_view.hpp"
+#include "platform/slider.hpp"
+#include "platform/switch_control.hpp"
+#include "prefs/settings_keys.hpp"
+#include "shell/shell_fixture.hpp"
+
+namespace velkor {
+namespace {
+
+using testing::LaunchedApp;
+
+/// Settings open at the top of its page.
+struct SettingsOpen : LaunchedApp {
+    SettingsOpen() {
+        openMenu();
+        tap("btnSettings");
+        sim.advance(1.0);
+    }
+    platform::ScrollView& page() { return dynamic_cast<platform::ScrollView&>(named("scrollSettings")); }
+    /// Every stored value, as text.
+    std::vector<std::string> stored() {
+        std::vector<std::string> out;
+        for (auto key : keys::kAll) {
+            const auto v = sim.env().store.get(std::string(key));
+            std::string text = std::string(key) + "=";
+            if (!v) text += "none";
+            else if (const bool* b = std::get_if<bool>(&*v)) text += *b ? "YES" : "NO";
+            else if (const float* f = std::get_if<float>(&*v)) text += std::to_string(*f);
+            else text += std::to_string(std::get<std::int64_t>(*v));
+            out.push_back(text);
+        }
+        return out;
+    }
+    /// Where a finger aims at a control: a slider's thumb, or the thumb's far end of the track.
+    platform::Point aim(platform::View& v, bool offThumb) {
+        if (auto* s = dynamic_cast<platform::Slider*>(&v)) {
+            const platform::Rect t = s->thumbRect();
+            const platform::Rect& b = s->bounds();
+            return s->convertToWindow(offThumb ? platform::Point{t.midX() < b.midX() ? b.maxX() - 30 : b.minX() + 30, t.midY()}
+                                               : t.center());
+        }
+        return centreOf(v);
+    }
+};
+
+TEST(SettingsTouchTest, AVerticalDragFromAnyControlScrollsThePageAndStoresNothing) {
+    struct Case {
+        const char* control;
+        bool offThumb;
+        double holdFirst;  // seconds the finger rests before it moves (the control has it by then)
+    };
+    const Case cases[] = {
+        {"sldCardValueSensitivity", false, 0},  {"sldCardValueSensitivity", false, 0.3},
+        {"sldCardValueSensitivity", true, 0},   {"sldCardValueSensitivity", true, 0.3},
+        {"sldCardRevealDelay", false, 0.3},     {"sldCardLockingDelay", false, 0},  // disabled
+        {"swZeroTouch", false, 0},              {"swZeroTouch", false, 0.3},
+        {"swPracticeMode", false, 0.3},         {"swRealReveal", false, 0},
+        {"swProtection", false, 0.3},           {"swTapticNotification", false, 0.3},  // disabled
+    };
+    for (const Case& c : cases) {
+        for (double dy : {60.0, -60.0}) {
+            SettingsOpen s;
+            const std::vector<std::string> before = s.stored();
+            platform::View& control = s.named(c.control);
+            // The control brought to the middle of the page, as far as the page goes.
+            const double y = s.page().convert(control.bounds().center(), &control).y;
+            const double start = std::clamp(y - 300, 0.0, s.page().maximumOffset().y);
+            s.page().setContentOffset({0, start});
+            const platform::Point p = s.aim(control, c.offThumb);
+            ASSERT_EQ(s.app.window().hitTest(p), &control) << c.control;
+            const std::string what = std::string(c.control) + (c.offThumb ? " off its thumb" : "") + " held " +
+                                     std::to_string(c.holdFirst) + " s, drag " + std::to_string(dy);
+            s.sim.touchDown(p);
+            s.sim.advance(c.holdFirst);
+            for (int i = 1; i <= 6; ++i) s.sim.touchMove({p.x, p.y + dy * i / 6});
+            s.sim.touchUp({p.x, p.y + dy});
+            s.sim.advance(2);
+            // The page took the touch once the finger passed 10 points (the second move, at 20)
+            // and followed it from there, 40 points, within the page.
+            EXPECT_EQ(s.page().contentOffset().y, std::clamp(start - (dy - dy / 3), 0.0, s.page().maximumOffset().y))
+                << what;
+            EXPECT_EQ(s.stored(), before) << what;
+        }
+    }
+}
+
+TEST(SettingsTouchTest, ATapFlipsASwitchAndStoresIt) {
+    SettingsOpen s;
+    EXPECT_FALSE(s.sim.env().store.get(keys::kEnablePracticeMode).has_value() &&
+                 std::get<bool>(*s.sim.env().store.get(keys::kEnablePracticeMode)));
+    s.tap("swPracticeMode");
+    EXPECT_TRUE(dynamic_cast<platform::Switch&>(s.named("swPracticeMode")).isOn());
+    EXPECT_EQ(s.sim.env().store.get(keys::kEnablePracticeMode), platform::StoredValue{true});
+}
+
+TEST(SettingsTouchTest, ASliderDraggedFromItsThumbStoresAsItGoesAndItsLabelFollows) {
+    SettingsOpen s;
+    auto& slider = dynamic_cast<platform::Slider&>(s.named("sldCardValueSensitivity"));
+    auto& label = dynamic_cast<platform::Label&>(s.named("lblValueCardValueSensitivity"));
+    const std::string labelBefore = label.text();
+    const auto storedBefore = s.sim.env().store.get(keys::kCardValueSensitivity);
+    const double step = (slider.bounds().size.width - 28) / (slider.maximumValue() - slider.minimumValue());
+    const platform::Point p = s.aim(slider, false);
+    const double from = slider.value();
+    s.sim.touchDown(p);
+    s.sim.touchMove({p.x - 12, p.y + 2});  // sideways past the slop: the slider's, at once
+    s.sim.touchMove({p.x - step, p.y + 3});
+    EXPECT_EQ(slider.value(), from - 1) << "snapped by the handler on the way";
+    EXPECT_NE(label.text(), labelBefore) << "the label follows the thumb before the lift";
+    EXPECT_NE(s.sim.env().store.get(keys::kCardValueSensitivity), storedBefore);
+    s.sim.touchUp({p.x - step, p.y + 3});
+    EXPECT_EQ(slider.value(), from - 1);
+    EXPECT_EQ(s.page().contentOffset().y, 0) << "a sideways drag is no scroll";
+}
+
+}  // namespace
+}  // namespace velkor
