@@ -3,9 +3,12 @@
 //   web/build.sh && node e2e/bench.mjs [--runs N] [--performances N] [--only a,b] [--write]
 //
 // Measures, against the budgets:
-// - start-up: navigation to the first tree presented ("velkor-ready") and to the end of the
-//   frame that shows it, cold (a new profile) and warm (from the service worker), side by side
-//   with an empty program built with the same flags (build-web/yardstick); medians;
+// - start-up: navigation to the end of the first frame (the one that shows the first tree, its
+//   style, layout and paint done), cold (a new profile) and warm (from the service worker), at
+//   1 ×, 4 × and 6 × CPU (--cpu 1,4,6; the DevTools protocol slows the page), interleaved run by
+//   run with an empty program built with the same flags (build-web/yardstick); medians and the
+//   middle half of the runs;
+// - first openings: frames later than a vsync while each screen is first opened, at 1 × and 4 ×;
 // - transfer: the bytes Chromium receives (compressed) for the WebAssembly, the script, the page
 //   and the artwork: every file the service worker keeps;
 // - smoothness: frame intervals while the menu opens and closes, a sub-menu comes in and goes,
@@ -38,7 +41,7 @@ const option = (name, fallback) => {
 };
 const RUNS = Number(option('runs', 11));
 const PERFORMANCES = Number(option('performances', 200));
-const ONLY = option('only', 'startup,transfer,smoothness,idle,input,memory').split(',');
+const ONLY = option('only', 'startup,openings,transfer,smoothness,idle,input,memory').split(',');
 const WRITE = args.includes('--write');
 const OUT = option('out', null);
 const yardstick = path.join(path.dirname(site), 'yardstick');
@@ -104,12 +107,17 @@ function frameProbe(markName) {
 }
 
 // The bench must not run anything in the page before the frame is done: Playwright's own script,
-// put into the page on its first evaluation, would land in the middle of the start-up.
-async function startOnce(context, url, markName) {
+// put into the page on its first evaluation, would land in the middle of the start-up. `rate`
+// slows the page's CPU through the DevTools protocol (4: a mid-range phone).
+async function startOnce(context, url, markName, rate = 1) {
   const page = await context.newPage();
   await page.addInitScript(frameProbe, markName);
+  if (rate > 1) {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  }
   const framed = new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error(`no ${markName} frame at ${url}`)), 20000);
+    const timer = setTimeout(() => reject(new Error(`no ${markName} frame at ${url}`)), 30000);
     page.on('console', (m) => { if (m.text() === 'bench:frame') { clearTimeout(timer); resolve(); } });
   });
   await page.goto(url, { waitUntil: 'commit' });
@@ -129,47 +137,101 @@ async function newStartContext(serviceWorkers) {
   });
 }
 
+// The medians and spread (the middle half: 25th to 75th percentile) of a list.
+const spread = (a) => ({ median: median(a), low: quantile(a, 0.25), high: quantile(a, 0.75) });
+const range = (x, f = (v) => v.toFixed(1)) => `${f(x.median)} (${f(x.low)}–${f(x.high)})`;
+
+// Start-up to the end of the first frame, cold and warm, at each CPU rate; each run loads the
+// empty program and the app one after the other, so that the machine's load falls on both.
+const RATES = option('cpu', '1,4,6').split(',').map(Number);
+const TARGETS = { cold: { 1: 1.3, 4: 1.6 }, warm: { 1: 1.25, 4: 1.5 } };
 async function startup() {
-  const rows = { appCold: [], emptyCold: [], appWarm: [], emptyWarm: [] };
+  const rows = {};
+  for (const rate of RATES) rows[rate] = { appCold: [], emptyCold: [], appWarm: [], emptyWarm: [] };
   for (let i = 0; i < RUNS; i++) {
-    // Cold: a new profile, nothing cached. Warm: the second visit, the app from its service
-    // worker (the empty page has none: from the HTTP cache or the server again).
-    const ec = await newStartContext('block');
-    rows.emptyCold.push(await startOnce(ec, yard.url, 'empty-ready'));
-    rows.emptyWarm.push(await startOnce(ec, yard.url, 'empty-ready'));
-    await ec.close();
-    const ac = await newStartContext('allow');
-    rows.appCold.push(await startOnce(ac, app.url, 'velkor-ready'));
-    const setup = await ac.newPage();
-    await setup.goto(app.url);
-    await setup.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller) {
-        await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
-      }
-    });
-    await setup.close();
-    rows.appWarm.push(await startOnce(ac, app.url, 'velkor-ready'));
-    await ac.close();
+    for (const rate of RATES) {
+      const r = rows[rate];
+      // Cold: a new profile, nothing cached. Warm: the second visit, the app from its service
+      // worker (the empty page has none: from the HTTP cache or the server again).
+      const ec = await newStartContext('block');
+      r.emptyCold.push(await startOnce(ec, yard.url, 'empty-ready', rate));
+      r.emptyWarm.push(await startOnce(ec, yard.url, 'empty-ready', rate));
+      await ec.close();
+      const ac = await newStartContext('allow');
+      r.appCold.push(await startOnce(ac, app.url, 'velkor-ready', rate));
+      const setup = await ac.newPage();
+      await setup.goto(app.url);
+      await setup.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        if (!navigator.serviceWorker.controller) {
+          await new Promise((res) => navigator.serviceWorker.addEventListener('controllerchange', res, { once: true }));
+        }
+      });
+      await setup.close();
+      r.appWarm.push(await startOnce(ac, app.url, 'velkor-ready', rate));
+      await ac.close();
+    }
   }
-  const m = (key, what) => median(rows[key].map((r) => r[what]));
   const out = {};
-  for (const kind of ['Cold', 'Warm']) {
-    const appMark = m(`app${kind}`, 'mark'), emptyMark = m(`empty${kind}`, 'mark');
-    const appFrame = m(`app${kind}`, 'frame'), emptyFrame = m(`empty${kind}`, 'frame');
-    const ratio = appMark / emptyMark;
-    out[kind.toLowerCase()] = { appMark, emptyMark, appFrame, emptyFrame, ratio, frameRatio: appFrame / emptyFrame };
-    report('start-up', `${kind.toLowerCase()}, first tree presented`, ratio <= 1.5 && appMark < 150,
-      `app ${ms(appMark)}, empty program ${ms(emptyMark)}: ${ratio.toFixed(2)} ×, medians of ${RUNS} (budget 1.5 × and 150 ms)`);
-    report('start-up', `${kind.toLowerCase()}, that frame rendered`, null,
-      `app ${ms(appFrame)}, empty program ${ms(emptyFrame)}: ${(appFrame / emptyFrame).toFixed(2)} ×`);
-    const launchOf = (key) => median(rows[key].map((r) => r.mark - r.runtime));
-    report('start-up', `${kind.toLowerCase()}, the program's own launch`, null,
-      `from the runtime up to the mark: app ${ms(launchOf(`app${kind}`))} (its main), empty program ` +
-      `${ms(launchOf(`empty${kind}`))}; loading before it: app ${ms(m(`app${kind}`, 'runtime'))}, empty program ` +
-      `${ms(m(`empty${kind}`, 'runtime'))}`);
+  for (const rate of RATES) {
+    const r = rows[rate];
+    for (const kind of ['Cold', 'Warm']) {
+      const k = kind.toLowerCase();
+      const appRuns = r[`app${kind}`], emptyRuns = r[`empty${kind}`];
+      const appFrame = spread(appRuns.map((x) => x.frame)), emptyFrame = spread(emptyRuns.map((x) => x.frame));
+      const ratios = spread(appRuns.map((x, i) => x.frame / emptyRuns[i].frame));
+      const ratio = appFrame.median / emptyFrame.median;
+      const target = TARGETS[k][rate];
+      const launch = spread(appRuns.map((x) => x.mark - x.runtime));
+      const loading = spread(appRuns.map((x) => x.runtime)), emptyLoading = spread(emptyRuns.map((x) => x.runtime));
+      const emptyLaunch = spread(emptyRuns.map((x) => x.mark - x.runtime));
+      out[`${k}@${rate}`] = { appFrame, emptyFrame, ratio, ratios, launch, loading, emptyLoading, emptyLaunch };
+      report('start-up', `${k}, ${rate} × CPU, to the end of the first frame`, target ? ratio <= target : null,
+        `app ${range(appFrame)} ms, empty program ${range(emptyFrame)} ms: ${ratio.toFixed(2)} × ` +
+        `(run by run ${range(ratios, (v) => v.toFixed(2))} ×); its main ${range(launch)} ms against ${range(emptyLaunch)} ms, ` +
+        `loading before it ${range(loading)} ms against ${range(emptyLoading)} ms; medians (middle half) of ${RUNS}` +
+        (target ? ` (budget ≤ ${target} ×)` : ''));
+    }
   }
   figures.startup = out;
+}
+
+// The first opening of each screen, in a page that has just started (the screens made ahead in
+// idle time, or not yet), at 1 × and 4 × CPU: frames later than one vsync, and the longest.
+async function openings() {
+  const screens = [['Instructions', 'btnInstructions'], ['Settings', 'btnSettings'], ['About', 'btnAbout']];
+  const out = [];
+  for (const rate of [1, 4]) {
+    for (const [name, entry] of screens) {
+      const runs = [];
+      for (let i = 0; i < Math.max(3, Math.ceil(RUNS / 3)); i++) {
+        const { page, cdp, context } = await phone(browser);
+        await page.addInitScript(frameRecorder);
+        await enableSensors(cdp, page, app.url);
+        if (rate > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+        await page.goto(`${app.url}?nosw`);
+        await page.waitForSelector('html[data-ready="1"]');
+        await settle(page, 2500);
+        // As a performer would: the screens made ahead by then (a page without that goes on).
+        await page.waitForSelector('html[data-prepared="1"]', { timeout: 20000 }).catch(() => {});
+        const menu = await scenario(page, cdp, 'menu opens', () => tap(page, 'btnMenu'), 1000);
+        const open = await scenario(page, cdp, `${name} opens`, () => tap(page, entry), 1000);
+        runs.push({ menu, open });
+        await context.close();
+      }
+      const late = runs.map((r) => r.open.late), longest = runs.map((r) => r.open.longest);
+      const menuLate = runs.map((r) => r.menu.late);
+      const row = { rate, name, late: Math.max(...late), longest: Math.max(...longest), menuLate: Math.max(...menuLate),
+        menuLongest: Math.max(...runs.map((r) => r.menu.longest)) };
+      out.push(row);
+      const ok = rate === 1 ? row.late === 0 : row.late <= 1 && row.longest <= 50;
+      report('first opening', `${name}, ${rate} × CPU`, ok,
+        `late frames ${late.join(', ')} over ${runs.length} first openings, longest ${longest.map((x) => x.toFixed(1)).join(', ')} ms; ` +
+        `the menu before it: late ${menuLate.join(', ')}, longest ${ms(row.menuLongest)} ` +
+        `(budget ${rate === 1 ? 'no late frame' : 'at most one late frame, none over 50 ms'})`);
+    }
+  }
+  figures.openings = out;
 }
 
 // ---- transfer ---------------------------------------------------------------------------------
@@ -690,7 +752,7 @@ async function memory() {
 }
 
 // ---- run --------------------------------------------------------------------------------------
-const sections = { startup, transfer, smoothness, idle, input, memory };
+const sections = { startup, openings, transfer, smoothness, idle, input, memory };
 for (const name of ONLY) {
   if (!sections[name]) throw new Error(`unknown section ${name}; sections: ${Object.keys(sections).join(', ')}`);
   await sections[name]();
@@ -702,7 +764,7 @@ yard.stop();
 if (WRITE || OUT) {
   const date = new Date().toISOString().slice(0, 10);
   const cpu = os.cpus()[0]?.model?.trim() ?? 'unknown CPU';
-  const names = { 'start-up': 'Start-up', transfer: 'Transfer', smoothness: 'Smoothness', idle: 'Idle', input: 'Input', memory: 'Memory' };
+  const names = { 'start-up': 'Start-up', 'first opening': 'First opening of each screen', transfer: 'Transfer', smoothness: 'Smoothness', idle: 'Idle', input: 'Input', memory: 'Memory' };
   const lines = [
     '# Browser benchmark: the latest figures', '',
     `Measured by \`node e2e/bench.mjs --write\` (after \`web/build.sh\`) on ${date}, on ${os.cpus().length} cores ` +

@@ -116,7 +116,8 @@ export async function boxOf(page, id) {
       const s = getComputedStyle(el);
       let visible = r.width > 0 && r.height > 0 && s.display !== 'none';
       for (let e = el; visible && e; e = e.parentElement) {
-        if (getComputedStyle(e).display === 'none' || parseFloat(getComputedStyle(e).opacity) < 0.01) visible = false;
+        const cs = getComputedStyle(e);
+        if (cs.display === 'none' || cs.visibility === 'hidden' || parseFloat(cs.opacity) < 0.01) visible = false;
       }
       if (visible) return { x: r.x, y: r.y, width: r.width, height: r.height };
     }

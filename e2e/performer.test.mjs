@@ -3,8 +3,11 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
+import { brightest } from './pixels.mjs';
+
 import {
-  boxOf, dimOpacity, enableSensors, imageOf, launch, move, open, phone, shot, sleep, startServer, tap, tapAt, textOf, until,
+  ANDROID_UA, addPlatformAuthenticator, boxOf, dimOpacity, enableSensors, imageOf, launch, move, open, phone, shot, sleep, startServer, tap,
+  tapAt, textOf, until,
 } from './lib.mjs';
 
 let server, browser;
@@ -199,4 +202,148 @@ test('a reload during a performance opens dark, into a new performance; after th
   assert.equal((await drawAlpha(page)) ?? 0, 0, 'no performance view (a transparent view may not be drawn at all)');
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+/** The model state the page was given for a view: enabled, and its text. */
+const stateOf = (page, id) => page.evaluate((name) => {
+  const el = [...document.querySelectorAll(`[data-id="${name}"]`)].pop();
+  return el && el.vk ? { enabled: el.vk.s.en !== false && el.vk.s.en !== 0, text: el.textContent } : null;
+}, id);
+
+async function openSubMenu(page, entry) {
+  await tap(page, 'btnMenu');
+  await sleep(1300);
+  await tap(page, entry);
+  await sleep(1300);
+}
+
+test('Instructions on a browser tell of the finger movement, with its pictures', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await enableSensors(cdp, page, server.url);
+  await open(page, server.url);
+  await sleep(1200);
+  await openSubMenu(page, 'btnInstructions');
+  assert.match(await textOf(page, 'lblTutorial4'), /^Prompt your audience .* make a quick pan gesture on the screen\./);
+  assert.match(await textOf(page, 'lblTutorial9'), /even more powerful by enabling/);
+  assert.equal(await imageOf(page, 'imgTutorial4'), 'Tutorial_4b');
+  assert.equal(await imageOf(page, 'imgTutorial9'), 'Tutorial_9b');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('Settings: what this browser cannot do stands disabled with its reason; the stored values stay', async (t) => {
+  const cases = [
+    { name: 'no vibration, no platform authenticator', vibrate: false, authenticator: false },
+    { name: 'vibration and a platform authenticator', vibrate: true, authenticator: true },
+  ];
+  for (const c of cases) {
+    await t.test(c.name, async () => {
+      const { page, cdp, errors, context } = await phone(browser);
+      if (!c.vibrate) await page.addInitScript(() => { delete Navigator.prototype.vibrate; });
+      if (c.authenticator) await addPlatformAuthenticator(cdp);
+      await enableSensors(cdp, page, server.url);
+      await page.evaluate(() => {
+        localStorage.setItem('velkor.enableZeroTouch', 'b:1');
+        localStorage.setItem('velkor.enableTapticNotification', 'b:1');
+      });
+      await open(page, server.url);
+      await sleep(1200);
+      await openSubMenu(page, 'btnSettings');
+      if (c.authenticator) await sleep(500);
+      await shot(page, `42-settings-${c.vibrate ? 'able' : 'unable'}`);
+      const taptic = await stateOf(page, 'swTapticNotification');
+      const protection = await stateOf(page, 'swProtection');
+      assert.equal(taptic.enabled, c.vibrate);
+      assert.equal(protection.enabled, c.authenticator);
+      assert.equal(await textOf(page, 'lblHintTapticNotification'),
+        c.vibrate ? 'A short vibration at the moment the card locks.' : 'No vibration on this device.');
+      assert.equal((await textOf(page, 'lblHintProtection')) === 'No device lock available here.', !c.authenticator);
+      // A tap on a disabled switch changes nothing.
+      await tap(page, 'swTapticNotification');
+      await sleep(300);
+      assert.equal(await page.evaluate(() => localStorage.getItem('velkor.enableTapticNotification')), c.vibrate ? 'b:0' : 'b:1');
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
+});
+
+test('at every size the performance is black until the reveal, the revealed card is whole, and the way out comes back', async (t) => {
+  const sizes = [
+    { name: '320x568', width: 320, height: 568, touch: true },
+    { name: '390x844', width: 390, height: 844, touch: true },
+    { name: '430x932', width: 430, height: 932, touch: true },
+    { name: 'desktop', width: 1280, height: 800, touch: false },
+  ];
+  for (const size of sizes) {
+    await t.test(size.name, async () => {
+      const context = await browser.newContext({
+        viewport: { width: size.width, height: size.height }, deviceScaleFactor: size.touch ? 2 : 1,
+        hasTouch: size.touch, isMobile: size.touch, userAgent: size.touch ? ANDROID_UA : undefined, serviceWorkers: 'block',
+      });
+      await context.grantPermissions(['accelerometer', 'gyroscope', 'magnetometer']);
+      const page = await context.newPage();
+      const errors = [];
+      page.on('pageerror', (e) => errors.push(e.message));
+      const cdp = await context.newCDPSession(page);
+      if (size.touch) await enableSensors(cdp, page, server.url);
+      await open(page, server.url);
+      await sleep(2000);
+      const name = (what) => `50-${size.name}-${what}`;
+      await shot(page, name('main'));
+      const stage = await page.evaluate(() => {
+        const r = document.getElementById('vk-stage').getBoundingClientRect();
+        return { x: r.x, y: r.y, width: r.width, height: r.height };
+      });
+      const press = async (x, y) => {
+        if (size.touch) await tapAt(page, x, y);
+        else await page.mouse.click(x, y);
+      };
+      const start = await boxOf(page, 'btnStart');
+      await press(start.x + start.width / 2, start.y + start.height / 2);
+      await until(page, () => parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity) === 1);
+      await sleep(1200);
+      // What is drawn under the brightness layer: black, pad or not (the pad is the desktop's rehearsal tool).
+      await page.evaluate(() => {
+        document.getElementById('vk-dim').style.visibility = 'hidden';
+        const pad = document.getElementById('vk-pad');
+        if (pad) pad.style.visibility = 'hidden';
+      });
+      const dark = await page.screenshot();
+      await page.evaluate(() => {
+        document.getElementById('vk-dim').style.visibility = '';
+        const pad = document.getElementById('vk-pad');
+        if (pad) pad.style.visibility = '';
+      });
+      assert.equal(brightest(dark), 0, 'the performance screen is black');
+      await shot(page, name('performance'));
+      // The finger movement starts it, a touch reveals.
+      const cx = stage.x + stage.width / 2, cy = stage.y + stage.height / 2;
+      if (size.touch) {
+        await move(cdp, [cx - 60, cy - 100], [cx + 40, cy]);
+      } else {
+        await page.mouse.move(cx - 60, cy - 100);
+        await page.mouse.down();
+        await page.mouse.move(cx + 40, cy, { steps: 8 });
+        await page.mouse.up();
+      }
+      await sleep(1500);
+      await press(cx, cy);
+      await sleep(4000);
+      await shot(page, name('revealed'));
+      const card = await boxOf(page, 'imgTheImage');
+      assert.ok(card.x >= stage.x && card.x + card.width <= stage.x + stage.width + 0.5,
+        `the card is whole: ${JSON.stringify(card)} in ${JSON.stringify(stage)}`);
+      const expected = Math.min(0.7, (stage.width - 16) / 508) * 508;
+      assert.ok(Math.abs(card.width - expected) < 1, `card width ${card.width}, expected ${expected}`);
+
+      await page.keyboard.press('Escape');
+      await until(page, () => parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity) === 0);
+      await sleep(1500);
+      await shot(page, name('after-the-way-out'));
+      assert.equal(await textOf(page, 'btnStart'), 'START');
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
 });

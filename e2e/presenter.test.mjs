@@ -1,6 +1,6 @@
-// How the page draws the model cheaply: elements only for what can be seen, one animation per
-// property, the compass read only while a performance follows
-// it.
+// How the page draws the model cheaply: the first tree holds what can be seen, the rest is made
+// ahead in idle time; one animation per property; the compass read only while a performance
+// follows it.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -12,23 +12,42 @@ after(async () => { await browser?.close(); server?.stop(); });
 
 const has = (page, id) => page.evaluate((name) => document.querySelectorAll(`[data-id="${name}"]`).length > 0, id);
 
-test('views that cannot be seen get their elements when they can, and keep them', async () => {
+test('the screens not open are made ahead after the first frame, unseen, and opened as they are', async () => {
   const { page, cdp, errors, context } = await phone(browser);
+  await page.addInitScript(() => {
+    const mark = performance.mark.bind(performance);
+    performance.mark = (name, ...rest) => {
+      // When the first tree is on the page: what of the hidden screens is there.
+      if (name === 'velkor-ready') window.__atLaunch = document.querySelectorAll('#vk-stage .v').length;
+      return mark(name, ...rest);
+    };
+  });
   await enableSensors(cdp, page, server.url);
   await open(page, `${server.url}?nosw`);
-  await sleep(2500);
-  // Settings and About are built at launch, transparent and moved out: nothing of them is drawn.
-  for (const id of ['swZeroTouch', 'sldCardLockingDelay', 'lblVersion', 'btnEmail']) {
-    assert.equal(await has(page, id), false, `${id} has no element at launch`);
-  }
-  const atLaunch = await page.evaluate(() => document.querySelectorAll('#vk-stage .v').length);
+  const hidden = ['swZeroTouch', 'sldCardLockingDelay', 'lblVersion', 'btnEmail'];
+  await page.waitForSelector('html[data-prepared="1"]', { timeout: 15000 });
+  const ahead = await page.evaluate((ids) => ids.map((id) => {
+    const el = document.querySelector(`[data-id="${id}"]`);
+    if (!el) return [id, 'none'];
+    el.__madeAhead = true;
+    let unseen = false;
+    for (let e = el; e && e.id !== 'vk-stage'; e = e.parentElement) {
+      const cs = getComputedStyle(e);
+      if (parseFloat(cs.opacity) === 0 || cs.display === 'none' || cs.visibility === 'hidden') unseen = true;
+    }
+    return [id, unseen ? 'unseen' : 'shown'];
+  }), hidden);
+  assert.deepEqual(ahead, hidden.map((id) => [id, 'unseen']), 'made ahead, unseen');
+  const [atLaunch, prepared] = await page.evaluate(() => [window.__atLaunch, document.querySelectorAll('#vk-stage .v').length]);
+  assert.ok(atLaunch < prepared / 2, `${atLaunch} elements with the first tree, ${prepared} once made ahead`);
+  await sleep(2500);  // the entrance over
+
   await tap(page, 'btnMenu');
   await sleep(1500);
   await tap(page, 'btnSettings');
   await sleep(1500);
-  assert.equal(await has(page, 'swZeroTouch'), true, 'the Settings page is drawn once it comes in');
-  const inSettings = await page.evaluate(() => document.querySelectorAll('#vk-stage .v').length);
-  assert.ok(inSettings > atLaunch, `${atLaunch} elements at launch, ${inSettings} in Settings`);
+  assert.equal(await page.evaluate(() => document.querySelector('[data-id="swZeroTouch"]').__madeAhead), true,
+    'Settings opens with the elements made ahead');
   await tap(page, 'btnMenu');
   await sleep(1500);
   assert.equal(await has(page, 'swZeroTouch'), true, 'the element stays once made');

@@ -346,7 +346,9 @@ test('the feedback mail decodes back exactly through a URL parser, whatever the 
       assert.equal(url.hash, '');
       assert.equal(decodeURIComponent(url.pathname), CONFIG.feedback, 'the one configured recipient');
       assert.deepEqual([...url.searchParams.keys()], ['subject', 'body']);
-      const body = crlf(`\n\n\n\n App Version: ${version}\n iOS Version: ${c.system}\n Device Type: ${c.device}`);
+      // The system's own name leads its line: Android's, iOS's, or the desktop's.
+      const name = c.ua.includes('Android') ? 'Android' : c.ua.includes('iPhone') ? 'iOS' : 'Desktop';
+      const body = crlf(`\n\n\n\n App Version: ${version}\n ${name} Version: ${c.system}\n Device Type: ${c.device}`);
       assert.equal(url.searchParams.get('subject'), 'Velkor , Feedback');
       assert.equal(url.searchParams.get('body'), body);
       // As a mail program reads the link (RFC 6068: "+" is a plus): the same fields.
@@ -370,6 +372,13 @@ test('the served site names no address but the configured placeholders, and no p
   let files = 0;
   for (const f of list(copy.dir)) {
     if (/\.(br|gz|png)$/.test(f) || f === 'csp-probe.js') continue;
+    if (f === 'fonts/LICENSE.txt') {
+      // The typeface's licence, which must travel with it, names its authors' addresses: it is
+      // the package's own text, word for word.
+      const licence = fs.readFileSync(path.join(root, 'web', 'node_modules', '@fontsource', 'jost', 'LICENSE'));
+      assert.ok(fs.readFileSync(path.join(copy.dir, f)).equals(licence), 'the licence is the package\'s, unchanged');
+      continue;
+    }
     files++;
     const text = fs.readFileSync(path.join(copy.dir, f)).toString('latin1');
     for (const m of text.matchAll(/[a-z][a-z0-9+.-]*:\/\/[^\s"'<>()\\\x00-\x1f]+/gi)) {

@@ -84,7 +84,7 @@ test('the feedback mail is a mailto: link with every field encoded', async () =>
   }));
   assert.deepEqual(Object.keys(fields), ['subject', 'body']);
   assert.equal(fields.subject, 'Velkor , Feedback');
-  assert.equal(fields.body, '\r\n\r\n\r\n\r\n App Version: 1.0\r\n iOS Version: 14\r\n Device Type: Pixel 8');
+  assert.equal(fields.body, '\r\n\r\n\r\n\r\n App Version: 1.0\r\n Android Version: 14\r\n Device Type: Pixel 8', 'an Android phone names its system');
   assert.deepEqual(errors, []);
   await context.close();
 });

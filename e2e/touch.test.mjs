@@ -4,7 +4,10 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { boxOf, enableSensors, launch, open, phone, shot, sleep, startServer, tap } from './lib.mjs';
+import {
+  boxOf, enableSensors, imageOf, launch, move, open, phone, setHeading, setTilt, shot, sleep, startServer, tap, tapAt, until,
+} from './lib.mjs';
+import { brightest } from './pixels.mjs';
 
 let server, browser;
 before(async () => { server = await startServer(); browser = await launch(); });
@@ -168,4 +171,42 @@ test('the stage follows the viewport: a rotated phone and a resized desktop wind
     assert.deepEqual(errors, []);
     await context.close();
   }
+});
+
+test('a phone turned on its side mid-performance still performs: the trigger and the reveal land on the scaled stage', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await enableSensors(cdp, page, server.url);
+  await setTilt(cdp, 0.3, -0.2);
+  await setHeading(cdp, 100);
+  await open(page, server.url);
+  await sleep(2500);
+  await tap(page, 'btnStart');
+  await sleep(2000);
+  await page.setViewportSize({ width: 844, height: 390 });
+  await sleep(600);
+  const r = await page.evaluate(() => {
+    const b = document.getElementById('vk-stage').getBoundingClientRect();
+    return { x: b.x, y: b.y, w: b.width, h: b.height };
+  });
+  const at = (fx, fy) => [r.x + r.w * fx, r.y + r.h * fy];
+  await move(cdp, at(0.25, 0.35), at(0.5, 0.5));  // the trigger
+  await setHeading(cdp, 160);  // clubs
+  await sleep(2200);
+  const [x, y] = at(0.5, 0.6);
+  await tapAt(page, x, y);  // the reveal
+  await until(page, () => {
+    const el = [...document.querySelectorAll('[data-id="imgTheImage"]')].pop();
+    return el && el.getAttribute('data-image');
+  });
+  assert.equal(await imageOf(page, 'imgTheImage'), 'king_of_clubs');
+  await sleep(5500);
+  await shot(page, '44-revealed-on-its-side');
+  // Beside the card the screen is black to the stage's edges and beyond: nothing of what the
+  // stage clips away shows at its scaled edges.
+  for (const x of [r.x, r.x + r.w]) {
+    const strip = await page.screenshot({ clip: { x: Math.max(0, x - 4), y: 0, width: 8, height: 390 } });
+    assert.ok(brightest(strip) <= 8, `black at the stage's edge x=${x} (${brightest(strip)})`);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
 });

@@ -83,13 +83,16 @@ class SettingsRows {
     SettingsRows(platform::ScrollView& page, double width) : page_(page), width_(width) {}
 
     platform::Switch* switchRow(const char* caption, const char* hint, const char* switchId,
-                                platform::Label** captionOut = nullptr, const char* captionId = nullptr) {
+                                platform::Label** captionOut = nullptr, const char* captionId = nullptr,
+                                platform::Label** hintOut = nullptr, const char* hintId = nullptr) {
         const double textWidth = std::max(0.0, width_ - 2 * kMargin - kSwitchWidth - 12);
         platform::Label* title = addLabel(page_, {kMargin, y_, textWidth, 24}, caption, medium(17), kText,
                                           platform::TextAlignment::Left, captionId);
         if (captionOut != nullptr) *captionOut = title;
         const double hintHeight = textHeight(hint, medium(12), textWidth);
-        addLabel(page_, {kMargin, y_ + 26, textWidth, hintHeight}, hint, medium(12), kHint);
+        platform::Label* hintLabel = addLabel(page_, {kMargin, y_ + 26, textWidth, hintHeight}, hint, medium(12),
+                                              kHint, platform::TextAlignment::Left, hintId);
+        if (hintOut != nullptr) *hintOut = hintLabel;
         const double rowHeight = std::max(26 + hintHeight, kSwitchHeight);
 
         auto sw = std::make_shared<platform::Switch>();
@@ -130,6 +133,23 @@ class SettingsRows {
         return out;
     }
 
+    /// A full-width row that opens another panel: a caption, a hint and an arrow.
+    platform::Button* linkRow(const char* caption, const char* hint, const char* identifier) {
+        const double fullWidth = std::max(0.0, width_ - 2 * kMargin);
+        const double hintHeight = textHeight(hint, medium(12), fullWidth - 24);
+        const double rowHeight = 26 + hintHeight;
+        auto button = std::make_shared<platform::Button>();
+        button->setFrame({kMargin, y_, fullWidth, rowHeight});
+        platform::Button* result = addTo(page_, std::move(button), identifier);
+        addLabel(*result, {0, 0, fullWidth - 24, 24}, caption, bold(17), kOrange)->setUserInteractionEnabled(false);
+        addLabel(*result, {0, 26, fullWidth - 24, hintHeight}, hint, medium(12), kHint)->setUserInteractionEnabled(false);
+        addLabel(*result, {fullWidth - 20, (rowHeight - 24) / 2, 20, 24}, ">", bold(17), kOrange,
+                 platform::TextAlignment::Right)
+            ->setUserInteractionEnabled(false);
+        endRow(rowHeight);
+        return result;
+    }
+
     double contentHeight() const { return y_; }
 
   private:
@@ -146,6 +166,8 @@ class SettingsRows {
 
 void buildSettingsPage(TutorialLayout& layout, platform::ScrollView& page, double width, double height) {
     SettingsRows rows(page, width);
+    layout.btnPreShowCheck = rows.linkRow("PRE-SHOW CHECK", "Sensors, trigger, screen and storage of this phone; and the trainer.",
+                                          "btnPreShowCheck");
     layout.swZeroTouch = rows.switchRow(
         "Zero Touch", "Velkor locks onto the card by itself: no tap reveals it.", "swZeroTouch");
 
@@ -163,9 +185,9 @@ void buildSettingsPage(TutorialLayout& layout, platform::ScrollView& page, doubl
     layout.lblTextCardLockingDelay = locking.caption;
     layout.lblValueCardLockingDelay = locking.value;
 
-    layout.swTapticNotification = rows.switchRow(
-        "Taptic Notification", "A short vibration at the moment the card locks.", "swTapticNotification",
-        &layout.lblTextCardTapticNotification, "lblTextCardTapticNotification");
+    layout.swTapticNotification =
+        rows.switchRow("Taptic Notification", kTapticHint, "swTapticNotification", &layout.lblTextCardTapticNotification,
+                       "lblTextCardTapticNotification", &layout.lblHintTapticNotification, "lblHintTapticNotification");
 
     const auto sensitivity = rows.sliderRow(
         "Suit Sensitivity",
@@ -180,9 +202,8 @@ void buildSettingsPage(TutorialLayout& layout, platform::ScrollView& page, doubl
     layout.swRealReveal = rows.switchRow(
         "Real Card Revelation", "After the reveal, one more trigger turns the card into one you can move.",
         "swRealReveal");
-    layout.swProtection = rows.switchRow(
-        "Secret Protection",
-        "Asks for Face ID, Touch ID or your passcode before Instructions or Settings open.", "swProtection");
+    layout.swProtection = rows.switchRow("Secret Protection", kProtectionHint, "swProtection", &layout.lblTextProtection,
+                                         "lblTextProtection", &layout.lblHintProtection, "lblHintProtection");
 
     page.setContentSize({width, std::max(height, rows.contentHeight() + 8)});
 }
@@ -288,7 +309,9 @@ std::vector<Step> tutorialSteps(TutorialLayout& layout) {
          &layout.imgTutorial9, "imgTutorial9"},
         {"10. Start Again",
          "Shake the phone at any moment to start over: it gives a short buzz, the screen goes dark again and "
-         "Velkor waits for a new trigger, noting the direction afresh when it comes.",
+         "Velkor waits for a new trigger, noting the direction afresh when it comes. To leave the performance "
+         "for the main screen, hold two fingers still on the dark screen for a second and a half; where there "
+         "is a back button or gesture, going back does the same.",
          nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr},
         {"11. Keep It Secret",
          "Turn on Secret Protection in Settings and Velkor asks for your Face ID, Touch ID or passcode "

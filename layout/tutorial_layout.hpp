@@ -11,6 +11,7 @@
 // anything: the controller wires the controls. The outlets are non-owning; `root` owns the tree.
 #include <memory>
 
+#include "platform/button.hpp"
 #include "platform/geometry.hpp"
 #include "platform/image_view.hpp"
 #include "platform/label.hpp"
@@ -21,17 +22,25 @@
 
 namespace velkor {
 
-/// Step 4 of the tutorial on a tablet, where a quick pan on the dark screen is the trigger.
+/// Step 4 of the tutorial on a tablet, or on any device without a proximity sensor, where a quick
+/// pan on the dark screen is the trigger.
 inline constexpr char kTabletStep4Text[] =
-    "Prompt you audience to name or pick a card from a deck of cards and concentrate on their choice. While "
-    "your they are making their choice make a quick pan gesture on the screen. Velkor is now activated!";
+    "Prompt your audience to name or pick a card from a deck of cards and concentrate on their choice. While "
+    "they are making their choice, make a quick pan gesture on the screen. Velkor is now activated!";
 /// Step 9 of the tutorial on a tablet.
 inline constexpr char kTabletStep9Text[] =
-    "You can make Velkor's illusion even more powerfull by enabling the \"Real Card Revelation\" effect in "
+    "You can make Velkor's illusion even more powerful by enabling the \"Real Card Revelation\" effect in "
     "the "
     "\"Settings\" menu. After the spectator's card has been revealed, make a quick pan gesture on the screen "
     "one "
     "more time. The card's background will become white and the card can be moved around!";
+/// What Settings says in place of a control's hint where the device cannot do what it asks.
+inline constexpr char kNoVibrationReason[] = "No vibration on this device.";
+inline constexpr char kNoDeviceLockReason[] = "No device lock available here.";
+/// The hints they stand in for.
+inline constexpr char kTapticHint[] = "A short vibration at the moment the card locks.";
+inline constexpr char kProtectionHint[] =
+    "Asks for Face ID, Touch ID or your passcode before Instructions or Settings open.";
 inline constexpr char kTabletStep4Image[] = "Tutorial_4b";
 inline constexpr char kTabletStep9Image[] = "Tutorial_9b";
 
@@ -44,6 +53,8 @@ class TutorialLayout {
 
     platform::ScrollView* scrollInstructions = nullptr;
     platform::ScrollView* scrollSettings = nullptr;
+    /// The row at the top of the Settings page that opens the pre-show check.
+    platform::Button* btnPreShowCheck = nullptr;
     platform::Switch* swProtection = nullptr;
     platform::Switch* swZeroTouch = nullptr;
     platform::Switch* swTapticNotification = nullptr;
@@ -56,6 +67,9 @@ class TutorialLayout {
     platform::Label* lblTextCardLockingDelay = nullptr;
     platform::Label* lblTextCardValueSensitivity = nullptr;
     platform::Label* lblTextCardTapticNotification = nullptr;
+    platform::Label* lblHintTapticNotification = nullptr;
+    platform::Label* lblTextProtection = nullptr;
+    platform::Label* lblHintProtection = nullptr;
     platform::Label* lblValueCardRevealDelay = nullptr;
     platform::Label* lblValueCardLockingDelay = nullptr;
     platform::Label* lblValueCardValueSensitivity = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// The device: model, system version, and the proximity sensor.
+// The device: model, system name and version, and the proximity sensor.
 //
 // Contract: proximity monitoring can be switched on only where a sensor is present; it reads
 // back off elsewhere. While monitoring is on, each change of the proximity state posts
@@ -21,6 +21,9 @@ public:
 
     const std::string& model() const { return model_; }
     const std::string& systemVersion() const { return systemVersion_; }
+    /// The system's name as people know it ("iOS" unless the backend says otherwise).
+    const std::string& systemName() const { return systemName_; }
+    void setSystemName(std::string name) { systemName_ = std::move(name); }
     bool hasProximitySensor() const { return hasSensor_; }
 
     bool isProximityMonitoringEnabled() const { return monitoring_; }
@@ -35,6 +38,7 @@ private:
     NotificationCenter& center_;
     std::string model_;
     std::string systemVersion_;
+    std::string systemName_ = "iOS";
     bool hasSensor_;
     bool monitoring_ = false;
     bool covered_ = false;

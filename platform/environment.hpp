@@ -9,6 +9,7 @@
 #include "platform/key_value_store.hpp"
 #include "platform/mail_compose_view_controller.hpp"
 #include "platform/notification_center.hpp"
+#include "platform/readiness.hpp"
 #include "platform/run_loop.hpp"
 #include "platform/screen.hpp"
 #include "platform/sensor_hub.hpp"
@@ -30,6 +31,7 @@ struct Environment {
     MailService& mail;
     KeyValueStore& store;
     const Bundle& bundle;
+    Readiness& readiness;
 };
 
 }  // namespace platform

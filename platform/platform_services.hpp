@@ -22,6 +22,7 @@
 #include "platform/key_value_store.hpp"
 #include "platform/mail_compose_view_controller.hpp"
 #include "platform/notification_center.hpp"
+#include "platform/readiness.hpp"
 #include "platform/run_loop.hpp"
 #include "platform/screen.hpp"
 #include "platform/sensor_hub.hpp"
@@ -62,6 +63,8 @@ class PlatformServices {
     SensorHub sensors;
     SystemSound sound;
     Bundle bundle;
+    /// Its request sink is the backend's to set (the sim answers, the web asks the page).
+    Readiness readiness{notifications};
 };
 
 }  // namespace platform

@@ -12,9 +12,14 @@ public:
         if (sink_) sink_(soundId);
     }
     void setSink(Sink sink) { sink_ = std::move(sink); }
+    /// Whether the device can give the haptic signals at all (a browser without vibration
+    /// cannot; play() then does nothing you can feel). True unless the backend says otherwise.
+    bool canVibrate() const { return vibrates_; }
+    void setCanVibrate(bool vibrates) { vibrates_ = vibrates; }
 
 private:
     Sink sink_;
+    bool vibrates_ = true;
 };
 
 }  // namespace platform

@@ -17,9 +17,8 @@ inline constexpr char kAbout[] = "About";
 inline constexpr char kQuorvane[] = "Quorvane";
 /// Closes whichever sub-menu is open; every hosted controller hides its elements.
 inline constexpr char kHideElements[] = "HideElements";
-
-/// Posted by the device (as sender) each time its proximity state changes while
-/// proximity monitoring is on.
-inline constexpr char kProximityStateDidChange[] = "UIDeviceProximityStateDidChangeNotification";
+/// Opens the pre-show check over the Settings page; posted by the Settings page's row, with the
+/// tutorial controller as its sender.
+inline constexpr char kPreShowCheck[] = "PreShowCheck";
 
 }  // namespace velkor::notifications

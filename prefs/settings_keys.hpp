@@ -1,14 +1,12 @@
 #pragma once
 // The names of the eleven settings. They are the only persistent state of the app.
 //
-// Contract: each key is written with one kind only and always read with that kind:
-//   booleans  kEnableZeroTouch, kEnablePracticeMode, kEnableTapticNotification,
-//             kEnableRealReveal, kSecretProtection
-//   floats    kCardRevealingDelay (s), kCardLockingDelay (s), kCardValueSensitivity (degrees),
-//             kOBrightness, kCBrightness (0.0 to 1.0)
-//   integer   kLaunchCount
+// Contract: each key is written with one kind only and always read with that kind, the kind
+// kSettings gives it: the delays (s), the sensitivity (degrees) and the two brightnesses (0.0 to
+// 1.0) are floats, the launch count an integer, the switches booleans.
 // Names are case-sensitive and must be used exactly as given here.
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace velkor::keys {
@@ -27,11 +25,42 @@ inline constexpr char kOBrightness[] = "obrightness";
 /// The brightness the performance wants the screen to have.
 inline constexpr char kCBrightness[] = "cbrightness";
 
-/// Every key, for tools that list or print the store.
-inline constexpr std::array<std::string_view, 11> kAll = {
-    kEnableZeroTouch,    kEnablePracticeMode, kEnableTapticNotification, kEnableRealReveal, kSecretProtection,
-    kCardRevealingDelay, kCardLockingDelay,   kCardValueSensitivity,     kLaunchCount,      kOBrightness,
-    kCBrightness,
+/// The kind each key is written and read with.
+enum class Kind { Bool, Float, Integer };
+
+struct Setting {
+    std::string_view name;
+    Kind kind;
 };
+
+/// Every key with its kind: the one table tools use to list, print and set the store.
+inline constexpr std::array<Setting, 11> kSettings = {{
+    {kEnableZeroTouch, Kind::Bool},
+    {kEnablePracticeMode, Kind::Bool},
+    {kEnableTapticNotification, Kind::Bool},
+    {kEnableRealReveal, Kind::Bool},
+    {kSecretProtection, Kind::Bool},
+    {kCardRevealingDelay, Kind::Float},
+    {kCardLockingDelay, Kind::Float},
+    {kCardValueSensitivity, Kind::Float},
+    {kLaunchCount, Kind::Integer},
+    {kOBrightness, Kind::Float},
+    {kCBrightness, Kind::Float},
+}};
+
+/// Every key, in the table's order.
+inline constexpr std::array<std::string_view, kSettings.size()> kAll = [] {
+    std::array<std::string_view, kSettings.size()> names{};
+    for (std::size_t i = 0; i < kSettings.size(); ++i) names[i] = kSettings[i].name;
+    return names;
+}();
+
+/// The entry of `name` (exactly, case-sensitively), or nullptr for a name that is no key.
+constexpr const Setting* find(std::string_view name) {
+    for (const Setting& setting : kSettings) {
+        if (setting.name == name) return &setting;
+    }
+    return nullptr;
+}
 
 }  // namespace velkor::keys

@@ -54,7 +54,7 @@ AboutViewController::~AboutViewController() = default;
 std::shared_ptr<platform::View> AboutViewController::loadView() {
     layout_ = AboutLayout::build(pageSize_);
 
-    // The buttons' actions, as the interface file connects them.
+    // The buttons' actions: the layout builds the buttons, the controller wires them.
     for (platform::Button* button : layout_.btnS) {
         button->addTarget(lifetime_, platform::ControlEvent::TouchUpInside,
                           [this](platform::Control& sender) { goQuorvane(sender); });
@@ -256,8 +256,9 @@ std::shared_ptr<platform::MailComposeViewController> AboutViewController::mailCr
     const std::string& appVersion = env_.bundle.shortVersion;
     // Plain text, built once: whoever sends it (the mail form, a mailto: link) encodes it.
     const std::string subject = env_.bundle.name + " , Feedback";
-    const std::string body = "\n\n\n\n App Version: " + appVersion + "\n iOS Version: " + systemVersion +
-                             "\n Device Type: " + deviceType;
+    // The system it runs on names its own line ("iOS Version", "Android Version", ...).
+    const std::string body = "\n\n\n\n App Version: " + appVersion + "\n " + env_.device.systemName() +
+                             " Version: " + systemVersion + "\n Device Type: " + deviceType;
     const std::vector<std::string> recipients{links_.settings().feedbackAddress};
 
     mc_ = std::make_shared<platform::MailComposeViewController>();

@@ -1,6 +1,7 @@
 #include "screens/tutorial_view_controller.hpp"
 
 #include "platform/artwork.hpp"
+#include "platform/authenticator.hpp"
 #include "platform/scroll_view.hpp"
 #include "platform/slider.hpp"
 #include "platform/switch_control.hpp"
@@ -16,7 +17,7 @@ TutorialViewController::TutorialViewController(platform::Environment& env, Setti
 std::shared_ptr<platform::View> TutorialViewController::loadView() {
     layout_ = TutorialLayout::build(pageSize_);
 
-    // The controls' actions, as the interface file connects them.
+    // The controls' actions: the layout builds the controls, the controller wires them.
     using Action = void (TutorialViewController::*)(platform::Control&);
     const auto wire = [this](platform::Control* control, Action action) {
         if (control == nullptr) return;
@@ -31,22 +32,31 @@ std::shared_ptr<platform::View> TutorialViewController::loadView() {
     wire(layout_.swTapticNotification, &TutorialViewController::enableTapticNotification);
     wire(layout_.swZeroTouch, &TutorialViewController::enableZeroTouch);
     wire(layout_.swProtection, &TutorialViewController::enableProtection);
+    layout_.btnPreShowCheck->addTarget(lifetime_, platform::ControlEvent::TouchUpInside, [this](platform::Control&) {
+        env_.notifications.post(notifications::kPreShowCheck, this);
+    });
     return layout_.root;
 }
 
 void TutorialViewController::viewDidLoad() {
     platform::ViewControllerBase::viewDidLoad();
 
-    // A tablet has no taptic engine, and finger movement replaces the proximity sensor there, so
-    // the two steps of the tutorial that name the trigger tell of the pan gesture instead.
-    if (env_.device.model() == "iPad") {
-        device_ = DeviceKind::Tablet;
-        layout_.swTapticNotification->setEnabled(false);
-        layout_.lblTextCardTapticNotification->setEnabled(false);
+    // A tablet has no taptic engine. Where there is no proximity sensor (a tablet, a browser),
+    // finger movement is the trigger, so the two steps of the tutorial that name the trigger
+    // tell of the pan gesture instead.
+    if (env_.device.model() == "iPad") device_ = DeviceKind::Tablet;
+    if (device_ == DeviceKind::Tablet || !env_.device.hasProximitySensor()) {
         layout_.lblTutorial4->setText(kTabletStep4Text);
         layout_.lblTutorial9->setText(kTabletStep9Text);
         layout_.imgTutorial4->setImage(platform::imageNamed(kTabletStep4Image));
         layout_.imgTutorial9->setImage(platform::imageNamed(kTabletStep9Image));
+    }
+    haptics_ = device_ != DeviceKind::Tablet && env_.sound.canVibrate();
+    if (!haptics_) {
+        layout_.swTapticNotification->setEnabled(false);
+        layout_.lblTextCardTapticNotification->setEnabled(false);
+        // A phone that cannot vibrate says why (a tablet's switch has always stood disabled).
+        if (device_ != DeviceKind::Tablet) layout_.lblHintTapticNotification->setText(kNoVibrationReason);
     }
 
     for (const char* name : {notifications::kInstructions, notifications::kSettings,
@@ -83,6 +93,7 @@ void TutorialViewController::receiveNotification(const platform::Notification& n
     } else if (name == notifications::kInstructions) {
         layout_.scrollInstructions->setAlpha(1.0);
     } else if (name == notifications::kSettings) {
+        showProtectionAvailability();
         layout_.scrollSettings->setAlpha(1.0);
     } else if (name == notifications::kHideElements) {
         layout_.scrollInstructions->setAlpha(0.0);
@@ -127,7 +138,6 @@ void TutorialViewController::enableProtection(platform::Control& sender) {
 
 void TutorialViewController::applyDependencyRule(ZeroTouch zeroTouch) {
     const bool on = zeroTouch == ZeroTouch::On;
-    const bool tablet = device_ == DeviceKind::Tablet;
 
     layout_.sldCardRevealDelay->setEnabled(on);
     layout_.lblTextCardRevealDelay->setEnabled(on);
@@ -139,11 +149,21 @@ void TutorialViewController::applyDependencyRule(ZeroTouch zeroTouch) {
     layout_.lblValueCardLockingDelay->setEnabled(on);
     layout_.sldCardLockingDelay->setSelected(on);
 
-    // On a tablet the taptic group stays disabled from the load whatever zero touch does.
-    if (on && tablet) return;
-    const bool taptic = on && !tablet;
+    // Where the taptic group cannot work it stays disabled from the load whatever zero touch does.
+    if (on && !haptics_) return;
+    const bool taptic = on && haptics_;
     layout_.swTapticNotification->setEnabled(taptic);
     layout_.lblTextCardTapticNotification->setEnabled(taptic);
+}
+
+void TutorialViewController::showProtectionAvailability() {
+    std::optional<platform::AuthError> error;
+    const std::shared_ptr<platform::AuthContext> context = env_.authenticator.makeContext();
+    const bool available =
+        context && context->canEvaluatePolicy(platform::AuthPolicy::DeviceOwnerAuthentication, &error) && !error;
+    layout_.swProtection->setEnabled(available);
+    layout_.lblTextProtection->setEnabled(available);
+    layout_.lblHintProtection->setText(available ? kProtectionHint : kNoDeviceLockReason);
 }
 
 void TutorialViewController::sliderStep(platform::Control& sender, const SliderTable& table,

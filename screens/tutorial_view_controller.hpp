@@ -49,6 +49,7 @@ class TutorialViewController : public platform::ViewControllerBase {
     // Outlets (valid once the view is loaded).
     platform::ScrollView* scrollInstructions() const { return layout_.scrollInstructions; }
     platform::ScrollView* scrollSettings() const { return layout_.scrollSettings; }
+    platform::Button* btnPreShowCheck() const { return layout_.btnPreShowCheck; }
     platform::Switch* swProtection() const { return layout_.swProtection; }
     platform::Switch* swZeroTouch() const { return layout_.swZeroTouch; }
     platform::Switch* swTapticNotification() const { return layout_.swTapticNotification; }
@@ -64,6 +65,9 @@ class TutorialViewController : public platform::ViewControllerBase {
     platform::Label* lblValueCardRevealDelay() const { return layout_.lblValueCardRevealDelay; }
     platform::Label* lblValueCardLockingDelay() const { return layout_.lblValueCardLockingDelay; }
     platform::Label* lblValueCardValueSensitivity() const { return layout_.lblValueCardValueSensitivity; }
+    platform::Label* lblHintTapticNotification() const { return layout_.lblHintTapticNotification; }
+    platform::Label* lblTextProtection() const { return layout_.lblTextProtection; }
+    platform::Label* lblHintProtection() const { return layout_.lblHintProtection; }
     platform::Label* lblTutorial4() const { return layout_.lblTutorial4; }
     platform::Label* lblTutorial9() const { return layout_.lblTutorial9; }
     platform::ImageView* imgTutorial4() const { return layout_.imgTutorial4; }
@@ -77,6 +81,9 @@ class TutorialViewController : public platform::ViewControllerBase {
     enum class ZeroTouch { Off, On };
 
     void applyDependencyRule(ZeroTouch zeroTouch);
+    /// Secret Protection disabled, its hint replaced by the reason, where no device lock can be
+    /// asked for; enabled with its hint otherwise. The stored value is left as it is.
+    void showProtectionAvailability();
     /// Slider to store: snaps the slider and, for a position in the table, shows and stores it.
     void sliderStep(platform::Control& sender, const SliderTable& table, platform::Label* valueLabel);
     /// Store to slider: shows the stored value's position without rewriting the store.
@@ -88,6 +95,8 @@ class TutorialViewController : public platform::ViewControllerBase {
     platform::Size pageSize_;
     TutorialLayout layout_;
     DeviceKind device_ = DeviceKind::Phone;
+    /// Whether the taptic group can work here at all (a tablet, a device that cannot vibrate).
+    bool haptics_ = true;
     platform::Lifetime lifetime_;
 };
 

@@ -4,6 +4,8 @@
 #include "screens/tutorial_view_controller.hpp"
 #include "shell/app_delegate.hpp"
 #include "shell/view_controller.hpp"
+#include "trainer/preshow_view_controller.hpp"
+#include "trainer/trainer_run.hpp"
 #include "trick/draw.hpp"
 
 namespace velkor {
@@ -36,6 +38,17 @@ void VelkorApp::launch() {
     const MainScreenOutlets& o = mainScreen_->outlets();
     tutorial_ = std::make_shared<TutorialViewController>(env_, settings_, o.viewTutorial->bounds().size);
     o.viewTutorial->addSubview(tutorial_->view());
+    // The pre-show check and the trainer slide in over the Settings page, inside the same view.
+    trainerRun_ = std::make_unique<TrainerRun>(env_, settings_, mainScreen_->viewDraw());
+    preShow_ = std::make_shared<PreShowViewController>(env_, settings_, o.viewTutorial->bounds().size, *trainerRun_,
+                                                       trainerSeed_);
+    o.viewTutorial->addSubview(preShow_->view());
+    // The way out (two fingers held on the dark screen) ends a trainer's entry the same way it
+    // ends a show: the trainer hears of it and the main screen stays as it is.
+    mainScreen_->viewDraw().setLeaveHandler(lifetime_, [this] {
+        if (trainerRun_->inEntry()) trainerRun_->leave();
+        else mainScreen_->leavePerformance();
+    });
     about_ = std::make_shared<AboutViewController>(env_, settings_, links_, o.viewAbout->bounds().size);
     o.viewAbout->addSubview(about_->view());
 
@@ -62,6 +75,10 @@ Draw& VelkorApp::draw() {
 
 TutorialViewController& VelkorApp::tutorial() {
     return *tutorial_;
+}
+
+PreShowViewController& VelkorApp::preShow() {
+    return *preShow_;
 }
 
 AboutViewController& VelkorApp::about() {

@@ -7,11 +7,13 @@
 // launch brightness and the Settings page seeds the store here); the main screen's will-appear;
 // did-become-active; did-appear. After launch() the accessors reach the app's objects, which live
 // as long as the VelkorApp.
+#include <cstdint>
 #include <memory>
 
 #include "platform/application_delegate.hpp"
 #include "platform/environment.hpp"
 #include "platform/geometry.hpp"
+#include "platform/lifetime.hpp"
 #include "platform/window.hpp"
 #include "prefs/build_settings.hpp"
 #include "prefs/external_links.hpp"
@@ -24,6 +26,8 @@ class ViewController;
 class Draw;
 class TutorialViewController;
 class AboutViewController;
+class PreShowViewController;
+class TrainerRun;
 
 class VelkorApp {
   public:
@@ -33,6 +37,8 @@ class VelkorApp {
     VelkorApp& operator=(const VelkorApp&) = delete;
 
     void launch();
+    /// The seed of the trainer's random cards (before launch; the same seed asks the same cards).
+    void setTrainerSeed(std::uint64_t seed) { trainerSeed_ = seed; }
 
     platform::ApplicationDelegate& delegate();
     platform::Window& window();
@@ -42,6 +48,7 @@ class VelkorApp {
     Draw& draw();
     TutorialViewController& tutorial();
     AboutViewController& about();
+    PreShowViewController& preShow();
 
   private:
     platform::Environment& env_;
@@ -53,6 +60,11 @@ class VelkorApp {
     std::shared_ptr<ViewController> mainScreen_;
     std::shared_ptr<TutorialViewController> tutorial_;
     std::shared_ptr<AboutViewController> about_;
+    std::unique_ptr<TrainerRun> trainerRun_;
+    std::shared_ptr<PreShowViewController> preShow_;
+    std::uint64_t trainerSeed_ = 1;
+    // Last member: the way-out handler stops calling back before anything above goes.
+    platform::Lifetime lifetime_;
     bool launched_ = false;
 };
 

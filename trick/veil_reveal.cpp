@@ -1,5 +1,6 @@
 #include "trick/veil_reveal.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/animation.hpp"
@@ -15,6 +16,14 @@ using platform::AffineTransform;
 using platform::AnimationOption;
 
 }  // namespace
+
+double VeilReveal::revealedCardScale(double stageWidth) {
+    // At 70 per cent the card is 355.6 points wide: a narrower window (a 320-point phone) would
+    // cut both edges off, so there it is made smaller, whole, with a margin on each side.
+    constexpr double kCardWidth = 508, kScale = 0.7, kMargin = 8;
+    const double fits = (stageWidth - 2 * kMargin) / kCardWidth;
+    return fits < kScale ? std::max(0.0, fits) : kScale;
+}
 
 void VeilReveal::arm() {
     // The new veil replaces the old one: an old veil left in the tree would stay grown over the
@@ -50,10 +59,11 @@ void VeilReveal::reveal(platform::View& stage, const RevealRequest& request, Rev
         hooks.owner);
 
     const double scale = request.overlayScale;
+    const double cardScale = revealedCardScale(stage.bounds().size.width);
     platform::View::animate(
         3.0, request.delay, AnimationOption::AllowUserInteraction,
         [&] {
-            card->setTransform(AffineTransform::makeScale(0.7, 0.7));
+            card->setTransform(AffineTransform::makeScale(cardScale, cardScale));
             if (imgRevelation_) imgRevelation_->setTransform(AffineTransform::makeScale(scale, scale));
         },
         [revealed = std::move(hooks.revealed)](platform::Finished) {

@@ -31,6 +31,10 @@ class VeilReveal final : public CardReveal {
     void fadeOut() override;
     void resetTransforms() override;
     void clear() override;
+    /// The revealed card's final scale on a stage that wide: 0.7, or less where 70 per cent of the
+    /// card (508 points wide) would not fit the width with an 8-point margin on each side. The real
+    /// card takes the revealed card's frame, so it fits too.
+    static double revealedCardScale(double stageWidth);
     platform::View* shownCard() const override { return imgTheImage_.get(); }
 
     /// The four stops, in the order given, held as floats.

@@ -269,8 +269,11 @@ void FileKeyValueStore::synchronize() {
 }
 
 void FileKeyValueStore::reportWriteFailure(const std::string& reason) {
-    if (writeFailureReported_) return;
+    // Once per kind of failure: every retry of the same one would flood the log, but a new one
+    // (the disk now full where the folder was missing) is news.
+    if (writeFailureReported_ && reportedFailure_ == reason) return;
     writeFailureReported_ = true;
+    reportedFailure_ = reason;
     log_.write("settings file " + path_ + " could not be written (" + reason +
                "); values are kept in memory and written again on the next change");
 }

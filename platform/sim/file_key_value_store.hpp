@@ -20,7 +20,7 @@
 //   the damaged file cannot be kept, it is left untouched and changes live in memory only.
 // - When the file cannot be written (an unwritable or impossible directory, a full disk),
 //   values stay readable in memory and the failure is logged once until a write succeeds
-//   again. A float that is not finite is not stored (logged; the previous value stays).
+//   again, and again whenever a later write fails for another reason. A float that is not finite is not stored (logged; the previous value stays).
 // - The log is not owned and must outlive the store. Not thread-safe: main thread only.
 #include <sys/types.h>
 
@@ -86,6 +86,7 @@ class FileKeyValueStore : public KeyValueStore {
     bool dirty_ = false;
     bool writeBlocked_ = false;  // a damaged file could not be kept aside: never replace it
     bool writeFailureReported_ = false;
+    std::string reportedFailure_;  // the reason last reported
 };
 
 }  // namespace platform::sim

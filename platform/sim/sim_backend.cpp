@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/c_escape.hpp"
 #include "platform/sim/file_key_value_store.hpp"
 #include "platform/sim/memory_key_value_store.hpp"
 
@@ -28,25 +29,10 @@ std::string fmt3(double v) {
 }  // namespace
 
 std::string quoteC(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            default:
-                if (c < 0x20 || c == 0x7F) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\x%02x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out + "\"";
+    std::string out(1, '"');
+    out += cEscaped(s, Quotes::Escaped);
+    out += '"';
+    return out;
 }
 
 std::string describeMail(const MailComposeViewController& form) {
@@ -63,6 +49,19 @@ SimBackend::SimBackend(SimOptions options)
       device_(services_.notifications, options_.deviceModel, options_.systemVersion,
               options_.proximitySensor.value_or(options_.deviceModel != "iPad")),
       auth_(options_.auth) {
+    // A native app on the phone: no permission to ask, the screen kept on by the idle timer,
+    // installed, offline and kept by nature; a tablet has no taptic engine. Scripts change these.
+    ReadinessFacts facts;
+    facts.vibration = options_.deviceModel == "iPad" ? Probe::No : Probe::Yes;
+    services_.readiness.setFacts(facts);
+    services_.readiness.setRequestSink([this](ReadinessRequest request) {
+        if (request != ReadinessRequest::MotionAccess) return;
+        emit("permission", "motion");
+        ReadinessFacts f = services_.readiness.facts();
+        if (f.motion != MotionAccess::NotAsked) return;
+        f.motion = MotionAccess::Granted;
+        services_.readiness.setFacts(f);
+    });
     UiContext::install(&ui_);
     ui_.setPresenter(&recorder_);
     mailService_ = std::make_unique<SimMailService>(options_.mailAccount);
@@ -220,7 +219,9 @@ void SimBackend::twoFingerHold(Point at, double seconds) {
 void SimBackend::back() { services_.application.goBack(); }
 void SimBackend::cover() { device_.sensorChanged(true); }
 void SimBackend::uncover() { device_.sensorChanged(false); }
-void SimBackend::heading(double degrees) { services_.sensors.deliverHeading({degrees}); }
+void SimBackend::heading(double degrees, std::optional<double> accuracy) {
+    services_.sensors.deliverHeading({degrees, accuracy});
+}
 void SimBackend::acceleration(double x, double y, double z) { services_.sensors.deliverAcceleration({x, y, z}); }
 
 void SimBackend::finishMail(MailComposeResult result) {

@@ -6,6 +6,7 @@
 // observable effect (log line, brightness set, sound, link, mail form, authentication prompt,
 // animation with `recordAnimations`) becomes a SimEvent with the virtual time at which it
 // happened, kept in events() and passed to the event sink as it happens.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,6 +42,8 @@ struct SimOptions {
     int year = 2026;
     /// Whether animation records become `anim` events.
     bool recordAnimations = false;
+    /// The seed of the trainer's random cards.
+    std::uint64_t seed = 1;
 };
 
 /// What the backend does with the toolkit's presentation records (animations, transitions, view
@@ -94,7 +97,7 @@ public:
     void back();
     void cover();
     void uncover();
-    void heading(double degrees);
+    void heading(double degrees, std::optional<double> accuracy = std::nullopt);
     void acceleration(double x, double y, double z);
     void answerAuthentication(AuthAnswer answer) { auth_.answer(answer); }
     /// Completes the mail form on screen, if any, as the user would.
@@ -113,7 +116,14 @@ public:
     }
     /// What the screen shows, from the records (while recording).
     const ReferencePresentation& presentation() const { return presentation_; }
-    void setEventSink(std::function<void(const SimEvent&)> sink) { sink_ = std::move(sink); }
+    /// The sink is given the events already kept first (those made while the backend was being
+    /// built, such as a damaged settings file's report), then each new one as it happens.
+    void setEventSink(std::function<void(const SimEvent&)> sink) {
+        sink_ = std::move(sink);
+        if (sink_) {
+            for (const SimEvent& e : events_) sink_(e);
+        }
+    }
     /// Recording from the start; records already kept stay when switching off.
     void setPresenter(Presenter presenter);
     Presenter presenter() const { return presenter_; }

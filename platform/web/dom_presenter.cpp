@@ -357,6 +357,57 @@ void DomPresenter::flush() {
     std::erase_if(live_, [&](const Live& l) { return l.endMs <= nowMs; });
 }
 
+bool DomPresenter::prepareHidden(const View& root, int count) {
+    flush();
+    if (idOf(&root) == 0) return true;  // the tree is not on the page yet
+    // Depth first in the order of the subviews: a view without an element whose superview has
+    // one is made on its own (its subviews after it, slice by slice).
+    std::vector<const View*> made, parents;
+    std::vector<const View*> stack{&root};
+    bool more = false;
+    while (!stack.empty()) {
+        const View* v = stack.back();
+        stack.pop_back();
+        const auto& subs = v->subviews();
+        for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
+            const View& s = **it;
+            if (idOf(&s) != 0) {
+                stack.push_back(&s);
+                continue;
+            }
+            if (static_cast<int>(made.size()) >= count) {
+                more = true;
+                continue;
+            }
+            made.push_back(&s);
+            if (parents.empty() || parents.back() != v) parents.push_back(v);
+            ensureId(s);
+        }
+    }
+    // Each made with no subviews yet, then each superview's list takes them in.
+    for (const View* v : made) {
+        writeView(*v, Ahead::Yes);
+        vk_sync(idOf(v), w_.text().c_str());
+    }
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    for (const View* p : parents) {
+        writeView(*p);
+        vk_sync(idOf(p), w_.text().c_str());
+    }
+    // Their animations kept until now go out with the next flush; anything else made now too.
+    if (!made.empty() && !deferred_.empty()) flush();
+    if (!more) {
+        // What was made this time has subviews of its own, perhaps.
+        for (const View* v : made) {
+            for (const auto& sub : v->subviews()) {
+                if (idOf(sub.get()) == 0) return true;
+            }
+        }
+    }
+    return more;
+}
+
 void DomPresenter::sync(const View& view) {
     dirty_.erase(&view);
     const int id = ensureId(view);
@@ -370,10 +421,11 @@ void DomPresenter::sync(const View& view) {
     vk_sync(id, w_.text().c_str());
 }
 
-void DomPresenter::writeView(const View& v) {
+void DomPresenter::writeView(const View& v, Ahead ahead) {
     JsonWriter& w = w_;
     w.clear();
     w.beginObject().key(wire::view::kind).integer(wire::viewKindCode(v.kind()));
+    if (ahead == Ahead::Yes) w.key(wire::view::ahead).integer(1);
     w.key(wire::view::identifier).string(v.accessibilityIdentifier());
     w.key(wire::view::center);
     writePoint(w, v.center());

@@ -7,6 +7,12 @@
 //   (numbers are never reused). Until then the page holds nothing for it, nor for its subviews:
 //   views built but not shown cost no DOM. Once made, an element stays (hidden or transparent
 //   as the model says) until the view is destroyed.
+// - prepareHidden() makes elements ahead, a few at a time, for views that cannot be seen yet but
+//   whose superview has an element (a screen built at launch, hidden and transparent until it is
+//   opened), then their subviews. Each is made as it is in the model (transparent, moved out);
+//   one made hidden is kept laid out but invisible until it is first shown (then hidden is
+//   hidden), so the page lays out its text and fetches its pictures while nothing needs the
+//   main thread, and opening the screen only changes what is there.
 // - Changes are collected as they happen and sent by flush(), which the backend calls at the end
 //   of every turn: each changed view's whole state (geometry, look, kind-specific content,
 //   layers, mask, the ordered list of its subviews that have elements, any subview that gets
@@ -51,6 +57,9 @@ public:
     DomPresenter& operator=(const DomPresenter&) = delete;
 
     void flush();
+    /// Makes elements for at most `count` views of `root`'s tree that cannot be seen yet (see
+    /// the contract), brings the page up to date first; whether any such views remain.
+    bool prepareHidden(const View& root, int count);
     /// The page's number for `view`, or 0 when the page has not seen it.
     int idOf(const View* view) const;
 
@@ -87,7 +96,9 @@ private:
     void transition(const TransitionRecord& record) override;
     void present(ViewControllerBase& presenter, const std::shared_ptr<ViewControllerBase>& presented) override;
     void sync(const View& view);
-    void writeView(const View& view);
+    enum class Ahead { No, Yes };
+    /// `Ahead::Yes`: made ahead, before it can be seen (the page keeps a hidden one laid out).
+    void writeView(const View& view, Ahead ahead = Ahead::No);
     int ensureId(const View& view);
     void writeAnimation(const Pending& pending);
     const std::string& springEasing(const SpringCurve& spring);

@@ -1,7 +1,7 @@
 #pragma once
 // What the user agent tells about the machine: the device model the toolkit reports ("iPad" on
 // tablets), the system version, a hardware model name for the feedback mail, and which
-// accelerometer convention the platform follows.
+// accelerometer convention the platform follows, and the system's name for the feedback mail.
 //
 // Contract: never fails; unknown parts read "" (system version) or a generic name. An iPad that
 // presents itself as a Mac (iPadOS' desktop mode) is told apart by its touch points. The browser
@@ -18,6 +18,7 @@ struct UserAgentInfo {
     std::string model;          // "iPhone", "iPad", "iPod touch", "Android", or "Desktop"
     std::string systemVersion;  // "17.1", "14", or ""
     std::string hardware;       // "iPhone", "iPad", "Pixel 8", "Macintosh", ...
+    std::string systemName;     // "iOS", "Android", or the desktop's: "macOS", "Windows", "ChromeOS", "Linux"
     PlatformHint platform = PlatformHint::Unknown;
 };
 
@@ -47,12 +48,14 @@ inline UserAgentInfo parseUserAgent(std::string_view ua, int maxTouchPoints) {
         info.platform = PlatformHint::IOS;
         info.model = iPad ? "iPad" : (has(ua, "iPod") ? "iPod touch" : "iPhone");
         info.hardware = iPad ? "iPad" : (has(ua, "iPod") ? "iPod" : "iPhone");
+        info.systemName = "iOS";
         info.systemVersion = detail::versionAfter(ua, " OS ");
         if (info.systemVersion.empty()) info.systemVersion = detail::versionAfter(ua, "Version/");
         return info;
     }
     if (has(ua, "Android")) {
         info.platform = PlatformHint::Android;
+        info.systemName = "Android";
         // Android phones say "Mobile"; tablets do not.
         info.model = has(ua, "Mobile") ? "Android" : "iPad";
         info.systemVersion = detail::versionAfter(ua, "Android ");
@@ -72,11 +75,22 @@ inline UserAgentInfo parseUserAgent(std::string_view ua, int maxTouchPoints) {
         return info;
     }
     info.model = "Desktop";
-    if (has(ua, "Macintosh")) info.hardware = "Macintosh";
-    else if (has(ua, "Windows")) info.hardware = "Windows";
-    else if (has(ua, "CrOS")) info.hardware = "Chromebook";
-    else if (has(ua, "Linux")) info.hardware = "Linux";
-    else info.hardware = "Desktop";
+    info.systemName = "Desktop";
+    if (has(ua, "Macintosh")) {
+        info.hardware = "Macintosh";
+        info.systemName = "macOS";
+    } else if (has(ua, "Windows")) {
+        info.hardware = "Windows";
+        info.systemName = "Windows";
+    } else if (has(ua, "CrOS")) {
+        info.hardware = "Chromebook";
+        info.systemName = "ChromeOS";
+    } else if (has(ua, "Linux")) {
+        info.hardware = "Linux";
+        info.systemName = "Linux";
+    } else {
+        info.hardware = "Desktop";
+    }
     return info;
 }
 

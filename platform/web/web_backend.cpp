@@ -10,6 +10,7 @@
 #include "platform/mail_compose_view_controller.hpp"
 #include "platform/scroll_view.hpp"
 #include "platform/web/compass_heading.hpp"
+#include "platform/web/check_bridge.hpp"
 #include "platform/web/js_bridge.hpp"
 
 namespace platform::web {
@@ -55,6 +56,8 @@ WebBackend::WebBackend(std::string version)
     vk_clock_origin(clock_.originMilliseconds());
     // No proximity sensor can be read from a page: monitoring reads back off.
     device_ = std::make_unique<Device>(services_.notifications, agent_.model, agent_.systemVersion, false);
+    device_->setSystemName(agent_.systemName);
+    services_.sound.setCanVibrate(vk_env_number(kCanVibrate) != 0);
     mail_ = std::make_unique<WebMailService>();
     runLoop_.setLog(&services_.log);
     store_ = std::make_unique<WebKeyValueStore>(services_.log);
@@ -65,6 +68,18 @@ WebBackend::WebBackend(std::string version)
     env_ = std::make_unique<Environment>(services_.environment(runLoop_, *device_, auth_, *mail_, *store_));
     presenter_ = std::make_unique<DomPresenter>(runLoop_, clock_.originMilliseconds());
     ui_.setPresenter(presenter_.get());
+    // Until the page has answered: the browser's facts unknown, the permission by the platform.
+    ReadinessFacts facts;
+    facts.motion = agent_.platform == PlatformHint::IOS ? MotionAccess::NotAsked : MotionAccess::NotNeeded;
+    facts.wakeLock = facts.standalone = facts.offlineReady = facts.persistentStorage = Probe::Unknown;
+    facts.host = agent_.platform == PlatformHint::IOS ? HostPlatform::Ios
+                 : agent_.platform == PlatformHint::Android ? HostPlatform::Android
+                                                            : HostPlatform::Other;
+    services_.readiness.setFacts(facts);
+    services_.readiness.setRequestSink([](ReadinessRequest request) {
+        if (request == ReadinessRequest::MotionAccess) vk_check_request_motion();
+        else vk_check_probe();
+    });
 }
 
 WebBackend::~WebBackend() {
@@ -88,6 +103,11 @@ void WebBackend::launched() {
     if (envString(kLaunchAction) == "start" && delegate_ != nullptr) delegate_->performQuickAction();
     turn();
     vk_ready();
+}
+
+bool WebBackend::prepareHidden(int count) {
+    Window* w = window();
+    return w != nullptr && presenter_->prepareHidden(*w, count);
 }
 
 void WebBackend::turn() {
@@ -199,10 +219,36 @@ void WebBackend::orientation(double alpha, double beta, double gamma, int source
     else if (source == kAbsoluteOrientation) heading = compassHeading(alpha, beta, gamma);
     else if (std::isfinite(alpha)) heading = std::fmod(std::fmod(alpha, 360.0) + 360.0, 360.0);
     if (heading) {
-        lastHeading_ = Heading{*heading};
+        lastHeading_ = Heading{*heading, source == kIosCompass ? compassAccuracy_ : std::nullopt};
         services_.sensors.deliverHeading(*lastHeading_);
     }
     turn();
+}
+
+void WebBackend::checkFacts(int motion, int wake, int standalone, int offline, int persist, int vibration,
+                            int host) {
+    const auto answer = [](int a) { return a == kCheckYes ? Probe::Yes : a == kCheckNo ? Probe::No : Probe::Unknown; };
+    ReadinessFacts f;
+    switch (motion) {
+        case kMotionNotNeeded: f.motion = MotionAccess::NotNeeded; break;
+        case kMotionNotAsked: f.motion = MotionAccess::NotAsked; break;
+        case kMotionGranted: f.motion = MotionAccess::Granted; break;
+        case kMotionDenied: f.motion = MotionAccess::Denied; break;
+        default: f.motion = MotionAccess::Unavailable; break;
+    }
+    f.wakeLock = answer(wake);
+    f.standalone = answer(standalone);
+    f.offlineReady = answer(offline);
+    f.persistentStorage = answer(persist);
+    f.storageDurable = store_->keepsEveryWrite() ? Probe::Yes : Probe::No;
+    f.vibration = answer(vibration);
+    f.host = host == kHostIos ? HostPlatform::Ios : host == kHostAndroid ? HostPlatform::Android : HostPlatform::Other;
+    services_.readiness.setFacts(f);
+    turn();
+}
+
+void WebBackend::compassAccuracy(double degrees) {
+    compassAccuracy_ = std::isfinite(degrees) ? std::optional<double>(degrees) : std::nullopt;
 }
 
 void WebBackend::shake() {
@@ -287,8 +333,21 @@ EMSCRIPTEN_KEEPALIVE void vk_lifecycle(int event) {
 EMSCRIPTEN_KEEPALIVE void vk_auth_reply(int token, int success) {
     if (auto* b = WebBackend::instance()) b->authReply(token, success != 0);
 }
+EMSCRIPTEN_KEEPALIVE void vk_check_facts(int motion, int wake, int standalone, int offline, int persist,
+                                          int vibration, int host) {
+    if (auto* b = WebBackend::instance()) b->checkFacts(motion, wake, standalone, offline, persist, vibration, host);
+}
+EMSCRIPTEN_KEEPALIVE void vk_compass_accuracy(double degrees) {
+    if (auto* b = WebBackend::instance()) b->compassAccuracy(degrees);
+}
 EMSCRIPTEN_KEEPALIVE void vk_auth_availability(int available) {
     if (auto* b = WebBackend::instance()) b->authAvailability(available != 0);
+}
+// After the first frame, in idle time: elements for at most `count` views that cannot be seen yet;
+// 1 while more remain.
+EMSCRIPTEN_KEEPALIVE int vk_prepare(int count) {
+    auto* b = WebBackend::instance();
+    return b != nullptr && b->prepareHidden(count) ? 1 : 0;
 }
 // For the browser tests: how the app lays out `text` (UTF-8) in `fontName` at `size`, wrapped
 // within `maxWidth` (none when <= 0), `lines` at most: out[0] the widest line, unrounded,

@@ -72,6 +72,12 @@ public:
     void lifecycle(int event);
     void authReply(int token, bool success);
     void authAvailability(bool available);
+    /// Elements made ahead for at most `count` views that cannot be seen yet; whether more remain.
+    bool prepareHidden(int count);
+    /// The pre-show check's probe answers (see check_bridge.hpp for the numbers).
+    void checkFacts(int motion, int wake, int standalone, int offline, int persist, int vibration, int host);
+    /// The compass accuracy iOS reports with its headings (degrees; negative: uncalibrated).
+    void compassAccuracy(double degrees);
     /// How the layouts measure text (for the browser tests).
     TableTextMetrics::Lines textLayout(std::string_view text, const Font& font, double maxWidth, int lines) const {
         return metrics_.layout(text, font, maxWidth, lines);
@@ -117,6 +123,7 @@ private:
     int motionSources_ = 0, headingSources_ = 0;  // the managers running at the end of the last turn
     std::optional<Acceleration> lastAcceleration_;
     std::optional<Heading> lastHeading_;
+    std::optional<double> compassAccuracy_;
     bool inTurn_ = false;
 };
 

@@ -58,6 +58,7 @@ void WebKeyValueStore::set(const std::string& key, const StoredValue& value) {
     // Everything stored before stays readable, and later writes are tried again, so a store that
     // has room again keeps them.
     if (persistent_) warnOnce("Browser storage full: changed settings are kept in memory for this visit");
+    writeRefused_ = true;
     memory_[key] = value;
 }
 

@@ -28,11 +28,14 @@ public:
     void synchronize() override {}
 
     bool isPersistent() const { return persistent_; }
+    /// Whether every write of this visit reached the browser's storage (none was kept in memory).
+    bool keepsEveryWrite() const { return persistent_ && !writeRefused_; }
 
 private:
     void warnOnce(const char* line);
     const SystemLog& log_;
     bool persistent_;
+    bool writeRefused_ = false;
     bool warned_ = false;
     std::map<std::string, StoredValue> memory_;
 };

@@ -22,6 +22,8 @@
     X(kind, "k") X(identifier, "i") X(center, "c") X(bounds, "b") X(transform, "t") X(alpha, "a") \
     X(hidden, "h") X(clips, "cl") X(cornerRadius, "r") X(maskedCorners, "m") X(contentMode, "cm") \
     X(background, "bg") X(tint, "tn") X(children, "ch") X(layers, "ly") X(mask, "mk")            \
+    /* made ahead of being shown (hidden until then, but laid out) */                             \
+    X(ahead, "pre")                                                                               \
     /* labels and buttons */                                                                      \
     X(text, "tx") X(font, "f") X(textColor, "fc") X(alignment, "al") X(lines, "nl")              \
     X(enabled, "en") X(selected, "se") X(highlighted, "hl") X(buttonType, "bt")                                        \
@@ -69,7 +71,8 @@
 
 // The numbers of the page's functions and of the backend's exports.
 #define VELKOR_WIRE_ENV_STRINGS(X) X(UserAgent, 0) X(LaunchAction, 1)
-#define VELKOR_WIRE_ENV_NUMBERS(X) X(WindowWidth, 0) X(WindowHeight, 1) X(MaxTouchPoints, 2) X(Year, 3)
+#define VELKOR_WIRE_ENV_NUMBERS(X) \
+    X(WindowWidth, 0) X(WindowHeight, 1) X(MaxTouchPoints, 2) X(Year, 3) X(CanVibrate, 4)
 #define VELKOR_WIRE_TOUCH_PHASES(X) X(TouchDown, 0) X(TouchMove, 1) X(TouchUp, 2)
 #define VELKOR_WIRE_MOTION_SOURCES(X) X(BrowserReading, 0) X(PadReading, 1)
 #define VELKOR_WIRE_ORIENTATION_SOURCES(X) X(IosCompass, 0) X(AbsoluteOrientation, 1) X(PadHeading, 2)

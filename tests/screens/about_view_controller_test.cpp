@@ -359,6 +359,24 @@ TEST(AboutViewControllerTest, TheFeedbackMailIsPresentedOnTheNextPassWithItsFiel
     EXPECT_TRUE(a.opened().empty());
 }
 
+TEST(AboutViewControllerTest, TheMailNamesTheSystemItRunsOnInTheSamePlace) {
+    for (const char* system : {"Android", "Windows", "macOS"}) {
+        SimOptions o;
+        o.version = "2.0";
+        o.systemVersion = "14";
+        o.hardware = "Pixel 8";
+        About a(o);
+        a.sim.env().device.setSystemName(system);
+        a.post(notifications::kAbout);
+        a.tap(*a.vc->btnEmail());
+        a.sim.settle();
+        const platform::MailComposeViewController* form = a.sim.presentedMail();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->messageBody(),
+                  std::string("\n\n\n\n App Version: 2.0\n ") + system + " Version: 14\n Device Type: Pixel 8");
+    }
+}
+
 TEST(AboutViewControllerTest, TheMailFormIsDismissedWhateverTheResult) {
     for (auto result : {platform::MailComposeResult::Cancelled, platform::MailComposeResult::Saved,
                         platform::MailComposeResult::Sent, platform::MailComposeResult::Failed}) {

@@ -98,6 +98,10 @@ TEST(SettingsTouchTest, ATapFlipsASwitchAndStoresIt) {
     SettingsOpen s;
     EXPECT_FALSE(s.sim.env().store.get(keys::kEnablePracticeMode).has_value() &&
                  std::get<bool>(*s.sim.env().store.get(keys::kEnablePracticeMode)));
+    // Scrolled as far as the switch needs to be in sight (rows above it may push it down).
+    platform::View& sw = s.named("swPracticeMode");
+    const double below = sw.frame().maxY() + 20 - s.page().bounds().size.height;
+    s.page().setContentOffset({0, std::clamp(below, 0.0, s.page().maximumOffset().y)});
     s.tap("swPracticeMode");
     EXPECT_TRUE(dynamic_cast<platform::Switch&>(s.named("swPracticeMode")).isOn());
     EXPECT_EQ(s.sim.env().store.get(keys::kEnablePracticeMode), platform::StoredValue{true});

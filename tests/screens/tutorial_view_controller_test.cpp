@@ -230,7 +230,7 @@ TEST(TutorialViewControllerTest, ADeviceIsAnIPadOnlyWhenItsModelIsExactlyIPad) {
     }
 }
 
-TEST(TutorialViewControllerTest, TheTriggerStepsTellOfThePanGestureOnAnIPadOnly) {
+TEST(TutorialViewControllerTest, TheTriggerStepsTellOfThePanGestureWhereThereIsNoProximitySensor) {
     Tutorial phone;
     const TutorialViewController& p = phone.load();
     const std::string phoneStep4 = p.lblTutorial4()->text();
@@ -240,23 +240,70 @@ TEST(TutorialViewControllerTest, TheTriggerStepsTellOfThePanGestureOnAnIPadOnly)
     EXPECT_EQ(p.imgTutorial4()->image(), platform::imageNamed("Tutorial_4"));
     EXPECT_EQ(p.imgTutorial9()->image(), platform::imageNamed("Tutorial_9"));
 
-    Tutorial tablet(onDevice("iPad"));
-    const TutorialViewController& i = tablet.load();
-    EXPECT_EQ(
-        i.lblTutorial4()->text(),
-        "Prompt you audience to name or pick a card from a deck of cards and concentrate on their choice. "
-        "While your they are making their choice make a quick pan gesture on the screen. Velkor is now "
-        "activated!");
-    EXPECT_EQ(
-        i.lblTutorial9()->text(),
-        "You can make Velkor's illusion even more powerfull by enabling the \"Real Card Revelation\" effect "
-        "in the \"Settings\" menu. After the spectator's card has been revealed, make a quick pan gesture on "
-        "the screen one more time. The card's background will become white and the card can be moved "
-        "around!");
-    EXPECT_EQ(i.imgTutorial4()->image(), platform::imageNamed("Tutorial_4b"));
-    EXPECT_EQ(i.imgTutorial9()->image(), platform::imageNamed("Tutorial_9b"));
-    // The label keeps room for either text: the tablet's fits in the frame the layout gave it.
-    EXPECT_EQ(i.lblTutorial4()->frame(), p.lblTutorial4()->frame());
+    SimOptions noSensor;
+    noSensor.proximitySensor = false;  // a phone's browser
+    for (const SimOptions& options : {onDevice("iPad"), noSensor}) {
+        Tutorial other(options);
+        const TutorialViewController& i = other.load();
+        EXPECT_EQ(i.lblTutorial4()->text(),
+                  "Prompt your audience to name or pick a card from a deck of cards and concentrate on their "
+                  "choice. While they are making their choice, make a quick pan gesture on the screen. Velkor is "
+                  "now activated!")
+            << options.deviceModel;
+        EXPECT_EQ(i.lblTutorial9()->text(),
+                  "You can make Velkor's illusion even more powerful by enabling the \"Real Card Revelation\" "
+                  "effect in the \"Settings\" menu. After the spectator's card has been revealed, make a quick "
+                  "pan gesture on the screen one more time. The card's background will become white and the card "
+                  "can be moved around!");
+        EXPECT_EQ(i.imgTutorial4()->image(), platform::imageNamed("Tutorial_4b"));
+        EXPECT_EQ(i.imgTutorial9()->image(), platform::imageNamed("Tutorial_9b"));
+        // The label keeps room for either text: the other fits in the frame the layout gave it.
+        EXPECT_EQ(i.lblTutorial4()->frame(), p.lblTutorial4()->frame());
+    }
+}
+
+TEST(TutorialViewControllerTest, ControlsThatCannotWorkHereStandDisabledWithTheReasonAndKeepTheirValues) {
+    struct Case {
+        const char* name;
+        bool vibrates;
+        platform::sim::AuthAvailability auth;
+        bool tapticUsable, protectionUsable;
+    };
+    const Case cases[] = {
+        {"vibration and a device lock", true, platform::sim::AuthAvailability::Passcode, true, true},
+        {"no vibration", false, platform::sim::AuthAvailability::Passcode, false, true},
+        {"no device lock", true, platform::sim::AuthAvailability::None, true, false},
+    };
+    for (const Case& c : cases) {
+        SimOptions options;
+        options.auth = c.auth;
+        Tutorial t(options);
+        t.sim.env().sound.setCanVibrate(c.vibrates);
+        t.settings.countLaunch();
+        t.settings.setBool(true, keys::kEnableZeroTouch);  // the taptic group's condition
+        t.settings.setBool(true, keys::kEnableTapticNotification);
+        t.settings.setBool(true, keys::kSecretProtection);
+        TutorialViewController& vc = t.load();
+        t.post(notifications::kSettings);
+
+        EXPECT_EQ(vc.swTapticNotification()->isEnabled(), c.tapticUsable) << c.name;
+        EXPECT_EQ(vc.lblTextCardTapticNotification()->isEnabled(), c.tapticUsable) << c.name;
+        EXPECT_EQ(vc.lblHintTapticNotification()->text(),
+                  c.tapticUsable ? "A short vibration at the moment the card locks." : "No vibration on this device.")
+            << c.name;
+        EXPECT_EQ(vc.swProtection()->isEnabled(), c.protectionUsable) << c.name;
+        EXPECT_EQ(vc.lblTextProtection()->isEnabled(), c.protectionUsable) << c.name;
+        EXPECT_EQ(vc.lblHintProtection()->text() == "No device lock available here.", !c.protectionUsable) << c.name;
+        // What is stored stays, and the switches show it.
+        EXPECT_TRUE(vc.swTapticNotification()->isOn()) << c.name;
+        EXPECT_TRUE(vc.swProtection()->isOn()) << c.name;
+        EXPECT_TRUE(t.settings.boolForKey(keys::kEnableTapticNotification)) << c.name;
+        EXPECT_TRUE(t.settings.boolForKey(keys::kSecretProtection)) << c.name;
+        // Zero touch off and on again leaves a taptic switch that cannot work disabled.
+        vc.swZeroTouch()->userSet(false);
+        vc.swZeroTouch()->userSet(true);
+        EXPECT_EQ(vc.swTapticNotification()->isEnabled(), c.tapticUsable) << c.name;
+    }
 }
 
 struct SnapCase {

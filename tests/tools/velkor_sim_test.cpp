@@ -61,6 +61,65 @@ TEST(VelkorSim, UnknownCommandsNamesAndBadNumbersStopWithTheLineAndStatusTwo) {
     EXPECT_EQ(runSim("--device Android", "").status, 2);
 }
 
+TEST(VelkorSim, ItsOwnInputIsBoundedAndABadLineStopsWithAMessageAndStatusTwo) {
+    using namespace std::string_literals;
+    const std::pair<std::string, const char*> cases[] = {
+        {"wait 1\0garbage\n"s, "line 1: a NUL character in the line"},
+        {"tap /\n", "line 1: unknown name '/'"},
+        {"print viewAbout/\n", "line 1: unknown name 'viewAbout/'"},
+        {"wait 1\n" + std::string(4097, 'x') + "\n", "line 2: longer than 4096 characters"},
+        {"set launchCount 2147483648\n", "launchCount takes a whole number"},
+        {"set launchCount YES\n", "'YES' is not a number"},
+        {"set enableZeroTouch 1\n", "enableZeroTouch takes YES or NO"},
+        {"set CardLockingDelay NO\n", "'NO' is not a number"},
+    };
+    for (const auto& [script, message] : cases) {
+        const Result r = runSim("", script);
+        EXPECT_EQ(r.status, 2) << message;
+        EXPECT_NE(r.out.find(message), std::string::npos) << r.out;
+    }
+    // The largest whole number and the longest line are taken.
+    const Result r = runSim("", "set launchCount 2147483647\nprint setting launchCount\n#" + std::string(4095, 'x') +
+                                    "\nprint setting launchCount\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("print setting launchCount 2147483647\n"), std::string::npos) << r.out;
+
+    const std::string command = std::string(VELKOR_SIM_PATH) + " " + testing::TempDir() + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::array<char, 512> buf{};
+    std::string out;
+    while (std::fgets(buf.data(), buf.size(), pipe) != nullptr) out += buf.data();
+    const int status = pclose(pipe);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2) << out;
+    EXPECT_NE(out.find("is a directory, not a script"), std::string::npos) << out;
+}
+
+TEST(VelkorSim, TheSettingsFilesDamageAndWriteFailuresReachTheOutput) {
+    const std::string store = testing::TempDir() + "velkor_sim_damaged_" + std::to_string(getpid()) + ".txt";
+    {
+        std::ofstream f(store);
+        f << "velkor-settings 1\nlaunchCount\tbool\ttrue\nCardRevealingDelay\tfloat\t25\nnot a line\n";
+    }
+    const Result damaged = runSim("--store " + store, "print setting CardRevealingDelay\n");
+    std::remove(store.c_str());
+    std::remove((store + ".damaged").c_str());
+    EXPECT_EQ(damaged.status, 0) << damaged.out;
+    EXPECT_EQ(damaged.out.find("[0.000] log settings file " + store + " is damaged ("), 0u) << damaged.out;
+    EXPECT_NE(damaged.out.find("print setting CardRevealingDelay 25"), std::string::npos) << damaged.out;
+
+    // A store whose folder cannot be made: every write fails, and the failure is shown.
+    const std::string blocker = testing::TempDir() + "velkor_sim_blocker_" + std::to_string(getpid());
+    { std::ofstream f(blocker); }
+    const Result blocked = runSim("--store " + blocker + "/settings.txt", "set CardLockingDelay 3\nprint setting CardLockingDelay\n");
+    std::remove(blocker.c_str());
+    EXPECT_EQ(blocked.status, 0) << blocked.out;
+    EXPECT_NE(blocked.out.find("] log settings file " + blocker + "/settings.txt could not be written (cannot create"),
+              std::string::npos)
+        << blocked.out;
+    EXPECT_NE(blocked.out.find("print setting CardLockingDelay 3"), std::string::npos) << blocked.out;
+}
+
 TEST(VelkorSim, AScriptRunsTheSameEveryTimeAndTheStoreOutlivesTheRun) {
     const std::string store = testing::TempDir() + "velkor_sim_store_" + std::to_string(getpid()) + ".txt";
     std::remove(store.c_str());

@@ -441,6 +441,39 @@ TEST(RevealTapTest, RevealsAtTheTappedPointAtOnce) {
     expectNear(s.draw->imgRevelation()->center(), {100, 200});
 }
 
+TEST(RevealTapTest, TheCardAndTheRealCardFitTheWidthOfANarrowWindowAndKeepTheirSizeElsewhere) {
+    struct Case {
+        double width, height;
+        double scale;  // of the revealed card
+    };
+    // 508 x 0.7 = 355.6 points wide: it fits a 372-point window with its 8-point margins, not less.
+    const Case cases[] = {{320, 568, (320.0 - 16) / 508}, {371, 700, (371.0 - 16) / 508}, {372, 700, 0.7},
+                          {390, 844, 0.7}, {430, 932, 0.7}, {1024, 768, 0.7}};
+    for (const Case& c : cases) {
+        SimOptions o;
+        o.window = {c.width, c.height};
+        Stage s(o);
+        s.set(keys::kEnableRealReveal, true);
+        s.lock();
+        s.sim.cover();
+        s.sim.uncover();
+        s.sim.tap({c.width / 2, c.height / 2});
+        s.at(4);
+        const platform::Rect card = s.draw->imgTheImage()->frame();
+        EXPECT_NEAR(card.width(), 508 * c.scale, 1e-9) << c.width;
+        EXPECT_NEAR(card.height(), 700 * c.scale, 1e-9) << c.width << ": the proportions stay";
+        EXPECT_GE(card.minX(), 8 - 1e-9) << c.width;
+        EXPECT_LE(card.maxX(), c.width - 8 + 1e-9) << c.width;
+        s.sim.cover();  // the real card takes the revealed card's place
+        ASSERT_NE(s.draw->imgTheRealImage(), nullptr);
+        const platform::Rect real = s.draw->imgTheRealImage()->frame();
+        EXPECT_NEAR(real.minX(), card.minX(), 1e-9) << c.width;
+        EXPECT_NEAR(real.minY(), card.minY(), 1e-9) << c.width;
+        EXPECT_NEAR(real.width(), card.width(), 1e-9) << c.width;
+        EXPECT_NEAR(real.height(), card.height(), 1e-9) << c.width;
+    }
+}
+
 TEST(RevealTapTest, TapsThatDoNotReveal) {
     {
         SCOPED_TRACE("before the start trigger, and before lock");

@@ -29,6 +29,7 @@ SWITCHES = "swZeroTouch swPracticeMode swTapticNotification swRealReveal swProte
 SLIDERS = "sldCardLockingDelay sldCardRevealDelay sldCardValueSensitivity".split()
 KEYS = """enableZeroTouch enablePracticeMode enableTapticNotification enableRealReveal Secret_Protection
 CardRevealingDelay CardLockingDelay CardValueSensitivity launchCount obrightness cbrightness""".split()
+BOOLS = "enableZeroTouch enablePracticeMode enableTapticNotification enableRealReveal Secret_Protection".split()
 LIFECYCLE = "resign background foreground active terminate leave return".split()
 
 
@@ -70,7 +71,12 @@ def command(r):
         return f"popup {r.randint(0, 9)}"
     if k < 0.93:
         key = r.choice(KEYS)
-        value = r.choice(["YES", "NO", number(r, 0, 30), str(r.randint(0, 50))])
+        if key in BOOLS:
+            value = r.choice(["YES", "NO"])
+        elif key == "launchCount":
+            value = r.choice([str(r.randint(0, 50)), number(r, 0, 30)])
+        else:
+            value = r.choice([number(r, 0, 30), str(r.randint(0, 50))])
         return f"set {key} {value}"
     if k < 0.95:
         return r.choice([f"present {name(r)} {r.choice(['alpha', 'transform', 'center', 'frame'])}",
@@ -81,7 +87,7 @@ def command(r):
                      "popup", "popup x", "swipe sideways btnStart", "app nap", "auth maybe", "switch btnStart on",
                      "slide btnStart 3", "accel 1", "print setting", "print setting nope", "print a b",
                      "set nope 1", "move 1 2 3 4 0", "cover now", "heading north", "wait 1 2", "touch 1",
-                     "set enableZeroTouch maybe", "print card now"])
+                     "print card now"])
 
 
 def performance(r):

@@ -1,9 +1,12 @@
 // velkor-sim: runs the whole app on the headless backend from a scenario, in virtual time, and
 // prints what a person and the system would observe. See the README for the command language.
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -17,6 +20,7 @@ int usage(const std::string& message) {
               << "usage: velkor-sim [--device iPhone|iPad] [--proximity yes|no] [--brightness B] [--window WxH]\n"
               << "                  [--store FILE] [--mail yes|no] [--auth none|passcode|touchid|faceid]\n"
               << "                  [--version V] [--system-version V] [--hardware ID] [--year Y] [--animations]\n"
+              << "                  [--seed N]\n"
               << "                  [SCRIPT | -]\n";
     return 2;
 }
@@ -92,6 +96,13 @@ int main(int argc, char** argv) {
             if (!value(options.systemVersion)) return usage("--system-version takes a value");
         } else if (arg == "--hardware") {
             if (!value(options.hardware)) return usage("--hardware takes a value");
+        } else if (arg == "--seed") {
+            char* end = nullptr;
+            if (!value(v) || v.empty()) return usage("--seed takes a whole number");
+            errno = 0;
+            const unsigned long long seed = std::strtoull(v.c_str(), &end, 10);
+            if (*end != '\0' || errno != 0 || v[0] == '-') return usage("--seed takes a whole number");
+            options.seed = seed;
         } else if (arg == "--year") {
             char* end = nullptr;
             if (!value(v)) return usage("--year takes a year");
@@ -107,7 +118,20 @@ int main(int argc, char** argv) {
         }
     }
     velkor::sim_tool::ScenarioRunner runner(options, std::cout, std::cerr);
-    if (script == "-") return runner.run(std::cin);
+    if (script == "-") {
+        const int status = runner.run(std::cin);
+        // Standard input is read through C's stdio: a read error shows there, not on the stream.
+        if (status == 0 && std::ferror(stdin) != 0) {
+            std::cerr << "velkor-sim: the script could not be read from standard input\n";
+            return 2;
+        }
+        return status;
+    }
+    std::error_code ec;
+    if (std::filesystem::is_directory(script, ec)) {
+        std::cerr << "velkor-sim: " << script << " is a directory, not a script\n";
+        return 2;
+    }
     std::ifstream file(script);
     if (!file) {
         std::cerr << "velkor-sim: cannot read " << script << "\n";

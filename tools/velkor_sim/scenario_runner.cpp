@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <sstream>
 
@@ -22,6 +23,7 @@
 #include "screens/about_view_controller.hpp"
 #include "shell/velkor_app.hpp"
 #include "shell/view_controller.hpp"
+#include "trainer/preshow_view_controller.hpp"
 #include "trick/draw.hpp"
 
 namespace velkor::sim_tool {
@@ -31,6 +33,15 @@ std::string g(double v) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%g", v);
     return buf;
+}
+
+/// "[T] " with T in seconds to the thousandth, however large.
+std::string timeStamp(double t) {
+    const int n = std::snprintf(nullptr, 0, "[%.3f] ", t);
+    std::string out(static_cast<std::size_t>(n > 0 ? n : 0) + 1, '\0');
+    std::snprintf(out.data(), out.size(), "[%.3f] ", t);
+    out.pop_back();
+    return out;
 }
 
 std::vector<std::string> split(const std::string& line) {
@@ -54,20 +65,13 @@ bool parseNumber(const std::string& s, double& out) {
     return end != nullptr && *end == '\0';
 }
 
+/// A whole number in the range of int ("3", "2147483647", "1e3").
 bool parseInt(const std::string& s, int& out) {
     double d = 0;
-    if (!parseNumber(s, d) || !std::isfinite(d) || d != std::floor(d) || std::abs(d) > 1e9) return false;
+    if (!parseNumber(s, d) || !std::isfinite(d) || d != std::floor(d)) return false;
+    if (d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max()) return false;
     out = static_cast<int>(d);
     return true;
-}
-
-/// Front-most first: the newest view of a name lies on top.
-platform::View* findFrontmost(platform::View& root, const std::string& name) {
-    const auto& subs = root.subviews();
-    for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
-        if (platform::View* found = findFrontmost(**it, name)) return found;
-    }
-    return root.accessibilityIdentifier() == name ? &root : nullptr;
 }
 
 platform::Point centreInWindow(const platform::View& v) {
@@ -83,10 +87,12 @@ std::string describeView(const platform::View& v, const platform::sim::Reference
     // The geometry and alpha as the screen shows them, or the model's.
     const auto shown = [&](AnimatedProperty p) { return presentation->valueAt(v, p, time, madeBy); };
     const platform::Rect f = presentation ? presentation->frameAt(v, time, madeBy) : v.frame();
-    const platform::Point c = presentation ? std::get<platform::Point>(shown(AnimatedProperty::Center)) : v.center();
+    const platform::Point c =
+        presentation ? std::get<platform::Point>(shown(AnimatedProperty::Center)) : v.center();
     const double alpha = presentation ? std::get<double>(shown(AnimatedProperty::Alpha)) : v.alpha();
     const platform::AffineTransform t =
-        presentation ? std::get<platform::AffineTransform>(shown(AnimatedProperty::Transform)) : v.transform();
+        presentation ? std::get<platform::AffineTransform>(shown(AnimatedProperty::Transform))
+                     : v.transform();
     std::string s = "frame=(" + g(f.origin.x) + "," + g(f.origin.y) + "," + g(f.size.width) + "," +
                     g(f.size.height) + ") center=(" + g(c.x) + "," + g(c.y) + ") alpha=" + g(alpha) +
                     " hidden=" + (v.isHidden() ? "1" : "0") +
@@ -146,9 +152,7 @@ std::string describeView(const platform::View& v, const platform::sim::Reference
 ScenarioRunner::ScenarioRunner(platform::sim::SimOptions options, std::ostream& out, std::ostream& err)
     : out_(out), err_(err), backend_(std::make_unique<platform::sim::SimBackend>(std::move(options))) {
     backend_->setEventSink([this](const platform::sim::SimEvent& e) {
-        char stamp[32];
-        std::snprintf(stamp, sizeof stamp, "[%.3f] ", e.time);
-        out_ << stamp << e.kind << ' ' << e.payload << '\n';
+        out_ << timeStamp(e.time) << e.kind << ' ' << e.payload << '\n';
     });
 }
 
@@ -161,6 +165,7 @@ void ScenarioRunner::launch() {
     launched_ = true;
     app_ =
         std::make_unique<VelkorApp>(backend_->env(), BuildSettings::standard(), backend_->options().window);
+    app_->setTrainerSeed(backend_->options().seed);
     app_->launch();
     backend_->settle();
 }
@@ -175,15 +180,17 @@ void ScenarioRunner::emitPrint(const std::string& text) {
 }
 
 platform::View* ScenarioRunner::find(const std::string& name) const {
+    // An empty name (or an empty part of one, "/", "a/") names no view, not an unnamed one.
+    if (name.empty()) return nullptr;
     // "PARENT/NAME" looks for NAME inside the view named PARENT: two screens may use one name
     // (the menu's btnQuorvane and the About page's).
     const auto slash = name.find('/');
     if (slash != std::string::npos) {
         platform::View* parent = find(name.substr(0, slash));
-        return parent ? findFrontmost(*parent, name.substr(slash + 1)) : nullptr;
+        return parent ? parent->findFrontmost(name.substr(slash + 1)) : nullptr;
     }
     for (platform::Window* w : platform::UiContext::current().windows()) {
-        if (platform::View* v = findFrontmost(*w, name)) return v;
+        if (platform::View* v = w->findFrontmost(name)) return v;
     }
     return nullptr;
 }
@@ -192,8 +199,32 @@ int ScenarioRunner::run(std::istream& script) {
     launch();
     std::string line;
     int number = 0;
-    while (std::getline(script, line)) {
+    for (;;) {
+        // Read by hand, up to the bound: an endless line (/dev/zero) never fills the memory.
+        line.clear();
+        bool ended = false, tooLong = false;
+        for (char c = 0; script.get(c);) {
+            if (c == '\n') {
+                ended = true;
+                break;
+            }
+            if (line.size() == kMaxLineLength) {
+                tooLong = true;
+                break;
+            }
+            line.push_back(c);
+        }
+        if (script.bad()) {
+            // A read error (a directory given as the script, a failing disk): not an end.
+            err_ << "velkor-sim: the script could not be read after line " << number << '\n';
+            return 2;
+        }
+        if (!ended && !tooLong && line.empty()) break;  // the end of the script
         ++number;
+        if (tooLong) {
+            fail(number, "longer than " + std::to_string(kMaxLineLength) + " characters");
+            return 2;
+        }
         if (!execute(line, number)) return 2;
     }
     return 0;
@@ -354,9 +385,71 @@ bool accel(Step& s) {
 }
 
 bool heading(Step& s) {
-    double degrees = 0;
-    if (!s.takes(1) || !s.number(1, degrees)) return false;
-    s.backend().heading(degrees);
+    double degrees = 0, accuracy = 0;
+    if (s.args.size() != 2 && s.args.size() != 3) return s.fail("heading takes DEG [ACCURACY]");
+    if (!s.number(1, degrees) || (s.args.size() == 3 && !s.number(2, accuracy))) return false;
+    s.backend().heading(degrees, s.args.size() == 3 ? std::optional<double>(accuracy) : std::nullopt);
+    return true;
+}
+
+/// `probe WHAT VALUE`: what the machine says of its readiness (the pre-show check reads it).
+bool probe(Step& s) {
+    if (!s.takes(2)) return false;
+    using platform::Probe;
+    platform::ReadinessFacts facts = s.backend().env().readiness.facts();
+    const std::string& what = s.args[1];
+    const std::string& v = s.args[2];
+    if (what == "motion") {
+        using platform::MotionAccess;
+        struct Named {
+            std::string_view name;
+            MotionAccess value;
+        };
+        static constexpr Named kStates[] = {{"not-needed", MotionAccess::NotNeeded},
+                                            {"not-asked", MotionAccess::NotAsked},
+                                            {"granted", MotionAccess::Granted},
+                                            {"denied", MotionAccess::Denied},
+                                            {"unavailable", MotionAccess::Unavailable}};
+        const Named* found = nullptr;
+        for (const Named& n : kStates) found = n.name == v ? &n : found;
+        if (found == nullptr)
+            return s.fail("probe motion takes not-needed, not-asked, granted, denied or unavailable");
+        facts.motion = found->value;
+    } else if (what == "host") {
+        if (v == "ios")
+            facts.host = platform::HostPlatform::Ios;
+        else if (v == "android")
+            facts.host = platform::HostPlatform::Android;
+        else if (v == "other")
+            facts.host = platform::HostPlatform::Other;
+        else
+            return s.fail("probe host takes ios, android or other");
+    } else {
+        struct Field {
+            std::string_view name;
+            Probe platform::ReadinessFacts::*member;
+        };
+        static constexpr Field kFields[] = {
+            {"wakelock", &platform::ReadinessFacts::wakeLock},
+            {"installed", &platform::ReadinessFacts::standalone},
+            {"offline", &platform::ReadinessFacts::offlineReady},
+            {"persist", &platform::ReadinessFacts::persistentStorage},
+            {"durable", &platform::ReadinessFacts::storageDurable},
+            {"vibration", &platform::ReadinessFacts::vibration},
+        };
+        const Field* field = nullptr;
+        for (const Field& f : kFields) field = f.name == what ? &f : field;
+        if (field == nullptr) return s.fail("unknown probe '" + what + "'");
+        if (v == "yes")
+            facts.*(field->member) = Probe::Yes;
+        else if (v == "no")
+            facts.*(field->member) = Probe::No;
+        else if (v == "unknown")
+            facts.*(field->member) = Probe::Unknown;
+        else
+            return s.fail("probe " + what + " takes yes, no or unknown");
+    }
+    s.backend().env().readiness.setFacts(facts);
     return true;
 }
 
@@ -448,31 +541,32 @@ bool popup(Step& s) {
     return true;
 }
 
-bool isSettingKey(const std::string& name) {
-    bool known = false;
-    for (auto k : keys::kAll) known = known || k == name;
-    return known;
-}
-
+/// `set KEY VALUE`, the value read as the key's kind: YES or NO, a number, a whole number.
 bool set(Step& s) {
     if (!s.takes(2)) return false;
     const auto& a = s.args;
-    if (!isSettingKey(a[1])) return s.fail("unknown setting '" + a[1] + "'");
+    const keys::Setting* key = keys::find(a[1]);
+    if (key == nullptr) return s.fail("unknown setting '" + a[1] + "'");
     auto& settings = s.app().settings();
-    if (a[2] == "YES" || a[2] == "NO") {
-        settings.setBool(a[2] == "YES", a[1]);
-        return true;
-    }
     double x = 0;
-    if (!s.number(2, x)) return false;
-    if (a[1] == keys::kLaunchCount) {
-        int count = 0;
-        if (!parseInt(a[2], count)) return s.fail("launchCount takes a whole number");
-        settings.setInteger(count, a[1]);
-    } else {
-        settings.setFloat(static_cast<float>(x), a[1]);
+    switch (key->kind) {
+        case keys::Kind::Bool:
+            if (a[2] != "YES" && a[2] != "NO") return s.fail(a[1] + " takes YES or NO");
+            settings.setBool(a[2] == "YES", a[1]);
+            return true;
+        case keys::Kind::Float:
+            if (!s.number(2, x)) return false;
+            settings.setFloat(static_cast<float>(x), a[1]);
+            return true;
+        case keys::Kind::Integer: {
+            int whole = 0;
+            if (!s.number(2, x)) return false;
+            if (!parseInt(a[2], whole)) return s.fail(a[1] + " takes a whole number");
+            settings.setInteger(whole, a[1]);
+            return true;
+        }
     }
-    return true;
+    return false;
 }
 
 // `print WHAT ...`: the things print can name besides a view.
@@ -495,7 +589,7 @@ bool printBrightness(Step& s) {
 
 bool printSetting(Step& s) {
     if (s.args.size() != 3) return s.fail("print setting needs one key");
-    if (!isSettingKey(s.args[2])) return s.fail("unknown setting '" + s.args[2] + "'");
+    if (keys::find(s.args[2]) == nullptr) return s.fail("unknown setting '" + s.args[2] + "'");
     const auto value = s.backend().env().store.get(s.args[2]);
     std::string text = "none";
     if (value) {
@@ -504,9 +598,28 @@ bool printSetting(Step& s) {
         else if (const float* f = std::get_if<float>(&*value))
             text = g(*f);
         else
-            text = g(static_cast<double>(std::get<std::int64_t>(*value)));
+            text = std::to_string(std::get<std::int64_t>(*value));
     }
     s.print("setting " + s.args[2] + " " + text);
+    return true;
+}
+
+/// The pre-show check's rows as the screen shows them now: the summary, then one line a row.
+bool printCheck(Step& s) {
+    const auto rows = s.app().preShow().rows();
+    s.print("check summary " + platform::sim::quoteC(PreShowCheck::summary(rows)));
+    for (const CheckRow& row : rows) {
+        const check::Judgement& j = row.judgement;
+        std::string line = "check " + std::string(row.id) + " " + std::string(check::verdictName(j.verdict)) +
+                           " " + platform::sim::quoteC(j.detail);
+        if (!j.fix.empty()) line += " fix=" + platform::sim::quoteC(j.fix);
+        s.print(line);
+    }
+    return true;
+}
+
+bool printTrainer(Step& s) {
+    for (const std::string& line : s.app().preShow().trainerReport()) s.print("trainer " + line);
     return true;
 }
 
@@ -517,7 +630,8 @@ bool printSetting(Step& s) {
 bool drawnAt(Step& s, std::size_t words, double& out) {
     out = s.backend().now();
     if (s.args.size() == words) return true;
-    if (s.args.size() != words + 1) return s.fail("'" + s.args[0] + "' takes at most one instant after the name");
+    if (s.args.size() != words + 1)
+        return s.fail("'" + s.args[0] + "' takes at most one instant after the name");
     double t = 0;
     if (!s.number(words, t)) return false;
     if (!(std::abs(t - out) <= 1)) return s.fail("the instant must be within a second of now");
@@ -556,6 +670,8 @@ constexpr PrintTopic kPrintTopics[] = {
     {"brightness", 1, printBrightness},
     {"setting", 0, printSetting},
     {"--presentation", 0, printPresentation},
+    {"check", 1, printCheck},
+    {"trainer", 1, printTrainer},
 };
 
 bool print(Step& s) {
@@ -623,11 +739,14 @@ constexpr Command kCommands[] = {
     {"set", set},
     {"present", present},
     {"print", print},
+    {"probe", probe},
 };
 
 }  // namespace
 
 bool ScenarioRunner::execute(const std::string& raw, int n) {
+    // A NUL would end the line for any C string reader; taken whole it could hide the rest.
+    if (raw.find('\0') != std::string::npos) return fail(n, "a NUL character in the line");
     const std::string line = raw.substr(0, raw.find('#'));
     const auto args = split(line);
     if (args.empty()) return true;

@@ -3,9 +3,11 @@
 //
 // Contract: run() reads one command per line ('#' starts a comment), executes it, then runs
 // everything due at the current instant before reading the next. Output lines are
-// "[T] KIND PAYLOAD" with T in virtual seconds ("%.3f"). An unknown command, a malformed argument
-// or an unknown name stops the run with a message naming the line on `err`, and run() returns 2;
-// otherwise 0. The same script gives the same output on every run.
+// "[T] KIND PAYLOAD" with T in virtual seconds ("%.3f", however large). An unknown command, a
+// malformed argument, an unknown or empty name, a line longer than kMaxLineLength characters or
+// holding a NUL, and a script that cannot be read stop the run with a message (naming the line)
+// on `err`, and run() returns 2; otherwise 0. The script is read a line at a time, never more
+// than kMaxLineLength characters held. The same script gives the same output on every run.
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -44,6 +46,8 @@ struct Step {
 
 class ScenarioRunner {
   public:
+    static constexpr std::size_t kMaxLineLength = 4096;
+
     ScenarioRunner(platform::sim::SimOptions options, std::ostream& out, std::ostream& err);
     ~ScenarioRunner();
 

@@ -87,7 +87,13 @@ var Library_drawing = {
       if (!VKDraw.same(s[WV.center], p[WV.center])) VKDraw.place(el);
       if (!VKDraw.same(s[WV.transform], p[WV.transform])) st.transform = VKDraw.matrix(s[WV.transform]);
       if (s[WV.alpha] !== p[WV.alpha]) st.opacity = s[WV.alpha];
-      if (s[WV.hidden] !== p[WV.hidden]) el.classList.toggle('vh', !!s[WV.hidden]);
+      // Made ahead and hidden: laid out, unseen, until first shown; from then on hidden is gone.
+      if (s[WV.ahead]) el.vk.ahead = true;
+      if (!s[WV.hidden]) el.vk.ahead = false;
+      if (s[WV.hidden] !== p[WV.hidden] || el.classList.contains('vhp') !== (!!s[WV.hidden] && !!el.vk.ahead)) {
+        el.classList.toggle('vh', !!s[WV.hidden] && !el.vk.ahead);
+        el.classList.toggle('vhp', !!s[WV.hidden] && !!el.vk.ahead);
+      }
       if (s[WV.clips] !== p[WV.clips]) el.classList.toggle('clip', !!s[WV.clips]);
       if (s[WV.cornerRadius] !== p[WV.cornerRadius] || s[WV.maskedCorners] !== p[WV.maskedCorners]) {
         var r = s[WV.cornerRadius] + 'px', m = s[WV.maskedCorners];

@@ -81,6 +81,10 @@ var Library_stage = {
       s.top = Math.round(y + (h - VK.size[1] * k) / 2) + 'px';
       s.transformOrigin = '0 0';
       s.transform = k === 1 ? '' : 'scale(' + k + ')';
+      // A scaled stage's edge falls inside a pixel, where what the stage clips away (the
+      // background pictures reach past the window) would blend into that pixel beside a black
+      // screen: the pixel at the edge is clipped away too.
+      s.clipPath = k === 1 ? '' : 'inset(1px)';
     },
 
     // A reload or relaunch during a performance opens as the start shortcut does (dark, a new
@@ -227,11 +231,26 @@ var Library_stage = {
       }
       var sw = 'serviceWorker' in navigator && location.protocol !== 'file:' && !params.has('nosw');
       d.documentElement.setAttribute('data-ready', '1');
-      // What can wait until the first frame is on the screen: the service worker.
+      // What can wait until the first frame is on the screen: the service worker, then the
+      // elements of the screens not open yet, a few in each idle moment.
       var later = function () {
         if (sw) navigator.serviceWorker.register('sw.js').catch(function (e) { console.log('Service worker not registered: ' + e); });
+        try { localStorage.removeItem('velkor-measure'); } catch (e) {}  // what earlier builds kept
+        VK.idle(VK.prepare);
       };
       if (w.requestIdleCallback) requestIdleCallback(later, { timeout: 2000 }); else setTimeout(later, 200);
+    },
+
+    idle: function (f) {
+      if (window.requestIdleCallback) requestIdleCallback(f, { timeout: 1000 }); else setTimeout(f, 50);
+    },
+    // A slice of the hidden screens' elements: few enough that the frame after lays them out in
+    // time (their texts are the costly part); more when the browser says it has the time.
+    prepare: function (deadline) {
+      var spare = deadline && deadline.timeRemaining ? deadline.timeRemaining() : 8;
+      if (spare < 4) { VK.idle(VK.prepare); return; }
+      if (_vk_prepare(spare > 20 ? 12 : 6)) VK.idle(VK.prepare);
+      else document.documentElement.setAttribute('data-prepared', '1');
     },
 
   },
@@ -276,6 +295,7 @@ var Library_stage = {
     if (which === VKW.envNumber.WindowHeight) return VK.size[1];
     if (which === VKW.envNumber.MaxTouchPoints) return navigator.maxTouchPoints || 0;
     if (which === VKW.envNumber.Year) return new Date().getFullYear();
+    if (which === VKW.envNumber.CanVibrate) return typeof navigator.vibrate === 'function' ? 1 : 0;
     return 0;
   },
 };

@@ -405,6 +405,22 @@ TEST_F(FileKeyValueStoreTest, AFailedFlushIsAFailedWriteAndTheSameValueIsWritten
     }
 }
 
+TEST_F(FileKeyValueStoreTest, AFailureOfAnotherKindIsReportedThoughNoWriteSucceededBetween) {
+    RecordingCalls calls;
+    FileKeyValueStore store(path_.string(), log_, calls);
+    calls.failWrite = true;
+    store.set("a", std::int64_t{1});
+    store.set("a", std::int64_t{2});  // the same failure: once
+    ASSERT_EQ(lines_.size(), 1u);
+    calls.failWrite = false;
+    calls.failDirectorySync = true;
+    store.set("a", std::int64_t{3});  // another kind: reported
+    ASSERT_EQ(lines_.size(), 2u);
+    EXPECT_NE(lines_[1].find("the directory could not be flushed"), std::string::npos) << lines_[1];
+    store.set("a", std::int64_t{4});
+    EXPECT_EQ(lines_.size(), 2u);
+}
+
 TEST_F(FileKeyValueStoreTest, AFailureAfterASuccessfulWriteIsReportedAgain) {
     RecordingCalls calls;
     FileKeyValueStore store(path_.string(), log_, calls);

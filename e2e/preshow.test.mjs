@@ -1,0 +1,201 @@
+// The pre-show check and the trainer in the browser, fed through the DevTools sensor overrides: a
+// still phone shows green, a jittering compass amber and red, refused motion red with its fix,
+// offline ready once the service worker has installed; a trainer session of ten entries scores
+// exactly and its history survives a reload.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { enableSensors, launch, move, open, phone, setHeading, setTilt, shot, sleep, startServer, tap, textOf, until } from './lib.mjs';
+
+const IPHONE_UA = 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_1 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) ' +
+  'Version/17.1 Mobile/15E148 Safari/604.1';
+const GREEN = 'rgb(52, 199, 89)', AMBER = 'rgb(255, 159, 10)', RED = 'rgb(255, 59, 48)';
+
+let server, browser;
+before(async () => { server = await startServer(); browser = await launch(); });
+after(async () => { await browser?.close(); server?.stop(); });
+
+const colourOf = (page, id) => page.evaluate((name) => {
+  const el = [...document.querySelectorAll(`[data-id="${name}"]`)].pop();
+  return el ? getComputedStyle(el).backgroundColor : null;
+}, id);
+
+async function rowIs(page, id, colour, timeout = 5000) {
+  await until(page, ([name, c]) => {
+    const el = [...document.querySelectorAll(`[data-id="${name}"]`)].pop();
+    return el && getComputedStyle(el).backgroundColor === c;
+  }, [`viewCheckDot_${id}`, colour], timeout).catch(async () => {
+    assert.fail(`${id}: ${await colourOf(page, `viewCheckDot_${id}`)} "${await textOf(page, `lblCheckDetail_${id}`)}", wanted ${colour}`);
+  });
+}
+
+async function openCheck(page) {
+  await tap(page, 'btnMenu');
+  await sleep(1200);
+  await tap(page, 'btnSettings');
+  await sleep(1200);
+  await tap(page, 'btnPreShowCheck');
+  await sleep(600);
+}
+
+/** A phone lying on the table for `ms`: ten readings a second with a sensor's noise, the compass
+ * wavering by `jitter` degrees around `heading`. */
+async function lieStill(cdp, ms, heading, jitter) {
+  for (let i = 0; i < ms / 100; i++) {
+    await setTilt(cdp, 0.01, i % 2 ? 0.002 : 0);
+    await setHeading(cdp, heading + (i % 2 ? 0.5 : -0.5) * jitter);
+    await sleep(100);
+  }
+}
+
+test('a still phone: the live rows are green within three seconds, the tilt dot in the 7', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await enableSensors(cdp, page, server.url);
+  await open(page, server.url);
+  await sleep(1500);
+  await openCheck(page);
+  const started = Date.now();
+  const still = lieStill(cdp, 3000, 120, 1);
+  for (const id of ['motion', 'accelerometer', 'calibration', 'compass']) await rowIs(page, id, GREEN);
+  assert.ok(Date.now() - started < 3000, `every live row green in ${Date.now() - started} ms`);
+  await still;
+  assert.match(await textOf(page, 'lblCheckTilt'), /^Tilt: 7/);
+  // Every row has its verdict by now, and the summary counts those that are not green.
+  for (const id of ['trigger', 'wakelock', 'installed', 'offline', 'persist', 'storage', 'vibration', 'authenticator']) {
+    assert.ok([GREEN, AMBER, RED].includes(await colourOf(page, `viewCheckDot_${id}`)), id);
+  }
+  assert.match(await textOf(page, 'lblCheckSummary'), /^(Ready for the show|\d+ things? to fix)$/);
+  // The finger across the trigger box is the trigger here (no proximity sensor in a browser).
+  const box = await page.evaluate(() => {
+    const r = [...document.querySelectorAll('[data-id="viewCheckTriggerBox"]')].pop().getBoundingClientRect();
+    return [r.x + r.width / 2, r.y + r.height / 2];
+  });
+  await rowIs(page, 'trigger', AMBER);
+  await move(cdp, [box[0] - 30, box[1]], [box[0] + 30, box[1]], 8);
+  await rowIs(page, 'trigger', GREEN);
+  await shot(page, '60-preshow-check');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a jittering compass is amber over 5 degrees and red over 15, with the reminder to calibrate', async () => {
+  for (const [jitter, colour, fix] of [[8, AMBER, /metal/], [20, RED, /calibrate/]]) {
+    const { page, cdp, errors, context } = await phone(browser);
+    await enableSensors(cdp, page, server.url);
+    await open(page, server.url);
+    await sleep(1500);
+    await openCheck(page);
+    const still = lieStill(cdp, 3000, 200, jitter);
+    await rowIs(page, 'compass', colour);
+    await still;
+    assert.match(await textOf(page, 'lblCheckFix_compass'), fix);
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
+});
+
+test('motion refused on iOS: red with its fix, asked from the tap on ALLOW MOTION', async () => {
+  const { page, cdp, errors, context } = await phone(browser, { userAgent: IPHONE_UA });
+  await page.addInitScript(() => {
+    window.__asked = 0;
+    const ask = () => { window.__asked++; return Promise.resolve('denied'); };
+    DeviceMotionEvent.requestPermission = ask;
+    DeviceOrientationEvent.requestPermission = ask;
+  });
+  await open(page, server.url);
+  await sleep(1500);
+  await openCheck(page);
+  await rowIs(page, 'motion', AMBER);
+  assert.equal(await page.evaluate(() => window.__asked), 0, 'nothing asked before the tap');
+  await tap(page, 'btnAllowMotion');
+  await rowIs(page, 'motion', RED);
+  assert.ok(await page.evaluate(() => window.__asked) >= 1);
+  assert.match(await textOf(page, 'lblCheckFix_motion'), /Allow Motion & Orientation Access/);
+  assert.match(await textOf(page, 'lblCheckFix_installed'), /Share, then Add to Home Screen/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('offline ready once the service worker has installed every file', async () => {
+  const { page, cdp, errors, context } = await phone(browser, { serviceWorkers: 'allow' });
+  await enableSensors(cdp, page, server.url);
+  await open(page, server.url);
+  await until(page, () => navigator.serviceWorker.controller !== null, undefined, 20000);
+  await sleep(1500);
+  await openCheck(page);
+  await rowIs(page, 'offline', GREEN, 10000);
+  assert.match(await textOf(page, 'lblCheckDetail_offline'), /every file kept/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('without the service worker the offline row says so', async () => {
+  const { page, cdp, context } = await phone(browser);  // service workers blocked
+  await enableSensors(cdp, page, server.url);
+  await open(page, server.url);
+  await sleep(1500);
+  await openCheck(page);
+  await until(page, () => {
+    const el = [...document.querySelectorAll('[data-id="lblCheckDetail_offline"]')].pop();
+    return el && el.textContent !== 'unknown' && el.textContent.length > 0;
+  });
+  assert.notEqual(await colourOf(page, 'viewCheckDot_offline'), GREEN);
+  await context.close();
+});
+
+/** One trainer entry on a phone without proximity sensor: the card picked on the panel, GO, the
+ * finger across the dark screen starts it, the tilt and turn, a tap reveals. */
+async function enter(page, cdp, card, x, y, turn) {
+  const [cell, suit] = card;
+  await tap(page, `viewTrainerCell${cell}`);
+  await tap(page, `btnTrainerSuit${suit}`);
+  await setHeading(cdp, 100);
+  await setTilt(cdp, 0, 0);
+  await sleep(250);
+  await tap(page, 'btnTrainerGo');
+  await sleep(300);
+  await move(cdp, [100, 600], [300, 600], 8);
+  await setTilt(cdp, x, y);
+  await setHeading(cdp, 100 + turn);
+  await sleep(400);
+  const before = await textOf(page, 'lblTrainerScore');
+  await page.touchscreen.tap(195, 422);
+  await until(page, (b) => {
+    const el = [...document.querySelectorAll('[data-id="lblTrainerScore"]')].pop();
+    return el && el.textContent !== b;
+  }, before, 5000);
+}
+
+test('a trainer session of ten entries scores seven right and names the confused cells; the history survives a reload', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await enableSensors(cdp, page, server.url);
+  await open(page, server.url);
+  await sleep(1500);
+  await openCheck(page);
+  await tap(page, 'btnTrain');
+  await sleep(600);
+  const entries = [
+    [[6, 'Diamonds'], 0, 0, 0], [[6, 'Diamonds'], 0.12, 0, 0], [[12, 'Clubs'], 0.3, -0.3, 45],
+    [[0, 'Hearts'], -0.2, 0.2, -40], [[6, 'Spades'], 0.12, 0.01, 10], [[11, 'Hearts'], 0, -0.2, -40],
+    [[3, 'Spades'], 0, 0.15, 20], [[8, 'Diamonds'], 0.3, 0, -5], [[10, 'Spades'], -0.2, -0.2, 5],
+    [[1, 'Clubs'], 0, 0.3, 60],
+  ];
+  for (const [card, x, y, turn] of entries) await enter(page, cdp, card, x, y, turn);
+  assert.equal(await textOf(page, 'lblTrainerScore'), 'Score 7 of 10');
+  const confused = await textOf(page, 'lblTrainerConfused');
+  assert.match(confused, /^7 right of the last 10 tries kept\. Most confused: 7 read as 8 \(2\), Queen read as 10 \(1\)$/);
+  await shot(page, '61-trainer');
+
+  await page.reload();
+  await page.waitForSelector('html[data-ready="1"]');
+  await sleep(1500);
+  await openCheck(page);
+  await tap(page, 'btnTrain');
+  await sleep(600);
+  assert.equal(await textOf(page, 'lblTrainerScore'), 'Trainer', 'a new session');
+  assert.equal(await textOf(page, 'lblTrainerConfused'), confused, 'the history kept');
+  const keys = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('velkor.trainer')).length);
+  assert.equal(keys, 11, 'ten tries and the count, under keys of their own');
+  assert.deepEqual(errors, []);
+  await context.close();
+});

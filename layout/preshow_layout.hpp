@@ -1,0 +1,95 @@
+#pragma once
+// The layouts of the pre-show check and of the trainer: two panels the size of the Settings page
+// that slide in over it, each with a fixed header (summary or score, and the X that closes it) and
+// a scrolling body. Both draw the tilt grid: the thirteen cells with their borders, seen as the
+// performer holds the phone (x to the right, y up).
+//
+// Contract: build() makes the views and connects the outlets, every outlet named by its field
+// (accessibilityIdentifier); rows, cells and bars carry their index or id in the name
+// ("viewCheckDot_compass", "viewTrainerCell7", "viewTrainerValueBar12"). Both panels start out
+// of sight to the right of the page and hidden. Nothing here reads a sensor, a setting or the
+// store, and nothing here wires an action.
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/button.hpp"
+#include "platform/geometry.hpp"
+#include "platform/label.hpp"
+#include "platform/scroll_view.hpp"
+#include "platform/view.hpp"
+
+namespace velkor {
+
+/// The part of the tilt plane the grid shows: -kGridReach to +kGridReach g on both axes.
+inline constexpr double kGridReach = 0.4;
+
+/// Where a tilt (x, y in g) lies in a grid view of `side` points (clamped to its edges).
+platform::Point gridPoint(double x, double y, double side);
+
+struct TiltGridOutlets {
+    platform::View* grid = nullptr;
+    std::array<platform::View*, 13> cells{};
+};
+
+struct CheckRowOutlets {
+    std::string id;
+    platform::View* dot = nullptr;
+    platform::Label* title = nullptr;
+    platform::Label* detail = nullptr;
+    platform::Label* fix = nullptr;
+};
+
+class CheckLayout {
+  public:
+    /// The panel over a page of `pageSize`, covering `band` (the Settings page's frame), with one
+    /// row per id/title pair.
+    static CheckLayout build(platform::Size pageSize, const platform::Rect& band,
+                             const std::vector<std::pair<std::string, std::string>>& rows);
+    /// Lays the rows out again for the texts they now hold (their heights follow their texts).
+    void relayoutRows();
+
+    std::shared_ptr<platform::View> root;
+    platform::View* viewCheck = nullptr;
+    platform::Label* lblCheckSummary = nullptr;
+    platform::Button* btnCloseCheck = nullptr;
+    platform::ScrollView* scrollCheck = nullptr;
+    TiltGridOutlets grid;
+    platform::View* viewCheckTiltDot = nullptr;
+    platform::Label* lblCheckTilt = nullptr;
+    platform::Button* btnAllowMotion = nullptr;
+    platform::Button* btnTrain = nullptr;
+    platform::View* viewCheckTriggerBox = nullptr;
+    platform::Label* lblCheckTriggerBox = nullptr;
+    std::vector<CheckRowOutlets> rows;
+    double rowsTop = 0;
+    double width = 0;
+};
+
+class TrainerLayout {
+  public:
+    static TrainerLayout build(platform::Size pageSize, const platform::Rect& band);
+
+    std::shared_ptr<platform::View> root;
+    platform::View* viewTrainer = nullptr;
+    platform::Label* lblTrainerScore = nullptr;
+    platform::Button* btnCloseTrainer = nullptr;
+    platform::ScrollView* scrollTrainer = nullptr;
+    platform::Label* lblTrainerAsk = nullptr;
+    platform::Button* btnTrainerGo = nullptr;
+    platform::Button* btnTrainerNew = nullptr;
+    std::array<platform::Button*, 4> btnTrainerSuit{};
+    TiltGridOutlets grid;
+    /// Where the plotted readings go (over the grid, touches pass through).
+    platform::View* viewTrainerPlot = nullptr;
+    platform::Label* lblTrainerResult = nullptr;
+    platform::Label* lblTrainerMargin = nullptr;
+    std::array<platform::View*, 13> viewTrainerValueBar{};
+    std::array<platform::View*, 4> viewTrainerSuitBar{};
+    double barHeight = 0;
+    platform::Label* lblTrainerConfused = nullptr;
+    platform::Button* btnTrainerReset = nullptr;
+};
+
+}  // namespace velkor

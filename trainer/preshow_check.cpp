@@ -1,0 +1,232 @@
+#include "trainer/preshow_check.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/authenticator.hpp"
+#include "platform/device.hpp"
+#include "prefs/settings_keys.hpp"
+
+namespace velkor {
+namespace {
+
+using check::Judgement;
+
+constexpr char kProbeKey[] = "checkProbe";
+
+check::Permission permissionOf(platform::MotionAccess m) {
+    switch (m) {
+        case platform::MotionAccess::NotNeeded:
+            return check::Permission::NotNeeded;
+        case platform::MotionAccess::NotAsked:
+            return check::Permission::NotAsked;
+        case platform::MotionAccess::Granted:
+            return check::Permission::Granted;
+        case platform::MotionAccess::Denied:
+            return check::Permission::Denied;
+        case platform::MotionAccess::Unavailable:
+            return check::Permission::Unavailable;
+    }
+    return check::Permission::Unavailable;
+}
+
+check::Support supportOf(platform::Probe p) {
+    switch (p) {
+        case platform::Probe::Yes:
+            return check::Support::Yes;
+        case platform::Probe::No:
+            return check::Support::No;
+        case platform::Probe::Unknown:
+            return check::Support::Unknown;
+    }
+    return check::Support::Unknown;
+}
+
+check::InstallHint hintOf(platform::HostPlatform h) {
+    switch (h) {
+        case platform::HostPlatform::Ios:
+            return check::InstallHint::Ios;
+        case platform::HostPlatform::Android:
+            return check::InstallHint::Android;
+        case platform::HostPlatform::Other:
+            return check::InstallHint::Other;
+    }
+    return check::InstallHint::Other;
+}
+
+check::Feature featureOf(bool on) {
+    return on ? check::Feature::On : check::Feature::Off;
+}
+
+}  // namespace
+
+PreShowCheck::PreShowCheck(platform::Environment& env, SettingsStore& settings) : env_(env), settings_(settings) {}
+
+PreShowCheck::~PreShowCheck() {
+    stop();
+}
+
+void PreShowCheck::start(double now, Proximity proximity) {
+    if (running_) return;
+    running_ = true;
+    startedAt_ = now;
+    monitoring_ = proximity == Proximity::Monitor;
+    motion_.clear();
+    compass_.clear();
+
+    motionManager_ = std::make_unique<platform::MotionManager>(env_.sensors);
+    motionManager_->startAccelerometerUpdates(lifetime_, [this](const platform::Acceleration& a) {
+        if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(a.z)) return;
+        motion_.push_back({env_.runLoop.now(), a});
+        prune(env_.runLoop.now());
+    });
+    locationManager_ = std::make_unique<platform::LocationManager>(env_.sensors);
+    // Every sample: the jitter is what a filter would hide.
+    locationManager_->setHeadingFilter(0);
+    locationManager_->setDelegate(lifetime_, [this](const platform::Heading& h) {
+        if (!std::isfinite(h.magneticHeading) || h.magneticHeading < 0 || h.magneticHeading >= 360) return;
+        compass_.push_back({env_.runLoop.now(), h.magneticHeading, h.accuracy});
+        prune(env_.runLoop.now());
+    });
+    locationManager_->startUpdatingHeading();
+
+    if (monitoring_) {
+        env_.device.setProximityMonitoringEnabled(true);
+        // Registered for this run only: the registration goes with its lifetime at stop().
+        proximityLifetime_.emplace();
+        env_.notifications.addObserver(*proximityLifetime_, platform::kProximityStateDidChangeNotification,
+                                       &env_.device, [this](const platform::Notification&) {
+                                           if (running_ && env_.device.proximityState()) triggerTried_ = true;
+                                       });
+    }
+
+    // The storage probe: one key of the check's own, written, read back and removed.
+    env_.store.set(kProbeKey, std::int64_t{1});
+    const auto back = env_.store.get(kProbeKey);
+    storageReadable_ = back.has_value();
+    storageWritable_ = back && std::holds_alternative<std::int64_t>(*back) && std::get<std::int64_t>(*back) == 1;
+    env_.store.remove(kProbeKey);
+
+    std::optional<platform::AuthError> error;
+    authenticatorAvailable_ =
+        env_.authenticator.makeContext()->canEvaluatePolicy(platform::AuthPolicy::DeviceOwnerAuthentication, &error) &&
+        !error;
+    env_.readiness.refresh();
+}
+
+void PreShowCheck::stop() {
+    if (!running_) return;
+    running_ = false;
+    motionManager_.reset();
+    locationManager_.reset();
+    if (monitoring_) env_.device.setProximityMonitoringEnabled(false);
+    proximityLifetime_.reset();
+}
+
+void PreShowCheck::fingerMoved() {
+    if (running_) triggerTried_ = true;
+}
+
+void PreShowCheck::requestMotionAccess() {
+    env_.readiness.requestMotionAccess();
+}
+
+void PreShowCheck::prune(double now) const {
+    // Keep the window and the one sample before it: that sample held at the window's start.
+    const auto trim = [now](auto& samples) {
+        while (samples.size() > 1 && samples[1].t <= now - check::kWindow) samples.pop_front();
+    };
+    trim(motion_);
+    trim(compass_);
+}
+
+bool PreShowCheck::isStill(double now) const {
+    prune(now);
+    if (motion_.empty()) return false;
+    double lo[3] = {1e9, 1e9, 1e9}, hi[3] = {-1e9, -1e9, -1e9};
+    for (const Motion& m : motion_) {
+        const double v[3] = {m.a.x, m.a.y, m.a.z};
+        for (int i = 0; i < 3; ++i) {
+            lo[i] = std::min(lo[i], v[i]);
+            hi[i] = std::max(hi[i], v[i]);
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (hi[i] - lo[i] > check::kStillTolerance) return false;
+    }
+    return true;
+}
+
+std::optional<double> PreShowCheck::stillZ(double now) const {
+    if (!isStill(now)) return std::nullopt;
+    double sum = 0;
+    for (const Motion& m : motion_) sum += m.a.z;
+    return sum / static_cast<double>(motion_.size());
+}
+
+std::optional<platform::Acceleration> PreShowCheck::lastAcceleration() const {
+    if (motion_.empty()) return std::nullopt;
+    return motion_.back().a;
+}
+
+std::optional<cards::CellIndex> PreShowCheck::currentCell() const {
+    const auto a = lastAcceleration();
+    if (!a) return std::nullopt;
+    return cards::cellOf(a->x, a->y);
+}
+
+std::vector<CheckRow> PreShowCheck::rows(double now) const {
+    prune(now);
+    const platform::ReadinessFacts& facts = env_.readiness.facts();
+    std::vector<CheckRow> rows;
+
+    rows.push_back({"motion", "Motion access", check::judgeMotionPermission(permissionOf(facts.motion))});
+
+    const double span = std::clamp(now - startedAt_, 0.5, check::kWindow);
+    const auto inWindow = static_cast<double>(std::count_if(
+        motion_.begin(), motion_.end(), [&](const Motion& m) { return m.t > now - span; }));
+    Judgement accel = check::judgeAccelerometer(inWindow / span);
+    if (const auto cell = currentCell()) accel.detail += ", tilt " + std::string(cards::valueTitle(*cell));
+    rows.push_back({"accelerometer", "Accelerometer", accel});
+
+    rows.push_back({"calibration", "Flat phone", check::judgeFlatCalibration(stillZ(now))});
+
+    std::optional<double> jitter;
+    if (!compass_.empty() && isStill(now)) {
+        std::vector<double> headings;
+        for (const Compass& c : compass_) headings.push_back(c.heading);
+        jitter = check::headingSpread(headings.data(), headings.size());
+    }
+    const std::optional<double> accuracy = compass_.empty() ? std::nullopt : compass_.back().accuracy;
+    rows.push_back({"compass", "Compass", check::judgeCompass(!compass_.empty(), jitter, accuracy)});
+
+    const auto trigger =
+        env_.device.hasProximitySensor() ? check::TriggerKind::Proximity : check::TriggerKind::FingerMovement;
+    rows.push_back({"trigger", "Trigger", check::judgeTrigger(trigger, triggerTried_)});
+
+    // The app keeps the screen on through the idle timer; the backend says whether it is held.
+    const platform::Probe wake =
+        env_.application.isIdleTimerDisabled() ? facts.wakeLock : platform::Probe::No;
+    rows.push_back({"wakelock", "Screen stays on", check::judgeWakeLock(supportOf(wake))});
+    rows.push_back({"installed", "Installed", check::judgeInstalled(supportOf(facts.standalone), hintOf(facts.host))});
+    rows.push_back({"offline", "Works offline", check::judgeOffline(supportOf(facts.offlineReady))});
+    rows.push_back({"persist", "Storage kept", check::judgePersistentStorage(supportOf(facts.persistentStorage))});
+    rows.push_back({"storage", "Settings storage",
+                    check::judgeSettingsStorage(storageReadable_,
+                                                storageWritable_ && facts.storageDurable != platform::Probe::No)});
+    rows.push_back({"vibration", "Vibration",
+                    check::judgeVibration(supportOf(facts.vibration),
+                                          featureOf(settings_.boolForKey(keys::kEnableTapticNotification)))});
+    rows.push_back({"authenticator", "Face ID / Touch ID",
+                    check::judgeAuthenticator(authenticatorAvailable_ ? check::Support::Yes : check::Support::No,
+                                              featureOf(settings_.boolForKey(keys::kSecretProtection)))});
+    return rows;
+}
+
+std::string PreShowCheck::summary(const std::vector<CheckRow>& rows) {
+    const auto notGreen = std::count_if(rows.begin(), rows.end(),
+                                        [](const CheckRow& r) { return r.judgement.verdict != check::Verdict::Green; });
+    return check::summaryLine(static_cast<int>(notGreen));
+}
+
+}  // namespace velkor

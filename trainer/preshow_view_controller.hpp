@@ -1,0 +1,105 @@
+#pragma once
+// The pre-show check and the trainer: two panels over the Settings page. "PreShowCheck" (posted
+// by the Settings page's row) slides the check in; its X slides it out again; TRAIN slides the
+// trainer in over the check, and the trainer's X goes back to the check. "HideElements" (the
+// Settings sub-menu closing) fades both out with the menu and stops every measurement.
+//
+// Guaranteed: sensors, the proximity monitoring and the refresh timer (twice a second) run only
+// while the check is on screen; the trainer's entries go through the performance view itself
+// (same trigger, same timers, zero touch as set) with the reveal replaced by the trainer's, which
+// shows nothing on the dark screen and hands the card back; no setting is ever written here.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "layout/preshow_layout.hpp"
+#include "platform/environment.hpp"
+#include "platform/lifetime.hpp"
+#include "platform/timer.hpp"
+#include "platform/view_controller_base.hpp"
+#include "prefs/settings_store.hpp"
+#include "trainer/preshow_check.hpp"
+#include "trainer/trainer_session.hpp"
+#include "trainer/training_history.hpp"
+
+namespace velkor {
+
+class TrainerRun;
+
+/// What the trainer needs of the performance: start one entry, and be told what was read.
+class TrainerPerformance {
+  public:
+    struct Entry {
+        std::optional<std::string> card;
+        double x = 0, y = 0, turn = 0, sensitivity = 0;
+        /// The performer took the way out (two fingers held): nothing was entered.
+        bool left = false;
+    };
+    using Done = std::function<void(const Entry&)>;
+    virtual ~TrainerPerformance() = default;
+    /// Opens the dark performance screen for one entry; `done` runs once, at the reveal, after
+    /// the screen is handed back.
+    virtual void begin(Done done) = 0;
+    /// Gives up an entry in progress (the screen is handed back, `done` never runs).
+    virtual void cancel() = 0;
+    /// Whether the performance view has been armed (it then watches the proximity sensor itself).
+    virtual bool performanceArmed() const = 0;
+};
+
+class PreShowViewController : public platform::ViewControllerBase {
+  public:
+    enum class Panel { None, Check, Trainer };
+
+    PreShowViewController(platform::Environment& env, SettingsStore& settings, platform::Size pageSize,
+                          TrainerPerformance& performance, std::uint64_t seed);
+    ~PreShowViewController() override;
+
+    void viewDidLoad() override;
+
+    void openCheck();
+    void closeCheck();
+    void openTrainer();
+    void closeTrainer();
+    void go();
+
+    Panel panel() const { return panel_; }
+    const PreShowCheck& check() const { return check_; }
+    PreShowCheck& check() { return check_; }
+    const TrainerSession& session() const { return session_; }
+    const TrainingHistory& history() const { return history_; }
+    /// The rows as the screen shows them now.
+    std::vector<CheckRow> rows() const;
+    const CheckLayout& checkLayout() const { return check_layout_; }
+    const TrainerLayout& trainerLayout() const { return trainer_layout_; }
+    /// The trainer's lines as velkor-sim prints them.
+    std::vector<std::string> trainerReport() const;
+
+  protected:
+    std::shared_ptr<platform::View> loadView() override;
+
+  private:
+    void refreshCheck();
+    void refreshTrainer();
+    void slide(platform::View& panel, bool in);
+    void entered(const TrainerPerformance::Entry& entry);
+    void hideAll();
+
+    platform::Environment& env_;
+    SettingsStore& settings_;
+    platform::Size pageSize_;
+    TrainerPerformance& performance_;
+    PreShowCheck check_;
+    TrainingHistory history_;
+    TrainerSession session_;
+    CheckLayout check_layout_;
+    TrainerLayout trainer_layout_;
+    std::shared_ptr<platform::View> root_;
+    std::shared_ptr<platform::Timer> refresh_;
+    Panel panel_ = Panel::None;
+    bool entering_ = false;
+    platform::Lifetime lifetime_;
+};
+
+}  // namespace velkor

@@ -1,0 +1,79 @@
+#include "trainer/trainer_run.hpp"
+
+#include "prefs/notification_names.hpp"
+#include "prefs/settings_keys.hpp"
+
+namespace velkor {
+
+TrainerRun::TrainerRun(platform::Environment& env, SettingsStore& settings, Draw& draw)
+    : env_(env), settings_(settings), draw_(draw) {}
+
+TrainerRun::~TrainerRun() {
+    // The performance view must never be left holding a reveal that is gone.
+    draw_.setCardReveal(nullptr);
+}
+
+void TrainerRun::begin(Done done) {
+    done_ = std::move(done);
+    active_ = true;
+    draw_.setCardReveal(this);
+    // As the start button opens a performance: the dark screen over everything, then "lock".
+    draw_.setAlpha(1.0);
+    draw_.setUserInteractionEnabled(true);
+    env_.screen.setBrightness(0.0);
+    env_.notifications.post(notifications::kLock, this);
+}
+
+void TrainerRun::cancel() {
+    if (!active_) return;
+    active_ = false;
+    done_ = {};
+    handBack();
+}
+
+void TrainerRun::leave() {
+    if (!active_) return;
+    active_ = false;
+    draw_.endPerformance();
+    handBack();
+    TrainerPerformance::Entry entry;
+    entry.left = true;
+    finish(entry);
+}
+
+void TrainerRun::finish(const TrainerPerformance::Entry& entry) {
+    env_.runLoop.dispatchAsync(
+        [this, entry] {
+            if (auto done = std::move(done_)) {
+                done_ = {};
+                done(entry);
+            }
+        },
+        lifetime_);
+}
+
+void TrainerRun::handBack() {
+    draw_.setCardReveal(nullptr);
+    draw_.setAlpha(0.0);
+    draw_.setUserInteractionEnabled(false);
+    env_.screen.setBrightness(draw_.originalBrigthness());
+}
+
+void TrainerRun::reveal(platform::View& /*stage*/, const RevealRequest& request, RevealHooks hooks) {
+    // Nothing is shown on the dark screen: the practice image goes as it would with the card.
+    if (hooks.alongside) hooks.alongside();
+    if (hooks.shown) hooks.shown();
+    if (!active_) return;
+    active_ = false;
+    const TiltCompassSource& source = draw_.tiltCompassSource();
+    TrainerPerformance::Entry entry;
+    entry.card = request.card;
+    entry.x = source.currentX();
+    entry.y = source.currentY();
+    entry.turn = source.finalHeading();
+    entry.sensitivity = static_cast<double>(settings_.floatForKey(keys::kCardValueSensitivity));
+    handBack();
+    finish(entry);
+}
+
+}  // namespace velkor

@@ -1,0 +1,58 @@
+#pragma once
+// The trainer's way into the performance: one entry is a real performance of the performance
+// view (its trigger, its timers, zero touch as set, practice mode as set), with the reveal
+// replaced by this one, which shows nothing and hands back the card read with the tilt and the
+// turn it came from.
+//
+// Guaranteed: between begin() and the reveal (or cancel()) the performance view covers the screen
+// as in a show, dark; at the reveal the screen gets its launch brightness back, the performance
+// view is hidden again and takes no touches, and `done` runs once on the next pass of the queue.
+// The next performance started from the main screen reveals with the veil again. The real-card
+// effect is never armed by a training entry.
+#include <functional>
+
+#include "platform/environment.hpp"
+#include "platform/lifetime.hpp"
+#include "prefs/settings_store.hpp"
+#include "trainer/preshow_view_controller.hpp"
+#include "trick/card_reveal.hpp"
+#include "trick/draw.hpp"
+
+namespace velkor {
+
+class TrainerRun final : public TrainerPerformance, public CardReveal {
+  public:
+    TrainerRun(platform::Environment& env, SettingsStore& settings, Draw& draw);
+    ~TrainerRun() override;
+
+    // TrainerPerformance
+    void begin(Done done) override;
+    void cancel() override;
+    bool performanceArmed() const override { return draw_.isArmed(); }
+    /// Whether an entry is under way (the performance view is the trainer's).
+    bool inEntry() const { return active_; }
+    /// The way out during an entry: the performance ends (the view disarmed), the screen is handed
+    /// back and `done` hears that nothing was entered.
+    void leave();
+
+    // CardReveal
+    void arm() override {}
+    void reveal(platform::View& stage, const RevealRequest& request, RevealHooks hooks) override;
+    void showRealCard(platform::View&, const std::string&, RealCardWipe) override {}
+    void hide() override {}
+    void fadeOut() override {}
+    void resetTransforms() override {}
+    platform::View* shownCard() const override { return nullptr; }
+
+  private:
+    void handBack();
+    void finish(const TrainerPerformance::Entry& entry);
+    platform::Environment& env_;
+    SettingsStore& settings_;
+    Draw& draw_;
+    Done done_;
+    bool active_ = false;
+    platform::Lifetime lifetime_;
+};
+
+}  // namespace velkor

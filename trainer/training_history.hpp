@@ -1,0 +1,73 @@
+#pragma once
+// The trainer's history: the last 200 tries, kept in the settings store's own key-value store
+// under keys of its own ("trainerCount" and "trainerTry0" … "trainerTry199"), never among the
+// eleven settings keys, and the accuracy figures drawn from it.
+//
+// Storage format: "trainerCount" (integer) is the number of tries ever recorded since the last
+// reset; try number n (from 0) lives in "trainerTry<n mod 200>" as one integer:
+//   bits 0-5 the card asked (0-51, value * 4 + suit), bits 6-11 the card read (0-51, 63 none),
+//   bits 12-24 and 25-37 the tilt x and y in thousandths of g plus 4096 (clamped to +-4.095 g),
+//   bits 38-47 the turn in whole degrees plus 512, bits 48-55 the suit sensitivity in whole
+//   degrees, bits 56-59 the format (1).
+// Guaranteed: a stored value that is not an integer of this format is skipped and reported once
+// per load through the log sink, never fatal, and nothing is rewritten because of it; record()
+// writes one try and the count, nothing else; reset() removes every key of the history and no
+// other key.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/key_value_store.hpp"
+
+namespace velkor {
+
+struct TrainingTry {
+    int asked = 0;                 // card index, 0-51
+    std::optional<int> read;       // card index, none when no card was read
+    double x = 0, y = 0;           // the tilt at the read, g (to a thousandth)
+    double turn = 0;               // degrees
+    double sensitivity = 30;       // degrees
+    bool right() const { return read && *read == asked; }
+};
+
+/// One try as its stored integer, and back (none for anything that is not one).
+std::int64_t encodeTry(const TrainingTry& t);
+std::optional<TrainingTry> decodeTry(std::int64_t packed);
+
+struct TrainingStats {
+    int tries = 0;
+    int right = 0;
+    /// Per value (cell 0-12) and per suit (0-3): right and asked, counted by the card asked.
+    std::array<int, 13> valueRight{}, valueAsked{};
+    std::array<int, 4> suitRight{}, suitAsked{};
+    /// Cells most often confused: (asked cell, read cell, times), most frequent first, ties by
+    /// asked cell then read cell.
+    struct Confusion {
+        int asked, read, times;
+    };
+    std::vector<Confusion> confusions;
+};
+TrainingStats statsOf(const std::vector<TrainingTry>& tries);
+
+class TrainingHistory {
+  public:
+    static constexpr int kCapacity = 200;
+    using LogSink = std::function<void(const std::string&)>;
+
+    TrainingHistory(platform::KeyValueStore& store, LogSink log) : store_(store), log_(std::move(log)) {}
+
+    /// The kept tries, oldest first (at most kCapacity).
+    std::vector<TrainingTry> load() const;
+    void record(const TrainingTry& t);
+    void reset();
+
+  private:
+    std::int64_t count() const;
+    platform::KeyValueStore& store_;
+    LogSink log_;
+};
+
+}  // namespace velkor

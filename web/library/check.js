@@ -1,0 +1,116 @@
+// The pre-show check's probes of the browser (platform/web/ asks, the page answers): the motion
+// permission, the wake lock, whether the page runs installed, whether every file of this build is
+// in the service worker's cache, whether the storage is persistent, whether it can vibrate, and
+// the compass accuracy iOS reports with its heading. Every answer goes back in one call,
+// _vk_check_facts(motion, wake, standalone, offline, persist, vibration, host), with
+// 0 yes / 1 no / 2 unknown for the yes-no facts, motion as 0 not needed, 1 not asked, 2 granted,
+// 3 denied, 4 unavailable, and host 0 iOS, 1 Android, 2 other. Nothing here changes a setting.
+
+var VelkorCheckLibrary = {
+  $VKC__deps: ['$VKSensors', '$VKServices'],
+  $VKC: {
+    motion: -1,         // the permission as last learnt, -1 before any probe
+    offline: 2,         // the last answer about the cache
+    offlineAt: 0,       // when the cache was last looked at (ms)
+    persist: 2,
+    persistAsked: false,
+    accuracyListening: false,
+    probing: false,
+    host: function () {
+      if (VKSensors.ios()) return 0;
+      return /Android/.test(navigator.userAgent || '') ? 1 : 2;
+    },
+    motionState: function () {
+      if (typeof DeviceMotionEvent === 'undefined') return 4;
+      if (VKC.motion >= 0) return VKC.motion;
+      if (typeof DeviceMotionEvent.requestPermission !== 'function' || !VKSensors.ios()) return 0;
+      return VKSensors.sawMotion ? 2 : 1;
+    },
+    standalone: function () {
+      var m = window.matchMedia && window.matchMedia('(display-mode: standalone)').matches;
+      return m || navigator.standalone === true ? 0 : 1;
+    },
+    wake: function () {
+      if (!navigator.wakeLock || !navigator.wakeLock.request) return 2;
+      return VKServices.wake ? 0 : 1;
+    },
+    // Every file the installed service worker caches, looked for in its own cache. The worker's
+    // script names both (its CACHE and FILES); read from the network, or, offline, the page
+    // runs from that cache already.
+    cached: function () {
+      if (!('serviceWorker' in navigator) || !window.caches) return Promise.resolve(2);
+      if (VKC.offline === 0) return Promise.resolve(0);
+      var now = Date.now();
+      if (now - VKC.offlineAt < 2000) return Promise.resolve(VKC.offline);
+      VKC.offlineAt = now;
+      return fetch('sw.js', { cache: 'no-store' }).then(function (r) { return r.text(); }).then(function (text) {
+        var name = /var CACHE = '([^']+)'/.exec(text);
+        var files = /var FILES = (\[[^\n]*\]);/.exec(text);
+        if (!name || !files) return 1;
+        var list = JSON.parse(files[1]);
+        return caches.open(name[1]).then(function (cache) {
+          return Promise.all(list.map(function (f) { return cache.match(f, { ignoreSearch: true }); }));
+        }).then(function (hits) {
+          return hits.every(function (h) { return !!h; }) ? 0 : 1;
+        });
+      }, function () { return navigator.serviceWorker.controller ? 0 : 1; }).catch(function () { return 1; });
+    },
+    persisted: function () {
+      var s = navigator.storage;
+      if (!s || typeof s.persisted !== 'function') return Promise.resolve(2);
+      // Asked for once (a browser may grant it to an installed app), then only read.
+      var ask = !VKC.persistAsked && typeof s.persist === 'function';
+      VKC.persistAsked = true;
+      var p = ask ? Promise.resolve(s.persist()).catch(function () { return false; }) : Promise.resolve(s.persisted());
+      return p.then(function (ok) { return ok ? 0 : 1; }, function () { return 1; });
+    },
+    report: function (offline, persist) {
+      VKC.offline = offline;
+      VKC.persist = persist;
+      _vk_check_facts(VKC.motionState(), VKC.wake(), VKC.standalone(), offline, persist,
+                      typeof navigator.vibrate === 'function' ? 0 : 1, VKC.host());
+    },
+    probe: function () {
+      if (!VKC.accuracyListening) {
+        VKC.accuracyListening = true;
+        window.addEventListener('deviceorientation', function (e) {
+          if (typeof e.webkitCompassAccuracy === 'number') _vk_compass_accuracy(e.webkitCompassAccuracy);
+        }, { capture: true });
+      }
+      // What is known at once goes first (after the app's call: never inside it); the cache and
+      // the storage answer later.
+      queueMicrotask(function () { VKC.report(VKC.offline, VKC.persist); });
+      if (VKC.probing) return;
+      VKC.probing = true;
+      Promise.all([VKC.cached(), VKC.persisted()]).then(function (r) {
+        VKC.probing = false;
+        VKC.report(r[0], r[1]);
+      }, function () { VKC.probing = false; });
+    },
+    // Inside the app's handling of the tap, as the start button's: iOS asks only from one.
+    requestMotion: function () {
+      if (typeof DeviceMotionEvent === 'undefined' || typeof DeviceMotionEvent.requestPermission !== 'function') {
+        queueMicrotask(function () { VKC.report(VKC.offline, VKC.persist); });
+        return;
+      }
+      var asking;
+      try { asking = Promise.resolve(DeviceMotionEvent.requestPermission()); } catch (e) { asking = Promise.resolve('denied'); }
+      var orientation = typeof DeviceOrientationEvent !== 'undefined' && typeof DeviceOrientationEvent.requestPermission === 'function';
+      var both = [asking.catch(function () { return 'denied'; })];
+      if (orientation) {
+        try { both.push(Promise.resolve(DeviceOrientationEvent.requestPermission()).catch(function () { return 'denied'; })); } catch (e) {}
+      }
+      Promise.all(both).then(function (r) {
+        VKC.motion = r[0] === 'granted' ? 2 : 3;
+        VKSensors.motionAsked = true;
+        VKC.report(VKC.offline, VKC.persist);
+      });
+    },
+  },
+  vk_check_probe__deps: ['$VKC'],
+  vk_check_probe: function () { VKC.probe(); },
+  vk_check_request_motion__deps: ['$VKC'],
+  vk_check_request_motion: function () { VKC.requestMotion(); },
+};
+
+mergeInto(LibraryManager.library, VelkorCheckLibrary);
