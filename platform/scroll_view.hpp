@@ -68,6 +68,9 @@ public:
     void beginDragging(Point window, double time);
     void dragTo(Point window, double time);
     void endDragging(Point window, double time);
+    /// The touch was taken away: the content stays where the drag left it, without momentum
+    /// (a paging view still settles on a page).
+    void cancelDragging();
     bool isDragging() const { return dragging_; }
     /// Momentum or a paging settle is under way.
     bool isMoving() const { return motion_.has_value(); }

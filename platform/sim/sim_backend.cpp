@@ -174,6 +174,9 @@ void SimBackend::touchMove(Point p) {
 void SimBackend::touchUp(Point p) {
     if (Window* w = window()) w->touchUp(p);
 }
+void SimBackend::touchCancel() {
+    if (Window* w = window()) w->touchCancel();
+}
 void SimBackend::tap(Point p) {
     touchDown(p);
     touchUp(p);

@@ -178,7 +178,14 @@ var Library_stage = {
         _vk_touch(VKW.touch.TouchUp, p[0], p[1]);
       };
       st.addEventListener('pointerup', up);
-      st.addEventListener('pointercancel', up);
+      // The browser took the touch (a system gesture): nothing of it counts, no tap, no change.
+      st.addEventListener('pointercancel', function (e) {
+        if (fingers.delete(e.pointerId)) report();
+        if (e.pointerId !== VK.pid) return;
+        VK.pid = null;
+        at = null;
+        _vk_touch(VKW.touch.TouchCancel, 0, 0);
+      });
       st.addEventListener('contextmenu', function (e) { e.preventDefault(); });
       // No scrolling, zooming or pull-to-refresh of the page itself.
       d.addEventListener('touchmove', function (e) { if (!VKSensors.pad || !VKSensors.pad.contains(e.target)) e.preventDefault(); }, { passive: false });
