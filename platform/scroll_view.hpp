@@ -19,6 +19,7 @@
 //   none of the content).
 // - setContentOffset (from code) stops any motion and tells the scroll observer, as a scroll by
 //   the finger does.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>

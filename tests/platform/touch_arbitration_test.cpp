@@ -408,3 +408,23 @@ TEST_F(TouchTest, ATouchTheSystemTakesAwayCountsForNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TouchTest, AControlDisabledUnderTheFingerLetsGoKeepingNothing) {
+    auto slider = std::make_shared<Slider>();
+    slider->setFrame({20, 100, 328, 31});
+    slider->setRange(0, 3);
+    window->addSubview(slider);
+    watch(*slider, "slider");
+    const Point thumb = slider->convertToWindow(slider->thumbRect().center());
+    sim.touchDown(thumb);
+    sim.touchMove({thumb.x + 100, thumb.y});
+    slider->setEnabled(false);
+    sim.touchMove({thumb.x + 200, thumb.y});
+    sim.touchUp({thumb.x + 200, thumb.y});
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"slider:value", "slider:value", "slider:cancel"}));
+}
+
+}  // namespace
