@@ -152,11 +152,18 @@ test('a shake during the reveal\'s scale disarms the real card; the next trigger
 // ---- The page against the reference presentation ----------------------------------------
 
 // Opacity is compared as it is; a transform's scale and rotation parts within kLinear of the
-// reference (relative, for scales far from 1), its translation within kPoints points. The page
-// draws springs as 40-point linear() easings, which the tolerance absorbs.
+// reference (relative, for scales far from 1), its translation within kPoints points, the mask's
+// stops within kLinear. The page's timers fire up to a few milliseconds late, and what they start
+// begins then (the browser's clock says so): a reading passes when it is within the tolerance of
+// the reference anywhere in the kLate seconds before its instant.
 const kOpacity = 0.005;
 const kLinear = 0.005;
 const kPoints = 0.5;
+const kLate = 0.008;
+const kLateSteps = [kLate, kLate / 2, 0];
+
+/** How far `d` lies outside the values `ws` span (0 inside). */
+const outside = (d, ws) => Math.max(0, Math.min(...ws) - d, d - Math.max(...ws));
 
 function mismatches(flow, samples, reference, worst) {
   const out = [];
@@ -164,31 +171,40 @@ function mismatches(flow, samples, reference, worst) {
   const note = (what, d) => { worst[what] = Math.max(worst[what] ?? 0, d); worst.compared = (worst.compared ?? 0) + 1; };
   for (const { t, views } of samples) {
     for (const [name, drawn] of Object.entries(views)) {
-      const want = reference[r++];
       const where = `${flow}: ${name} at ${t.toFixed(3)} s`;
-      if (!want || want.name !== name) throw new Error(`the reference lost step with ${where}`);
-      const locations = reference[r]?.name === name && reference[r].locations ? reference[r++].locations : null;
-      if (want.hidden) continue;
+      // The reference at each instant of the window: the view, then its mask's stops if read.
+      const wants = [], stops = [];
+      for (let k = 0; k < kLateSteps.length; k++) {
+        const want = reference[r++];
+        if (!want || want.name !== name || want.locations) throw new Error(`the reference lost step with ${where}`);
+        wants.push(want);
+        if (reference[r]?.name === name && reference[r].locations) stops.push(reference[r++].locations);
+      }
+      const want = wants[wants.length - 1];
+      if (wants.every((w) => w.hidden)) continue;
       if (!drawn) {
-        if (want.alpha > kOpacity) out.push(`${where}: alpha page none, reference ${want.alpha}`);
+        if (Math.min(...wants.map((w) => w.alpha)) > kOpacity) out.push(`${where}: alpha page none, reference ${want.alpha}`);
         continue;
       }
-      note('alpha', Math.abs(drawn.alpha - want.alpha));
-      if (Math.abs(drawn.alpha - want.alpha) > kOpacity) out.push(`${where}: alpha page ${drawn.alpha}, reference ${want.alpha}`);
+      const alphaOff = outside(drawn.alpha, wants.map((w) => w.alpha));
+      note('alpha', alphaOff);
+      if (alphaOff > kOpacity) out.push(`${where}: alpha page ${drawn.alpha}, reference ${want.alpha}`);
       for (let i = 0; i < 6; i++) {
-        const d = drawn.transform[i], w = want.transform[i];
-        const tol = i < 4 ? kLinear * Math.max(1, Math.abs(w)) : kPoints;
-        note(i < 4 ? 'linear' : 'points', Math.abs(d - w) / (i < 4 ? Math.max(1, Math.abs(w)) : 1));
-        if (Math.abs(d - w) > tol) {
+        const w = want.transform[i];
+        const off = outside(drawn.transform[i], wants.map((x) => x.transform[i]));
+        const scale = i < 4 ? Math.max(1, Math.abs(w)) : 1;
+        note(i < 4 ? 'linear' : 'points', off / scale);
+        if (off > (i < 4 ? kLinear * scale : kPoints)) {
           out.push(`${where}: transform page [${drawn.transform.map((x) => +x.toFixed(4))}], reference [${want.transform}]`);
           break;
         }
       }
-      if (locations && drawn.locations && locations.length === 4) {
+      if (stops.length === kLateSteps.length && drawn.locations && stops.every((l) => l.length === 4)) {
         for (let i = 0; i < 4; i++) {
-          note('locations', Math.abs(drawn.locations[i] - locations[i]));
-          if (Math.abs(drawn.locations[i] - locations[i]) > kLinear) {
-            out.push(`${where}: locations page [${drawn.locations}], reference [${locations}]`);
+          const off = outside(drawn.locations[i], stops.map((l) => l[i]));
+          note('locations', off);
+          if (off > kLinear) {
+            out.push(`${where}: locations page [${drawn.locations}], reference [${stops[stops.length - 1]}]`);
             break;
           }
         }
@@ -207,8 +223,13 @@ async function conform(flow) {
   // screen's entrance), or from the launch for a flow that starts with it.
   const t0 = flow.from === 0 ? 0 : await clock.now();
   const ready = await clock.now();
-  const at = flow.at.filter((t) => t0 + t > ready);
-  const events = [...flow.steps.map(([t, step]) => ({ t, step })), ...at.map((t) => ({ t, sample: true }))];
+  // Readings a few milliseconds off the table's round instants: the model's own events (ends of
+  // animations, timers) fall on round instants, and whether one at the very instant of a reading
+  // has run yet is the page's timer's business.
+  // A reading is an instant (of flow.views) or [instant, views].
+  const at = flow.at.map((a) => (Array.isArray(a) ? { t: a[0], views: a[1] } : { t: a, views: flow.views }))
+    .map((a) => ({ ...a, t: a.t + 0.0037 })).filter((a) => t0 + a.t > ready);
+  const events = [...flow.steps.map(([t, step]) => ({ t, step })), ...at.map((a) => ({ ...a, sample: true }))];
   events.sort((a, b) => a.t - b.t || (a.step ? -1 : 1));
   const timed = [], samples = [];
   for (const e of events) {
@@ -216,12 +237,14 @@ async function conform(flow) {
     if (e.step) {
       timed.push([await clock.now(), await perform(s, e.step)]);
     } else {
-      const drawing = await readDrawing(page, clock.origin, flow.views);
+      const drawing = await readDrawing(page, clock.origin, e.views);
       samples.push(drawing);
-      const t = drawnFor(drawing.t);
-      for (const name of flow.views) {
-        timed.push([drawing.now, `print --presentation ${name} ${t}`]);
-        if (flow.locations?.includes(name)) timed.push([drawing.now, `present ${name} locations ${t}`]);
+      for (const name of e.views) {
+        for (const late of kLateSteps) {
+          const t = drawnFor(drawing.t - late);
+          timed.push([drawing.now, `print --presentation ${name} ${t}`]);
+          if (flow.locations?.includes(name)) timed.push([drawing.now, `present ${name} locations ${t}`]);
+        }
       }
     }
   }
@@ -238,8 +261,11 @@ async function conform(flow) {
     let r = 0;
     for (const { t, views } of samples) {
       for (const [name, d] of Object.entries(views)) {
-        const w = reference[r++];
-        if (reference[r]?.locations) r++;
+        let w;
+        for (let k = 0; k < kLateSteps.length; k++) {
+          w = reference[r++];
+          if (reference[r]?.locations) r++;
+        }
         console.log(`${t.toFixed(4)}/${samples.find((x) => x.t === t).now.toFixed(4)} ${name} page ${d ? `${d.alpha} [${d.transform.map((x) => +x.toFixed(3))}]` : 'none'} reference ${w.alpha} [${w.transform}]`);
       }
     }
@@ -263,7 +289,9 @@ const flows = [
   { name: 'zero touch, a shake during the reveal delay, a new start', settings: ghostSettings,
     steps: [[0.3, 'tap btnStart'], [1.5, 'move 100 300 200 420'], [12, 'shake'], [13, 'move 100 300 200 420']],
     views: ['imgTheImage', 'imgRevelation', 'imgPracticeImage'],
-    at: [...range(10.6, 12, 0.7), ...range(12.05, 13, 0.15), ...range(13.05, 16, 0.3), ...range(19.4, 26, 0.3)] },
+    at: [...range(10.6, 12, 0.7), ...range(12.05, 13, 0.15), ...range(13.05, 16, 0.3), ...range(19.4, 26, 0.3),
+      // The new reveal; its practice image is gone once the card has faded in.
+      ...range(30.8, 35, 0.2).map((t) => [t, ['imgTheImage', 'imgRevelation']])] },
   { name: 'a shake during the reveal\'s scale', settings: { enableRealReveal: YES },
     steps: [[0.3, 'tap btnStart'], [1.5, 'move 100 300 200 420'], [2, 'touch 195 422'], [3.5, 'shake'],
       [6, 'move 100 300 200 420'], [7, 'touch 195 422']],

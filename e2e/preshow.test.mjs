@@ -1,5 +1,5 @@
 // The pre-show check and the trainer in the browser, fed through the DevTools sensor overrides: a
-// still phone shows green, a jittering compass amber and red, refused motion red with its fix,
+// still phone shows green, a jittering compass amber and red, iOS's compass accuracy, refused motion red with its fix,
 // offline ready once the service worker has installed; a trainer session of ten entries scores
 // exactly and its history survives a reload.
 import assert from 'node:assert/strict';
@@ -196,6 +196,35 @@ test('a trainer session of ten entries scores seven right and names the confused
   assert.equal(await textOf(page, 'lblTrainerConfused'), confused, 'the history kept');
   const keys = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('velkor.trainer')).length);
   assert.equal(keys, 11, 'ten tries and the count, under keys of their own');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the compass accuracy iOS reports with its heading: none is red with the reminder to calibrate', async () => {
+  const { page, cdp, errors, context } = await phone(browser, { userAgent: IPHONE_UA });
+  // Only the accelerometer is fed: the compass comes as iOS sends it, in orientation events.
+  await page.goto(`${server.url}manifest.webmanifest`);
+  await cdp.send('Emulation.setSensorOverrideEnabled', { enabled: true, type: 'accelerometer' });
+  await cdp.send('Emulation.setSensorOverrideEnabled', { enabled: false, type: 'absolute-orientation' });
+  await page.addInitScript(() => { window.AbsoluteOrientationSensor = undefined; });
+  await open(page, server.url);
+  await sleep(1500);
+  await openCheck(page);
+  const send = (heading, accuracy) => page.evaluate(([h, a]) => {
+    const e = new Event('deviceorientation');
+    Object.assign(e, { alpha: 0, beta: 0, gamma: 0, absolute: false, webkitCompassHeading: h, webkitCompassAccuracy: a });
+    window.dispatchEvent(e);
+  }, [heading, accuracy]);
+  for (const [accuracy, colour, detail] of [[10, GREEN, /accuracy ±10°/], [-1, RED, /accuracy none/]]) {
+    for (let i = 0; i < 25; i++) {
+      await setTilt(cdp, 0.01, i % 2 ? 0.002 : 0);
+      await send(120 + (i % 2) * 0.5, accuracy);
+      await sleep(100);
+    }
+    await rowIs(page, 'compass', colour);
+    assert.match(await textOf(page, 'lblCheckDetail_compass'), detail);
+  }
+  assert.match(await textOf(page, 'lblCheckFix_compass'), /figure eight/);
   assert.deepEqual(errors, []);
   await context.close();
 });

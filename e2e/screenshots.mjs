@@ -4,10 +4,11 @@
 //
 //   node e2e/screenshots.mjs            # all three sizes into build-web/screenshots/WxH/
 //   node e2e/screenshots.mjs 320x568    # one size
-//   node e2e/screenshots.mjs --docs     # also rewrite the two pictures in docs/ (390 wide)
+//   node e2e/screenshots.mjs --docs     # also rewrite the four pictures in docs/ (390 wide)
 //
 // Shots, per size: the main screen, the open menu, Instructions at its top and scrolled down in
-// four steps, Settings at its top and at its end, About, the catalogue on both pages, a
+// four steps, Settings at its top and at its end, the pre-show check (at its top and end) and the
+// trainer after three entries (at its top and end), About, the catalogue on both pages, a
 // performance before the reveal (as shown, and with the page's brightness layer lifted: what a
 // phone at brightness 0 would still faintly show), the veil opening and the revealed card, the
 // real card during and after its wipe, and the item panel (opened with ?popup=3) folded and
@@ -64,6 +65,54 @@ async function scrollTo(page, id, y) {
   await sleep(200);
 }
 
+/** A phone lying on the table: ten readings a second with a sensor's noise. */
+async function lieStill(cdp, ms, heading) {
+  for (let i = 0; i < ms / 100; i++) {
+    await setTilt(cdp, 0.01, i % 2 ? 0.002 : 0);
+    await setHeading(cdp, heading + (i % 2 ? 0.4 : -0.4));
+    await sleep(100);
+  }
+}
+
+/** The pre-show check over Settings (Settings open), then the trainer after three entries, one of
+ * them wrong; `shot(name)` photographs, `scroll(id, y)` scrolls a scroll view. */
+async function preshowShots(page, cdp, size, shot, scroll) {
+  const [W, H] = size;
+  await tap(page, 'btnPreShowCheck');
+  await sleep(600);
+  await lieStill(cdp, 2500, 120);
+  await move(cdp, [W * 0.75, H * 0.4], [W * 0.9, H * 0.4], 6);  // the trigger box, tried
+  await lieStill(cdp, 600, 120);
+  await shot('06a-check');
+  if (scroll) {
+    await scroll('scrollCheck', Infinity);
+    await shot('06b-check-end');
+    await scroll('scrollCheck', 0);
+  }
+  await tap(page, 'btnTrain');
+  await sleep(700);
+  for (const [cell, suit, x, y, turn] of [[6, 'Diamonds', 0, 0, 0], [12, 'Clubs', 0.3, -0.3, 45], [6, 'Spades', 0.12, 0.01, 10]]) {
+    await tap(page, `viewTrainerCell${cell}`);
+    await tap(page, `btnTrainerSuit${suit}`);
+    await setTilt(cdp, 0, 0);
+    await setHeading(cdp, 100);
+    await sleep(250);
+    await tap(page, 'btnTrainerGo');
+    await sleep(300);
+    await move(cdp, [W * 0.25, H * 0.7], [W * 0.75, H * 0.7], 8);
+    await setTilt(cdp, x, y);
+    await setHeading(cdp, 100 + turn);
+    await sleep(400);
+    await tapAt(page, W / 2, H / 2);
+    await sleep(700);
+  }
+  await shot('06c-trainer');
+  if (scroll) {
+    await scroll('scrollTrainer', Infinity);
+    await shot('06d-trainer-end');
+  }
+}
+
 async function review(browser, server, size) {
   const [W, H] = size;
   const dir = path.join(out, `${W}x${H}`);
@@ -96,6 +145,8 @@ async function review(browser, server, size) {
   await shot(page, '05-settings');
   await scrollTo(page, 'scrollSettings', Infinity);
   await shot(page, '06-settings-end');
+  await scrollTo(page, 'scrollSettings', 0);
+  await preshowShots(page, cdp, size, (name) => shot(page, name), (id, y) => scrollTo(page, id, y));
   await tap(page, 'btnMenu');
   await sleep(1500);
 
@@ -177,7 +228,26 @@ async function docsPictures(browser, server) {
   await sleep(5500);
   await page.screenshot({ path: path.join(docs, 'revealed.png') });
   await context.close();
-  console.log(`docs: ${docs}/menu.png, ${docs}/revealed.png`);
+  // The pre-show check and the trainer, on a phone of their own (a reload after a performance
+  // opens into a new one).
+  const fresh = await phoneOf(browser, [390, 844], 1);
+  await enableSensors(fresh.cdp, fresh.page, server.url);
+  await preshowDocs(fresh.page, fresh.cdp);
+  await fresh.context.close();
+  console.log(`docs: ${docs}/menu.png, ${docs}/revealed.png, ${docs}/check.png, ${docs}/trainer.png`);
+}
+
+async function preshowDocs(page, cdp) {
+  await open(page, server.url);
+  await sleep(2500);
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  await tap(page, 'btnSettings');
+  await sleep(1500);
+  await preshowShots(page, cdp, [390, 844], async (name) => {
+    if (name === '06a-check') await page.screenshot({ path: path.join(docs, 'check.png') });
+    if (name === '06c-trainer') await page.screenshot({ path: path.join(docs, 'trainer.png') });
+  }, null);
 }
 
 const server = await startServer();

@@ -47,8 +47,7 @@ std::shared_ptr<platform::Button> makeButton(const Rect& frame, const std::strin
 
 }  // namespace
 
-MainScreenOutlets MainScreenLayout::build(platform::View& root, platform::Environment& env,
-                                          SettingsStore& settings) {
+MainScreenOutlets MainScreenLayout::build(platform::View& root, std::shared_ptr<Draw> performance) {
     const Rect bounds = root.bounds();
     const double w = bounds.width();
     const double h = bounds.height();
@@ -157,7 +156,7 @@ MainScreenOutlets MainScreenLayout::build(platform::View& root, platform::Enviro
     // screen (the grown start button, the gradient) lights the dark screen, and the card appears
     // on black.
     {
-        o.viewDraw = std::make_shared<Draw>(env, settings);
+        o.viewDraw = std::move(performance);
         o.viewDraw->setFrame(bounds);
         o.viewDraw->setBackgroundColor(Color::black());
         o.viewDraw->setAlpha(0);

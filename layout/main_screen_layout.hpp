@@ -22,12 +22,10 @@
 #include <memory>
 
 #include "platform/button.hpp"
-#include "platform/environment.hpp"
 #include "platform/image_view.hpp"
 #include "platform/label.hpp"
 #include "platform/view.hpp"
 #include "platform/visual_effect_view.hpp"
-#include "prefs/settings_store.hpp"
 
 namespace velkor {
 
@@ -61,9 +59,10 @@ class MainScreenLayout {
     static constexpr const char* kStartTitle = "START";
     static constexpr const char* kMenuTitle = "MENU";
 
-    /// Builds the main screen into `root`, sized to `root`'s bounds. The performance view is made
-    /// here, with `env` and `settings`, and so notes the launch brightness as it is made.
-    static MainScreenOutlets build(platform::View& root, platform::Environment& env, SettingsStore& settings);
+    /// Builds the main screen into `root`, sized to `root`'s bounds, with `performance` (made by
+    /// the caller, never null) as its performance view: the layout places it and gives it its
+    /// initial look, and makes nothing that behaves.
+    static MainScreenOutlets build(platform::View& root, std::shared_ptr<Draw> performance);
 };
 
 }  // namespace velkor

@@ -48,6 +48,10 @@ void Control::touchesBegan(const Touches& touches) {
 
 void Control::touchesMoved(const Touches& touches) {
     if (!tracking_ || touches.empty()) return;
+    if (!enabled_) {  // disabled under the finger: it lets go, keeping nothing
+        touchesCancelled(touches);
+        return;
+    }
     const Point p = touches.front().locationIn(*this);
     setHighlighted(within(p));
     continueTracking(p);
@@ -55,6 +59,10 @@ void Control::touchesMoved(const Touches& touches) {
 
 void Control::touchesEnded(const Touches& touches) {
     if (!tracking_ || touches.empty()) return;
+    if (!enabled_) {
+        touchesCancelled(touches);
+        return;
+    }
     tracking_ = false;
     setHighlighted(false);
     const Point p = touches.front().locationIn(*this);

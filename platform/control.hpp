@@ -4,7 +4,8 @@
 // Contract:
 // - Actions are called through a LifetimeRef (the control never keeps the target alive), in the
 //   order they were added.
-// - A disabled control does not track: it sends nothing and shows no highlight. Inside a scroll
+// - A disabled control does not track: it sends nothing and shows no highlight; one disabled
+//   while tracking lets go at the next move or lift as if cancelled. Inside a scroll
 //   view the window still gives its drags to the scroll view (see Window).
 // - Tracking starts when the control accepts the finger (beginTracking; a slider accepts only on
 //   its thumb). While tracking the control is highlighted when the finger is within 70 points

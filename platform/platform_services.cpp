@@ -13,8 +13,8 @@ PlatformServices::PlatformServices(PlatformEffects& effects, double brightness) 
 
 Environment PlatformServices::environment(RunLoop& runLoop, Device& device, Authenticator& authenticator,
                                           MailService& mail, KeyValueStore& store) {
-    return Environment{runLoop, notifications, log,           screen, application, device,
-                       sensors, sound,         authenticator, mail,   store,       bundle, readiness};
+    return Environment{runLoop, notifications, log,  screen, application, device,   sensors,
+                       sound,   authenticator, mail, store,  bundle,      readiness};
 }
 
 }  // namespace platform

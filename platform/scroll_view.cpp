@@ -85,6 +85,17 @@ void ScrollView::dragTo(Point p, double time) {
     if (o != contentOffset()) apply(o);
 }
 
+void ScrollView::cancelDragging() {
+    if (!dragging_ || samples_.empty()) {
+        dragging_ = false;
+        return;
+    }
+    // A lift where the finger last was, as if it had rested there: no speed to carry on.
+    const Sample last = samples_.back();
+    samples_.assign(1, last);
+    endDragging(last.p, last.t + 1);
+}
+
 Point ScrollView::releaseVelocity(Point p, double t) const {
     // From the newest sample at least a window old (else the oldest) to the lift.
     const Sample* anchor = &samples_.front();

@@ -19,6 +19,7 @@
 //   none of the content).
 // - setContentOffset (from code) stops any motion and tells the scroll observer, as a scroll by
 //   the finger does.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -68,6 +69,9 @@ public:
     void beginDragging(Point window, double time);
     void dragTo(Point window, double time);
     void endDragging(Point window, double time);
+    /// The touch was taken away: the content stays where the drag left it, without momentum
+    /// (a paging view still settles on a page).
+    void cancelDragging();
     bool isDragging() const { return dragging_; }
     /// Momentum or a paging settle is under way.
     bool isMoving() const { return motion_.has_value(); }

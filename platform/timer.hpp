@@ -1,6 +1,11 @@
 #pragma once
-// A timer scheduled on the run loop. Contract: a repeating timer fires at start + k·interval
-// (k = 1, 2, ...) without drift until invalidated; invalidate() on a stopped timer does nothing.
+// A timer scheduled on the run loop. Contract: a repeating timer fires on the instants
+// start + k·interval (k = 1, 2, ...) without drift until invalidated; when it fires late (the
+// page suspended, the machine asleep), it fires once for all the instants it missed and goes on
+// from the next instant of its grid after now, never several ticks at once. An interval under
+// 0.1 ms counts as 0.1 ms; a timer whose next instant cannot be told from the current one (times
+// too large for the interval) fires once more and stops. invalidate() on a stopped timer does
+// nothing.
 // The run loop keeps a scheduled timer; the holder of the handle may drop it without stopping it,
 // as with the phone's timers.
 #include <functional>

@@ -145,7 +145,7 @@ void View::addSubview(const std::shared_ptr<View>& view) {
     changed();
 }
 
-void View::insertSubviewAbove(const std::shared_ptr<View>& view, const View& sibling) {
+void View::insertSubview(const std::shared_ptr<View>& view, Placement placement, const View& sibling) {
     // `view` may be an element of a list addSubview changes (as there): only the copy is used.
     const std::shared_ptr<View> keep = view;  // NOLINT(performance-unnecessary-copy-initialization)
     addSubview(keep);
@@ -153,18 +153,7 @@ void View::insertSubviewAbove(const std::shared_ptr<View>& view, const View& sib
     if (it == subviews_.end()) return;
     subviews_.pop_back();
     it = std::find_if(subviews_.begin(), subviews_.end(), [&](auto& v) { return v.get() == &sibling; });
-    subviews_.insert(it + 1, keep);
-}
-
-void View::insertSubviewBelow(const std::shared_ptr<View>& view, const View& sibling) {
-    // `view` may be an element of a list addSubview changes (as there): only the copy is used.
-    const std::shared_ptr<View> keep = view;  // NOLINT(performance-unnecessary-copy-initialization)
-    addSubview(keep);
-    auto it = std::find_if(subviews_.begin(), subviews_.end(), [&](auto& v) { return v.get() == &sibling; });
-    if (it == subviews_.end()) return;
-    subviews_.pop_back();
-    it = std::find_if(subviews_.begin(), subviews_.end(), [&](auto& v) { return v.get() == &sibling; });
-    subviews_.insert(it, keep);
+    subviews_.insert(placement == Placement::Above ? it + 1 : it, keep);
 }
 
 void View::removeFromSuperview() {
@@ -192,12 +181,11 @@ View* View::findByIdentifier(std::string_view id) {
     return nullptr;
 }
 
-View* View::findByTag(int tag) {
-    if (tag_ == tag) return this;
-    for (auto& sub : subviews_) {
-        if (View* found = sub->findByTag(tag)) return found;
+View* View::findFrontmost(std::string_view id) {
+    for (auto it = subviews_.rbegin(); it != subviews_.rend(); ++it) {
+        if (View* found = (*it)->findFrontmost(id)) return found;
     }
-    return nullptr;
+    return identifier_ == id ? this : nullptr;
 }
 
 Window* View::window() const {

@@ -64,6 +64,9 @@ using Touches = std::vector<Touch>;
 enum class Finished { No, Yes };
 using Completion = std::function<void(Finished)>;
 
+/// Where insertSubview puts a view relative to its sibling.
+enum class Placement { Above, Below };
+
 class View : public std::enable_shared_from_this<View> {
 public:
     View() = default;
@@ -130,13 +133,16 @@ public:
     const std::vector<std::shared_ptr<View>>& subviews() const { return subviews_; }
     /// Adds `view` on top; a view already here is brought to the front; a view elsewhere moves.
     void addSubview(const std::shared_ptr<View>& view);
-    void insertSubviewAbove(const std::shared_ptr<View>& view, const View& sibling);
-    void insertSubviewBelow(const std::shared_ptr<View>& view, const View& sibling);
+    /// Adds `view` just above or below `sibling` (as addSubview, then placed); on top when
+    /// `sibling` is not a subview.
+    void insertSubview(const std::shared_ptr<View>& view, Placement placement, const View& sibling);
     void removeFromSuperview();
     bool isDescendantOf(const View& other) const;
     /// Depth-first search of this view and its descendants.
     View* findByIdentifier(std::string_view id);
-    View* findByTag(int tag);
+    /// The front-most view of that identifier here or below (a later subview and its subviews
+    /// lie over an earlier one, and a view's subviews over the view): the one a person sees.
+    View* findFrontmost(std::string_view id);
     Window* window() const;
 
     // Coordinates

@@ -184,6 +184,18 @@ void Window::fingers(const std::vector<Point>& points) {
         lifetime_);
 }
 
+void Window::touchCancel() {
+    if (!down_) return;
+    down_ = false;
+    for (const auto& r : watching_) r->touchCancelled();
+    if (scrolling_ == Scrolling::Dragging) scroll_->cancelDragging();
+    scrolling_ = Scrolling::None;
+    cancelViewTouches();
+    watching_.clear();
+    touched_.reset();
+    scroll_.reset();
+}
+
 void Window::shake() {
     if (View* responder = UiContext::current().firstResponder()) responder->motionEnded();
 }

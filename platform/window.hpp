@@ -21,6 +21,10 @@
 //     mostly across the scroll axis, or when it lifts first (then began and ended together); a
 //     touch the scroll view took before that never reaches the content. Outside scroll views the
 //     hit view gets it at once. Unhandled touches go up the responder chain.
+// touchCancel() (the system took the touch away: a browser gesture, an incoming call) ends the
+// touch as if nothing had happened: the views' touch is cancelled (a tracking control keeps no
+// change, no button fires), recognizers still in progress are cancelled, a dragging scroll view
+// stays where it is without momentum, and held content never sees it.
 // shake() sends motionEnded to the first responder.
 //
 // Every finger: fingers() is told all the fingers on the glass whenever one lands, moves or lifts
@@ -54,6 +58,7 @@ public:
     void touchDown(Point p);
     void touchMove(Point p);
     void touchUp(Point p);
+    void touchCancel();
     void shake();
     void fingers(const std::vector<Point>& points);
     /// The view the current touch belongs to, if a finger is down.

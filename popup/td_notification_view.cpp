@@ -298,9 +298,9 @@ void TDNotificationView::showNotificationWithTitle(const std::string& title, con
     mainView_->setCornerRadius(cornerRadius_);
     mainView_->setMaskedCorners(kTopCorners);
     mainView_->addSubview(body);
-    if (auxViewHandle_) mainView_->insertSubviewBelow(auxViewHandle_, *body);
+    if (auxViewHandle_) mainView_->insertSubview(auxViewHandle_, platform::Placement::Below, *body);
     addSwipes(*mainView_, Style::Notification);
-    host->insertSubviewAbove(mainView_, *blackMask_);
+    host->insertSubview(mainView_, platform::Placement::Above, *blackMask_);
     shown_ = Style::Notification;
 
     const auto mask = blackMask_;
@@ -396,7 +396,7 @@ void TDNotificationView::showAlertWithTitle(const std::string& title, const std:
     mainView_->setMaskedCorners(visibleHandle ? kTopCorners : platform::kAllCorners);
     mainView_->addSubview(body);
     addSwipes(*mainView_, Style::Alert);
-    host->insertSubviewAbove(mainView_, *blackMask_);
+    host->insertSubview(mainView_, platform::Placement::Above, *blackMask_);
 
     if (enableAuxView_) {
         const Rect card = mainView_->frame();
@@ -407,7 +407,7 @@ void TDNotificationView::showAlertWithTitle(const std::string& title, const std:
         auxViewHandle_->setCornerRadius(cornerRadius_);
         auxViewHandle_->setMaskedCorners(kBottomCorners);
         addSwipes(*auxViewHandle_, Style::Alert);
-        host->insertSubviewBelow(auxViewHandle_, *mainView_);
+        host->insertSubview(auxViewHandle_, platform::Placement::Below, *mainView_);
     }
     shown_ = Style::Alert;
 

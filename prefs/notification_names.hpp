@@ -21,8 +21,4 @@ inline constexpr char kHideElements[] = "HideElements";
 /// tutorial controller as its sender.
 inline constexpr char kPreShowCheck[] = "PreShowCheck";
 
-/// Posted by the device (as sender) each time its proximity state changes while
-/// proximity monitoring is on.
-inline constexpr char kProximityStateDidChange[] = "UIDeviceProximityStateDidChangeNotification";
-
 }  // namespace velkor::notifications

@@ -54,7 +54,7 @@ AboutViewController::~AboutViewController() = default;
 std::shared_ptr<platform::View> AboutViewController::loadView() {
     layout_ = AboutLayout::build(pageSize_);
 
-    // The buttons' actions, as the interface file connects them.
+    // The buttons' actions: the layout builds the buttons, the controller wires them.
     for (platform::Button* button : layout_.btnS) {
         button->addTarget(lifetime_, platform::ControlEvent::TouchUpInside,
                           [this](platform::Control& sender) { goQuorvane(sender); });

@@ -17,7 +17,7 @@ TutorialViewController::TutorialViewController(platform::Environment& env, Setti
 std::shared_ptr<platform::View> TutorialViewController::loadView() {
     layout_ = TutorialLayout::build(pageSize_);
 
-    // The controls' actions, as the interface file connects them.
+    // The controls' actions: the layout builds the controls, the controller wires them.
     using Action = void (TutorialViewController::*)(platform::Control&);
     const auto wire = [this](platform::Control* control, Action action) {
         if (control == nullptr) return;

@@ -18,8 +18,8 @@ using platform::AnimationOptions;
 constexpr platform::Color kGradientTop = platform::Color::rgb255(18, 18, 18);
 constexpr platform::Color kGradientBottom = platform::Color::rgb255(255, 102, 0);
 
-// A menu entry's spring: allow user interaction with the flip-from-top transition bits, as the
-// entries have always been animated.
+// A menu entry's spring: allow user interaction with the flip-from-top transition bits, carried
+// in its records as they are.
 constexpr AnimationOptions kEntryOptions = AnimationOptions::fromBits(0x600002);
 
 constexpr platform::AuthPolicy kPolicy = platform::AuthPolicy::DeviceOwnerAuthentication;
@@ -27,6 +27,17 @@ constexpr char kReason[] = "Authentication is needed in order to unlock the secr
 constexpr char kLogFaceId[] = "FaceId support";
 constexpr char kLogTouchId[] = "TouchId support";
 constexpr char kLogNoBiometry[] = "No biometric support or Denied biometric support";
+
+/// The name and the three backgrounds at their places, opaque (inside the caller's block).
+void settleNameAndBackgrounds(const MainScreenOutlets& o) {
+    o.lblAppName->setTransform(AffineTransform::identity());
+    for (platform::ImageView* background : {o.ivBackground_1, o.ivBackground_2, o.ivBackground_3}) {
+        background->setTransform(AffineTransform::identity());
+    }
+    for (platform::ImageView* background : {o.ivBackground_1, o.ivBackground_2, o.ivBackground_3}) {
+        background->setAlpha(1.0);
+    }
+}
 
 }  // namespace
 
@@ -36,7 +47,8 @@ ViewController::ViewController(platform::Environment& env, SettingsStore& settin
 
 std::shared_ptr<platform::View> ViewController::loadView() {
     auto root = std::make_shared<platform::View>(platform::Rect{{0, 0}, rootSize_});
-    outlets_ = MainScreenLayout::build(*root, env_, settings_);
+    // The performance view is the shell's: it notes the launch brightness as it is made.
+    outlets_ = MainScreenLayout::build(*root, std::make_shared<Draw>(env_, settings_));
     return root;
 }
 
@@ -81,7 +93,8 @@ void ViewController::viewWillAppear(platform::Animated animated) {
     settings_.setFloat(static_cast<float>(env_.screen.brightness()), keys::kOBrightness);
     o.myBlur->setUserInteractionEnabled(false);
 
-    // One more gradient under everything else at each appearance, as the screen always did.
+    // One more gradient under everything else at each appearance: an appearance adds one, it
+    // never replaces the last (the screen looks the same; the layers count the appearances).
     auto gradient = std::make_shared<platform::GradientLayer>();
     gradient->setColors({kGradientTop, kGradientBottom});
     gradient->setFrame(root.bounds());
@@ -104,15 +117,7 @@ void ViewController::viewWillAppear(platform::Animated animated) {
     o.btnMenu->setAlpha(0.0);
 
     // A: the name and the backgrounds settle.
-    platform::View::animate(0.3, 0.3, AnimationOption::None, [&o] {
-        o.lblAppName->setTransform(AffineTransform::identity());
-        o.ivBackground_1->setTransform(AffineTransform::identity());
-        o.ivBackground_2->setTransform(AffineTransform::identity());
-        o.ivBackground_3->setTransform(AffineTransform::identity());
-        o.ivBackground_1->setAlpha(1.0);
-        o.ivBackground_2->setAlpha(1.0);
-        o.ivBackground_3->setAlpha(1.0);
-    });
+    platform::View::animate(0.3, 0.3, AnimationOption::None, [&o] { settleNameAndBackgrounds(o); });
     // B: the two buttons grow into place and fade in.
     platform::View::animate(0.3, 0.6, AnimationOption::AllowUserInteraction, [&o] {
         o.btnStart->setTransform(AffineTransform::identity());
@@ -139,15 +144,7 @@ void ViewController::viewDidAppear(platform::Animated animated) {
     o.ivBackground_3->setAlpha(0.0);
 
     // C: the name glides from the centre to its place; the backgrounds slide in from three sides.
-    platform::View::animate(0.6, 0.3, AnimationOption::None, [&o] {
-        o.lblAppName->setTransform(AffineTransform::identity());
-        o.ivBackground_1->setTransform(AffineTransform::identity());
-        o.ivBackground_2->setTransform(AffineTransform::identity());
-        o.ivBackground_3->setTransform(AffineTransform::identity());
-        o.ivBackground_1->setAlpha(1.0);
-        o.ivBackground_2->setAlpha(1.0);
-        o.ivBackground_3->setAlpha(1.0);
-    });
+    platform::View::animate(0.6, 0.3, AnimationOption::None, [&o] { settleNameAndBackgrounds(o); });
 }
 
 void ViewController::didReceiveMemoryWarning() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/c_escape.hpp"
 #include "platform/stored_value_text.hpp"
 
 namespace platform::sim {
@@ -11,30 +12,7 @@ namespace {
 
 // ---- keys -------------------------------------------------------------------------------
 
-std::string escapeKeyText(std::string_view key) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(key.size());
-    for (const char c : key) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\') {
-            out += "\\\\";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (byte < 0x20 || byte == 0x7f) {
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0x0f];
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
+std::string escapeKeyText(std::string_view key) { return cEscaped(key, Quotes::Kept); }
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/c_escape.hpp"
 #include "platform/sim/file_key_value_store.hpp"
 #include "platform/sim/memory_key_value_store.hpp"
 
@@ -28,25 +29,10 @@ std::string fmt3(double v) {
 }  // namespace
 
 std::string quoteC(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        switch (c) {
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            default:
-                if (c < 0x20 || c == 0x7F) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\x%02x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    return out + "\"";
+    std::string out(1, '"');
+    out += cEscaped(s, Quotes::Escaped);
+    out += '"';
+    return out;
 }
 
 std::string describeMail(const MailComposeViewController& form) {
@@ -187,6 +173,9 @@ void SimBackend::touchMove(Point p) {
 }
 void SimBackend::touchUp(Point p) {
     if (Window* w = window()) w->touchUp(p);
+}
+void SimBackend::touchCancel() {
+    if (Window* w = window()) w->touchCancel();
 }
 void SimBackend::tap(Point p) {
     touchDown(p);

@@ -84,6 +84,8 @@ public:
     void touchDown(Point p);
     void touchMove(Point p);
     void touchUp(Point p);
+    /// The system takes the current touch away.
+    void touchCancel();
     void tap(Point p);
     void move(Point from, Point to, int steps);
     /// A finger down at `from`, moved at an even speed to `to` over `seconds` (one move a frame,

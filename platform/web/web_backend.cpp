@@ -165,6 +165,8 @@ void WebBackend::touch(int phase, double x, double y) {
             w->touchDown(p);
         } else if (phase == kTouchMove) {
             w->touchMove(p);
+        } else if (phase == kTouchCancel) {
+            w->touchCancel();
         } else {
             // Asked inside the tap, before the control's action starts anything.
             if (!motionTrigger_.empty()) {

@@ -23,7 +23,7 @@ struct Built {
     MainScreenOutlets o;
 
     explicit Built(Size size) : root(std::make_shared<platform::View>(Rect{{0, 0}, size})) {
-        o = MainScreenLayout::build(*root, sim.env(), settings);
+        o = MainScreenLayout::build(*root, std::make_shared<Draw>(sim.env(), settings));
     }
     std::size_t depth(const platform::View* v) const {
         const auto& subs = root->subviews();

@@ -367,3 +367,64 @@ TEST_F(TouchTest, AFingerDownStopsAMovingScrollViewAndThatTouchTapsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TouchTest, ATouchTheSystemTakesAwayCountsForNothing) {
+    auto sv = page();
+    auto slider = std::make_shared<Slider>();
+    slider->setFrame({20, 100, 328, 31});
+    slider->setRange(0, 3);
+    sv->addSubview(slider);
+    auto button = std::make_shared<Button>();
+    button->setFrame({20, 200, 200, 44});
+    sv->addSubview(button);
+    watch(*slider, "slider");
+    watch(*button, "button");
+
+    const Point thumb = slider->convertToWindow(slider->thumbRect().center());
+    sim.touchDown(thumb);
+    sim.touchMove({thumb.x + 100, thumb.y});
+    EXPECT_DOUBLE_EQ(slider->value(), 1);
+    sim.touchCancel();
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"slider:value", "slider:value", "slider:cancel"}));
+
+    log.clear();
+    sim.touchDown({100, 220});
+    sim.touchCancel();
+    sim.touchUp({100, 220});
+    sim.advance(1);
+    EXPECT_TRUE(log.empty()) << "the held button never saw it, and the later lift is no tap";
+
+    sim.touchDown({100, 500});
+    sim.touchMove({100, 450});
+    sim.advance(0.01);
+    sim.touchMove({100, 300});
+    sim.touchCancel();
+    sim.advance(3);
+    EXPECT_FALSE(sv->isMoving());
+    EXPECT_EQ(sv->contentOffset().y, 150) << "left where the finger last had it, without momentum";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TouchTest, AControlDisabledUnderTheFingerLetsGoKeepingNothing) {
+    auto slider = std::make_shared<Slider>();
+    slider->setFrame({20, 100, 328, 31});
+    slider->setRange(0, 3);
+    window->addSubview(slider);
+    watch(*slider, "slider");
+    const Point thumb = slider->convertToWindow(slider->thumbRect().center());
+    sim.touchDown(thumb);
+    sim.touchMove({thumb.x + 100, thumb.y});
+    slider->setEnabled(false);
+    sim.touchMove({thumb.x + 200, thumb.y});
+    sim.touchUp({thumb.x + 200, thumb.y});
+    EXPECT_EQ(slider->value(), 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"slider:value", "slider:value", "slider:cancel"}));
+}
+
+}  // namespace

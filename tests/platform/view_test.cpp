@@ -8,6 +8,7 @@
 
 namespace {
 
+using platform::Placement;
 using platform::View;
 
 std::vector<const View*> children(const View& v) {
@@ -38,10 +39,10 @@ TEST(ViewTest, AViewHandedOverFromItsOldSuperviewsListMovesWhole) {
                 to->addSubview(from->subviews()[0]);
                 break;
             case 1:
-                to->insertSubviewBelow(from->subviews()[1], *sibling);
+                to->insertSubview(from->subviews()[1], Placement::Below, *sibling);
                 break;
             default:
-                to->insertSubviewAbove(from->subviews()[2], *sibling);
+                to->insertSubview(from->subviews()[2], Placement::Above, *sibling);
                 break;
         }
         EXPECT_EQ(children(*from), left) << which;

@@ -76,18 +76,10 @@ class LaunchedApp {
     const MainScreenOutlets& outlets() { return app.mainScreen().outlets(); }
     platform::View& root() { return *app.mainScreen().view(); }
 
-    /// The front-most view of that name, as velkor-sim picks it (the About page has a button of
-    /// its own named btnQuorvane, beneath the menu's entry).
-    static platform::View* frontmost(platform::View& from, const std::string& name) {
-        const auto& subs = from.subviews();
-        for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
-            if (platform::View* found = frontmost(**it, name)) return found;
-        }
-        return from.accessibilityIdentifier() == name ? &from : nullptr;
-    }
-
     platform::View& named(const std::string& name) {
-        platform::View* v = frontmost(app.window(), name);
+        // The front-most, as velkor-sim picks it (the About page has a button of its own named
+        // btnQuorvane, beneath the menu's entry).
+        platform::View* v = app.window().findFrontmost(name);
         if (v == nullptr) ADD_FAILURE() << "no view named " << name;
         return v ? *v : app.window();
     }

@@ -263,3 +263,28 @@ TEST(TrainerSim, TheWayOutEndsAnEntryAndHandsTheScreenBack) {
 
 }  // namespace
 }  // namespace velkor
+
+namespace velkor {
+namespace {
+
+TEST(PreShowCheckSim, AnArmedPerformanceKeepsTheSensorToItselfAndAQuickActionClosesTheCheck) {
+    Session s;
+    auto& env = s.runner.backend().env();
+    // One entry arms the performance view, which then watches the proximity sensor: back on the
+    // check, the check leaves monitoring off (a cover would start the hidden performance) and
+    // counts the entry's trigger as tried.
+    s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\n" + entry("7_of_diamonds", 0, 0, 0) +
+          "tap btnCloseTrainer\nwait 0.5\n");
+    EXPECT_EQ(s.runner.app().preShow().panel(), PreShowViewController::Panel::Check);
+    EXPECT_FALSE(env.device.isProximityMonitoringEnabled());
+    EXPECT_EQ(verdict(s.row("trigger")), "green");
+    EXPECT_EQ(env.notifications.observerCount(platform::kProximityStateDidChangeNotification), 1u);
+    // A home-screen quick action opens a performance over everything: the check stops.
+    s.run("quick-action\nwait 1\n");
+    EXPECT_EQ(s.runner.app().preShow().panel(), PreShowViewController::Panel::None);
+    EXPECT_EQ(env.sensors.runningAccelerometerSources(), 1);
+    EXPECT_EQ(env.sensors.runningHeadingSources(), 1);
+}
+
+}  // namespace
+}  // namespace velkor

@@ -49,8 +49,13 @@ def command(r):
     if k < 0.42:
         steps = f" {r.randint(1, 20)}" if r.random() < 0.5 else ""
         return f"move {number(r, 0, 390)} {number(r, 0, 844)} {number(r, 0, 390)} {number(r, 0, 844)}{steps}"
-    if k < 0.46:
+    if k < 0.44:
         return f"swipe {r.choice(['left', 'right', 'up', 'down'])} {name(r)}"
+    if k < 0.46:
+        if r.random() < 0.03:
+            return f"mail {r.choice(['sent', 'cancelled', 'failed'])}"
+        return f"drag {number(r, 0, 390)} {number(r, 0, 844)} {number(r, 0, 390)} {number(r, 0, 844)} " \
+               f"{r.choice(['0.1', '0.3', '1'])}"
     if k < 0.52:
         return f"switch {r.choice(SWITCHES)} {r.choice(['on', 'off'])}"
     if k < 0.56:

@@ -74,15 +74,6 @@ bool parseInt(const std::string& s, int& out) {
     return true;
 }
 
-/// Front-most first: the newest view of a name lies on top.
-platform::View* findFrontmost(platform::View& root, const std::string& name) {
-    const auto& subs = root.subviews();
-    for (auto it = subs.rbegin(); it != subs.rend(); ++it) {
-        if (platform::View* found = findFrontmost(**it, name)) return found;
-    }
-    return root.accessibilityIdentifier() == name ? &root : nullptr;
-}
-
 platform::Point centreInWindow(const platform::View& v) {
     const platform::Rect& b = v.bounds();
     return v.convertToWindow({b.origin.x + b.size.width / 2, b.origin.y + b.size.height / 2});
@@ -96,10 +87,12 @@ std::string describeView(const platform::View& v, const platform::sim::Reference
     // The geometry and alpha as the screen shows them, or the model's.
     const auto shown = [&](AnimatedProperty p) { return presentation->valueAt(v, p, time, madeBy); };
     const platform::Rect f = presentation ? presentation->frameAt(v, time, madeBy) : v.frame();
-    const platform::Point c = presentation ? std::get<platform::Point>(shown(AnimatedProperty::Center)) : v.center();
+    const platform::Point c =
+        presentation ? std::get<platform::Point>(shown(AnimatedProperty::Center)) : v.center();
     const double alpha = presentation ? std::get<double>(shown(AnimatedProperty::Alpha)) : v.alpha();
     const platform::AffineTransform t =
-        presentation ? std::get<platform::AffineTransform>(shown(AnimatedProperty::Transform)) : v.transform();
+        presentation ? std::get<platform::AffineTransform>(shown(AnimatedProperty::Transform))
+                     : v.transform();
     std::string s = "frame=(" + g(f.origin.x) + "," + g(f.origin.y) + "," + g(f.size.width) + "," +
                     g(f.size.height) + ") center=(" + g(c.x) + "," + g(c.y) + ") alpha=" + g(alpha) +
                     " hidden=" + (v.isHidden() ? "1" : "0") +
@@ -194,10 +187,10 @@ platform::View* ScenarioRunner::find(const std::string& name) const {
     const auto slash = name.find('/');
     if (slash != std::string::npos) {
         platform::View* parent = find(name.substr(0, slash));
-        return parent ? findFrontmost(*parent, name.substr(slash + 1)) : nullptr;
+        return parent ? parent->findFrontmost(name.substr(slash + 1)) : nullptr;
     }
     for (platform::Window* w : platform::UiContext::current().windows()) {
-        if (platform::View* v = findFrontmost(*w, name)) return v;
+        if (platform::View* v = w->findFrontmost(name)) return v;
     }
     return nullptr;
 }
@@ -419,13 +412,18 @@ bool probe(Step& s) {
                                             {"unavailable", MotionAccess::Unavailable}};
         const Named* found = nullptr;
         for (const Named& n : kStates) found = n.name == v ? &n : found;
-        if (found == nullptr) return s.fail("probe motion takes not-needed, not-asked, granted, denied or unavailable");
+        if (found == nullptr)
+            return s.fail("probe motion takes not-needed, not-asked, granted, denied or unavailable");
         facts.motion = found->value;
     } else if (what == "host") {
-        if (v == "ios") facts.host = platform::HostPlatform::Ios;
-        else if (v == "android") facts.host = platform::HostPlatform::Android;
-        else if (v == "other") facts.host = platform::HostPlatform::Other;
-        else return s.fail("probe host takes ios, android or other");
+        if (v == "ios")
+            facts.host = platform::HostPlatform::Ios;
+        else if (v == "android")
+            facts.host = platform::HostPlatform::Android;
+        else if (v == "other")
+            facts.host = platform::HostPlatform::Other;
+        else
+            return s.fail("probe host takes ios, android or other");
     } else {
         struct Field {
             std::string_view name;
@@ -442,10 +440,14 @@ bool probe(Step& s) {
         const Field* field = nullptr;
         for (const Field& f : kFields) field = f.name == what ? &f : field;
         if (field == nullptr) return s.fail("unknown probe '" + what + "'");
-        if (v == "yes") facts.*(field->member) = Probe::Yes;
-        else if (v == "no") facts.*(field->member) = Probe::No;
-        else if (v == "unknown") facts.*(field->member) = Probe::Unknown;
-        else return s.fail("probe " + what + " takes yes, no or unknown");
+        if (v == "yes")
+            facts.*(field->member) = Probe::Yes;
+        else if (v == "no")
+            facts.*(field->member) = Probe::No;
+        else if (v == "unknown")
+            facts.*(field->member) = Probe::Unknown;
+        else
+            return s.fail("probe " + what + " takes yes, no or unknown");
     }
     s.backend().env().readiness.setFacts(facts);
     return true;
@@ -554,6 +556,8 @@ bool set(Step& s) {
             return true;
         case keys::Kind::Float:
             if (!s.number(2, x)) return false;
+            // A non-finite float is never stored: say so rather than leave the key as it was.
+            if (!std::isfinite(static_cast<float>(x))) return s.fail(a[1] + " takes a finite number");
             settings.setFloat(static_cast<float>(x), a[1]);
             return true;
         case keys::Kind::Integer: {
@@ -608,8 +612,8 @@ bool printCheck(Step& s) {
     s.print("check summary " + platform::sim::quoteC(PreShowCheck::summary(rows)));
     for (const CheckRow& row : rows) {
         const check::Judgement& j = row.judgement;
-        std::string line = "check " + std::string(row.id) + " " + std::string(check::verdictName(j.verdict)) + " " +
-                           platform::sim::quoteC(j.detail);
+        std::string line = "check " + std::string(row.id) + " " + std::string(check::verdictName(j.verdict)) +
+                           " " + platform::sim::quoteC(j.detail);
         if (!j.fix.empty()) line += " fix=" + platform::sim::quoteC(j.fix);
         s.print(line);
     }
@@ -628,7 +632,8 @@ bool printTrainer(Step& s) {
 bool drawnAt(Step& s, std::size_t words, double& out) {
     out = s.backend().now();
     if (s.args.size() == words) return true;
-    if (s.args.size() != words + 1) return s.fail("'" + s.args[0] + "' takes at most one instant after the name");
+    if (s.args.size() != words + 1)
+        return s.fail("'" + s.args[0] + "' takes at most one instant after the name");
     double t = 0;
     if (!s.number(words, t)) return false;
     if (!(std::abs(t - out) <= 1)) return s.fail("the instant must be within a second of now");

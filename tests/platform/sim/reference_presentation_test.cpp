@@ -136,20 +136,29 @@ TEST_F(ReferencePresentationTest, MaskStopsAndModelValuesOfViewsNeverAnimated) {
     EXPECT_DOUBLE_EQ(alphaAt(*quiet, 0), 0.25);
 }
 
-TEST_F(ReferencePresentationTest, ADestroyedViewIsForgotten) {
-    const View* address = nullptr;
-    {
-        auto v = std::make_shared<View>(Rect{0, 0, 10, 10});
-        View::animate(1, 5, AnimationOption::None, [&] { v->setAlpha(0); });
-        address = v.get();
+TEST_F(ReferencePresentationTest, AForgottenViewShowsItsModelAndTheHistoryKeepsItsNewestSets) {
+    // A destroyed view's address may be reused: what it had is forgotten.
+    sim::ReferencePresentation shown;
+    auto v = std::make_shared<View>(Rect{0, 0, 10, 10});
+    AnimationRecord r;
+    r.view = v.get();
+    r.property = AnimatedProperty::Alpha;
+    r.from = 0.0;
+    r.to = 1.0;
+    r.begin = 5;
+    r.duration = 1;
+    shown.animation(r, 0);
+    EXPECT_DOUBLE_EQ(std::get<double>(shown.valueAt(*v, AnimatedProperty::Alpha, 1)), 0);
+    shown.forget(*v);
+    EXPECT_DOUBLE_EQ(std::get<double>(shown.valueAt(*v, AnimatedProperty::Alpha, 1)), 1) << "the model's";
+
+    // Past the kept history, a time before it answers as before the oldest set kept.
+    for (std::size_t i = 0; i <= sim::ReferencePresentation::kHistory; ++i) {
+        shown.set(PropertySetRecord{v.get(), nullptr, AnimatedProperty::Alpha, static_cast<double>(i) / 1000}, 10.0 + i);
     }
-    // Whatever comes at that address next starts with no history.
-    for (int i = 0; i < 4; ++i) {
-        auto w = std::make_shared<View>();
-        if (w.get() == address) {
-            EXPECT_DOUBLE_EQ(alphaAt(*w, 3), 1);
-        }
-    }
+    EXPECT_DOUBLE_EQ(std::get<double>(shown.valueAt(*v, AnimatedProperty::Alpha, 0)), 0.001);
+    EXPECT_DOUBLE_EQ(std::get<double>(shown.valueAt(*v, AnimatedProperty::Alpha, 1e6)),
+                     static_cast<double>(sim::ReferencePresentation::kHistory) / 1000);
 }
 
 TEST_F(ReferencePresentationTest, PropertyNamesAreTheRecordsOwn) {

@@ -1,0 +1,16 @@
+#pragma once
+// Text written the way C writes it in a string literal, for diagnostics and line-based files:
+// a backslash, tab, newline and carriage return as \\ \t \n \r, any other control byte (and DEL)
+// as \xNN in lowercase hex; every other byte as it is (UTF-8 passes through).
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// Whether a double quote is escaped too (inside a quoted string) or kept (in a tab-separated
+/// field, where it means nothing).
+enum class Quotes { Escaped, Kept };
+
+std::string cEscaped(std::string_view text, Quotes quotes);
+
+}  // namespace platform
