@@ -187,8 +187,11 @@ var Library_stage = {
         _vk_touch(VKW.touch.TouchCancel, 0, 0);
       });
       st.addEventListener('contextmenu', function (e) { e.preventDefault(); });
-      // No scrolling, zooming or pull-to-refresh of the page itself.
-      d.addEventListener('touchmove', function (e) { if (!VKSensors.pad || !VKSensors.pad.contains(e.target)) e.preventDefault(); }, { passive: false });
+      // No scrolling, zooming or pull-to-refresh of the page itself. A move the browser has
+      // already given to a scroll cannot be cancelled, and trying only earns a console warning.
+      d.addEventListener('touchmove', function (e) {
+        if (e.cancelable && (!VKSensors.pad || !VKSensors.pad.contains(e.target))) e.preventDefault();
+      }, { passive: false });
       d.addEventListener('gesturestart', function (e) { e.preventDefault(); });
       st.addEventListener('wheel', function (e) {
         var k = e.deltaMode === 1 ? 16 : (e.deltaMode === 2 ? VK.size[1] : 1);
