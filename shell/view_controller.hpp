@@ -54,6 +54,11 @@ class ViewController : public platform::ViewControllerBase {
     void viewWillAppear(platform::Animated animated) override;
     void viewDidAppear(platform::Animated animated) override;
     void didReceiveMemoryWarning() override;
+    /// A new window size: the main screen is laid out again by its layout's rules and the views
+    /// the menu state has moved are posed again from their new places, at once (an animation in
+    /// flight ends where it was going). The menu state, the open sub-menu, the performance and
+    /// every title, alpha and effect stay as they were.
+    void viewWillTransitionToSize(platform::Size size) override;
     bool prefersStatusBarHidden() const { return true; }
     bool prefersHomeIndicatorAutoHidden() const { return true; }
 
@@ -100,6 +105,12 @@ class ViewController : public platform::ViewControllerBase {
     /// The menu and its sub-menus closed without animation (after a quick action opened a
     /// performance over them).
     void closeMenuAtOnce();
+    /// The open menu's pose of the menu and start buttons (lowered, smaller), from untransformed
+    /// buttons.
+    void poseMenuOpen();
+    /// An open sub-menu's pose of the entries: the header raised into the top band, the others
+    /// beyond the edges, none taking touches.
+    void poseSubMenu(int index);
 
     platform::Environment& env_;
     SettingsStore& settings_;
@@ -108,6 +119,7 @@ class ViewController : public platform::ViewControllerBase {
     MainScreenOutlets outlets_;
     std::vector<platform::Button*> arrayButtons_;
     int btnSwitch_ = 0;
+    int subMenuIndex_ = -1;
     bool performing_ = false;
     platform::Point oldCenterStart_;
     platform::Lifetime lifetime_;
