@@ -9,8 +9,8 @@
 #   --write   also puts the figures (dated, with the core count) into bench/RESULTS.md, between
 #             its "figures" markers; the text around them is kept.
 # Environment: VELKOR_BENCH_BUILD (default build-bench), VELKOR_BENCH_REPETITIONS (default 5).
-# Needs only the native tools (scripts/setup.sh native) and awk; the JSON is read with awk, since
-# Google Benchmark writes one member per line.
+# Needs only the native tools (scripts/setup.sh native) and python3, whose json module reads
+# Google Benchmark's output.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -44,85 +44,69 @@ for presentation in Recording AppAlone; do
     { cat "$out/memory_$presentation.txt" >&2; exit 1; }
 done
 
-# Members of the objects in the "benchmarks" array, one record per object: NAME<TAB>key=value...
-flatten() {
-  awk '
-    /"benchmarks": \[/ { inside = 1; next }
-    !inside { next }
-    /^  \]/ { inside = 0; next }
-    /^ *\{ *$/ { rec = ""; next }
-    /^ *\},? *$/ { if (rec != "") print rec; rec = ""; next }
-    /^ *"[^"]+": / {
-      line = $0
-      sub(/^ *"/, "", line)
-      key = line; sub(/".*/, "", key)
-      value = line; sub(/^[^"]*": */, "", value); sub(/,$/, "", value); gsub(/^"|"$/, "", value)
-      rec = rec (rec == "" ? "" : "\t") key "=" value
-    }
-  ' "$1"
-}
-
-# A time in seconds with a readable unit.
-awk_time='
-  function t(s) {
-    s += 0
-    if (s < 1e-6) return sprintf("%.2f ns", s * 1e9)
-    if (s < 1e-3) return sprintf("%.2f us", s * 1e6)
-    if (s < 1) return sprintf("%.2f ms", s * 1e3)
-    return sprintf("%.2f s", s)
-  }
-  function field(rec, key,   n, i, parts) {
-    n = split(rec, parts, "\t")
-    for (i = 1; i <= n; i++) if (index(parts[i], key "=") == 1) return substr(parts[i], length(key) + 2)
-    return ""
-  }
-'
-
 figures=$(mktemp)
 trap 'rm -f "$figures"' EXIT
 {
   echo "Figures of $(date +%F) on $(nproc) cores ($(uname -m)), Release, $repetitions repetitions; times are"
   echo "the median CPU time of one operation."
   echo
-  flatten "$out/timed.json" | awk "$awk_time"'
-    {
-      if (field($0, "run_type") != "aggregate" || field($0, "ratio") == "") next
-      name = field($0, "run_name"); agg = field($0, "aggregate_name")
-      sub(/\/manual_time$/, "", name)
-      if (!(name in seen)) { seen[name] = 1; order[++count] = name }
-      if (agg == "median") {
-        op[name] = field($0, "per_op"); base[name] = field($0, "base_per_op")
-        ratio[name] = field($0, "ratio"); label[name] = field($0, "label")
-      }
-      if (agg == "cv") { cv[name] = field($0, "ratio"); opcv[name] = field($0, "per_op") }
-    }
-    END {
-      print "| case | per op | baseline | baseline per op | ratio | spread of the ratio (of the time) |"
-      print "|---|---:|---|---:|---:|---:|"
-      for (i = 1; i <= count; i++) {
-        name = order[i]
-        b = label[name]; sub(/^vs /, "", b)
-        printf "| %s | %s | %s | %s | %.2f | %.1f%% (%.1f%%) |\n", name, t(op[name]), b, t(base[name]),
-               ratio[name], cv[name] * 100, opcv[name] * 100
-      }
-    }'
-  echo
-  echo "Memory over 200 performances in one app, each memory case in a process of its own:"
-  echo
-  echo "| presenter | views before | views after | kept by design | other views | RSS before | RSS after | heap per performance | heap left once the kept views go | events, records kept |"
-  echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|"
-  for presentation in Recording AppAlone; do
-    flatten "$out/memory_$presentation.json" | awk -v who="$presentation" "$awk_time"'
-      {
-        label = who == "Recording" ? "recording (as the tests and velkor-sim)" : "off, events cleared (the app alone)"
-        printf "| %s | %d | %d | %d | %d | %d KiB | %d KiB | %d B | %d B | %d, %d |\n", label,
-               field($0, "views_before"), field($0, "views_after"), field($0, "views_by_design"),
-               field($0, "views_other"), field($0, "rss_before_kib"), field($0, "rss_after_kib"),
-               field($0, "heap_per_perf_2nd_half"), field($0, "heap_left_after_dropping"),
-               field($0, "events_kept"), field($0, "records_kept")
-      }'
-  done
-  echo
+  # The tables from Google Benchmark's JSON, read as JSON.
+  python3 - "$out" <<'PY'
+import json
+import sys
+
+out = sys.argv[1]
+
+
+def benchmarks(name):
+    with open(f"{out}/{name}.json", encoding="utf-8") as f:
+        return json.load(f).get("benchmarks", [])
+
+
+def t(s):
+    """A time in seconds with a readable unit."""
+    s = float(s or 0)
+    if s < 1e-6:
+        return f"{s * 1e9:.2f} ns"
+    if s < 1e-3:
+        return f"{s * 1e6:.2f} us"
+    if s < 1:
+        return f"{s * 1e3:.2f} ms"
+    return f"{s:.2f} s"
+
+
+# Each case's median and coefficient of variation, in the order the cases ran.
+cases = {}
+for b in benchmarks("timed"):
+    if b.get("run_type") != "aggregate" or "ratio" not in b:
+        continue
+    name = b.get("run_name", "").removesuffix("/manual_time")
+    case = cases.setdefault(name, {})
+    case[b.get("aggregate_name")] = b
+print("| case | per op | baseline | baseline per op | ratio | spread of the ratio (of the time) |")
+print("|---|---:|---|---:|---:|---:|")
+for name, case in cases.items():
+    median, cv = case.get("median", {}), case.get("cv", {})
+    baseline = str(median.get("label", "")).removeprefix("vs ")
+    print(f"| {name} | {t(median.get('per_op'))} | {baseline} | {t(median.get('base_per_op'))} | "
+          f"{float(median.get('ratio', 0)):.2f} | {float(cv.get('ratio', 0)) * 100:.1f}% "
+          f"({float(cv.get('per_op', 0)) * 100:.1f}%) |")
+print()
+print("Memory over 200 performances in one app, each memory case in a process of its own:")
+print()
+print("| presenter | views before | views after | kept by design | other views | RSS before | RSS after | "
+      "heap per performance | heap left once the kept views go | events, records kept |")
+print("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
+labels = {"Recording": "recording (as the tests and velkor-sim)", "AppAlone": "off, events cleared (the app alone)"}
+for presentation, label in labels.items():
+    for b in benchmarks(f"memory_{presentation}"):
+        n = lambda key: int(float(b.get(key, 0)))
+        print(f"| {label} | {n('views_before')} | {n('views_after')} | {n('views_by_design')} | "
+              f"{n('views_other')} | {n('rss_before_kib')} KiB | {n('rss_after_kib')} KiB | "
+              f"{n('heap_per_perf_2nd_half')} B | {n('heap_left_after_dropping')} B | "
+              f"{n('events_kept')}, {n('records_kept')} |")
+print()
+PY
 } >"$figures"
 
 cat "$figures"

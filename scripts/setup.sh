@@ -4,7 +4,8 @@
 # Only missing packages are installed; apt-get runs as root (through sudo when needed).
 set -euo pipefail
 what=${1:-all}
-native=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev)
+# python3: scripts/bench.sh reads the benchmarks' JSON with its json module.
+native=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev python3)
 web=(emscripten node-acorn chromium librsvg2-bin)
 fuzz=(clang libclang-rt-14-dev clang-tidy cppcheck)
 pkgs=()

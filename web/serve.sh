@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and serves the web app on http://localhost:8080 (compressed, with the right
-# MIME types). Reach it from a phone as the README says: sensors and WebAuthn need HTTPS or
-# localhost.
+# MIME types, and the page's security policy sent as headers too, framing refused: see
+# web/tools/serve.mjs). Reach it from a phone as the README says: sensors and WebAuthn need HTTPS
+# or localhost.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/web/build.sh"
@@ -9,4 +10,4 @@ port="${PORT:-8080}"
 echo
 echo "Velkor is served at http://localhost:${port}/  (Ctrl-C stops it)"
 echo "  desktop rehearsal with the sensor pad: http://localhost:${port}/?pad"
-exec "$root/web/node_modules/.bin/http-server" "$root/build-web/site" -p "$port" -g -b -c-1 -s
+exec node "$root/web/tools/serve.mjs" "$root/build-web/site" --port "$port" --silent

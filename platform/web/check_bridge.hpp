@@ -1,5 +1,5 @@
 #pragma once
-// The page's functions for the pre-show check's probes (web/velkor_check_library.js implements
+// The page's functions for the pre-show check's probes (web/library/check.js implements
 // them) and the numbers of their answers. Only platform/web/*.cpp include this.
 extern "C" {
 /// Probes again; the answers come back through vk_check_facts (at once and, later, for what the

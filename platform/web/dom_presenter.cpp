@@ -16,6 +16,7 @@
 #include "platform/visual_effect_view.hpp"
 #include "platform/web/js_bridge.hpp"
 #include "platform/web/mailto_link.hpp"
+#include "platform/web/wire_protocol.hpp"
 
 namespace platform::web {
 namespace {
@@ -38,14 +39,14 @@ void writeImage(JsonWriter& w, const char* nameKey, const char* sizeKey, const s
         w.beginArray().number(image->size.width).number(image->size.height).endArray();
     }
 }
-void writeFont(JsonWriter& w, const Font& f) { w.key("f").beginArray().string(f.name).number(f.size).endArray(); }
+void writeFont(JsonWriter& w, const Font& f) { w.key(wire::view::font).beginArray().string(f.name).number(f.size).endArray(); }
 
 void writeGradient(JsonWriter& w, const GradientLayer& g) {
-    w.beginObject().key("g").integer(1).key("fr");
+    w.beginObject().key(wire::layer::gradient).integer(1).key(wire::layer::frame);
     writeRect(w, g.frame());
-    w.key("co").beginArray();
+    w.key(wire::layer::colors).beginArray();
     for (const Color& c : g.colors()) writeColor(w, c);
-    w.endArray().key("lo");
+    w.endArray().key(wire::layer::locations);
     if (g.locations()) {
         w.beginArray();
         for (double l : *g.locations()) w.number(l);
@@ -53,21 +54,21 @@ void writeGradient(JsonWriter& w, const GradientLayer& g) {
     } else {
         w.null();
     }
-    w.key("sp");
+    w.key(wire::layer::startPoint);
     writePoint(w, g.startPoint());
-    w.key("ep");
+    w.key(wire::layer::endPoint);
     writePoint(w, g.endPoint());
     w.endObject();
 }
 
 void writeShape(JsonWriter& w, const ShapeLayer& s) {
-    w.beginObject().key("sh").integer(1).key("fr");
+    w.beginObject().key(wire::layer::shape).integer(1).key(wire::layer::frame);
     writeRect(w, s.frame());
-    w.key("pa").beginArray();
+    w.key(wire::layer::path).beginArray();
     for (const Point& p : s.path()) w.number(p.x).number(p.y);
-    w.endArray().key("lw").number(s.lineWidth()).key("lc").integer(static_cast<int>(s.lineCap())).key("sc");
+    w.endArray().key(wire::layer::lineWidth).number(s.lineWidth()).key(wire::layer::lineCap).integer(static_cast<int>(s.lineCap())).key(wire::layer::strokeColor);
     writeColor(w, s.strokeColor());
-    w.key("fc");
+    w.key(wire::layer::fillColor);
     writeColor(w, s.fillColor());
     w.endObject();
 }
@@ -87,29 +88,29 @@ void writeValue(JsonWriter& w, const AnimatedValue& v) {
 
 const char* propertyKey(AnimatedProperty p) {
     switch (p) {
-        case AnimatedProperty::Bounds: return "bounds";
-        case AnimatedProperty::Center: return "center";
-        case AnimatedProperty::Transform: return "transform";
-        case AnimatedProperty::Alpha: return "alpha";
-        case AnimatedProperty::BackgroundColor: return "bg";
-        case AnimatedProperty::TintColor: return "tint";
-        case AnimatedProperty::BlurEffect: return "fx";
-        case AnimatedProperty::GradientLocations: return "loc";
-        case AnimatedProperty::PageIndicatorTint: return "pt";
-        case AnimatedProperty::CurrentPageIndicatorTint: return "pc";
+        case AnimatedProperty::Bounds: return wire::property::bounds;
+        case AnimatedProperty::Center: return wire::property::center;
+        case AnimatedProperty::Transform: return wire::property::transform;
+        case AnimatedProperty::Alpha: return wire::property::alpha;
+        case AnimatedProperty::BackgroundColor: return wire::property::background;
+        case AnimatedProperty::TintColor: return wire::property::tint;
+        case AnimatedProperty::BlurEffect: return wire::property::blur;
+        case AnimatedProperty::GradientLocations: return wire::property::locations;
+        case AnimatedProperty::PageIndicatorTint: return wire::property::pageTint;
+        case AnimatedProperty::CurrentPageIndicatorTint: return wire::property::currentPageTint;
     }
-    return "alpha";
+    return wire::property::alpha;
 }
 
 const char* transitionKind(AnimationOptions options) {
     switch (options.transition()) {
-        case AnimationOption::TransitionFlipFromLeft: return "l";
-        case AnimationOption::TransitionFlipFromRight: return "r";
-        case AnimationOption::TransitionFlipFromTop: return "t";
-        case AnimationOption::TransitionFlipFromBottom: return "b";
+        case AnimationOption::TransitionFlipFromLeft: return wire::transition::flipFromLeft;
+        case AnimationOption::TransitionFlipFromRight: return wire::transition::flipFromRight;
+        case AnimationOption::TransitionFlipFromTop: return wire::transition::flipFromTop;
+        case AnimationOption::TransitionFlipFromBottom: return wire::transition::flipFromBottom;
         case AnimationOption::TransitionCrossDissolve:
         case AnimationOption::TransitionCurlUp:
-        case AnimationOption::TransitionCurlDown: return "x";
+        case AnimationOption::TransitionCurlDown: return wire::transition::crossDissolve;
         default: return "";
     }
 }
@@ -265,23 +266,23 @@ void DomPresenter::writeAnimation(const Pending& p) {
     const Motion& m = p.motion;
     w_.clear();
     if (p.cancel) {
-        w_.beginObject().key("p").string(propertyKey(p.property)).key("x").integer(1);
-        if (m.layer == -1) w_.key("ly").string("m");
-        else if (m.layer != -2) w_.key("ly").integer(m.layer == -3 ? -1 : m.layer);
+        w_.beginObject().key(wire::animation::property).string(propertyKey(p.property)).key(wire::animation::cancel).integer(1);
+        if (m.layer == -1) w_.key(wire::animation::layer).string(wire::animation::maskLayer);
+        else if (m.layer != -2) w_.key(wire::animation::layer).integer(m.layer == -3 ? -1 : m.layer);
         w_.endObject();
         return;
     }
-    w_.beginObject().key("p").string(propertyKey(p.property)).key("f");
+    w_.beginObject().key(wire::animation::property).string(propertyKey(p.property)).key(wire::animation::from);
     writeValue(w_, m.from);
-    w_.key("t");
+    w_.key(wire::animation::to);
     writeValue(w_, m.to);
-    w_.key("s").number(originMs_ + m.begin * 1000).key("d").number(m.duration * 1000);
-    w_.key("e");
+    w_.key(wire::animation::start).number(originMs_ + m.begin * 1000).key(wire::animation::duration).number(m.duration * 1000);
+    w_.key(wire::animation::easing);
     if (m.curve == Curve::Spring) w_.string(springEasing(m.spring));
     else w_.string(easing(m.curve, m.spring));
-    w_.key("o").number(static_cast<double>(m.options.bits()));
-    if (m.layer == -1) w_.key("ly").string("m");
-    else if (m.layer != -2) w_.key("ly").integer(m.layer == -3 ? -1 : m.layer);
+    w_.key(wire::animation::options).number(static_cast<double>(m.options.bits()));
+    if (m.layer == -1) w_.key(wire::animation::layer).string(wire::animation::maskLayer);
+    else if (m.layer != -2) w_.key(wire::animation::layer).integer(m.layer == -3 ? -1 : m.layer);
     w_.endObject();
 }
 
@@ -295,8 +296,8 @@ void DomPresenter::transition(const TransitionRecord& r) {
     if (id == 0) return;
     vk_snap(id);
     w_.clear();
-    w_.beginObject().key("s").number(originMs_ + r.begin * 1000).key("d").number(r.duration * 1000);
-    w_.key("k").string(kind).endObject();
+    w_.beginObject().key(wire::transition::start).number(originMs_ + r.begin * 1000).key(wire::transition::duration).number(r.duration * 1000);
+    w_.key(wire::transition::kind).string(kind).endObject();
     pending_.push_back({r.view, true, false, w_.text(), nullptr, AnimatedProperty::Alpha, 0});
 }
 
@@ -423,29 +424,29 @@ void DomPresenter::sync(const View& view) {
 void DomPresenter::writeView(const View& v, Ahead ahead) {
     JsonWriter& w = w_;
     w.clear();
-    w.beginObject().key("k").integer(static_cast<int>(v.kind()));
-    if (ahead == Ahead::Yes) w.key("pre").integer(1);
-    w.key("i").string(v.accessibilityIdentifier());
-    w.key("c");
+    w.beginObject().key(wire::view::kind).integer(wire::viewKindCode(v.kind()));
+    if (ahead == Ahead::Yes) w.key(wire::view::ahead).integer(1);
+    w.key(wire::view::identifier).string(v.accessibilityIdentifier());
+    w.key(wire::view::center);
     writePoint(w, v.center());
-    w.key("b");
+    w.key(wire::view::bounds);
     writeRect(w, v.bounds());
-    w.key("t");
+    w.key(wire::view::transform);
     writeTransform(w, v.transform());
-    w.key("a").number(v.alpha()).key("h").integer(v.isHidden() ? 1 : 0);
-    w.key("cl").integer(v.clipsToBounds() ? 1 : 0).key("r").number(v.cornerRadius());
-    w.key("m").integer(v.maskedCorners()).key("cm").integer(static_cast<int>(v.contentMode()));
-    w.key("bg");
+    w.key(wire::view::alpha).number(v.alpha()).key(wire::view::hidden).integer(v.isHidden() ? 1 : 0);
+    w.key(wire::view::clips).integer(v.clipsToBounds() ? 1 : 0).key(wire::view::cornerRadius).number(v.cornerRadius());
+    w.key(wire::view::maskedCorners).integer(v.maskedCorners()).key(wire::view::contentMode).integer(static_cast<int>(v.contentMode()));
+    w.key(wire::view::background);
     if (v.backgroundColor()) writeColor(w, *v.backgroundColor()); else w.null();
-    w.key("tn");
+    w.key(wire::view::tint);
     writeColor(w, v.tintColor());
-    w.key("ch").beginArray();
+    w.key(wire::view::children).beginArray();
     for (const auto& sub : v.subviews()) {
         if (const int id = idOf(sub.get()); id != 0) w.integer(id);
     }
     w.endArray();
     if (!v.sublayers().empty()) {
-        w.key("ly").beginArray();
+        w.key(wire::view::layers).beginArray();
         for (const auto& layer : v.sublayers()) {
             if (layer->kind() == LayerKind::Gradient) writeGradient(w, static_cast<const GradientLayer&>(*layer));
             else if (layer->kind() == LayerKind::Shape) writeShape(w, static_cast<const ShapeLayer&>(*layer));
@@ -453,65 +454,65 @@ void DomPresenter::writeView(const View& v, Ahead ahead) {
         w.endArray();
     }
     if (v.mask()) {
-        w.key("mk");
+        w.key(wire::view::mask);
         writeGradient(w, *v.mask());
     }
     switch (v.kind()) {
         case ViewKind::ImageView: {
             const auto& iv = static_cast<const ImageView&>(v);
-            writeImage(w, "img", "is", iv.image());
+            writeImage(w, wire::view::image, wire::view::imageSize, iv.image());
             break;
         }
         case ViewKind::Label: {
             const auto& l = static_cast<const Label&>(v);
-            w.key("tx").string(l.text());
+            w.key(wire::view::text).string(l.text());
             writeFont(w, l.font());
-            w.key("fc");
+            w.key(wire::view::textColor);
             writeColor(w, l.textColor());
-            w.key("al").integer(static_cast<int>(l.textAlignment())).key("nl").integer(l.numberOfLines());
-            w.key("en").integer(l.isEnabled() ? 1 : 0);
+            w.key(wire::view::alignment).integer(static_cast<int>(l.textAlignment())).key(wire::view::lines).integer(l.numberOfLines());
+            w.key(wire::view::enabled).integer(l.isEnabled() ? 1 : 0);
             break;
         }
         case ViewKind::Button: {
             const auto& b = static_cast<const Button&>(v);
-            w.key("tx").string(b.title());
+            w.key(wire::view::text).string(b.title());
             writeFont(w, b.font());
-            w.key("fc");
+            w.key(wire::view::textColor);
             writeColor(w, b.titleColor());
-            writeImage(w, "img", "is", b.image());
-            writeImage(w, "bi", "bs", b.backgroundImage());
-            w.key("en").integer(b.isEnabled() ? 1 : 0).key("se").integer(b.isSelected() ? 1 : 0);
-            w.key("hl").integer(b.isHighlighted() ? 1 : 0);
-            w.key("bt").integer(static_cast<int>(b.buttonType()));
+            writeImage(w, wire::view::image, wire::view::imageSize, b.image());
+            writeImage(w, wire::view::backgroundImage, wire::view::backgroundImageSize, b.backgroundImage());
+            w.key(wire::view::enabled).integer(b.isEnabled() ? 1 : 0).key(wire::view::selected).integer(b.isSelected() ? 1 : 0);
+            w.key(wire::view::highlighted).integer(b.isHighlighted() ? 1 : 0);
+            w.key(wire::view::buttonType).integer(static_cast<int>(b.buttonType()));
             break;
         }
         case ViewKind::Switch: {
             const auto& s = static_cast<const Switch&>(v);
-            w.key("on").integer(s.isOn() ? 1 : 0).key("en").integer(s.isEnabled() ? 1 : 0);
+            w.key(wire::view::on).integer(s.isOn() ? 1 : 0).key(wire::view::enabled).integer(s.isEnabled() ? 1 : 0);
             break;
         }
         case ViewKind::Slider: {
             const auto& s = static_cast<const Slider&>(v);
-            w.key("v").number(s.value()).key("mn").number(s.minimumValue()).key("mx").number(s.maximumValue());
-            w.key("en").integer(s.isEnabled() ? 1 : 0);
+            w.key(wire::view::value).number(s.value()).key(wire::view::minimum).number(s.minimumValue()).key(wire::view::maximum).number(s.maximumValue());
+            w.key(wire::view::enabled).integer(s.isEnabled() ? 1 : 0);
             break;
         }
         case ViewKind::PageControl: {
             const auto& p = static_cast<const PageControl&>(v);
-            w.key("np").integer(p.numberOfPages()).key("cp").integer(p.currentPage()).key("pt");
+            w.key(wire::view::pages).integer(p.numberOfPages()).key(wire::view::currentPage).integer(p.currentPage()).key(wire::view::pageTint);
             writeColor(w, p.pageIndicatorTintColor());
-            w.key("pc");
+            w.key(wire::view::currentPageTint);
             writeColor(w, p.currentPageIndicatorTintColor());
             break;
         }
         case ViewKind::ScrollView: {
             const auto& s = static_cast<const ScrollView&>(v);
-            w.key("cs").beginArray().number(s.contentSize().width).number(s.contentSize().height).endArray();
+            w.key(wire::view::contentSize).beginArray().number(s.contentSize().width).number(s.contentSize().height).endArray();
             break;
         }
         case ViewKind::VisualEffectView: {
             const auto& e = static_cast<const VisualEffectView&>(v);
-            w.key("fx").integer(e.effect() == BlurEffect::Dark ? 1 : 0);
+            w.key(wire::view::effect).integer(e.effect() == BlurEffect::Dark ? 1 : 0);
             break;
         }
         default: break;

@@ -1,6 +1,9 @@
 #pragma once
-// The page's functions that the web backend calls (web/velkor_library.js implements them) and
-// the numbers they share. Only platform/web/*.cpp include this.
+// The page's functions that the web backend calls (web/library/*.js implement them); the numbers
+// they and the backend's exports share are the wire protocol's (wire_protocol.hpp). Only
+// platform/web/*.cpp include this.
+#include "platform/web/wire_protocol.hpp"
+
 extern "C" {
 // The presenter: one element per view.
 void vk_sync(int id, const char* json);
@@ -40,12 +43,3 @@ void vk_relaunch(int intoQuickAction);
 int vk_env_string(int which, char* buf, int length);
 double vk_env_number(int which);
 }
-
-namespace platform::web {
-enum EnvString { kUserAgent = 0, kLaunchAction = 1 };
-enum EnvNumber { kWindowWidth = 0, kWindowHeight = 1, kMaxTouchPoints = 2, kYear = 3, kCanVibrate = 4 };
-enum TouchPhase { kTouchDown = 0, kTouchMove = 1, kTouchUp = 2, kTouchCancel = 3 };
-enum MotionSource { kBrowserReading = 0, kPadReading = 1 };
-enum OrientationSource { kIosCompass = 0, kAbsoluteOrientation = 1, kPadHeading = 2 };
-enum LifecycleEvent { kHidden = 0, kVisible = 1, kPageHide = 2 };
-}  // namespace platform::web

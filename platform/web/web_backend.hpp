@@ -1,5 +1,5 @@
 #pragma once
-// The browser backend: the toolkit's services over the page (web/velkor_library.js), the view
+// The browser backend: the toolkit's services over the page (web/library/), the view
 // tree mirrored into the DOM, and the page's events turned into the toolkit's input.
 //
 // Contract:

@@ -556,6 +556,8 @@ bool set(Step& s) {
             return true;
         case keys::Kind::Float:
             if (!s.number(2, x)) return false;
+            // A non-finite float is never stored: say so rather than leave the key as it was.
+            if (!std::isfinite(static_cast<float>(x))) return s.fail(a[1] + " takes a finite number");
             settings.setFloat(static_cast<float>(x), a[1]);
             return true;
         case keys::Kind::Integer: {

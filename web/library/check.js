@@ -7,6 +7,7 @@
 // 3 denied, 4 unavailable, and host 0 iOS, 1 Android, 2 other. Nothing here changes a setting.
 
 var VelkorCheckLibrary = {
+  $VKC__deps: ['$VKSensors', '$VKServices'],
   $VKC: {
     motion: -1,         // the permission as last learnt, -1 before any probe
     offline: 2,         // the last answer about the cache
@@ -16,14 +17,14 @@ var VelkorCheckLibrary = {
     accuracyListening: false,
     probing: false,
     host: function () {
-      if (VK.ios()) return 0;
+      if (VKSensors.ios()) return 0;
       return /Android/.test(navigator.userAgent || '') ? 1 : 2;
     },
     motionState: function () {
       if (typeof DeviceMotionEvent === 'undefined') return 4;
       if (VKC.motion >= 0) return VKC.motion;
-      if (typeof DeviceMotionEvent.requestPermission !== 'function' || !VK.ios()) return 0;
-      return VK.sawMotion ? 2 : 1;
+      if (typeof DeviceMotionEvent.requestPermission !== 'function' || !VKSensors.ios()) return 0;
+      return VKSensors.sawMotion ? 2 : 1;
     },
     standalone: function () {
       var m = window.matchMedia && window.matchMedia('(display-mode: standalone)').matches;
@@ -31,7 +32,7 @@ var VelkorCheckLibrary = {
     },
     wake: function () {
       if (!navigator.wakeLock || !navigator.wakeLock.request) return 2;
-      return VK.wake ? 0 : 1;
+      return VKServices.wake ? 0 : 1;
     },
     // Every file the installed service worker caches, looked for in its own cache. The worker's
     // script names both (its CACHE and FILES); read from the network, or, offline, the page
@@ -101,14 +102,14 @@ var VelkorCheckLibrary = {
       }
       Promise.all(both).then(function (r) {
         VKC.motion = r[0] === 'granted' ? 2 : 3;
-        VK.motionAsked = true;
+        VKSensors.motionAsked = true;
         VKC.report(VKC.offline, VKC.persist);
       });
     },
   },
-  vk_check_probe__deps: ['$VKC', '$VK'],
+  vk_check_probe__deps: ['$VKC'],
   vk_check_probe: function () { VKC.probe(); },
-  vk_check_request_motion__deps: ['$VKC', '$VK'],
+  vk_check_request_motion__deps: ['$VKC'],
   vk_check_request_motion: function () { VKC.requestMotion(); },
 };
 

@@ -1,0 +1,575 @@
+// The page's side of the web backend, drawing and animation: the view tree mirrored into the
+// page, its animations and transitions, and the typeface its texts draw in. Messages come in the wire format of
+// platform/web/wire_protocol.hpp (VKW).
+//
+// Drawing: one absolutely placed element per view, `translate: center − superview's bounds
+// origin` and `transform: matrix(a, b, c, d, tx, ty) translate(-50%, -50%)` about the top left,
+// which together put the view's centre at its centre and apply its transform about it. Every
+// named view carries data-id, every image view data-image. Animations are Web Animations with
+// the model's from and to values, their start on the page's clock and fill: backwards, so that
+// the old value shows during a delay; every newer set of a property ends the earlier animations
+// of it (the presentation rule of platform/animation.hpp).
+
+var Library_drawing = {
+  $VKDraw__deps: ['$VK', '$VKW'],
+  $VKDraw: {
+    // Made in init(): the library turns this object into source text, and a Map would not survive.
+    els: null,
+    snaps: null,
+    linearOk: true,
+    paintBlur: false,
+    init: function (stage) {
+      VKDraw.els = new Map();
+      VKDraw.snaps = new Map();
+      VKDraw.linearOk = !!(window.CSS && CSS.supports && CSS.supports('animation-timing-function', 'linear(0, 1)'));
+      // The dark blur is painted into what lies behind it where the page can select that (see
+      // velkor.css); elsewhere it is a backdrop filter.
+      VKDraw.paintBlur = !!(window.CSS && CSS.supports && CSS.supports('selector(:has(+ a))'));
+      stage.classList.toggle('pb', VKDraw.paintBlur);
+    },
+
+    rgba: function (c) {
+      if (!c) return 'transparent';
+      return 'rgba(' + Math.round(c[0] * 255) + ',' + Math.round(c[1] * 255) + ',' + Math.round(c[2] * 255) + ',' + (+c[3].toFixed(4)) + ')';
+    },
+    matrix: function (t) {
+      return 'matrix(' + t.join(',') + ') translate(-50%,-50%)';
+    },
+    same: function (a, b) { return JSON.stringify(a) === JSON.stringify(b); },
+
+    create: function (id, kind) {
+      var WK = VKW.kind;
+      var el = document.createElement('div');
+      el.className = 'v ' + (VKW.kindClass[kind] || '');
+      el.vk = { id: id, kind: kind, s: {} };
+      if (kind === WK.Label || kind === WK.Button) {
+        var t = document.createElement('span');
+        t.className = 'vt';
+        el.appendChild(t);
+        el.vk.text = t;
+      }
+      if (kind === WK.Window) VK.stage.appendChild(el);
+      VKDraw.els.set(id, el);
+      return el;
+    },
+
+    origin: function (el) {
+      var WV = VKW.view;
+      var p = el.parentNode;
+      return p && p.vk && p.vk.s[WV.bounds] ? [p.vk.s[WV.bounds][0], p.vk.s[WV.bounds][1]] : [0, 0];
+    },
+    pos: function (el, c) {
+      var o = VKDraw.origin(el);
+      return (c[0] - o[0]) + 'px ' + (c[1] - o[1]) + 'px';
+    },
+    place: function (el) {
+      var WV = VKW.view;
+      if (el.vk.s[WV.center]) el.style.translate = VKDraw.pos(el, el.vk.s[WV.center]);
+    },
+    viewChildren: function (el) {
+      var out = [];
+      for (var n = el.firstElementChild; n; n = n.nextElementSibling) if (n.vk) out.push(n);
+      return out;
+    },
+
+    sync: function (id, s) {
+      var WV = VKW.view, WK = VKW.kind;
+      var el = VKDraw.els.get(id) || VKDraw.create(id, s[WV.kind]);
+      var p = el.vk.s, st = el.style;
+      el.vk.s = s;
+      if (s[WV.identifier] !== p[WV.identifier]) { if (s[WV.identifier]) el.setAttribute('data-id', s[WV.identifier]); else el.removeAttribute('data-id'); }
+      var moved = !VKDraw.same(s[WV.bounds], p[WV.bounds]);
+      if (moved) {
+        st.width = s[WV.bounds][2] + 'px';
+        st.height = s[WV.bounds][3] + 'px';
+        if (!p[WV.bounds] || s[WV.bounds][0] !== p[WV.bounds][0] || s[WV.bounds][1] !== p[WV.bounds][1]) VKDraw.viewChildren(el).forEach(VKDraw.place);
+      }
+      if (!VKDraw.same(s[WV.center], p[WV.center])) VKDraw.place(el);
+      if (!VKDraw.same(s[WV.transform], p[WV.transform])) st.transform = VKDraw.matrix(s[WV.transform]);
+      if (s[WV.alpha] !== p[WV.alpha]) st.opacity = s[WV.alpha];
+      // Made ahead and hidden: laid out, unseen, until first shown; from then on hidden is gone.
+      if (s[WV.ahead]) el.vk.ahead = true;
+      if (!s[WV.hidden]) el.vk.ahead = false;
+      if (s[WV.hidden] !== p[WV.hidden] || el.classList.contains('vhp') !== (!!s[WV.hidden] && !!el.vk.ahead)) {
+        el.classList.toggle('vh', !!s[WV.hidden] && !el.vk.ahead);
+        el.classList.toggle('vhp', !!s[WV.hidden] && !!el.vk.ahead);
+      }
+      if (s[WV.clips] !== p[WV.clips]) el.classList.toggle('clip', !!s[WV.clips]);
+      if (s[WV.cornerRadius] !== p[WV.cornerRadius] || s[WV.maskedCorners] !== p[WV.maskedCorners]) {
+        var r = s[WV.cornerRadius] + 'px', m = s[WV.maskedCorners];
+        st.borderRadius = s[WV.cornerRadius] ? [(m & 1) ? r : 0, (m & 2) ? r : 0, (m & 8) ? r : 0, (m & 4) ? r : 0].join(' ') : '';
+      }
+      if (!VKDraw.same(s[WV.background], p[WV.background]) || s[WV.effect] !== p[WV.effect]) {
+        st.backgroundColor = s[WV.background] ? VKDraw.rgba(s[WV.background]) : (s[WV.kind] === WK.VisualEffectView && s[WV.effect] ? 'rgba(0,0,0,0.6)' : '');
+      }
+      if (!VKDraw.same(s[WV.tint], p[WV.tint])) st.setProperty('--tint', VKDraw.rgba(s[WV.tint]));
+      if (s[WV.effect] !== p[WV.effect]) el.classList.toggle('on', !!s[WV.effect]);
+      if (!VKDraw.same(s[WV.layers], p[WV.layers]) || s[WV.image] !== p[WV.image] || s[WV.backgroundImage] !== p[WV.backgroundImage] || s[WV.contentMode] !== p[WV.contentMode] || moved) VKDraw.paint(el, s);
+      if (!VKDraw.same(s[WV.mask], p[WV.mask]) || moved) VKDraw.paintMask(el, s);
+      if (s[WV.image] !== p[WV.image] && (s[WV.kind] === WK.ImageView)) {
+        if (s[WV.image]) el.setAttribute('data-image', s[WV.image]); else el.removeAttribute('data-image');
+      }
+      switch (s[WV.kind]) {
+        case WK.Label: case WK.Button: VKDraw.text(el, s, p); break;
+        case WK.Switch:
+          el.classList.toggle('on', !!s[WV.on]);
+          el.classList.toggle('dis', !s[WV.enabled]);
+          break;
+        case WK.Slider:
+          var f = s[WV.maximum] > s[WV.minimum] ? (s[WV.value] - s[WV.minimum]) / (s[WV.maximum] - s[WV.minimum]) : 0;
+          st.setProperty('--f', f);
+          el.classList.toggle('dis', !s[WV.enabled]);
+          break;
+        case WK.PageControl: VKDraw.dots(el, s, p); break;
+      }
+      if (!VKDraw.same(s[WV.children], p[WV.children])) {
+        VKDraw.children(el, s[WV.children]);
+        VKDraw.blurChanged(el);
+      }
+      if (VKDraw.paintBlur) {
+        // A new look for this view and those it is part of; a large view behind an effect view
+        // (or a view inside one) has its blurred copy made again.
+        var copied = null;
+        for (var a = el; a && a.vk; a = a.parentNode) {
+          a.vk.ver = (a.vk.ver || 0) + 1;
+          if (a.classList.contains('fxl')) copied = a;
+        }
+        if (copied) VKDraw.blurChanged(copied.parentNode);
+        else if (s[WV.kind] === WK.VisualEffectView && moved) VKDraw.blurChanged(el.parentNode);
+      }
+    },
+
+    children: function (el, ids) {
+      var cur = el.firstElementChild;
+      var nextView = function (n) { while (n && !n.vk) n = n.nextElementSibling; return n; };
+      cur = nextView(cur);
+      for (var i = 0; i < ids.length; i++) {
+        var c = VKDraw.els.get(ids[i]);
+        if (!c) continue;
+        if (c === cur) { cur = nextView(cur.nextElementSibling); continue; }
+        var from = c.parentNode;
+        el.insertBefore(c, cur);
+        if (from !== el) VKDraw.place(c);
+      }
+      while (cur) { var n = nextView(cur.nextElementSibling); cur.remove(); cur = n; }
+      for (var k = el.firstElementChild; k; k = k.nextElementSibling) {
+        if (k.vk && k.vk.under) VKDraw.placeUnder(k);
+      }
+    },
+
+    // Every text draws in the bundled typeface (velkor.css), whatever the system has: the same
+    // face and widths on every phone. The weight comes from the font's name.
+    fontFamily: function () {
+      return 'Jost, sans-serif';
+    },
+    fontWeight: function (name) {
+      var n = (name || '').toLowerCase();
+      if (/black|heavy|extrabold/.test(n)) return '800';
+      if (/bold/.test(n)) return '700';
+      if (/medium|semibold|demi/.test(n)) return '500';
+      if (/light|thin/.test(n)) return '300';
+      return '400';
+    },
+
+    setFont: function (st, f) {
+      st.fontFamily = VKDraw.fontFamily(f[0]);
+      st.fontWeight = VKDraw.fontWeight(f[0]);
+      st.fontStyle = /italic|oblique/i.test(f[0]) ? 'italic' : 'normal';
+      st.fontSize = f[1] + 'px';
+    },
+
+    text: function (el, s, p) {
+      var WV = VKW.view;
+      var t = el.vk.text, st = el.style;
+      // A carriage return breaks the line, as on the phone (the page would draw nothing there).
+      if (s[WV.text] !== p[WV.text]) t.textContent = s[WV.text].replace(/\r\n?/g, '\n');
+      if (!VKDraw.same(s[WV.font], p[WV.font])) VKDraw.setFont(st, s[WV.font]);
+      if (!VKDraw.same(s[WV.textColor], p[WV.textColor]) || s[WV.enabled] !== p[WV.enabled]) {
+        st.color = VKDraw.rgba(s[WV.textColor]);
+        el.classList.toggle('dis', !s[WV.enabled]);
+      }
+      if (s[WV.kind] === VKW.kind.Label) {
+        if (s[WV.alignment] !== p[WV.alignment]) { el.style.justifyContent = ['flex-start', 'center', 'flex-end'][s[WV.alignment]] || 'flex-start'; el.style.textAlign = ['left', 'center', 'right'][s[WV.alignment]] || 'left'; }
+        if (s[WV.lines] !== p[WV.lines]) {
+          el.classList.toggle('one', s[WV.lines] === 1);
+          el.classList.toggle('many', s[WV.lines] > 1);
+          t.style.webkitLineClamp = s[WV.lines] > 1 ? String(s[WV.lines]) : '';
+        }
+      } else {
+        el.classList.toggle('sel', !!s[WV.selected]);
+        el.classList.toggle('hl', !!s[WV.highlighted]);
+      }
+    },
+
+    dots: function (el, s, p) {
+      var WV = VKW.view;
+      if (s[WV.pages] !== p[WV.pages]) {
+        el.textContent = '';
+        for (var i = 0; i < s[WV.pages]; i++) { var d = document.createElement('span'); d.className = 'd'; el.appendChild(d); }
+      }
+      if (!VKDraw.same(s[WV.pageTint], p[WV.pageTint])) el.style.setProperty('--pi', VKDraw.rgba(s[WV.pageTint]));
+      if (!VKDraw.same(s[WV.currentPageTint], p[WV.currentPageTint])) el.style.setProperty('--pc', VKDraw.rgba(s[WV.currentPageTint]));
+      var dots = el.children;
+      for (var j = 0; j < dots.length; j++) if (!dots[j].vk) dots[j].classList.toggle('cur', j === s[WV.currentPage]);
+    },
+
+    art: function (name) { return 'url("art/' + encodeURIComponent(name) + '.svg")'; },
+
+    // A gradient in CSS: the start and end points (unit square of the layer) mapped onto CSS's
+    // gradient line, the locations onto stops along it; `vars` makes each stop follow a custom
+    // property (--m0, --m1, ...) so that the locations can animate.
+    gradient: function (g, w, h, vars) {
+      var WL = VKW.layer;
+      var sx = g[WL.startPoint][0] * w, sy = g[WL.startPoint][1] * h, ex = g[WL.endPoint][0] * w, ey = g[WL.endPoint][1] * h;
+      var dx = ex - sx, dy = ey - sy;
+      if (!dx && !dy) dy = 1;
+      var len = Math.sqrt(dx * dx + dy * dy), ux = dx / len, uy = dy / len;
+      var L = Math.abs(w * ux) + Math.abs(h * uy) || 1;
+      var at = function (x, y) { return ((x - w / 2) * ux + (y - h / 2) * uy) / L + 0.5; };
+      var t0 = at(sx, sy), t1 = at(ex, ey);
+      var angle = Math.atan2(ux, -uy) * 180 / Math.PI;
+      var n = g[WL.colors].length, stops = [];
+      for (var i = 0; i < n; i++) {
+        var l = g[WL.locations] && g[WL.locations].length > i ? g[WL.locations][i] : (n > 1 ? i / (n - 1) : 0);
+        var where = vars ? 'calc((var(--m' + i + ') * ' + (100 * (t1 - t0)).toFixed(4) + ' + ' + (100 * t0).toFixed(4) + ') * 1%)'
+                         : (100 * (t0 + l * (t1 - t0))).toFixed(3) + '%';
+        stops.push(VKDraw.rgba(g[WL.colors][i]) + ' ' + where);
+      }
+      if (n === 1) stops.push(stops[0]);
+      return 'linear-gradient(' + angle.toFixed(3) + 'deg,' + stops.join(',') + ')';
+    },
+    shape: function (sh) {
+      var WL = VKW.layer;
+      var w = Math.max(1, sh[WL.frame][2]), h = Math.max(1, sh[WL.frame][3]), pts = [];
+      for (var i = 0; i + 1 < sh[WL.path].length; i += 2) pts.push(sh[WL.path][i] + ',' + sh[WL.path][i + 1]);
+      var cap = ['butt', 'round', 'square'][sh[WL.lineCap]] || 'butt';
+      var svg = '<svg xmlns="http://www.w3.org/2000/svg" width="' + w + '" height="' + h + '" viewBox="0 0 ' + w + ' ' + h +
+        '"><polyline points="' + pts.join(' ') + '" fill="' + VKDraw.rgba(sh[WL.fillColor]) + '" stroke="' + VKDraw.rgba(sh[WL.strokeColor]) +
+        '" stroke-width="' + sh[WL.lineWidth] + '" stroke-linecap="' + cap + '"/></svg>';
+      return 'url("data:image/svg+xml,' + encodeURIComponent(svg) + '")';
+    },
+
+    // The element's background layers, front first: its sublayers (the last on top), then its
+    // image (image views; a button's image, then its background image).
+    paint: function (el, s) {
+      var WV = VKW.view, WL = VKW.layer, WK = VKW.kind;
+      var imgs = [], pos = [], size = [];
+      var w = s[WV.bounds][2], h = s[WV.bounds][3];
+      var ly = s[WV.layers] || [];
+      for (var i = ly.length - 1; i >= 0; i--) {
+        var l = ly[i];
+        imgs.push(l[WL.gradient] ? VKDraw.gradient(l, l[WL.frame][2], l[WL.frame][3], false) : VKDraw.shape(l));
+        pos.push(l[WL.frame][0] + 'px ' + l[WL.frame][1] + 'px');
+        size.push(Math.max(0, l[WL.frame][2]) + 'px ' + Math.max(0, l[WL.frame][3]) + 'px');
+      }
+      var fit = function (is) {
+        // Natural size, shrunk to fit.
+        var k = Math.min(1, w / (is[0] || 1), h / (is[1] || 1));
+        return (is[0] * k) + 'px ' + (is[1] * k) + 'px';
+      };
+      if (s[WV.kind] === WK.ImageView && s[WV.image]) {
+        imgs.push(VKDraw.art(s[WV.image]));
+        var cm = s[WV.contentMode];
+        var natural = s[WV.imageSize] ? s[WV.imageSize][0] + 'px ' + s[WV.imageSize][1] + 'px' : 'auto';
+        size.push(cm === 1 ? 'contain' : cm === 2 ? 'cover' : cm >= 4 ? natural : '100% 100%');
+        pos.push(['center', 'center', 'center', 'center', 'center', 'top', 'bottom', 'left', 'right'][cm] || 'center');
+      }
+      if (s[WV.kind] === WK.Button) {
+        if (s[WV.image]) { imgs.push(VKDraw.art(s[WV.image])); size.push(s[WV.imageSize] ? fit(s[WV.imageSize]) : 'contain'); pos.push('center'); }
+        if (s[WV.backgroundImage]) { imgs.push(VKDraw.art(s[WV.backgroundImage])); size.push('100% 100%'); pos.push('center'); }
+      }
+      var st = el.style;
+      st.backgroundImage = imgs.join(',');
+      st.backgroundPosition = pos.join(',');
+      st.backgroundSize = size.join(',');
+    },
+
+    paintMask: function (el, s) {
+      var WV = VKW.view, WL = VKW.layer;
+      var st = el.style, m = s[WV.mask];
+      var props = ['maskImage', 'webkitMaskImage', 'maskPosition', 'webkitMaskPosition', 'maskSize', 'webkitMaskSize'];
+      if (!m) { props.forEach(function (p) { st[p] = ''; }); return; }
+      var css = VKDraw.gradient(m, m[WL.frame][2], m[WL.frame][3], true);
+      var n = m[WL.colors].length;
+      for (var i = 0; i < n; i++) {
+        var l = m[WL.locations] && m[WL.locations].length > i ? m[WL.locations][i] : (n > 1 ? i / (n - 1) : 0);
+        st.setProperty('--m' + i, l);
+      }
+      st.maskImage = st.webkitMaskImage = css;
+      st.maskPosition = st.webkitMaskPosition = m[WL.frame][0] + 'px ' + m[WL.frame][1] + 'px';
+      st.maskSize = st.webkitMaskSize = Math.max(0, m[WL.frame][2]) + 'px ' + Math.max(0, m[WL.frame][3]) + 'px';
+    },
+
+    // The presentation rule: a newer set of a property supersedes every earlier animation of it
+    // on that view, running or waiting for its delay. Each element keeps, per property, the
+    // animations that draw it (el.vk.an); a new animation of the property, or a cancel sent for a
+    // set that is no animation, ends them first.
+    anKey: function (a) {
+      var WA = VKW.animation;
+      return a[WA.layer] === undefined ? a[WA.property] : a[WA.property] + ':' + a[WA.layer];
+    },
+    supersede: function (el, key) {
+      var an = el.vk.an && el.vk.an[key];
+      if (!an) return;
+      el.vk.an[key] = null;
+      for (var i = 0; i < an.length; i++) an[i].cancel();
+    },
+    animate: function (id, a) {
+      var el = VKDraw.els.get(id);
+      if (!el) return;
+      var key = VKDraw.anKey(a);
+      VKDraw.supersede(el, key);
+      if (a[VKW.animation.cancel]) return;  // a set that is no animation: the model's value shows
+      VKDraw.made = [];
+      VKDraw.animateProperty(el, a);
+      if (!el.vk.an) el.vk.an = {};
+      el.vk.an[key] = VKDraw.made;
+      VKDraw.made = null;
+    },
+    made: null,
+    animateProperty: function (el, a) {
+      var WV = VKW.view, WA = VKW.animation, WP = VKW.property;
+      var fromCurrent = (a[WA.options] & VKW.option.BeginFromCurrentState) !== 0, cs = fromCurrent ? getComputedStyle(el) : null;
+      var kf = null;
+      switch (a[WA.property]) {
+        case WP.center:
+          kf = { translate: [fromCurrent ? cs.translate : VKDraw.pos(el, a[WA.from]), VKDraw.pos(el, a[WA.to])] };
+          break;
+        case WP.bounds:
+          kf = { width: [fromCurrent ? cs.width : a[WA.from][2] + 'px', a[WA.to][2] + 'px'],
+                 height: [fromCurrent ? cs.height : a[WA.from][3] + 'px', a[WA.to][3] + 'px'] };
+          break;
+        case WP.transform:
+          kf = { transform: [fromCurrent ? cs.transform : VKDraw.matrix(a[WA.from]), VKDraw.matrix(a[WA.to])] };
+          break;
+        case WP.alpha:
+          kf = { opacity: [fromCurrent ? cs.opacity : a[WA.from], a[WA.to]] };
+          break;
+        case WP.background:
+          kf = { backgroundColor: [VKDraw.rgba(a[WA.from]), VKDraw.rgba(a[WA.to])] };
+          break;
+        case WP.tint:
+          kf = { '--tint': [VKDraw.rgba(a[WA.from]), VKDraw.rgba(a[WA.to])] };
+          break;
+        case WP.pageTint:
+          kf = { '--pi': [VKDraw.rgba(a[WA.from]), VKDraw.rgba(a[WA.to])] };
+          break;
+        case WP.currentPageTint:
+          kf = { '--pc': [VKDraw.rgba(a[WA.from]), VKDraw.rgba(a[WA.to])] };
+          break;
+        case WP.blur:
+          // The phone's dark blur: strong, and dark enough that text over it reads.
+          var blur = function (v) { return 'blur(' + (VKDraw.blurRadius * v) + 'px)'; };
+          var tint = function (v) { return 'rgba(0,0,0,' + (0.6 * v) + ')'; };
+          if (VKDraw.paintBlur) {
+            kf = {};
+            VKDraw.rampBlurBehind(el, [blur(a[WA.from]), blur(a[WA.to])], a);
+          } else {
+            kf = { backdropFilter: [blur(a[WA.from]), blur(a[WA.to])], webkitBackdropFilter: [blur(a[WA.from]), blur(a[WA.to])] };
+          }
+          if (!el.vk.s[WV.background]) kf.backgroundColor = [tint(a[WA.from]), tint(a[WA.to])];
+          break;
+        case WP.locations:
+          if (a[WA.layer] !== WA.maskLayer) return;  // only the mask's stops follow custom properties
+          kf = {};
+          for (var i = 0; i < a[WA.to].length; i++) {
+            kf['--m' + i] = [a[WA.from].length > i ? a[WA.from][i] : a[WA.to][i], a[WA.to][i]];
+          }
+          break;
+      }
+      if (!kf || !Object.keys(kf).length) return;
+      VKDraw.run(el, kf, a[WA.start], a[WA.duration], a[WA.easing], 0);
+    },
+
+    // The painted blur on what lies behind the effect view (its earlier siblings): painted once,
+    // it costs nothing while the menu moves over it, where a blur of the backdrop is drawn again
+    // for every frame. It comes and goes with the effect's animation: the small views behind (a
+    // title, a button) blur gradually where they are, the large ones fade into their blurred
+    // copies (below).
+    blurRadius: 30,
+    rampBlurBehind: function (el, filters, a) {
+      var WV = VKW.view, WA = VKW.animation;
+      var parent = el.parentNode;
+      if (!parent) return;
+      if (!el.vk.under || (VKDraw.blurDirty && VKDraw.blurDirty.has(el))) VKDraw.refreshBlur(el);
+      for (var n = parent.firstElementChild; n && n !== el; n = n.nextElementSibling) {
+        if (!n.vk || n.vk.s[WV.hidden] || n.classList.contains('fxl')) continue;
+        VKDraw.run(n, { filter: filters }, a[WA.start], a[WA.duration], a[WA.easing], 0);
+      }
+      if (el.vk.under) VKDraw.run(el.vk.under, { opacity: [a[WA.from], a[WA.to]] }, a[WA.start], a[WA.duration], a[WA.easing], 0);
+    },
+    // The large views behind an effect view are blurred as copies in a layer of their own
+    // (el.vk.under), drawn once ahead and then kept out of sight, so that when the blur comes
+    // there is nothing to draw: the layer fades in over the sharp views. It is opaque (the first
+    // background behind them), so that the sharp views do not show through where they are
+    // transparent, and it lies right above the last large view: everything behind the effect view
+    // up to that one is copied (.fxl); the small views after it are blurred where they are, as
+    // they may move and fade meanwhile. The copies are made again when one of the copied views,
+    // or the list of views, changes (blurChanged).
+    blurDirty: null,
+    isLarge: function (n, fx) {
+      var WV = VKW.view;
+      var b = n.vk && n.vk.s[WV.bounds], f = fx.vk.s[WV.bounds];
+      return !!(b && f && !n.vk.s[WV.hidden] && b[2] * b[3] > f[2] * f[3] / 4);
+    },
+    blurChanged: function (parent) {
+      if (!VKDraw.paintBlur || !parent) return;
+      for (var n = parent.firstElementChild; n; n = n.nextElementSibling) {
+        if (n.vk && n.vk.kind === VKW.kind.VisualEffectView) {
+          if (!VKDraw.blurDirty) {
+            VKDraw.blurDirty = new Set();
+            setTimeout(function () {
+              var dirty = VKDraw.blurDirty;
+              VKDraw.blurDirty = null;
+              dirty.forEach(function (fx) { VKDraw.refreshBlur(fx); });
+            }, 0);
+          }
+          VKDraw.blurDirty.add(n);
+        }
+      }
+    },
+    placeUnder: function (fx) {
+      var u = fx.vk.under, after = fx.vk.underAfter;
+      if (!u || !after || after.parentNode !== fx.parentNode) return;
+      if (u.previousSibling !== after || u.parentNode !== after.parentNode) after.parentNode.insertBefore(u, after.nextSibling);
+    },
+    refreshBlur: function (fx) {
+      var WV = VKW.view;
+      var parent = fx.parentNode;
+      if (VKDraw.blurDirty) VKDraw.blurDirty.delete(fx);
+      if (!parent || !VKDraw.els.has(fx.vk.id)) return;
+      // What the copies would show: the views up to the last large one, and the versions of
+      // their looks.
+      var behind = [], last = -1;
+      for (var n = parent.firstElementChild; n && n !== fx; n = n.nextElementSibling) {
+        if (!n.vk) continue;
+        behind.push(n);
+        if (VKDraw.isLarge(n, fx)) last = behind.length - 1;
+      }
+      var copied = behind.slice(0, last + 1);
+      var sig = fx.vk.s[WV.bounds] ? fx.vk.s[WV.bounds].join(',') : '';
+      behind.forEach(function (v, i) {
+        v.classList.toggle('fxl', i <= last);
+        if (i <= last) sig += ';' + v.vk.id + ':' + (v.vk.ver || 0);
+      });
+      var under = fx.vk.under;
+      if (!copied.length) {
+        if (under) under.remove();
+        fx.vk.under = fx.vk.underAfter = fx.vk.underSig = null;
+        return;
+      }
+      if (!under) {
+        under = fx.vk.under = document.createElement('div');
+        under.className = 'fxu';
+        under.appendChild(document.createElement('div')).className = 'fxi';
+      }
+      fx.vk.underAfter = copied[copied.length - 1];
+      VKDraw.placeUnder(fx);
+      if (sig === fx.vk.underSig) return;  // the copies show that already
+      fx.vk.underSig = sig;
+      // The superview's own background under the copies (a gradient is smooth: it is the same
+      // blurred), on the first colour behind it.
+      var base = 'rgb(0, 0, 0)', own = getComputedStyle(parent);
+      for (var p = parent; p && p.nodeType === 1; p = p.parentElement) {
+        var c = getComputedStyle(p).backgroundColor;
+        if (c && c !== 'transparent' && !/rgba\(.*,\s*0\)$/.test(c)) { base = c; break; }
+      }
+      under.style.backgroundColor = base;
+      under.style.backgroundImage = own.backgroundImage;
+      under.style.backgroundSize = own.backgroundSize;
+      under.style.backgroundPosition = own.backgroundPosition;
+      under.style.backgroundRepeat = own.backgroundRepeat;
+      var inner = under.firstChild;
+      inner.textContent = '';
+      copied.forEach(function (v) {
+        var c = v.cloneNode(true);
+        c.classList.remove('fxl');
+        [c].concat(Array.prototype.slice.call(c.querySelectorAll('[data-id],[data-image]'))).forEach(function (e) {
+          e.removeAttribute('data-id');
+          e.removeAttribute('data-image');
+        });
+        inner.appendChild(c);
+      });
+      // Drawn once, faintly, so that the browser has it ready; then out of sight until the blur.
+      under.classList.add('prime');
+      requestAnimationFrame(function () {
+        requestAnimationFrame(function () { under.classList.remove('prime'); });
+      });
+    },
+
+    run: function (el, kf, start, duration, easing, delay) {
+      if (!el.animate) return null;
+      var opts = { duration: Math.max(0, duration), delay: delay || 0, fill: 'backwards',
+        easing: (easing.indexOf('linear(') === 0 && !VKDraw.linearOk) ? 'cubic-bezier(0.2,0.9,0.3,1.1)' : easing };
+      var an;
+      try {
+        an = el.animate(kf, opts);
+      } catch (e) {
+        opts.easing = 'ease-out';
+        try { an = el.animate(kf, opts); } catch (e2) { return null; }
+      }
+      an.startTime = start;
+      if (VKDraw.made) VKDraw.made.push(an);
+      return an;
+    },
+
+    // Transitions: the old look is a snapshot taken before the block changed the view; it
+    // dissolves or flips away while the view shows its new look.
+    snap: function (id) {
+      var el = VKDraw.els.get(id);
+      if (!el) return;
+      var c = el.cloneNode(true);
+      var strip = function (n) { n.removeAttribute('data-id'); n.removeAttribute('data-image'); };
+      strip(c);
+      c.querySelectorAll('[data-id],[data-image]').forEach(strip);
+      c.classList.add('snap');
+      // The look as drawn, in the middle of an animation too (a copy has none of them).
+      var cs = getComputedStyle(el);
+      c.style.opacity = cs.opacity;
+      c.style.transform = cs.transform;
+      c.style.translate = cs.translate;
+      VKDraw.snaps.set(id, c);
+    },
+    transition: function (id, t) {
+      var WT = VKW.transition;
+      var old = VKDraw.snaps.get(id), el = VKDraw.els.get(id);
+      VKDraw.snaps.delete(id);
+      if (!old || !el || !el.parentNode) return;
+      el.parentNode.insertBefore(old, el.nextSibling);
+      var end = function () { old.remove(); };
+      var a;
+      if (t[WT.kind] === WT.crossDissolve) {
+        // The old look dissolves over the new one, which shows at once (as the block's changes
+        // do).
+        a = VKDraw.run(old, { opacity: [old.style.opacity || 1, 0] }, t[WT.start], t[WT.duration], 'ease-in-out', 0);
+      } else {
+        var axis = (t[WT.kind] === WT.flipFromTop || t[WT.kind] === WT.flipFromBottom) ? 'x ' : 'y ';
+        var sign = (t[WT.kind] === WT.flipFromLeft || t[WT.kind] === WT.flipFromTop) ? 1 : -1;
+        a = VKDraw.run(old, { rotate: [axis + '0deg', axis + (90 * sign) + 'deg'] }, t[WT.start], t[WT.duration] / 2, 'ease-in', 0);
+        VKDraw.run(el, { rotate: [axis + (-90 * sign) + 'deg', axis + '0deg'] }, t[WT.start], t[WT.duration] / 2, 'ease-out', t[WT.duration] / 2);
+      }
+      if (a) { a.onfinish = end; a.oncancel = end; } else end();
+    },
+
+    destroy: function (id) {
+      var el = VKDraw.els.get(id);
+      if (!el) return;
+      VKDraw.els.delete(id);
+      if (el.vk.under) el.vk.under.remove();
+      el.remove();
+    },
+
+  },
+  vk_sync__deps: ['$VKDraw'],
+  vk_sync: function (id, json) { VKDraw.sync(id, JSON.parse(UTF8ToString(json))); },
+  vk_destroy__deps: ['$VKDraw'],
+  vk_destroy: function (id) { VKDraw.destroy(id); },
+  vk_animate__deps: ['$VKDraw'],
+  vk_animate: function (id, json) { VKDraw.animate(id, JSON.parse(UTF8ToString(json))); },
+  vk_snap__deps: ['$VKDraw'],
+  vk_snap: function (id) { VKDraw.snap(id); },
+  vk_transition__deps: ['$VKDraw'],
+  vk_transition: function (id, json) { VKDraw.transition(id, JSON.parse(UTF8ToString(json))); },
+};
+
+mergeInto(LibraryManager.library, Library_drawing);
