@@ -90,6 +90,7 @@ void ViewController::viewWillAppear(platform::Animated animated) {
     const MainScreenOutlets& o = outlets_;
 
     env_.application.setIdleTimerDisabled(true);
+    if (!performing_ && btnSwitch_ == 0) env_.application.setSafeAreaFill(platform::SafeAreaFill::Gradient);
     settings_.setFloat(static_cast<float>(env_.screen.brightness()), keys::kOBrightness);
     o.myBlur->setUserInteractionEnabled(false);
 
@@ -161,6 +162,8 @@ void ViewController::startActions() {
     view();  // a quick action may come before anything asked for the screen
     const MainScreenOutlets& o = outlets_;
     performing_ = true;
+    // Black around the screen before it darkens: never the orange beside the dark screen.
+    env_.application.setSafeAreaFill(platform::SafeAreaFill::Black);
     // A reload or relaunch from here on opens dark, into a new performance.
     env_.application.setRelaunch(platform::Relaunch::IntoQuickAction);
     platform::View::animate(
@@ -240,6 +243,7 @@ void ViewController::handleMenu() {
     view();
     switch (btnSwitch_) {
         case 0: {
+            env_.application.setSafeAreaFill(platform::SafeAreaFill::Black);
             oldCenterStart_ = o.btnStart->center();
             animateMenuButton(*o.btnSettings, 0, Show::Yes);
             animateMenuButton(*o.btnInstructions, 0.05, Show::Yes);
@@ -275,6 +279,7 @@ void ViewController::handleMenu() {
                 },
                 [&o](platform::Finished) { o.btnStart->setEnabled(true); }, lifetime_);
             btnSwitch_ = 0;
+            if (!performing_) env_.application.setSafeAreaFill(platform::SafeAreaFill::Gradient);
             break;
         }
         case 2: {

@@ -23,6 +23,9 @@
 //   again, entrance animations included. isPerforming() is true from startActions until then,
 //   and for that time the app asks a relaunch to open into a new performance (as the quick
 //   action does), never on the lit main screen.
+// - Around the window (the safe areas) the app asks for the gradient only while the main screen
+//   shows with the menu closed and no performance; black from the moment the menu opens or a
+//   performance starts.
 // - The system's back, from the main screen: a performance is left as above, an open sub-menu
 //   closes to the menu, an open menu closes; on the main screen with the menu closed there is
 //   nowhere to go back to (the system may then leave the app).
