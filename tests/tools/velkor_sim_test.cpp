@@ -189,6 +189,14 @@ TEST(VelkorSim, AWaitBeyondADayIsRefusedWithStatusTwo) {
     EXPECT_NE(day.out.find("[86400.000] print menu 0"), std::string::npos) << day.out;
 }
 
+TEST(VelkorSim, ANonFiniteSettingIsRefusedWithStatusTwo) {
+    for (const char* script : {"set CardLockingDelay nan\n", "set obrightness inf\n", "set cbrightness 1e39\n"}) {
+        const Result r = runSim("", script);
+        EXPECT_EQ(r.status, 2) << script;
+        EXPECT_NE(r.out.find(" takes a finite number"), std::string::npos) << r.out;
+    }
+}
+
 TEST(VelkorSim, AHugeStoredLockingDelayCountsDownNoLongerThanTheSlidersLongest) {
     const std::string store = testing::TempDir() + "velkor_sim_delay_" + std::to_string(getpid()) + ".txt";
     {
