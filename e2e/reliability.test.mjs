@@ -562,8 +562,9 @@ test('the page hidden and suspended during a performance', async (t) => {
   }
 });
 
-// A reload while the screen is dark: the new page starts on the main screen at the user's
-// brightness, with every setting as it was, and a new performance starts as usual.
+// A reload while the screen is dark: the new page opens dark, into a new performance (never on
+// the lit main screen), with every setting as it was; the way out then brings the main screen
+// back at the user's brightness, and a new performance starts as usual.
 const RELOAD_CASES = [
   { name: 'during the countdown', waitFor: /^COUNTDOWN TO LOCK/ },
   { name: 'between the lock and the reveal', waitFor: /^DELAY FOR REVEAL/ },
@@ -589,18 +590,23 @@ test('a reload in the middle of a performance', async (t) => {
       assert.equal(await dimOpacity(page), 1);
       await page.reload();
       await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
-      await dimIs(page, 0, 2000);
+      await dimIs(page, 1, 2000);
       await sleep(2500);
-      assert.equal(await shown(page, 'btnStart'), true, 'the main screen');
+      assert.equal(await dimOpacity(page), 1, 'still dark: a new performance');
       const stored = await storedValues(page);
-      assert.equal(stored.cbrightness, 'f:1', 'the dark screen is not remembered');
+      assert.equal(stored.cbrightness, 'f:0', 'the new performance wants the screen dark');
+      assert.equal(stored.obrightness, 'f:1', 'the dark screen is not taken for the user\'s brightness');
       const { launchCount, ...rest } = await userSettings(page);
       const { launchCount: countBefore, ...restBefore } = before;
       assert.deepEqual(rest, restBefore, 'every setting as it was');
       assert.equal(launchCount, `i:${Number(countBefore.slice(2)) + 1}`, 'one launch more');
       await setVisibility(page, 'hidden');
       await setVisibility(page, 'visible');
-      assert.equal(await dimOpacity(page), 0, 'back from away, still the main screen\'s brightness');
+      assert.equal(await dimOpacity(page), 1, 'back from away, still the dark performance');
+      await page.keyboard.press('Escape');  // the way out
+      await dimIs(page, 0);
+      await sleep(2500);
+      assert.equal(await shown(page, 'btnStart'), true, 'the main screen');
       await tap(page, 'btnStart');
       await dimIs(page, 1);
       assert.deepEqual(errors, []);
@@ -681,6 +687,8 @@ test('a new build while the app is open: the performance finishes, the next load
     assert.deepEqual(art, [200], 'the open build\'s artwork is still served');
     await dimIs(page, 0, 8000);
     assert.deepEqual(errors, []);
+    await page.keyboard.press('Escape');  // the way out, so the next load opens the main screen
+    await sleep(2500);
 
     // The next load is B.
     await page.reload();
