@@ -146,3 +146,30 @@ test('on a notched phone the safe areas carry the main screen\'s gradient on, an
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('Settings open through a change of size stays open, whole on the smaller phone, its switches answering', async () => {
+  const { page, errors, context } = await phone(browser);
+  await open(page, server.url);
+  await sleep(2000);
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  await tap(page, 'btnSettings');
+  await sleep(1500);
+  await page.setViewportSize({ width: 320, height: 568 });
+  await stageIs(page, 320, 568);
+  await sleep(800);
+  const settings = await boxOf(page, 'scrollSettings');
+  assert.ok(settings.x >= -0.5 && settings.x + settings.width <= 320.5, `the page fits across (${JSON.stringify(settings)})`);
+  const sw = await boxOf(page, 'swZeroTouch');
+  assert.ok(sw.x + sw.width <= 320.5, 'the switch is on screen');
+  const before = await page.evaluate(() => localStorage.getItem('velkor.enableZeroTouch'));
+  await page.touchscreen.tap(sw.x + sw.width / 2, sw.y + sw.height / 2);
+  await until(page, (b) => localStorage.getItem('velkor.enableZeroTouch') !== b, before);
+  await shot(page, '50-settings-at-320x568');
+  const header = await boxOf(page, 'btnSettings');
+  // The page scaled about the middle: its top lies a few points into the header's (transparent)
+  // box, below the header's title.
+  assert.ok(header.y >= 0 && header.y + header.height / 2 < settings.y, `the header above the page (${JSON.stringify([header, settings])})`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});

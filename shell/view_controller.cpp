@@ -1,5 +1,6 @@
 #include "shell/view_controller.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -417,6 +418,17 @@ void ViewController::poseSubMenu(int index) {
 
 // ---- Window changes -----------------------------------------------------------------------------
 
+void ViewController::fitPages(platform::View& container) {
+    const platform::Rect room = container.bounds();
+    for (const auto& page : container.subviews()) {
+        const platform::Size built = page->bounds().size;
+        if (!(built.width > 0 && built.height > 0)) continue;
+        const double k = std::min(room.width() / built.width, room.height() / built.height);
+        page->setCenter(room.center());
+        page->setTransform(k == 1.0 ? AffineTransform::identity() : AffineTransform::makeScale(k, k));
+    }
+}
+
 void ViewController::viewWillTransitionToSize(platform::Size size) {
     rootSize_ = size;
     if (!isViewLoaded()) return;
@@ -432,6 +444,7 @@ void ViewController::viewWillTransitionToSize(platform::Size size) {
     // state put them. Titles, alphas, effects and the state itself stay as they are.
     for (platform::View* container : {o.viewTutorial, o.viewAbout}) {
         if (!container->transform().isIdentity()) moveOut(*container);
+        fitPages(*container);
     }
     const platform::Point centre = root.center();
     if (btnSwitch_ == 1 || btnSwitch_ == 2) {

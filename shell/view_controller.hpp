@@ -59,7 +59,8 @@ class ViewController : public platform::ViewControllerBase {
     void didReceiveMemoryWarning() override;
     /// A new window size: the main screen is laid out again by its layout's rules and the views
     /// the menu state has moved are posed again from their new places, at once (an animation in
-    /// flight ends where it was going). The menu state, the open sub-menu, the performance and
+    /// flight ends where it was going). The sub-menus' pages keep the size they were built at,
+    /// scaled to fit the new window, centred. The menu state, the open sub-menu, the performance and
     /// every title, alpha and effect stay as they were.
     void viewWillTransitionToSize(platform::Size size) override;
     bool prefersStatusBarHidden() const { return true; }
@@ -108,6 +109,9 @@ class ViewController : public platform::ViewControllerBase {
     /// The menu and its sub-menus closed without animation (after a quick action opened a
     /// performance over them).
     void closeMenuAtOnce();
+    /// The pages the sub-menus embed in `container` keep the size they were built at (their
+    /// scroll offsets and controls as they are), scaled as a whole to fit it, centred.
+    static void fitPages(platform::View& container);
     /// The open menu's pose of the menu and start buttons (lowered, smaller), from untransformed
     /// buttons.
     void poseMenuOpen();

@@ -8,6 +8,8 @@
 
 #include "layout/main_screen_layout.hpp"
 #include "platform/layer.hpp"
+#include "platform/switch_control.hpp"
+#include "screens/tutorial_view_controller.hpp"
 #include "shell/shell_fixture.hpp"
 #include "trick/draw.hpp"
 
@@ -108,6 +110,21 @@ TEST(WindowChangeTest, ARotationMidSubMenuKeepsTheSubMenuAndItsWayBack) {
     EXPECT_DOUBLE_EQ(o.viewTutorial->alpha(), 1.0);
     EXPECT_FALSE(o.viewTutorial->isHidden());
     EXPECT_NEAR(o.viewAbout->transform().tx, 844, kEps);
+
+    // The Settings page keeps the size it was built at (390 x 844), scaled by 390 / 844 to fit
+    // the window, centred; its switches still answer a tap.
+    platform::View& page = *a.app.tutorial().view();
+    EXPECT_NEAR(page.transform().a, 390.0 / 844.0, kEps);
+    const platform::Point topLeft = page.convertToWindow({0, 0});
+    const platform::Point bottomRight = page.convertToWindow({390, 844});
+    EXPECT_NEAR(topLeft.x, 422 - 195 * 390.0 / 844.0, 1e-6);
+    EXPECT_NEAR(topLeft.y, 0, 1e-6);
+    EXPECT_NEAR(bottomRight.y, 390, 1e-6);
+    auto& zeroTouch = dynamic_cast<platform::Switch&>(a.named("swZeroTouch"));
+    const bool was = zeroTouch.isOn();
+    a.tap("swZeroTouch");
+    a.sim.advance(0.5);
+    EXPECT_NE(zeroTouch.isOn(), was);
 
     // X closes to the menu, the entries at their new places.
     a.tap("btnMenu");
