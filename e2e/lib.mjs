@@ -25,11 +25,13 @@ async function freePort() {
 }
 
 /** The site served as web/serve.sh serves it (compressed, with the right types), on loopback. */
+/** Serves `dir` as web/serve.sh does (web/tools/serve.mjs: compressed copies, MIME types, the
+ * security headers) on a free port of this machine. */
 export async function startServer(dir = site) {
   if (!fs.existsSync(path.join(dir, 'index.html'))) throw new Error(`no web build at ${dir}: run web/build.sh`);
   const port = await freePort();
-  const bin = path.join(root, 'web', 'node_modules', '.bin', 'http-server');
-  const proc = spawn(bin, [dir, '-p', String(port), '-a', '127.0.0.1', '-g', '-b', '-c-1', '-s'], { stdio: 'ignore' });
+  const proc = spawn(process.execPath, [path.join(root, 'web', 'tools', 'serve.mjs'), dir, '--port', String(port),
+    '--host', '127.0.0.1', '--silent'], { stdio: 'ignore' });
   // The page is opened as localhost: a secure context, and a domain WebAuthn accepts.
   const url = `http://localhost:${port}/`;
   for (let i = 0; i < 100; i++) {
@@ -175,6 +177,45 @@ export async function shot(page, name) {
 }
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+/** Waits until nothing on the page moves: no animation running or waiting for its delay, for a
+ * quiet moment (animations the app starts one after another count as one movement). What the
+ * browser tests wait for after a tap that opens or closes something, instead of a fixed time. */
+export async function settle(page, { quiet = 250, timeout = 15000 } = {}) {
+  await page.waitForFunction((q) => {
+    const now = performance.now();
+    const s = window.__vkSettle ?? (window.__vkSettle = { since: now });
+    if (document.getAnimations().some((a) => a.playState === 'running' || a.pending)) s.since = now;
+    if (now - s.since < q) return false;
+    delete window.__vkSettle;
+    return true;
+  }, quiet, { timeout, polling: 50 });
+}
+
+/** A phone with its motion sensors on (a first reading before the page loads), the app opened at
+ * `url` and its entrance over. `options` go to phone(). */
+export async function openPhone(browser, url, options = {}) {
+  const p = await phone(browser, options);
+  await enableSensors(p.cdp, p.page, url);
+  await open(p.page, url);
+  await settle(p.page);
+  return p;
+}
+
+/** A tap on a view that opens or closes something, and the wait until it has. */
+export async function tapAndSettle(page, id) {
+  await tap(page, id);
+  await settle(page);
+}
+export const openMenu = (page) => tapAndSettle(page, 'btnMenu');
+export async function openSettings(page) {
+  await openMenu(page);
+  await tapAndSettle(page, 'btnSettings');
+}
+export async function openAbout(page) {
+  await openMenu(page);
+  await tapAndSettle(page, 'btnAbout');
+}
 
 /** Waits until `check` (run in the page) gives a truthy value. */
 export async function until(page, check, arg, timeout = 15000) {

@@ -6,8 +6,8 @@ import { after, before, test } from 'node:test';
 import { brightest } from './pixels.mjs';
 
 import {
-  ANDROID_UA, addPlatformAuthenticator, boxOf, dimOpacity, enableSensors, imageOf, launch, move, open, phone, shot, sleep, startServer, tap,
-  tapAt, textOf, until,
+  addPlatformAuthenticator, ANDROID_UA, boxOf, dimOpacity, enableSensors, imageOf, launch, move, open,
+  openPhone, phone, settle, shot, sleep, startServer, tap, tapAndSettle, tapAt, textOf, until,
 } from './lib.mjs';
 
 let server, browser;
@@ -41,15 +41,13 @@ test('every text on every screen draws in the bundled face, in both weights', as
   const look = async () => { for (const [k, v] of await facesDrawn(page, cdp)) seen.set(k, (seen.get(k) ?? 0) + v); };
   await sleep(1500);
   await look();
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
   await look();
   for (const entry of ['btnInstructions', 'btnSettings', 'btnAbout']) {
     await tap(page, entry);
     await sleep(1500);
     await look();
-    await tap(page, 'btnMenu');
-    await sleep(1500);
+    await tapAndSettle(page, 'btnMenu');
   }
   // The bold file names itself Jost, the medium one Jost Medium; no glyph comes from the system.
   assert.deepEqual([...seen.keys()].sort(), ['Jost (bundled)', 'Jost Medium (bundled)'], `faces drawn: ${JSON.stringify([...seen])}`);
@@ -94,10 +92,7 @@ async function assertMainScreenBack(page, how) {
 }
 
 test('two fingers held still for 1.5 s leave a performance; a shorter hold does not', async () => {
-  const { page, cdp, errors, context } = await phone(browser);
-  await enableSensors(cdp, page, server.url);
-  await open(page, server.url);
-  await sleep(1200);
+  const { page, cdp, errors, context } = await openPhone(browser, server.url);
   await startPerformance(page);
   const a = { x: 150, y: 420, id: 1, radiusX: 5, radiusY: 5, force: 1 };
   const b = { x: 230, y: 420, id: 2, radiusX: 5, radiusY: 5, force: 1 };
@@ -120,16 +115,11 @@ test('two fingers held still for 1.5 s leave a performance; a shorter hold does 
 });
 
 test("the browser's back closes the sub-menu, then the menu, and leaves a performance; Esc likewise", async () => {
-  const { page, cdp, errors, context } = await phone(browser);
-  await enableSensors(cdp, page, server.url);
-  await open(page, server.url);
-  await sleep(1200);
+  const { page, cdp, errors, context } = await openPhone(browser, server.url);
   const entries = await page.evaluate(() => history.length);
 
-  await tap(page, 'btnMenu');
-  await sleep(1300);
-  await tap(page, 'btnAbout');
-  await sleep(1300);
+  await tapAndSettle(page, 'btnMenu');
+  await tapAndSettle(page, 'btnAbout');
   assert.equal(await visible(page, 'btnEmail'), true);
   await page.goBack();
   await sleep(1300);
@@ -143,10 +133,8 @@ test("the browser's back closes the sub-menu, then the menu, and leaves a perfor
 
   // Closed with its own button, the menu takes its history entry back out: the next back
   // leaves the app, not a menu that is no longer there.
-  await tap(page, 'btnMenu');
-  await sleep(1300);
-  await tap(page, 'btnMenu');
-  await sleep(1300);
+  await tapAndSettle(page, 'btnMenu');
+  await tapAndSettle(page, 'btnMenu');
   assert.equal(await page.evaluate(() => history.state), null, 'our entry is gone');
 
   await startPerformance(page);
@@ -176,7 +164,7 @@ test('a reload during a performance opens dark, into a new performance; after th
     requestAnimationFrame(look);
   });
   await open(page, server.url);
-  await sleep(1200);
+  await settle(page);
   await startPerformance(page);
   await page.reload();
   await page.waitForSelector('html[data-ready="1"]');
@@ -211,17 +199,13 @@ const stateOf = (page, id) => page.evaluate((name) => {
 }, id);
 
 async function openSubMenu(page, entry) {
-  await tap(page, 'btnMenu');
-  await sleep(1300);
+  await tapAndSettle(page, 'btnMenu');
   await tap(page, entry);
   await sleep(1300);
 }
 
 test('Instructions on a browser tell of the finger movement, with its pictures', async () => {
-  const { page, cdp, errors, context } = await phone(browser);
-  await enableSensors(cdp, page, server.url);
-  await open(page, server.url);
-  await sleep(1200);
+  const { page, cdp, errors, context } = await openPhone(browser, server.url);
   await openSubMenu(page, 'btnInstructions');
   assert.match(await textOf(page, 'lblTutorial4'), /^Prompt your audience .* make a quick pan gesture on the screen\./);
   assert.match(await textOf(page, 'lblTutorial9'), /even more powerful by enabling/);
@@ -247,7 +231,7 @@ test('Settings: what this browser cannot do stands disabled with its reason; the
         localStorage.setItem('velkor.enableTapticNotification', 'b:1');
       });
       await open(page, server.url);
-      await sleep(1200);
+      await settle(page);
       await openSubMenu(page, 'btnSettings');
       if (c.authenticator) await sleep(500);
       await shot(page, `42-settings-${c.vibrate ? 'able' : 'unable'}`);
@@ -288,7 +272,7 @@ test('at every size the performance is black until the reveal, the revealed card
       const cdp = await context.newCDPSession(page);
       if (size.touch) await enableSensors(cdp, page, server.url);
       await open(page, server.url);
-      await sleep(2000);
+      await settle(page);
       const name = (what) => `50-${size.name}-${what}`;
       await shot(page, name('main'));
       const stage = await page.evaluate(() => {

@@ -154,13 +154,16 @@ test('a shake during the reveal\'s scale disarms the real card; the next trigger
 // Opacity is compared as it is; a transform's scale and rotation parts within kLinear of the
 // reference (relative, for scales far from 1), its translation within kPoints points, the mask's
 // stops within kLinear. The page's timers fire up to a few milliseconds late, and what they start
-// begins then (the browser's clock says so): a reading passes when it is within the tolerance of
-// the reference anywhere in the kLate seconds before its instant.
+// begins then (the browser's clock says so); and a frame the page draws may be sampled for an
+// instant a few milliseconds ahead of the reading (a busy machine shows it most): a reading passes
+// when it is within the tolerance of the reference anywhere from kLate seconds before its instant
+// to kAhead seconds after it.
 const kOpacity = 0.005;
 const kLinear = 0.005;
 const kPoints = 0.5;
 const kLate = 0.008;
-const kLateSteps = [kLate, kLate / 2, 0];
+const kAhead = 0.004;
+const kLateSteps = [kLate, kLate / 2, -kAhead, 0];
 
 /** How far `d` lies outside the values `ws` span (0 inside). */
 const outside = (d, ws) => Math.max(0, Math.min(...ws) - d, d - Math.max(...ws));

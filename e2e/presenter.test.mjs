@@ -4,7 +4,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { enableSensors, launch, open, phone, sleep, startServer, tap } from './lib.mjs';
+import { enableSensors, launch, open, phone, settle, sleep, startServer, tap, tapAndSettle } from './lib.mjs';
 
 let server, browser;
 before(async () => { server = await startServer(); browser = await launch(); });
@@ -42,14 +42,11 @@ test('the screens not open are made ahead after the first frame, unseen, and ope
   assert.ok(atLaunch < prepared / 2, `${atLaunch} elements with the first tree, ${prepared} once made ahead`);
   await sleep(2500);  // the entrance over
 
-  await tap(page, 'btnMenu');
-  await sleep(1500);
-  await tap(page, 'btnSettings');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
+  await tapAndSettle(page, 'btnSettings');
   assert.equal(await page.evaluate(() => document.querySelector('[data-id="swZeroTouch"]').__madeAhead), true,
     'Settings opens with the elements made ahead');
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
   assert.equal(await has(page, 'swZeroTouch'), true, 'the element stays once made');
   assert.deepEqual(errors, []);
   await context.close();
@@ -59,7 +56,7 @@ test('one animation a property: the menu entries move on the compositor', async 
   const { page, cdp, errors, context } = await phone(browser);
   await enableSensors(cdp, page, server.url);
   await open(page, `${server.url}?nosw`);
-  await sleep(2500);
+  await settle(page);
   await tap(page, 'btnMenu');
   await sleep(100);
   const twice = await page.evaluate(() => {
@@ -91,7 +88,7 @@ test('the compass is read only while a performance follows the heading', async (
   });
   await enableSensors(cdp, page, server.url);
   await open(page, `${server.url}?nosw`);
-  await sleep(2000);
+  await settle(page);
   assert.equal(await page.evaluate(() => window.__compass), 0, 'no compass on the main screen');
   await tap(page, 'btnStart');
   await sleep(1800);
@@ -125,7 +122,7 @@ test('the dark blur is painted on what lies behind it while the menu is open, an
   const { page, cdp, errors, context } = await phone(browser);
   await enableSensors(cdp, page, server.url);
   await open(page, `${server.url}?nosw`);
-  await sleep(2500);
+  await settle(page);
   const before = await blurState(page);
   const views = before.behind.filter((v) => v.name !== 'fxu');
   const copied = views.filter((v) => v.copied);
@@ -140,8 +137,7 @@ test('the dark blur is painted on what lies behind it while the menu is open, an
   assert.equal(before.behind[layerAt].opacity, '0', 'the layer is out of sight on the main screen');
   assert.ok(views.every((v) => v.filter === 'none'), 'nothing blurred on the main screen');
 
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
   const menu = await blurState(page);
   assert.equal(menu.backdrop, 'none', 'no backdrop filter');
   assert.equal(menu.tint, 'rgba(0, 0, 0, 0.6)');
@@ -150,13 +146,10 @@ test('the dark blur is painted on what lies behind it while the menu is open, an
     assert.equal(v.filter, v.copied ? 'none' : 'blur(30px)', `${v.name} ${v.filter}`);
   }
   assert.ok(menu.over.every((v) => v.endsWith(' none')), `over it: ${menu.over}`);
-  await tap(page, 'btnSettings');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnSettings');
   assert.deepEqual((await blurState(page)).behind, menu.behind, 'a sub-menu leaves the blur as it is');
-  await tap(page, 'btnMenu');
-  await sleep(1500);
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
+  await tapAndSettle(page, 'btnMenu');
   const closed = await blurState(page);
   assert.deepEqual(closed.behind, before.behind, 'nothing blurred once the menu is closed');
   assert.equal(closed.tint, 'rgba(0, 0, 0, 0)');
@@ -172,9 +165,8 @@ test('without a selector for what lies behind, the dark blur is a backdrop filte
   });
   await enableSensors(cdp, page, server.url);
   await open(page, `${server.url}?nosw`);
-  await sleep(2500);
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await settle(page);
+  await tapAndSettle(page, 'btnMenu');
   const s = await blurState(page);
   assert.equal(s.backdrop, 'blur(30px)');
   assert.equal(s.copies, 0, 'no copies');

@@ -5,7 +5,10 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { enableSensors, launch, move, open, phone, setHeading, setTilt, shot, sleep, startServer, tap, textOf, until } from './lib.mjs';
+import {
+  enableSensors, launch, move, open, openPhone, phone, setHeading, setTilt, settle, shot, sleep, startServer,
+  tap, textOf, until,
+} from './lib.mjs';
 
 const IPHONE_UA = 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_1 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) ' +
   'Version/17.1 Mobile/15E148 Safari/604.1';
@@ -49,10 +52,7 @@ async function lieStill(cdp, ms, heading, jitter) {
 }
 
 test('a still phone: the live rows are green within three seconds, the tilt dot in the 7', async () => {
-  const { page, cdp, errors, context } = await phone(browser);
-  await enableSensors(cdp, page, server.url);
-  await open(page, server.url);
-  await sleep(1500);
+  const { page, cdp, errors, context } = await openPhone(browser, server.url);
   await openCheck(page);
   const started = Date.now();
   const still = lieStill(cdp, 3000, 120, 1);
@@ -80,10 +80,7 @@ test('a still phone: the live rows are green within three seconds, the tilt dot 
 
 test('a jittering compass is amber over 5 degrees and red over 15, with the reminder to calibrate', async () => {
   for (const [jitter, colour, fix] of [[8, AMBER, /metal/], [20, RED, /calibrate/]]) {
-    const { page, cdp, errors, context } = await phone(browser);
-    await enableSensors(cdp, page, server.url);
-    await open(page, server.url);
-    await sleep(1500);
+    const { page, cdp, errors, context } = await openPhone(browser, server.url);
     await openCheck(page);
     const still = lieStill(cdp, 3000, 200, jitter);
     await rowIs(page, 'compass', colour);
@@ -103,7 +100,7 @@ test('motion refused on iOS: red with its fix, asked from the tap on ALLOW MOTIO
     DeviceOrientationEvent.requestPermission = ask;
   });
   await open(page, server.url);
-  await sleep(1500);
+  await settle(page);
   await openCheck(page);
   await rowIs(page, 'motion', AMBER);
   assert.equal(await page.evaluate(() => window.__asked), 0, 'nothing asked before the tap');
@@ -133,7 +130,7 @@ test('without the service worker the offline row says so', async () => {
   const { page, cdp, context } = await phone(browser);  // service workers blocked
   await enableSensors(cdp, page, server.url);
   await open(page, server.url);
-  await sleep(1500);
+  await settle(page);
   await openCheck(page);
   await until(page, () => {
     const el = [...document.querySelectorAll('[data-id="lblCheckDetail_offline"]')].pop();
@@ -167,10 +164,7 @@ async function enter(page, cdp, card, x, y, turn) {
 }
 
 test('a trainer session of ten entries scores seven right and names the confused cells; the history survives a reload', async () => {
-  const { page, cdp, errors, context } = await phone(browser);
-  await enableSensors(cdp, page, server.url);
-  await open(page, server.url);
-  await sleep(1500);
+  const { page, cdp, errors, context } = await openPhone(browser, server.url);
   await openCheck(page);
   await tap(page, 'btnTrain');
   await sleep(600);
@@ -208,7 +202,7 @@ test('the compass accuracy iOS reports with its heading: none is red with the re
   await cdp.send('Emulation.setSensorOverrideEnabled', { enabled: false, type: 'absolute-orientation' });
   await page.addInitScript(() => { window.AbsoluteOrientationSensor = undefined; });
   await open(page, server.url);
-  await sleep(1500);
+  await settle(page);
   await openCheck(page);
   const send = (heading, accuracy) => page.evaluate(([h, a]) => {
     const e = new Event('deviceorientation');

@@ -10,8 +10,8 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  addPlatformAuthenticator, dimOpacity, enableSensors, imageOf, launch, move, open, phone, setHeading, setTilt,
-  sleep, startServer, tap, tapAt, until,
+  addPlatformAuthenticator, dimOpacity, enableSensors, imageOf, launch, move, open, openSettings, phone,
+  setHeading, setTilt, settle, sleep, startServer, tap, tapAndSettle, tapAt, until,
 } from './lib.mjs';
 import {
   collectLog, copySite, deploy, Figures, makeBuild, openWithSettings, setVisibility, shown, storedValues, suspend,
@@ -33,12 +33,6 @@ const cardShown = (page, timeout = 15000) => until(page, () => {
 }, undefined, timeout);
 const count = (log, re) => log.filter((l) => re.test(l)).length;
 
-async function openSettings(page) {
-  await tap(page, 'btnMenu');
-  await sleep(1500);
-  await tap(page, 'btnSettings');
-  await sleep(1500);
-}
 const switchOn = (page, id) => page.evaluate((name) =>
   [...document.querySelectorAll(`[data-id="${name}"]`)].pop().classList.contains('on'), id);
 
@@ -85,7 +79,7 @@ test('storage that cannot be read: settings live in memory for the visit, the st
   });
   log.length = 0;
   await open(page, `${server.url}?private`);
-  await sleep(1500);
+  await settle(page);
   assert.equal(count(log, /^Browser storage/), 1, log.join('|'));
   assert.ok(log.includes('Browser storage unavailable: settings are kept in memory for this visit'));
   // A first launch for the app, in memory: practice mode off; switched on, the trick uses it.
@@ -93,10 +87,8 @@ test('storage that cannot be read: settings live in memory for the visit, the st
   assert.equal(await switchOn(page, 'swPracticeMode'), false);
   await tap(page, 'swPracticeMode');
   await sleep(300);
-  await tap(page, 'btnMenu');
-  await sleep(1500);
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
+  await tapAndSettle(page, 'btnMenu');
   await tap(page, 'btnStart');
   await dimIs(page, 1);
   await sleep(1200);
@@ -123,7 +115,7 @@ test('storage full from the start: the stored settings are used, the refused wri
   const before = await storedValues(page);
   log.length = 0;
   await open(page, `${server.url}?full`);
-  await sleep(1500);
+  await settle(page);
   // The launch's first write (the launch count) is refused: one line, and the app goes on.
   assert.deepEqual(log.filter((l) => /^Browser storage/.test(l)),
     ['Browser storage full: changed settings are kept in memory for this visit']);
@@ -151,7 +143,7 @@ test('storage that fills up during a visit: what was stored before is still read
   await enableSensors(cdp, page, server.url);
   await page.addInitScript(quotaScript);
   await openWithSettings(page, server.url, STORED);
-  await sleep(1500);
+  await settle(page);
   const before = await storedValues(page);
   await page.evaluate(() => { window.__storeFull = true; });
   await openSettings(page);
@@ -161,10 +153,8 @@ test('storage that fills up during a visit: what was stored before is still read
   }
   assert.equal(count(log, /^Browser storage full/), 1, log.join('|'));
   assert.equal(await switchOn(page, 'swZeroTouch'), true);
-  await tap(page, 'btnMenu');
-  await sleep(1500);
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
+  await tapAndSettle(page, 'btnMenu');
   // The performance reads zero touch from memory and the practice mode from the store.
   log.length = 0;
   await tap(page, 'btnStart');
@@ -188,15 +178,13 @@ test('storage full with the secret protection on: one credential for the visit',
   await page.addInitScript(quotaScript);
   await openWithSettings(page, server.url, { Secret_Protection: 'b:1' });
   await open(page, `${server.url}?full`);
-  await sleep(2000);
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await settle(page);
+  await tapAndSettle(page, 'btnMenu');
   for (const [entry, content] of [['btnSettings', 'swZeroTouch'], ['btnInstructions', 'scrollInstructions']]) {
     await tap(page, entry);
     await sleep(2500);
     assert.equal(await shown(page, content), true, `${entry}: the verified user keeps it open`);
-    await tap(page, 'btnMenu');
-    await sleep(1500);
+    await tapAndSettle(page, 'btnMenu');
   }
   const made = (await cdp.send('WebAuthn.getCredentials', { authenticatorId })).credentials.length;
   assert.equal(made, 1, 'the credential the storage refused is used again, not made anew');
@@ -233,7 +221,7 @@ test('motion permission refused on iOS, or sensors that never send: the performa
         DeviceOrientationEvent.requestPermission = ask;
       }, c.answer);
       await open(page, server.url);
-      await sleep(2500);
+      await settle(page);
       const before = await userSettings(page);
       // No readings come (no sensor overrides): the phone reads level and unturned.
       const card = await performByTap(page, cdp);
@@ -280,7 +268,7 @@ test('sensors that fall silent during a performance: the last readings choose th
   await setTilt(cdp, 0.3, -0.2);
   await setHeading(cdp, 100);
   await open(page, server.url);
-  await sleep(2500);
+  await settle(page);
   await tap(page, 'btnStart');
   await dimIs(page, 1);
   await sleep(1200);
@@ -375,8 +363,7 @@ async function openGuarded(page, entry, expect) {
   const state = { asked: await page.evaluate((n) => window.__calls.slice(n), asked),
     open: await shown(page, content), entries: await shown(page, 'btnSettings') };
   if (state.open) {  // back to the menu for the next case
-    await tap(page, 'btnMenu');
-    await sleep(1500);
+    await tapAndSettle(page, 'btnMenu');
   }
   return state;
 }
@@ -387,10 +374,9 @@ test('every kind of WebAuthn failure closes the guarded sub-menu; success and no
   await enableSensors(cdp, page, server.url);
   await page.addInitScript(webauthnScript);
   await openWithSettings(page, server.url, { Secret_Protection: 'b:1' });
-  await sleep(2000);
+  await settle(page);
   const before = await userSettings(page);
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
   for (const [i, c] of AUTH_CASES.entries()) {
     await t.test(c.name, async () => {
       await page.evaluate(({ stored, plan }) => {
@@ -420,8 +406,7 @@ test('every kind of WebAuthn failure closes the guarded sub-menu; success and no
   // sub-menu it was asked for: the menu is left with its entries.
   await t.test('a refusal that comes after the user has left the sub-menu', async () => {
     await page.evaluate(() => { localStorage.removeItem('velkor.webauthn.credential'); window.__plan = { kind: 'late', ms: 2500 }; });
-    await tap(page, 'btnSettings');
-    await sleep(1500);
+    await tapAndSettle(page, 'btnSettings');
     await tap(page, 'btnMenu');  // back to the menu before the answer
     await sleep(3000);
     assert.equal(await shown(page, 'btnSettings'), true);
@@ -445,15 +430,13 @@ test('without a usable platform authenticator the guarded pages open without ask
       await enableSensors(cdp, page, server.url);
       await page.addInitScript(webauthnScript);
       await openWithSettings(page, `${server.url}?uvpaa=${availability}`, { Secret_Protection: 'b:1' });
-      await sleep(2000);
-      await tap(page, 'btnMenu');
-      await sleep(1500);
+      await settle(page);
+      await tapAndSettle(page, 'btnMenu');
       for (const entry of ['btnSettings', 'btnInstructions']) {
         await tap(page, entry);
         await sleep(2000);
         assert.equal(await shown(page, entry === 'btnSettings' ? 'swZeroTouch' : 'scrollInstructions'), true);
-        await tap(page, 'btnMenu');
-        await sleep(1500);
+        await tapAndSettle(page, 'btnMenu');
       }
       assert.deepEqual(await page.evaluate(() => window.__calls), [], 'nothing asked');
       assert.equal(count(log, /biometric|FaceId|TouchId|Authentication/), 0, log.join('|'));
@@ -470,17 +453,15 @@ test('a credential the authenticator no longer has: the sub-menu closes, nothing
   const authenticatorId = await addPlatformAuthenticator(cdp);
   await enableSensors(cdp, page, server.url);
   await openWithSettings(page, server.url, { Secret_Protection: 'b:1' });
-  await sleep(2000);
+  await settle(page);
   const before = await userSettings(page);
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
   await tap(page, 'btnSettings');  // the first use makes the credential
   await sleep(2500);
   assert.equal(await shown(page, 'swZeroTouch'), true);
   const id = await page.evaluate(() => localStorage.getItem('velkor.webauthn.credential'));
   assert.ok(id);
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
   await cdp.send('WebAuthn.clearCredentials', { authenticatorId });
   await tap(page, 'btnInstructions');
   await sleep(3000);
@@ -526,7 +507,7 @@ test('the page hidden and suspended during a performance', async (t) => {
       await setTilt(cdp, 0.3, -0.2);
       await setHeading(cdp, 100);
       await openWithSettings(page, server.url, c.settings);
-      await sleep(2500);
+      await settle(page);
       const before = await userSettings(page);
       await tap(page, 'btnStart');
       await c.hideAfter(page, cdp);
@@ -562,8 +543,9 @@ test('the page hidden and suspended during a performance', async (t) => {
   }
 });
 
-// A reload while the screen is dark: the new page starts on the main screen at the user's
-// brightness, with every setting as it was, and a new performance starts as usual.
+// A reload while the screen is dark: the new page opens dark, into a new performance (never on
+// the lit main screen), with every setting as it was; the way out then brings the main screen
+// back at the user's brightness, and a new performance starts as usual.
 const RELOAD_CASES = [
   { name: 'during the countdown', waitFor: /^COUNTDOWN TO LOCK/ },
   { name: 'between the lock and the reveal', waitFor: /^DELAY FOR REVEAL/ },
@@ -578,7 +560,7 @@ test('a reload in the middle of a performance', async (t) => {
       await setTilt(cdp, 0.3, -0.2);
       await setHeading(cdp, 100);
       await openWithSettings(page, server.url, ZERO_TOUCH);
-      await sleep(2500);
+      await settle(page);
       const before = await userSettings(page);
       await tap(page, 'btnStart');
       await dimIs(page, 1);
@@ -589,18 +571,23 @@ test('a reload in the middle of a performance', async (t) => {
       assert.equal(await dimOpacity(page), 1);
       await page.reload();
       await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
-      await dimIs(page, 0, 2000);
+      await dimIs(page, 1, 2000);
       await sleep(2500);
-      assert.equal(await shown(page, 'btnStart'), true, 'the main screen');
+      assert.equal(await dimOpacity(page), 1, 'still dark: a new performance');
       const stored = await storedValues(page);
-      assert.equal(stored.cbrightness, 'f:1', 'the dark screen is not remembered');
+      assert.equal(stored.cbrightness, 'f:0', 'the new performance wants the screen dark');
+      assert.equal(stored.obrightness, 'f:1', 'the dark screen is not taken for the user\'s brightness');
       const { launchCount, ...rest } = await userSettings(page);
       const { launchCount: countBefore, ...restBefore } = before;
       assert.deepEqual(rest, restBefore, 'every setting as it was');
       assert.equal(launchCount, `i:${Number(countBefore.slice(2)) + 1}`, 'one launch more');
       await setVisibility(page, 'hidden');
       await setVisibility(page, 'visible');
-      assert.equal(await dimOpacity(page), 0, 'back from away, still the main screen\'s brightness');
+      assert.equal(await dimOpacity(page), 1, 'back from away, still the dark performance');
+      await page.keyboard.press('Escape');  // the way out
+      await dimIs(page, 0);
+      await sleep(2500);
+      assert.equal(await shown(page, 'btnStart'), true, 'the main screen');
       await tap(page, 'btnStart');
       await dimIs(page, 1);
       assert.deepEqual(errors, []);
@@ -623,10 +610,8 @@ const controllerChange = (page) => page.evaluate(() => new Promise((resolve, rej
 }));
 const cacheNames = (page) => page.evaluate(async () => (await caches.keys()).filter((k) => k.startsWith('velkor-')));
 const versionShown = async (page) => {
-  await tap(page, 'btnMenu');
-  await sleep(1500);
-  await tap(page, 'btnAbout');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
+  await tapAndSettle(page, 'btnAbout');
   const text = await page.evaluate(() => [...document.querySelectorAll('[data-id="lblVersion"]')].pop().textContent);
   return /v(\S+)$/.exec(text)?.[1];
 };
@@ -652,10 +637,8 @@ test('a new build while the app is open: the performance finishes, the next load
     });
     await sleep(2000);
     const versionA = await versionShown(page);
-    await tap(page, 'btnMenu');
-    await sleep(1500);
-    await tap(page, 'btnMenu');
-    await sleep(1500);
+    await tapAndSettle(page, 'btnMenu');
+    await tapAndSettle(page, 'btnMenu');
     const before = await userSettings(page);
     const cacheA = swCache(served.dir);
     assert.deepEqual(await cacheNames(page), [cacheA]);
@@ -681,11 +664,13 @@ test('a new build while the app is open: the performance finishes, the next load
     assert.deepEqual(art, [200], 'the open build\'s artwork is still served');
     await dimIs(page, 0, 8000);
     assert.deepEqual(errors, []);
+    await page.keyboard.press('Escape');  // the way out, so the next load opens the main screen
+    await sleep(2500);
 
     // The next load is B.
     await page.reload();
     await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
-    await sleep(2000);
+    await settle(page);
     assert.equal(await versionShown(page), '2.0');
     const cacheB = swCache(b.dir);
 
@@ -704,7 +689,7 @@ test('a new build while the app is open: the performance finishes, the next load
     assert.equal(await versionShown(page), '2.0', 'the load that finds C is served from the cache');
     await page.reload();
     await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
-    await sleep(2000);
+    await settle(page);
     assert.equal(await versionShown(page), '3.0');
     const caches = await cacheNames(page);
     assert.ok(caches.includes(swCache(c.dir)) && !caches.includes(cacheA), caches.join(' '));

@@ -4,8 +4,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  boxOf, dimOpacity, enableSensors, imageOf, launch, move, open, phone, setHeading, setTilt, shot, sleep, slide,
-  startServer, tap, textOf, until,
+  boxOf, dimOpacity, enableSensors, imageOf, launch, move, open, openPhone, openSettings, phone, setHeading,
+  setTilt, settle, shot, sleep, slide, startServer, tap, tapAndSettle, textOf, until,
 } from './lib.mjs';
 
 let server, browser;
@@ -15,29 +15,18 @@ after(async () => { await browser?.close(); server?.stop(); });
 const shown = (page, id) => boxOf(page, id).then(() => true, () => false);
 const stored = (page, key) => page.evaluate((k) => localStorage.getItem(`velkor.${k}`), key);
 
-async function openSettings(page) {
-  await tap(page, 'btnMenu');
-  await sleep(1500);
-  await tap(page, 'btnSettings');
-  await sleep(1500);
-}
 
 test('the menu opens, a sub-menu comes in, and back', async () => {
-  const { page, cdp, errors, context } = await phone(browser);
-  await enableSensors(cdp, page, server.url);
-  await open(page, server.url);
-  await sleep(2500);
+  const { page, cdp, errors, context } = await openPhone(browser, server.url);
   assert.equal(await shown(page, 'btnAbout'), false, 'the entries are hidden at first');
 
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
   await shot(page, '10-menu');
   for (const id of ['btnInstructions', 'btnSettings', 'btnAbout', 'btnRate', 'btnQuorvane']) {
     assert.equal(await shown(page, id), true, `${id} shows in the menu`);
   }
 
-  await tap(page, 'btnAbout');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnAbout');
   await shot(page, '11-about');
   assert.equal(await shown(page, 'btnEmail'), true, 'the About page is in');
   assert.match(await textOf(page, 'lblVersion'), /1\.0/);
@@ -48,12 +37,10 @@ test('the menu opens, a sub-menu comes in, and back', async () => {
   assert.equal(await shown(page, 'btnEmail'), false, 'the About page has gone');
   assert.equal(await shown(page, 'btnSettings'), true, 'the entries are back');
 
-  await tap(page, 'btnInstructions');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnInstructions');
   await shot(page, '13-instructions');
   assert.equal(await shown(page, 'scrollInstructions'), true);
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
   await tap(page, 'btnMenu');  // the menu closes
   await sleep(1500);
   assert.equal(await shown(page, 'btnAbout'), false);
@@ -63,10 +50,7 @@ test('the menu opens, a sub-menu comes in, and back', async () => {
 });
 
 test('settings are kept across a reload', async () => {
-  const { page, cdp, errors, context } = await phone(browser);
-  await enableSensors(cdp, page, server.url);
-  await open(page, server.url);
-  await sleep(2000);
+  const { page, cdp, errors, context } = await openPhone(browser, server.url);
   await openSettings(page);
   await shot(page, '14-settings');
   assert.equal(await stored(page, 'enablePracticeMode'), 'b:0', 'the first launch seeds the store');
@@ -95,7 +79,7 @@ test('zero touch reveals by itself after the countdown set in Settings', async (
   await setTilt(cdp, -0.5, 0.4);
   await setHeading(cdp, 20);
   await open(page, server.url);
-  await sleep(2000);
+  await settle(page);
   await openSettings(page);
   await tap(page, 'swZeroTouch');
   await sleep(500);
@@ -106,10 +90,8 @@ test('zero touch reveals by itself after the countdown set in Settings', async (
   assert.equal(await stored(page, 'CardLockingDelay'), 'f:3', 'the shortest locking delay');
   assert.equal(await stored(page, 'CardRevealingDelay'), 'f:5', 'the shortest reveal delay');
   await shot(page, '16-settings-zero-touch');
-  await tap(page, 'btnMenu');
-  await sleep(1500);
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
+  await tapAndSettle(page, 'btnMenu');
 
   await tap(page, 'btnStart');
   await sleep(1800);

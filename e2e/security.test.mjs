@@ -8,7 +8,9 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
-import { enableSensors, launch, move, open, phone, root, sleep, startServer, tap, until } from './lib.mjs';
+import {
+  enableSensors, launch, move, open, phone, root, settle, sleep, startServer, tap, tapAndSettle, until,
+} from './lib.mjs';
 import { collectLog, copySite, Figures, shown } from './fault_lib.mjs';
 
 let copy, server, browser;
@@ -133,16 +135,12 @@ test('the content security policy: own origin only, no inline script, no eval', 
   });
   await enableSensors(cdp, page, server.url);
   await open(page, server.url);
-  await sleep(2000);
+  await settle(page);
   // The app in use breaks no rule of its policy: the main screen, the menu, About, a performance.
-  await tap(page, 'btnMenu');
-  await sleep(1500);
-  await tap(page, 'btnAbout');
-  await sleep(1500);
-  await tap(page, 'btnMenu');
-  await sleep(1500);
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
+  await tapAndSettle(page, 'btnAbout');
+  await tapAndSettle(page, 'btnMenu');
+  await tapAndSettle(page, 'btnMenu');
   await tap(page, 'btnStart');
   await sleep(1800);
   await move(cdp, [100, 300], [200, 420]);
@@ -188,21 +186,18 @@ const STORE_KEYS = ['enableZeroTouch', 'enablePracticeMode', 'enableTapticNotifi
 /** Taps every control that leads out of the app and returns what each opened. */
 async function tapEveryLink(page, cdp) {
   const out = {};
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
   await tap(page, 'btnRate');
   await sleep(500);
   out.btnRate = await opened(page);
-  await tap(page, 'btnAbout');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnAbout');
   for (const id of ['btnWebsite', 'btnFacebook', 'btnTwitter', 'btnQuorvane', 'btnEmail']) {
     await tap(page, id);
     if (id === 'btnEmail') await until(page, () => window.__opened.length > 0, undefined, 5000);
     else await sleep(400);
     out[id] = await opened(page);
   }
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
   await tap(page, 'btnQuorvane');  // the catalogue
   await sleep(1500);
   for (const pageNo of [0, 1]) {
@@ -237,7 +232,7 @@ test('only the configured addresses are ever opened, whatever text comes in', as
   const launchUrl = `${server.url}?${query}#${encodeURIComponent(HOSTILE_TEXT.join('|'))}`;
   hostile += 1;
   await open(page, launchUrl);
-  await sleep(2500);
+  await settle(page);
   const here = new URL(page.url());
   assert.equal(here.origin, new URL(server.url).origin, 'the page never left its origin');
   assert.equal(here.searchParams.has('action'), false, 'the launch action is not repeated by a reload');
@@ -329,10 +324,8 @@ test('the feedback mail decodes back exactly through a URL parser, whatever the 
       await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
       assert.equal(await page.evaluate(() => navigator.userAgent), c.ua);
       await sleep(1800);
-      await tap(page, 'btnMenu');
-      await sleep(1500);
-      await tap(page, 'btnAbout');
-      await sleep(1500);
+      await tapAndSettle(page, 'btnMenu');
+      await tapAndSettle(page, 'btnAbout');
       const version = /v(\S+)$/.exec(await page.evaluate(() =>
         [...document.querySelectorAll('[data-id="lblVersion"]')].pop().textContent))[1];
       await tap(page, 'btnEmail');

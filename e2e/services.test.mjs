@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  addPlatformAuthenticator, boxOf, dimOpacity, enableSensors, launch, move, open, phone, shot, sleep, startServer,
-  tap, until,
+  addPlatformAuthenticator, boxOf, dimOpacity, enableSensors, launch, move, open, openPhone, phone, settle,
+  shot, sleep, startServer, tap, tapAndSettle, until,
 } from './lib.mjs';
 
 let server, browser;
@@ -22,13 +22,11 @@ test('the secret protection asks the platform authenticator; a failure closes th
   const authenticatorId = await addPlatformAuthenticator(cdp);
   await enableSensors(cdp, page, server.url);
   await open(page, server.url);
-  await sleep(2000);
+  await settle(page);
 
   // Protection off: no prompt. Switch it on in Settings.
-  await tap(page, 'btnMenu');
-  await sleep(1500);
-  await tap(page, 'btnSettings');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
+  await tapAndSettle(page, 'btnSettings');
   assert.equal(log.filter((l) => /biometric|FaceId|TouchId/.test(l)).length, 0);
   await move(cdp, [195, 650], [195, 250], 12);  // the switch is further down the page: scroll
   await sleep(300);
@@ -36,8 +34,7 @@ test('the secret protection asks the platform authenticator; a failure closes th
   await tap(page, 'swProtection');
   await sleep(300);
   assert.equal(await page.evaluate(() => localStorage.getItem('velkor.Secret_Protection')), 'b:1');
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
 
   // The first use makes a credential; the verified user keeps the sub-menu open.
   await tap(page, 'btnInstructions');
@@ -47,8 +44,7 @@ test('the secret protection asks the platform authenticator; a failure closes th
   assert.equal((await cdp.send('WebAuthn.getCredentials', { authenticatorId })).credentials.length, 1);
   assert.equal(await shown(page, 'scrollInstructions'), true, 'the Instructions stay open');
   await shot(page, '20-protection-success');
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
 
   // A user the authenticator cannot verify: the Settings close again at once.
   await cdp.send('WebAuthn.setUserVerified', { authenticatorId, isUserVerified: false });
@@ -63,14 +59,9 @@ test('the secret protection asks the platform authenticator; a failure closes th
 });
 
 test('the feedback mail is a mailto: link with every field encoded', async () => {
-  const { page, cdp, errors, context } = await phone(browser);
-  await enableSensors(cdp, page, server.url);
-  await open(page, server.url);
-  await sleep(2000);
-  await tap(page, 'btnMenu');
-  await sleep(1500);
-  await tap(page, 'btnAbout');
-  await sleep(1500);
+  const { page, cdp, errors, context } = await openPhone(browser, server.url);
+  await tapAndSettle(page, 'btnMenu');
+  await tapAndSettle(page, 'btnAbout');
   await tap(page, 'btnEmail');
   await until(page, () => !!document.getElementById('vk-mail'));
   const href = await page.evaluate(() => document.getElementById('vk-mail').getAttribute('href'));
@@ -102,7 +93,7 @@ test('the service worker starts the app offline', async () => {
   await context.setOffline(true);
   await page.reload();
   await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
-  await sleep(2500);
+  await settle(page);
   await shot(page, '30-offline');
   assert.equal(await shown(page, 'btnStart'), true);
   const art = await page.evaluate(async () => (await fetch('art/king_of_clubs.svg')).ok);
@@ -118,10 +109,7 @@ test('the service worker starts the app offline', async () => {
 });
 
 test('leaving the page gives the user brightness back; returning darkens the performance again', async () => {
-  const { page, cdp, errors, context } = await phone(browser);
-  await enableSensors(cdp, page, server.url);
-  await open(page, server.url);
-  await sleep(2000);
+  const { page, cdp, errors, context } = await openPhone(browser, server.url);
   await tap(page, 'btnStart');
   await sleep(1800);
   assert.equal(await dimOpacity(page), 1, 'the performance is dark');
@@ -168,7 +156,7 @@ test('one screen wake lock while the app is in front, asked again when the page 
   });
   await enableSensors(cdp, page, server.url);
   await open(page, `${server.url}?nosw`);
-  await sleep(1500);
+  await settle(page);
   assert.deepEqual(await page.evaluate(() => window.__locks), { asked: 1, held: 1 }, 'one lock at launch');
   await tap(page, 'btnStart');
   await sleep(1500);

@@ -3,7 +3,9 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { boxOf, enableSensors, launch, open, phone, sleep, startServer, tap } from './lib.mjs';
+import {
+  boxOf, enableSensors, launch, open, phone, settle, sleep, startServer, tap, tapAndSettle,
+} from './lib.mjs';
 
 let server, browser;
 before(async () => { server = await startServer(); browser = await launch(); });
@@ -18,13 +20,11 @@ test('without browser storage the settings are kept in memory', async () => {
     Object.defineProperty(window, 'localStorage', { configurable: true, get() { throw new DOMException('denied', 'SecurityError'); } });
   });
   await open(page, server.url);
-  await sleep(2000);
+  await settle(page);
   const lines = log.filter((l) => l === 'Browser storage unavailable: settings are kept in memory for this visit');
   assert.equal(lines.length, 1, log.join('|'));
-  await tap(page, 'btnMenu');
-  await sleep(1500);
-  await tap(page, 'btnSettings');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
+  await tapAndSettle(page, 'btnSettings');
   await tap(page, 'swPracticeMode');
   await sleep(300);
   const on = await page.evaluate(() => [...document.querySelectorAll('[data-id="swPracticeMode"]')].pop().classList.contains('on'));

@@ -5,7 +5,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  boxOf, enableSensors, imageOf, launch, move, open, phone, setHeading, setTilt, shot, sleep, startServer, tap, tapAt, until,
+  boxOf, enableSensors, imageOf, launch, move, open, openPhone, openSettings, phone, setHeading, setTilt,
+  settle, shot, sleep, startServer, tap, tapAndSettle, tapAt, until,
 } from './lib.mjs';
 import { brightest } from './pixels.mjs';
 
@@ -20,12 +21,6 @@ const storage = (page) => page.evaluate(() => {
   return out;
 });
 
-async function openSettings(page) {
-  await tap(page, 'btnMenu');
-  await sleep(1500);
-  await tap(page, 'btnSettings');
-  await sleep(1500);
-}
 
 /** A finger down, resting `rest` ms, moved in `steps` moves `stepMs` apart, lifted. */
 async function drag(cdp, from, to, { rest = 0, steps = 8, stepMs = 16 } = {}) {
@@ -53,10 +48,7 @@ const thumbOf = async (page, id) => {
 };
 
 test('Settings scrolls by a vertical drag from a slider and from a switch, and nothing stored changes', async () => {
-  const { page, cdp, errors, context } = await phone(browser);
-  await enableSensors(cdp, page, server.url);
-  await open(page, server.url);
-  await sleep(2000);
+  const { page, cdp, errors, context } = await openPhone(browser, server.url);
   await openSettings(page);
   const before = await storage(page);
   const top = (await boxOf(page, 'swZeroTouch')).y;
@@ -96,10 +88,7 @@ test('Settings scrolls by a vertical drag from a slider and from a switch, and n
 });
 
 test('a pressed button is drawn dimmed until the finger lifts', async () => {
-  const { page, cdp, errors, context } = await phone(browser);
-  await enableSensors(cdp, page, server.url);
-  await open(page, server.url);
-  await sleep(2500);
+  const { page, cdp, errors, context } = await openPhone(browser, server.url);
   const b = await boxOf(page, 'btnMenu');
   const pressed = () => page.evaluate(() => {
     const el = [...document.querySelectorAll('[data-id="btnMenu"]')].pop();
@@ -118,14 +107,9 @@ test('a pressed button is drawn dimmed until the finger lifts', async () => {
 });
 
 test('a fling on Instructions keeps going after the finger lifts', async () => {
-  const { page, cdp, errors, context } = await phone(browser);
-  await enableSensors(cdp, page, server.url);
-  await open(page, server.url);
-  await sleep(2000);
-  await tap(page, 'btnMenu');
-  await sleep(1500);
-  await tap(page, 'btnInstructions');
-  await sleep(1500);
+  const { page, cdp, errors, context } = await openPhone(browser, server.url);
+  await tapAndSettle(page, 'btnMenu');
+  await tapAndSettle(page, 'btnInstructions');
   const first = async () => page.evaluate(() => {
     const sv = [...document.querySelectorAll('[data-id="scrollInstructions"]')].pop();
     const child = sv.querySelector('.v');
@@ -150,7 +134,7 @@ test('the stage follows the viewport: a rotated phone and a resized desktop wind
     const errors = [];
     page.on('pageerror', (e) => errors.push(e.message));
     await open(page, server.url + (mobile ? '' : '?pad'));
-    await sleep(2000);
+    await settle(page);
     // The menu open first: the change must keep it open.
     const m = await boxOf(page, 'btnMenu');
     await page.mouse.click(m.x + m.width / 2, m.y + m.height / 2);
@@ -179,7 +163,7 @@ test('a phone turned on its side mid-performance still performs: the trigger and
   await setTilt(cdp, 0.3, -0.2);
   await setHeading(cdp, 100);
   await open(page, server.url);
-  await sleep(2500);
+  await settle(page);
   await tap(page, 'btnStart');
   await sleep(2000);
   await page.setViewportSize({ width: 844, height: 390 });

@@ -35,12 +35,9 @@ T* add(platform::View& root, std::shared_ptr<T> view, const char* name) {
     return view.get();
 }
 
-std::shared_ptr<platform::Button> makeButton(const Rect& frame, const std::string& title, const Font& font,
-                                             const Color& titleColor) {
+std::shared_ptr<platform::Button> makeButton(const std::string& title, const Color& titleColor) {
     auto b = std::make_shared<platform::Button>(platform::ButtonType::Custom);
-    b->setFrame(frame);
     b->setTitle(title);
-    b->setFont(font);
     b->setTitleColor(titleColor);
     return b;
 }
@@ -48,13 +45,6 @@ std::shared_ptr<platform::Button> makeButton(const Rect& frame, const std::strin
 }  // namespace
 
 MainScreenOutlets MainScreenLayout::build(platform::View& root, std::shared_ptr<Draw> performance) {
-    const Rect bounds = root.bounds();
-    const double w = bounds.width();
-    const double h = bounds.height();
-    const double cx = bounds.midX();
-    const double cy = bounds.midY();
-    const double shortSide = std::min(w, h);
-
     MainScreenOutlets o;
 
     // Backgrounds: three picture layers centred on the screen, a little larger than it.
@@ -64,31 +54,22 @@ MainScreenOutlets MainScreenLayout::build(platform::View& root, std::shared_ptr<
         auto iv = std::make_shared<platform::ImageView>();
         iv->setImage(platform::imageNamed("background_" + std::to_string(i + 1)));
         iv->setContentMode(platform::ContentMode::ScaleAspectFill);
-        iv->setFrame(centredRect(cx, cy, w + 2 * kBackgroundBleed, h + 2 * kBackgroundBleed));
         *backgroundOutlets[i] = add(root, iv, backgroundNames[i]);
     }
 
-    // The start button: a large orange disc in the middle of the screen.
-    const double startDiameter = std::min(w * 0.5, h * 0.25);
-
     // The name, centred in the band above the start button, near the top third of the screen.
     {
-        const double fontSize = std::clamp(shortSide * 0.15, 24.0, 96.0);
         auto lbl = std::make_shared<platform::Label>();
         lbl->setText("VELKOR");
-        lbl->setFont(Font{"Futura-Bold", fontSize});
         lbl->setTextColor(kWhite);
         lbl->setTextAlignment(platform::TextAlignment::Center);
-        const double labelHeight = fontSize * 1.4;
-        lbl->setFrame(centredRect(cx, bounds.minY() + h * 0.25, w - 40, labelHeight));
         o.lblAppName = add(root, lbl, "lblAppName");
     }
 
+    // The start button: a large orange disc in the middle of the screen.
     {
-        auto btn = makeButton(centredRect(cx, cy, startDiameter, startDiameter), MainScreenLayout::kStartTitle,
-                              Font{"Futura-Bold", std::max(16.0, startDiameter * 0.15)}, kWhite);
+        auto btn = makeButton(MainScreenLayout::kStartTitle, kWhite);
         btn->setBackgroundColor(kOrange);
-        btn->setCornerRadius(startDiameter / 2);
         btn->setClipsToBounds(true);
         o.btnStart = add(root, btn, "btnStart");
     }
@@ -96,7 +77,6 @@ MainScreenOutlets MainScreenLayout::build(platform::View& root, std::shared_ptr<
     // The blur over the main screen; without effect until the menu opens, never taking touches.
     {
         auto blur = std::make_shared<platform::VisualEffectView>();
-        blur->setFrame(bounds);
         blur->setEffect(platform::BlurEffect::None);
         blur->setUserInteractionEnabled(false);
         o.myBlur = add(root, blur, "myBlur");
@@ -105,18 +85,13 @@ MainScreenOutlets MainScreenLayout::build(platform::View& root, std::shared_ptr<
     // The content containers of the sub-menus, full screen; hidden until a sub-menu first opens.
     for (auto [outlet, name] :
          {std::pair{&o.viewTutorial, "viewTutorial"}, std::pair{&o.viewAbout, "viewAbout"}}) {
-        auto container = std::make_shared<platform::View>(bounds);
+        auto container = std::make_shared<platform::View>();
         container->setHidden(true);
         *outlet = add(root, container, name);
     }
 
-    const double entryHeight = layout_metrics::menuEntryHeight(h);
-
     // The menu entries, stacked in the middle of the screen, transparent until the menu opens.
     {
-        const double pitch = entryHeight * 1.32;
-        const double entryWidth = std::min(w - 80, 300.0);
-        const Font entryFont{"Futura-Medium", std::max(12.0, entryHeight * 0.44)};
         struct Entry {
             platform::Button** outlet;
             const char* name;
@@ -130,8 +105,7 @@ MainScreenOutlets MainScreenLayout::build(platform::View& root, std::shared_ptr<
             {&o.btnQuorvane, "btnQuorvane", "QUORVANE"},
         };
         for (int i = 0; i < 5; ++i) {
-            auto btn = makeButton(centredRect(cx, cy + (i - 2) * pitch, entryWidth, entryHeight),
-                                  entries[i].title, entryFont, kWhite);
+            auto btn = makeButton(entries[i].title, kWhite);
             btn->setTag(kEntryTags[static_cast<std::size_t>(i)]);
             btn->setAlpha(0);
             *entries[i].outlet = add(root, btn, entries[i].name);
@@ -141,12 +115,8 @@ MainScreenOutlets MainScreenLayout::build(platform::View& root, std::shared_ptr<
     // The menu button, near the bottom edge: a capsule as high as an entry. Its titles (MENU,
     // BACK, X) are white: orange would vanish into the orange bottom of the gradient.
     {
-        const double menuHeight = entryHeight;
-        auto btn = makeButton(
-            centredRect(cx, bounds.maxY() - menuHeight * 1.6, std::min(160.0, w * 0.5), menuHeight), MainScreenLayout::kMenuTitle,
-            Font{"Futura-Bold", std::max(14.0, menuHeight * 0.4)}, kWhite);
+        auto btn = makeButton(MainScreenLayout::kMenuTitle, kWhite);
         btn->setBackgroundColor(kCapsule);
-        btn->setCornerRadius(menuHeight / 2);
         btn->setClipsToBounds(true);
         o.btnMenu = add(root, btn, "btnMenu");
     }
@@ -157,14 +127,67 @@ MainScreenOutlets MainScreenLayout::build(platform::View& root, std::shared_ptr<
     // on black.
     {
         o.viewDraw = std::move(performance);
-        o.viewDraw->setFrame(bounds);
         o.viewDraw->setBackgroundColor(Color::black());
         o.viewDraw->setAlpha(0);
         o.viewDraw->setUserInteractionEnabled(false);
         add(root, o.viewDraw, "viewDraw");
     }
 
+    layout(root.bounds(), o);
     return o;
+}
+
+void MainScreenLayout::layout(const Rect& bounds, const MainScreenOutlets& o) {
+    const double w = bounds.width();
+    const double h = bounds.height();
+    const double cx = bounds.midX();
+    const double cy = bounds.midY();
+    const double shortSide = std::min(w, h);
+
+    for (platform::ImageView* iv : {o.ivBackground_1, o.ivBackground_2, o.ivBackground_3}) {
+        iv->setFrame(centredRect(cx, cy, w + 2 * kBackgroundBleed, h + 2 * kBackgroundBleed));
+    }
+
+    {
+        const double fontSize = std::clamp(shortSide * 0.15, 24.0, 96.0);
+        o.lblAppName->setFont(Font{"Futura-Bold", fontSize});
+        const double labelHeight = fontSize * 1.4;
+        o.lblAppName->setFrame(centredRect(cx, bounds.minY() + h * 0.25, w - 40, labelHeight));
+    }
+
+    {
+        const double startDiameter = std::min(w * 0.5, h * 0.25);
+        o.btnStart->setFrame(centredRect(cx, cy, startDiameter, startDiameter));
+        o.btnStart->setFont(Font{"Futura-Bold", std::max(16.0, startDiameter * 0.15)});
+        o.btnStart->setCornerRadius(startDiameter / 2);
+    }
+
+    o.myBlur->setFrame(bounds);
+    o.viewTutorial->setFrame(bounds);
+    o.viewAbout->setFrame(bounds);
+
+    const double entryHeight = layout_metrics::menuEntryHeight(h);
+    {
+        const double pitch = entryHeight * 1.32;
+        const double entryWidth = std::min(w - 80, 300.0);
+        const Font entryFont{"Futura-Medium", std::max(12.0, entryHeight * 0.44)};
+        platform::Button* const entries[5] = {o.btnInstructions, o.btnSettings, o.btnAbout, o.btnRate,
+                                              o.btnQuorvane};
+        for (int i = 0; i < 5; ++i) {
+            platform::Button* btn = entries[i];
+            btn->setFrame(centredRect(cx, cy + (i - 2) * pitch, entryWidth, entryHeight));
+            btn->setFont(entryFont);
+        }
+    }
+
+    {
+        const double menuHeight = entryHeight;
+        o.btnMenu->setFrame(centredRect(cx, bounds.maxY() - menuHeight * 1.6, std::min(160.0, w * 0.5), menuHeight));
+        o.btnMenu->setFont(Font{"Futura-Bold", std::max(14.0, menuHeight * 0.4)});
+        o.btnMenu->setCornerRadius(menuHeight / 2);
+    }
+
+    o.viewDraw->setFrame(bounds);
 }
 
 }  // namespace velkor

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "platform/button.hpp"
+#include "platform/geometry.hpp"
 #include "platform/image_view.hpp"
 #include "platform/label.hpp"
 #include "platform/view.hpp"
@@ -63,6 +64,11 @@ class MainScreenLayout {
     /// the caller, never null) as its performance view: the layout places it and gives it its
     /// initial look, and makes nothing that behaves.
     static MainScreenOutlets build(platform::View& root, std::shared_ptr<Draw> performance);
+
+    /// Sets the frames, fonts and corner radii of the outlets for a root view of `bounds`: the
+    /// rules build() lays out by, run again for a new window size. It touches nothing else (no
+    /// transform, alpha, title or state), so what the screen shows stays as it was.
+    static void layout(const platform::Rect& bounds, const MainScreenOutlets& outlets);
 };
 
 }  // namespace velkor

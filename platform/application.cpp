@@ -17,6 +17,12 @@ void Application::setRelaunch(Relaunch relaunch) {
     if (relaunchSink_) relaunchSink_(relaunch);
 }
 
+void Application::setSafeAreaFill(SafeAreaFill fill) {
+    if (fill == fill_) return;
+    fill_ = fill;
+    if (fillSink_) fillSink_(fill);
+}
+
 void Application::setBackHandler(LifetimeRef owner, std::function<bool()> canGoBack,
                                  std::function<void()> goBack) {
     backOwner_ = std::move(owner);

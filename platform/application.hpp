@@ -11,6 +11,11 @@
 // Relaunch: what the app asks of its next launch should this one end before it says otherwise
 // (a reload, the system closing it): open normally, or as if the home-screen quick action had
 // been chosen. The backend keeps the answer where a relaunch finds it.
+//
+// Safe-area fill: what the backend paints outside the window where the screen has room the app
+// does not draw in (a notch, a home indicator's band): the main screen's gradient carried on, or
+// black. The app asks for black whenever a dark screen shows or is about to; the backend keeps
+// the last answer (black at launch until the app says otherwise).
 #include <functional>
 #include <string>
 
@@ -19,6 +24,7 @@
 namespace platform {
 
 enum class Relaunch { Normally, IntoQuickAction };
+enum class SafeAreaFill { Black, Gradient };
 
 class Application {
 public:
@@ -37,6 +43,10 @@ public:
     Relaunch relaunch() const { return relaunch_; }
     void setRelaunchSink(std::function<void(Relaunch)> sink) { relaunchSink_ = std::move(sink); }
 
+    void setSafeAreaFill(SafeAreaFill fill);
+    SafeAreaFill safeAreaFill() const { return fill_; }
+    void setSafeAreaFillSink(std::function<void(SafeAreaFill)> sink) { fillSink_ = std::move(sink); }
+
     void setUrlSink(UrlSink sink) { urlSink_ = std::move(sink); }
     void setIdleSink(IdleSink sink) { idleSink_ = std::move(sink); }
 
@@ -46,6 +56,8 @@ private:
     IdleSink idleSink_;
     Relaunch relaunch_ = Relaunch::Normally;
     std::function<void(Relaunch)> relaunchSink_;
+    SafeAreaFill fill_ = SafeAreaFill::Black;
+    std::function<void(SafeAreaFill)> fillSink_;
     LifetimeRef backOwner_;
     std::function<bool()> canGoBack_;
     std::function<void()> goBack_;

@@ -9,6 +9,7 @@ PlatformServices::PlatformServices(PlatformEffects& effects, double brightness) 
     application.setUrlSink([&effects](const std::string& url) { effects.urlOpened(url); });
     application.setIdleSink([&effects](bool disabled) { effects.idleTimerChanged(disabled); });
     application.setRelaunchSink([&effects](Relaunch relaunch) { effects.relaunchChanged(relaunch); });
+    application.setSafeAreaFillSink([&effects](SafeAreaFill fill) { effects.safeAreaFillChanged(fill); });
 }
 
 Environment PlatformServices::environment(RunLoop& runLoop, Device& device, Authenticator& authenticator,

@@ -42,6 +42,7 @@ class PlatformEffects {
     virtual void idleTimerChanged(bool /*disabled*/) {}
     /// What the next launch is to be, should this one end now.
     virtual void relaunchChanged(Relaunch /*relaunch*/) {}
+    virtual void safeAreaFillChanged(SafeAreaFill /*fill*/) {}
 };
 
 class PlatformServices {

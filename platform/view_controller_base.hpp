@@ -30,6 +30,9 @@ public:
     virtual void viewWillAppear(Animated) {}
     virtual void viewDidAppear(Animated) {}
     virtual void didReceiveMemoryWarning() {}
+    /// The window is changing to `size` (a rotation, a resized browser window). A window's root
+    /// controller sizes its own view and lays it out again; the default does nothing.
+    virtual void viewWillTransitionToSize(Size) {}
 
     void presentViewController(const std::shared_ptr<ViewControllerBase>& vc, Animated animated);
     void dismissViewController(Animated animated);

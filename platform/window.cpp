@@ -24,6 +24,14 @@ void Window::setRootViewController(std::shared_ptr<ViewControllerBase> vc) {
     }
 }
 
+void Window::resize(Size size) {
+    if (!(std::isfinite(size.width) && std::isfinite(size.height) && size.width > 0 && size.height > 0)) return;
+    if (size.width == bounds().size.width && size.height == bounds().size.height) return;
+    if (down_) touchCancel();
+    setFrame({{0, 0}, size});
+    if (root_) root_->viewWillTransitionToSize(size);
+}
+
 ScrollView* Window::draggingScrollView() const {
     return scrolling_ == Scrolling::Dragging ? scroll_.get() : nullptr;
 }

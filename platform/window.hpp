@@ -27,6 +27,11 @@
 // stays where it is without momentum, and held content never sees it.
 // shake() sends motionEnded to the first responder.
 //
+// resize() (a rotation, a resized browser window): a touch in progress is cancelled first, as
+// the system does when it rotates (touchCancel), then the window takes the new size at the
+// origin and its root controller hears viewWillTransitionToSize. A size that is not finite and
+// positive, or the window's own size, changes nothing.
+//
 // Every finger: fingers() is told all the fingers on the glass whenever one lands, moves or lifts
 // (the first finger still comes through touchDown/touchMove/touchUp as well). A second finger
 // cancels the first one's touch in the views (they get touchesCancelled, and no more of it), so
@@ -60,6 +65,7 @@ public:
     void touchUp(Point p);
     void touchCancel();
     void shake();
+    void resize(Size size);
     void fingers(const std::vector<Point>& points);
     /// The view the current touch belongs to, if a finger is down.
     View* touchedView() const { return touched_.get(); }

@@ -1,5 +1,6 @@
 #include "shell/view_controller.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -90,6 +91,7 @@ void ViewController::viewWillAppear(platform::Animated animated) {
     const MainScreenOutlets& o = outlets_;
 
     env_.application.setIdleTimerDisabled(true);
+    if (!performing_ && btnSwitch_ == 0) env_.application.setSafeAreaFill(platform::SafeAreaFill::Gradient);
     settings_.setFloat(static_cast<float>(env_.screen.brightness()), keys::kOBrightness);
     o.myBlur->setUserInteractionEnabled(false);
 
@@ -161,6 +163,8 @@ void ViewController::startActions() {
     view();  // a quick action may come before anything asked for the screen
     const MainScreenOutlets& o = outlets_;
     performing_ = true;
+    // Black around the screen before it darkens: never the orange beside the dark screen.
+    env_.application.setSafeAreaFill(platform::SafeAreaFill::Black);
     // A reload or relaunch from here on opens dark, into a new performance.
     env_.application.setRelaunch(platform::Relaunch::IntoQuickAction);
     platform::View::animate(
@@ -237,9 +241,10 @@ void ViewController::openMenu(platform::Control&) {
 
 void ViewController::handleMenu() {
     const MainScreenOutlets& o = outlets_;
-    platform::View& root = *view();
+    view();
     switch (btnSwitch_) {
         case 0: {
+            env_.application.setSafeAreaFill(platform::SafeAreaFill::Black);
             oldCenterStart_ = o.btnStart->center();
             animateMenuButton(*o.btnSettings, 0, Show::Yes);
             animateMenuButton(*o.btnInstructions, 0.05, Show::Yes);
@@ -247,21 +252,9 @@ void ViewController::handleMenu() {
             animateMenuButton(*o.btnRate, 0.15, Show::Yes);
             animateMenuButton(*o.btnQuorvane, 0.2, Show::Yes);
             menuSpring(
-                [&o, &root] {
-                    const double h = root.frame().height();
-                    const double hm = o.btnMenu->frame().height();
-                    o.btnMenu->setTransform(platform::concat(
-                        AffineTransform::makeScale(0.8, 0.8),
-                        AffineTransform::makeTranslation(0, h - hm * 0.5 - 25 - o.btnMenu->center().y)));
+                [this, &o] {
+                    poseMenuOpen();
                     o.btnMenu->setTitle("BACK");
-                    // Read again: the menu button's frame is smaller under its new transform.
-                    const double hmScaled = o.btnMenu->frame().height();
-                    const double menuY = o.btnMenu->center().y;
-                    const double startY = o.btnStart->center().y;
-                    o.btnStart->setTransform(
-                        platform::concat(AffineTransform::makeScale(0.5, 0.5),
-                                         AffineTransform::makeTranslation(
-                                             0, (h - hmScaled * 0.5 - 25 - menuY) + (menuY - startY))));
                     o.btnStart->setAlpha(0.0);
                     o.myBlur->setEffect(platform::BlurEffect::Dark);
                 },
@@ -287,6 +280,7 @@ void ViewController::handleMenu() {
                 },
                 [&o](platform::Finished) { o.btnStart->setEnabled(true); }, lifetime_);
             btnSwitch_ = 0;
+            if (!performing_) env_.application.setSafeAreaFill(platform::SafeAreaFill::Gradient);
             break;
         }
         case 2: {
@@ -378,28 +372,90 @@ void ViewController::createSubMenuHeaderWithButton(int index) {
         o.btnMenu->setTitle("X");
 
         // The header and the other entries; an index outside the menu places no header.
-        if (index < 0 || static_cast<std::size_t>(index) >= arrayButtons_.size()) return;
-        platform::Button& header = *arrayButtons_[static_cast<std::size_t>(index)];
-        const double hb = header.frame().height();
-        header.setTransform(AffineTransform::makeTranslation(0, 1.5 * hb - header.center().y));
-        header.setUserInteractionEnabled(false);
-        const double headerY = header.center().y;
-        for (std::size_t j = 0; j < arrayButtons_.size(); ++j) {
-            if (j == static_cast<std::size_t>(index)) continue;
-            platform::Button& other = *arrayButtons_[j];
-            const double hc = other.frame().height();
-            const double h = root.frame().height();
-            const double y = other.center().y;
-            if (y > headerY) {
-                other.setTransform(
-                    AffineTransform::makeTranslation(0, hc + (h - y)));  // below the bottom edge
-            } else {
-                other.setTransform(AffineTransform::makeTranslation(0, -hb - y));  // above the top edge
-            }
-            other.setAlpha(0.0);
-            other.setUserInteractionEnabled(false);
-        }
+        subMenuIndex_ = index;
+        poseSubMenu(index);
     });
+}
+
+void ViewController::poseMenuOpen() {
+    const MainScreenOutlets& o = outlets_;
+    const double h = view()->frame().height();
+    const double hm = o.btnMenu->frame().height();
+    o.btnMenu->setTransform(platform::concat(
+        AffineTransform::makeScale(0.8, 0.8),
+        AffineTransform::makeTranslation(0, h - hm * 0.5 - 25 - o.btnMenu->center().y)));
+    // Read again: the menu button's frame is smaller under its new transform.
+    const double hmScaled = o.btnMenu->frame().height();
+    const double menuY = o.btnMenu->center().y;
+    const double startY = o.btnStart->center().y;
+    o.btnStart->setTransform(platform::concat(
+        AffineTransform::makeScale(0.5, 0.5),
+        AffineTransform::makeTranslation(0, (h - hmScaled * 0.5 - 25 - menuY) + (menuY - startY))));
+}
+
+void ViewController::poseSubMenu(int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= arrayButtons_.size()) return;
+    platform::Button& header = *arrayButtons_[static_cast<std::size_t>(index)];
+    const double hb = header.frame().height();
+    header.setTransform(AffineTransform::makeTranslation(0, 1.5 * hb - header.center().y));
+    header.setUserInteractionEnabled(false);
+    const double headerY = header.center().y;
+    const double h = view()->frame().height();
+    for (std::size_t j = 0; j < arrayButtons_.size(); ++j) {
+        if (j == static_cast<std::size_t>(index)) continue;
+        platform::Button& other = *arrayButtons_[j];
+        const double hc = other.frame().height();
+        const double y = other.center().y;
+        if (y > headerY) {
+            other.setTransform(AffineTransform::makeTranslation(0, hc + (h - y)));  // below the bottom edge
+        } else {
+            other.setTransform(AffineTransform::makeTranslation(0, -hb - y));  // above the top edge
+        }
+        other.setAlpha(0.0);
+        other.setUserInteractionEnabled(false);
+    }
+}
+
+// ---- Window changes -----------------------------------------------------------------------------
+
+void ViewController::fitPages(platform::View& container) {
+    const platform::Rect room = container.bounds();
+    for (const auto& page : container.subviews()) {
+        const platform::Size built = page->bounds().size;
+        if (!(built.width > 0 && built.height > 0)) continue;
+        const double k = std::min(room.width() / built.width, room.height() / built.height);
+        page->setCenter(room.center());
+        page->setTransform(k == 1.0 ? AffineTransform::identity() : AffineTransform::makeScale(k, k));
+    }
+}
+
+void ViewController::viewWillTransitionToSize(platform::Size size) {
+    rootSize_ = size;
+    if (!isViewLoaded()) return;
+    platform::View& root = *view();
+    const MainScreenOutlets& o = outlets_;
+    root.setFrame({{0, 0}, size});
+    MainScreenLayout::layout(root.bounds(), o);
+    for (const auto& layer : root.sublayers()) {
+        if (layer->kind() == platform::LayerKind::Gradient) layer->setFrame(root.bounds());
+    }
+    // The views the state has moved are posed again from their new places: a sub-menu's
+    // content off to the right while it is not shown, the menu's buttons and header where the
+    // state put them. Titles, alphas, effects and the state itself stay as they are.
+    for (platform::View* container : {o.viewTutorial, o.viewAbout}) {
+        if (!container->transform().isIdentity()) moveOut(*container);
+        fitPages(*container);
+    }
+    const platform::Point centre = root.center();
+    if (btnSwitch_ == 1 || btnSwitch_ == 2) {
+        oldCenterStart_ = centre;
+        if (!performing_) {
+            o.btnMenu->setTransform(AffineTransform::identity());
+            o.btnStart->setTransform(AffineTransform::identity());
+            poseMenuOpen();
+        }
+    }
+    if (btnSwitch_ == 2) poseSubMenu(subMenuIndex_);
 }
 
 // ---- The secret protection ----------------------------------------------------------------------

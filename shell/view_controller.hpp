@@ -23,6 +23,9 @@
 //   again, entrance animations included. isPerforming() is true from startActions until then,
 //   and for that time the app asks a relaunch to open into a new performance (as the quick
 //   action does), never on the lit main screen.
+// - Around the window (the safe areas) the app asks for the gradient only while the main screen
+//   shows with the menu closed and no performance; black from the moment the menu opens or a
+//   performance starts.
 // - The system's back, from the main screen: a performance is left as above, an open sub-menu
 //   closes to the menu, an open menu closes; on the main screen with the menu closed there is
 //   nowhere to go back to (the system may then leave the app).
@@ -54,6 +57,12 @@ class ViewController : public platform::ViewControllerBase {
     void viewWillAppear(platform::Animated animated) override;
     void viewDidAppear(platform::Animated animated) override;
     void didReceiveMemoryWarning() override;
+    /// A new window size: the main screen is laid out again by its layout's rules and the views
+    /// the menu state has moved are posed again from their new places, at once (an animation in
+    /// flight ends where it was going). The sub-menus' pages keep the size they were built at,
+    /// scaled to fit the new window, centred. The menu state, the open sub-menu, the performance and
+    /// every title, alpha and effect stay as they were.
+    void viewWillTransitionToSize(platform::Size size) override;
     bool prefersStatusBarHidden() const { return true; }
     bool prefersHomeIndicatorAutoHidden() const { return true; }
 
@@ -100,6 +109,15 @@ class ViewController : public platform::ViewControllerBase {
     /// The menu and its sub-menus closed without animation (after a quick action opened a
     /// performance over them).
     void closeMenuAtOnce();
+    /// The pages the sub-menus embed in `container` keep the size they were built at (their
+    /// scroll offsets and controls as they are), scaled as a whole to fit it, centred.
+    static void fitPages(platform::View& container);
+    /// The open menu's pose of the menu and start buttons (lowered, smaller), from untransformed
+    /// buttons.
+    void poseMenuOpen();
+    /// An open sub-menu's pose of the entries: the header raised into the top band, the others
+    /// beyond the edges, none taking touches.
+    void poseSubMenu(int index);
 
     platform::Environment& env_;
     SettingsStore& settings_;
@@ -108,6 +126,7 @@ class ViewController : public platform::ViewControllerBase {
     MainScreenOutlets outlets_;
     std::vector<platform::Button*> arrayButtons_;
     int btnSwitch_ = 0;
+    int subMenuIndex_ = -1;
     bool performing_ = false;
     platform::Point oldCenterStart_;
     platform::Lifetime lifetime_;

@@ -39,6 +39,9 @@ void vk_clock_origin(double milliseconds);
 void vk_back_wanted(int wanted);
 // What the next launch does if this one ends first: 0 opens normally, 1 as the start shortcut.
 void vk_relaunch(int intoQuickAction);
+// What the page shows around the app's window (the safe areas): 0 black, 1 the main screen's
+// gradient carried on.
+void vk_safe_fill(int gradient);
 // Facts of the page: strings (0: user agent, 1: the ?action= parameter) and numbers.
 int vk_env_string(int which, char* buf, int length);
 double vk_env_number(int which);

@@ -97,6 +97,10 @@ void WebBackend::Effects::relaunchChanged(Relaunch relaunch) {
     vk_relaunch(relaunch == Relaunch::IntoQuickAction ? 1 : 0);
 }
 
+void WebBackend::Effects::safeAreaFillChanged(SafeAreaFill fill) {
+    vk_safe_fill(fill == SafeAreaFill::Gradient ? 1 : 0);
+}
+
 Window* WebBackend::window() const { return ui_.windows().empty() ? nullptr : ui_.windows().front(); }
 
 void WebBackend::launched() {
@@ -253,6 +257,11 @@ void WebBackend::compassAccuracy(double degrees) {
     compassAccuracy_ = std::isfinite(degrees) ? std::optional<double>(degrees) : std::nullopt;
 }
 
+void WebBackend::resize(double width, double height) {
+    if (Window* w = window()) w->resize({width, height});
+    turn();
+}
+
 void WebBackend::shake() {
     if (Window* w = window()) w->shake();
     turn();
@@ -325,6 +334,9 @@ EMSCRIPTEN_KEEPALIVE void vk_motion(double x, double y, double z, int source) {
 }
 EMSCRIPTEN_KEEPALIVE void vk_orientation(double alpha, double beta, double gamma, int source) {
     if (auto* b = WebBackend::instance()) b->orientation(alpha, beta, gamma, source);
+}
+EMSCRIPTEN_KEEPALIVE void vk_resize(double width, double height) {
+    if (auto* b = WebBackend::instance()) b->resize(width, height);
 }
 EMSCRIPTEN_KEEPALIVE void vk_shake() {
     if (auto* b = WebBackend::instance()) b->shake();

@@ -65,6 +65,8 @@ public:
     void motion(double x, double y, double z, int source);
     void orientation(double alpha, double beta, double gamma, int source);
     void shake();
+    /// The page's room for the app changed: the window takes the new size (see Window::resize).
+    void resize(double width, double height);
     /// Every finger on the stage: `count` of them, the first two at (x0, y0) and (x1, y1).
     void fingers(int count, double x0, double y0, double x1, double y1);
     /// The browser's back (or Esc) while the app had somewhere to go back to.
@@ -93,6 +95,7 @@ private:
         void urlOpened(const std::string& url) override;
         void idleTimerChanged(bool disabled) override;
         void relaunchChanged(Relaunch relaunch) override;
+        void safeAreaFillChanged(SafeAreaFill fill) override;
     };
 
     Window* window() const;

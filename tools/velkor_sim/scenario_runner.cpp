@@ -710,6 +710,18 @@ bool present(Step& s) {
     return true;
 }
 
+bool window(Step& s) {
+    // The same form and bounds as --window at launch.
+    double w = 0, h = 0;
+    char rest = 0;  // anything after the height makes the value malformed
+    if (!s.takes(1)) return false;
+    if (std::sscanf(s.args[1].c_str(), "%lfx%lf%c", &w, &h, &rest) != 2 || !(w >= 100 && w <= 4000) ||
+        !(h >= 100 && h <= 4000))
+        return s.fail("window takes WxH, each from 100 to 4000");
+    s.app().window().resize({w, h});
+    return true;
+}
+
 struct Command {
     std::string_view name;
     bool (*run)(Step&);
@@ -734,6 +746,7 @@ constexpr Command kCommands[] = {
     {"shake", shake},
     {"hold", hold},
     {"back", back},
+    {"window", window},
     {"quick-action", quickAction},
     {"app", app},
     {"auth", auth},

@@ -41,10 +41,15 @@ var Library_stage = {
     },
 
     // The app's window: the whole screen inside the safe areas on a phone; a phone-sized stage
-    // in the middle of a desktop window. The window's size is the app's for its whole life: when
-    // the page changes size (a rotation, a resized desktop window, a toolbar that comes and goes)
-    // the stage follows the viewport by scaling that window to fit the room there is, centred,
-    // so that nothing is ever cut off and every screen keeps its state.
+    // in the middle of a desktop window. When the page changes size (a rotation, a resized
+    // desktop window, a toolbar that comes and goes) the stage follows the viewport:
+    // - a phone held upright, or a desktop window: the app's window takes the new size and the
+    //   app lays its screens out again for it (vk_resize), every screen keeping its state; a
+    //   desktop stage is phone-shaped, from 568 to 844 high, scaled down below that;
+    // - a phone on its side: this is a portrait app, so the window keeps its upright size and
+    //   is scaled to fit the room there is, centred (whole, small, on its side).
+    // The page around the stage (the safe areas) carries on what the app asks for there
+    // (vk_safe_fill): black, or the main screen's gradient continued beyond the stage's edges.
     layoutStage: function () {
       var probe = document.createElement('div');
       probe.className = 'vk-safe';
@@ -55,36 +60,55 @@ var Library_stage = {
       probe.remove();
       var W = window.innerWidth, H = window.innerHeight;
       var phone = (window.matchMedia && matchMedia('(pointer: coarse)').matches) || W <= 600;
-      var w, h, x, y;
+      var w, h, x, y, lw, lh;
       if (phone) {
         w = W - left - right; h = H - top - bottom; x = left; y = top;
+        lw = w; lh = h;
       } else {
         h = Math.min(844, H); w = Math.round(h * 390 / 844); x = Math.round((W - w) / 2); y = Math.round((H - h) / 2);
+        lh = Math.max(568, h); lw = Math.round(lh * 390 / 844);
       }
       w = Math.max(1, Math.round(w)); h = Math.max(1, Math.round(h));
+      lw = Math.max(1, Math.round(lw)); lh = Math.max(1, Math.round(lh));
+      VK.phoneStage = phone;
       var s = VK.stage.style;
       if (!VK.stageSet) {
+        // The first size is the app's window at launch (read by vk_env_number).
         VK.stageSet = true;
-        VK.size = [w, h];
-        s.left = x + 'px'; s.top = y + 'px'; s.width = w + 'px'; s.height = h + 'px';
-        VK.scale = 1;
+        VK.size = [lw, lh];
         var later = null;
         var again = function () { clearTimeout(later); later = setTimeout(VK.layoutStage, 50); };
         window.addEventListener('resize', again);
         window.addEventListener('orientationchange', again);
-        return;
+      } else if (VK.ready && !(phone && w > h) && (lw !== VK.size[0] || lh !== VK.size[1])) {
+        VK.size = [lw, lh];
+        _vk_resize(lw, lh);
       }
-      var k = Math.min(w / VK.size[0], h / VK.size[1]);
+      s.width = VK.size[0] + 'px'; s.height = VK.size[1] + 'px';
+      var k = Math.min(1, w / VK.size[0], h / VK.size[1]);
       if (!(k > 0)) return;
       VK.scale = k;
-      s.left = Math.round(x + (w - VK.size[0] * k) / 2) + 'px';
-      s.top = Math.round(y + (h - VK.size[1] * k) / 2) + 'px';
+      var sx = Math.round(x + (w - VK.size[0] * k) / 2), sy = Math.round(y + (h - VK.size[1] * k) / 2);
+      s.left = sx + 'px';
+      s.top = sy + 'px';
       s.transformOrigin = '0 0';
       s.transform = k === 1 ? '' : 'scale(' + k + ')';
       // A scaled stage's edge falls inside a pixel, where what the stage clips away (the
       // background pictures reach past the window) would blend into that pixel beside a black
       // screen: the pixel at the edge is clipped away too.
       s.clipPath = k === 1 ? '' : 'inset(1px)';
+      var root = document.documentElement.style;
+      root.setProperty('--vk-top', sy + 'px');
+      root.setProperty('--vk-bottom', (sy + VK.size[1] * k) + 'px');
+      VK.applyFill();
+    },
+
+    // What the page shows around the stage: the gradient only on a phone, whose safe areas touch
+    // the stage's edges, and only while the app asks for it; black everywhere else.
+    fill: 0,
+    phoneStage: false,
+    applyFill: function () {
+      document.documentElement.classList.toggle('vk-grad', VK.fill === 1 && VK.phoneStage);
     },
 
     // A reload or relaunch during a performance opens as the start shortcut does (dark, a new
@@ -187,8 +211,11 @@ var Library_stage = {
         _vk_touch(VKW.touch.TouchCancel, 0, 0);
       });
       st.addEventListener('contextmenu', function (e) { e.preventDefault(); });
-      // No scrolling, zooming or pull-to-refresh of the page itself.
-      d.addEventListener('touchmove', function (e) { if (!VKSensors.pad || !VKSensors.pad.contains(e.target)) e.preventDefault(); }, { passive: false });
+      // No scrolling, zooming or pull-to-refresh of the page itself. A move the browser has
+      // already given to a scroll cannot be cancelled, and trying only earns a console warning.
+      d.addEventListener('touchmove', function (e) {
+        if (e.cancelable && (!VKSensors.pad || !VKSensors.pad.contains(e.target))) e.preventDefault();
+      }, { passive: false });
       d.addEventListener('gesturestart', function (e) { e.preventDefault(); });
       st.addEventListener('wheel', function (e) {
         var k = e.deltaMode === 1 ? 16 : (e.deltaMode === 2 ? VK.size[1] : 1);
@@ -277,6 +304,8 @@ var Library_stage = {
   vk_clock_origin: function (ms) {
     try { performance.mark('velkor-clock', { startTime: ms }); } catch (e) { /* an old browser: no mark */ }
   },
+  vk_safe_fill__deps: ['$VK'],
+  vk_safe_fill: function (gradient) { VK.fill = gradient ? 1 : 0; VK.applyFill(); },
   vk_relaunch__deps: ['$VK'],
   vk_relaunch: function (into) {
     try {

@@ -1,0 +1,175 @@
+// The window changing size under the app: upright phone sizes and desktop windows lay the app out
+// again (no scaling, state kept); the page around the stage is the gradient only while the main
+// screen shows with the menu closed, black around the menu and the dark screen.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { boxOf, launch, open, phone, shot, sleep, startServer, tap, until } from './lib.mjs';
+import { decodePng } from './pixels.mjs';
+
+let server, browser;
+before(async () => { server = await startServer(); browser = await launch(); });
+after(async () => { await browser?.close(); server?.stop(); });
+
+const stageOf = (page) => page.evaluate(() => {
+  const r = document.getElementById('vk-stage').getBoundingClientRect();
+  const s = document.getElementById('vk-stage').style;
+  return { x: r.x, y: r.y, w: r.width, h: r.height, transform: s.transform, grad: document.documentElement.classList.contains('vk-grad') };
+});
+
+/** Waits until the stage is w × h on the page. */
+const stageIs = (page, w, h) => until(page, ([w, h]) => {
+  const r = document.getElementById('vk-stage').getBoundingClientRect();
+  return Math.abs(r.width - w) < 0.5 && Math.abs(r.height - h) < 0.5;
+}, [w, h]);
+
+const near = (a, b, what) => assert.ok(Math.abs(a - b) <= 1, `${what}: ${a} is not ${b}`);
+
+test('an upright phone of another size lays the open menu out again, unscaled, and keeps it open', async () => {
+  const { page, errors, context } = await phone(browser);
+  await open(page, server.url);
+  await sleep(2000);
+  assert.equal((await stageOf(page)).grad, true, 'the gradient around the main screen');
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  assert.equal((await stageOf(page)).grad, false, 'black around the open menu');
+  for (const [w, h] of [[320, 568], [430, 932], [390, 844]]) {
+    await page.setViewportSize({ width: w, height: h });
+    await stageIs(page, w, h);
+    await sleep(1200);
+    const stage = await stageOf(page);
+    assert.equal(stage.transform, '', `${w} x ${h}: laid out, not scaled`);
+    // The menu entry in the middle sits at the window's middle; the menu button, lowered by the
+    // open menu, 25 points above the bottom edge.
+    const about = await boxOf(page, 'btnAbout');
+    near(about.x + about.width / 2, w / 2, `${w} x ${h}: ABOUT's centre x`);
+    near(about.y + about.height / 2, h / 2 + 40, `${w} x ${h}: ABOUT's centre y (shown 40 points low)`);
+    const menu = await boxOf(page, 'btnMenu');
+    near(menu.y + menu.height / 2, h - Math.min(50, h * 0.07) / 2 - 25, `${w} x ${h}: the menu button's centre`);
+    assert.equal(await page.evaluate(() => [...document.querySelectorAll('[data-id="btnMenu"] .vt')].pop()?.textContent), 'BACK');
+    assert.equal(stage.grad, false);
+    await shot(page, `45-menu-at-${w}x${h}`);
+  }
+  // Closed again at the last size: the main screen whole, the gradient around it.
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  const start = await boxOf(page, 'btnStart');
+  near(start.x + start.width / 2, 195, 'START centred');
+  near(start.y + start.height / 2, 422, 'START centred');
+  assert.equal((await stageOf(page)).grad, true);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a performance stays dark and black around through a change of size', async () => {
+  const { page, errors, context } = await phone(browser);
+  await open(page, server.url);
+  await sleep(2000);
+  await tap(page, 'btnStart');
+  await sleep(1500);
+  assert.equal((await stageOf(page)).grad, false, 'black around the dark screen');
+  await page.setViewportSize({ width: 430, height: 932 });
+  await stageIs(page, 430, 932);
+  await sleep(800);
+  const draw = await boxOf(page, 'viewDraw');
+  near(draw.width, 430, 'the dark screen fills the new window');
+  near(draw.height, 932, 'the dark screen fills the new window');
+  assert.equal((await stageOf(page)).grad, false);
+  await shot(page, '46-performance-at-430x932');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a resized desktop window lays a phone-shaped stage out again, scaled below 568 high', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await open(page, server.url + '?pad');
+  await sleep(2000);
+  // 700 high: a 323 x 700 window (the phone's proportions), unscaled.
+  await page.setViewportSize({ width: 1000, height: 700 });
+  await stageIs(page, 323, 700);
+  await sleep(1200);
+  let stage = await stageOf(page);
+  assert.equal(stage.transform, '');
+  const start = await boxOf(page, 'btnStart');
+  near(start.x + start.width / 2, stage.x + 323 / 2, 'START centred on the new stage');
+  near(start.y + start.height / 2, stage.y + 350, 'START centred on the new stage');
+  assert.equal(stage.grad, false, 'a desktop stage sits on black');
+  await shot(page, '47-desktop-700');
+  // 400 high: the 262 x 568 window scaled to fit.
+  await page.setViewportSize({ width: 1000, height: 400 });
+  await until(page, () => document.getElementById('vk-stage').style.transform !== '');
+  stage = await stageOf(page);
+  assert.ok(stage.h <= 400.5 && stage.y >= -0.5, `fits (${JSON.stringify(stage)})`);
+  const menu = await boxOf(page, 'btnMenu');
+  assert.ok(menu.y + menu.height <= 400, 'MENU on screen');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('on a notched phone the safe areas carry the main screen\'s gradient on, and are black around the dark screen', async () => {
+  const context = await browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 1, hasTouch: true, isMobile: true, bypassCSP: true,
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  // Chromium has no notch: the safe areas as an iPhone reports them (47 points above, 34 below).
+  await page.addInitScript(() => {
+    document.addEventListener('DOMContentLoaded', () => {
+      const s = document.createElement('style');
+      s.textContent = '.vk-safe { padding: 47px 0 34px 0 !important; }';
+      document.head.appendChild(s);
+    });
+  });
+  await open(page, server.url);
+  await sleep(2000);
+  const stage = await stageOf(page);
+  assert.equal(stage.y, 47);
+  assert.equal(stage.h, 844 - 47 - 34);
+  const pixel = async (y) => {
+    const { data } = decodePng(await page.screenshot({ clip: { x: 4, y, width: 1, height: 1 } }));
+    return [data[0], data[1], data[2]];
+  };
+  const close = (got, want, what) => assert.ok(got.every((v, i) => Math.abs(v - want[i]) <= 3), `${what}: ${got} is not ${want}`);
+  // The gradient's own ends: rgb(18, 18, 18) at the stage's top, the orange at its bottom.
+  close(await pixel(10), [18, 18, 18], 'the top band on the main screen');
+  close(await pixel(844 - 10), [255, 102, 0], 'the bottom band on the main screen');
+  await shot(page, '48-notched-main');
+  await tap(page, 'btnStart');
+  await sleep(1500);
+  close(await pixel(10), [0, 0, 0], 'the top band on the dark screen');
+  close(await pixel(844 - 10), [0, 0, 0], 'the bottom band on the dark screen');
+  await shot(page, '49-notched-performance');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('Settings open through a change of size stays open, whole on the smaller phone, its switches answering', async () => {
+  const { page, errors, context } = await phone(browser);
+  await open(page, server.url);
+  await sleep(2000);
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  await tap(page, 'btnSettings');
+  await sleep(1500);
+  await page.setViewportSize({ width: 320, height: 568 });
+  await stageIs(page, 320, 568);
+  await sleep(800);
+  const settings = await boxOf(page, 'scrollSettings');
+  assert.ok(settings.x >= -0.5 && settings.x + settings.width <= 320.5, `the page fits across (${JSON.stringify(settings)})`);
+  const sw = await boxOf(page, 'swZeroTouch');
+  assert.ok(sw.x + sw.width <= 320.5, 'the switch is on screen');
+  const before = await page.evaluate(() => localStorage.getItem('velkor.enableZeroTouch'));
+  await page.touchscreen.tap(sw.x + sw.width / 2, sw.y + sw.height / 2);
+  await until(page, (b) => localStorage.getItem('velkor.enableZeroTouch') !== b, before);
+  await shot(page, '50-settings-at-320x568');
+  const header = await boxOf(page, 'btnSettings');
+  // The page scaled about the middle: its top lies a few points into the header's (transparent)
+  // box, below the header's title.
+  assert.ok(header.y >= 0 && header.y + header.height / 2 < settings.y, `the header above the page (${JSON.stringify([header, settings])})`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
