@@ -213,7 +213,9 @@ async function openings() {
         await page.waitForSelector('html[data-ready="1"]');
         await settle(page, 2500);
         // As a performer would: the screens made ahead by then (a page without that goes on).
-        await page.waitForSelector('html[data-prepared="1"]', { timeout: 20000 }).catch(() => {});
+        if (await page.evaluate(() => typeof Module !== 'undefined' && !!Module._vk_prepare)) {
+          await page.waitForSelector('html[data-prepared="1"]', { timeout: 20000 }).catch(() => {});
+        }
         const menu = await scenario(page, cdp, 'menu opens', () => tap(page, 'btnMenu'), 1000);
         const open = await scenario(page, cdp, `${name} opens`, () => tap(page, entry), 1000);
         runs.push({ menu, open });

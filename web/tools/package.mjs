@@ -108,6 +108,7 @@ if (fs.existsSync(path.join(build, 'empty.js'))) {
   fs.mkdirSync(yard, { recursive: true });
   for (const f of ['empty.js', 'empty.wasm']) copy(path.join(build, f), path.join(yard, f));
   fs.writeFileSync(path.join(yard, 'index.html'), '<!doctype html><html><head><meta charset="utf-8">' +
+    '<meta http-equiv="Content-Security-Policy" content="default-src \'self\'; script-src \'self\' \'wasm-unsafe-eval\'">' +
     '<meta name="viewport" content="width=device-width, initial-scale=1"><title>empty</title>' +
     '<script src="empty.js" defer></script></head><body></body></html>\n');
 }
