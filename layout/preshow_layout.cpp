@@ -89,7 +89,7 @@ TiltGridOutlets addGrid(platform::View& parent, const Rect& frame, const std::st
         cellView->addSubview(fill);
         // A narrow cell (the small grid's middle column) takes the value's initial.
         std::string title(cards::valueTitle(i));
-        if (r.width() < 44 && title.size() > 2) title = title.substr(0, 1);
+        if (r.width() < 44 && title.size() > 2) title.resize(1);
         addLabel(*cellView, {0, r.height() / 2 - 9, r.width(), 18}, title, medium(12),
                  kSoftText, {}, platform::TextAlignment::Center);
     }

@@ -46,7 +46,7 @@ class CheckLayout {
     /// The panel over a page of `pageSize`, covering `band` (the Settings page's frame), with one
     /// row per id/title pair.
     static CheckLayout build(platform::Size pageSize, const platform::Rect& band,
-                             const std::vector<std::pair<std::string, std::string>>& rows);
+                             const std::vector<std::pair<std::string, std::string>>& rowTitles);
     /// Lays the rows out again for the texts they now hold (their heights follow their texts).
     void relayoutRows();
 

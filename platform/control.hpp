@@ -66,7 +66,7 @@ protected:
     Point trackStart() const { return trackStart_; }
 
 private:
-    bool within(Point local) const;
+    bool within(Point p) const;
     struct Target {
         LifetimeRef owner;
         ControlEvent event;

@@ -66,9 +66,9 @@ public:
     Point maximumOffset() const;
 
     // Driven by the window, at window coordinates and run-loop times.
-    void beginDragging(Point window, double time);
-    void dragTo(Point window, double time);
-    void endDragging(Point window, double time);
+    void beginDragging(Point p, double time);
+    void dragTo(Point p, double time);
+    void endDragging(Point p, double time);
     /// The touch was taken away: the content stays where the drag left it, without momentum
     /// (a paging view still settles on a page).
     void cancelDragging();

@@ -35,9 +35,9 @@ public:
     Rect thumbRect() const;
 
 protected:
-    bool beginTracking(Point local) override;
-    void continueTracking(Point local) override;
-    void endTracking(Point local, bool inside) override;
+    bool beginTracking(Point p) override;
+    void continueTracking(Point p) override;
+    void endTracking(Point p, bool inside) override;
     void cancelTracking() override;
 
 private:

@@ -82,9 +82,9 @@ std::optional<float> parseFloatText(std::string_view text) {
         if (c >= '0' && c <= '9') {
             digit = true;
             if (!inExponent && c != '0') nonzero = true;
-        } else if (c == '-' && (i == 0 || text[i - 1] == 'e' || text[i - 1] == 'E')) {
-        } else if (c == '+' && i > 0 && (text[i - 1] == 'e' || text[i - 1] == 'E')) {
-        } else if (c == '.' && !inExponent) {
+        } else if (const bool afterE = i > 0 && (text[i - 1] == 'e' || text[i - 1] == 'E');
+                   (c == '-' && (i == 0 || afterE)) || (c == '+' && afterE) || (c == '.' && !inExponent)) {
+            // a sign at the start or of the exponent, or the one point of the mantissa
         } else if ((c == 'e' || c == 'E') && digit && !inExponent) {
             inExponent = true;
         } else {

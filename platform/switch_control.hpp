@@ -22,8 +22,8 @@ public:
 
 protected:
     bool beginTracking(Point local) override;
-    void continueTracking(Point local) override;
-    void endTracking(Point local, bool inside) override;
+    void continueTracking(Point p) override;
+    void endTracking(Point p, bool inside) override;
 
 private:
     enum class Gesture { Tap, Sideways, Other };

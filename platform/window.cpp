@@ -178,7 +178,7 @@ void Window::touchUp(Point p) {
 
 void Window::fingers(const std::vector<Point>& points) {
     if (points.size() >= 2 && down_) cancelViewTouches();
-    UiContext& ui = UiContext::current();
+    const UiContext& ui = UiContext::current();
     const double now = ui.now();
     const std::optional<double> due = hold_.update(now, points);
     if (!due) return;

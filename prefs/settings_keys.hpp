@@ -48,12 +48,17 @@ inline constexpr std::array<Setting, 11> kSettings = {{
     {kCBrightness, Kind::Float},
 }};
 
-/// Every key, in the table's order.
-inline constexpr std::array<std::string_view, kSettings.size()> kAll = [] {
-    std::array<std::string_view, kSettings.size()> names{};
-    for (std::size_t i = 0; i < kSettings.size(); ++i) names[i] = kSettings[i].name;
+inline constexpr std::size_t kSettingCount = kSettings.size();
+
+/// The table's names, in its order.
+constexpr std::array<std::string_view, kSettingCount> settingNames() {
+    std::array<std::string_view, kSettingCount> names{};
+    for (std::size_t i = 0; i < kSettingCount; ++i) names[i] = kSettings[i].name;
     return names;
-}();
+}
+
+/// Every key, in the table's order.
+inline constexpr std::array<std::string_view, kSettingCount> kAll = settingNames();
 
 /// The entry of `name` (exactly, case-sensitively), or nullptr for a name that is no key.
 constexpr const Setting* find(std::string_view name) {

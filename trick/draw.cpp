@@ -14,7 +14,6 @@
 namespace velkor {
 namespace {
 
-using platform::AffineTransform;
 using platform::AnimationOption;
 
 constexpr double kTimerInterval = 1.0;

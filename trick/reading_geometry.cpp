@@ -75,7 +75,7 @@ std::optional<CardRead> cardForReading(const Reading& reading) {
         headingChange(truncateHeading(reading.initialHeading), truncateHeading(reading.instantHeading));
     const auto suit = suitOf(turn, reading.sensitivity);
     if (!cell || !suit) return std::nullopt;
-    return CardRead{*cell, *suit, turn, allCardNames()[static_cast<std::size_t>(*cell * 4 + *suit)]};
+    return CardRead{*cell, *suit, turn, allCardNames()[static_cast<std::size_t>(*cell) * 4 + static_cast<std::size_t>(*suit)]};
 }
 
 std::optional<int> cardIndex(std::string_view name) {

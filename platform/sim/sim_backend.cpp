@@ -123,15 +123,16 @@ void SimBackend::Recorder::propertySet(const PropertySetRecord& r) {
 
 void SimBackend::Recorder::viewDestroyed(const View& v) { backend_.presentation_.forget(v); }
 
-void SimBackend::Recorder::present(ViewControllerBase&, const std::shared_ptr<ViewControllerBase>& vc) {
-    if (auto form = std::dynamic_pointer_cast<MailComposeViewController>(vc)) {
+void SimBackend::Recorder::present(ViewControllerBase& /*presenter*/,
+                                   const std::shared_ptr<ViewControllerBase>& presented) {
+    if (auto form = std::dynamic_pointer_cast<MailComposeViewController>(presented)) {
         backend_.mail_ = form;
         backend_.emit("mail", describeMail(*form));
     }
 }
 
-void SimBackend::Recorder::dismiss(ViewControllerBase& vc) {
-    if (backend_.mail_.get() == &vc) backend_.mail_.reset();
+void SimBackend::Recorder::dismiss(ViewControllerBase& presented) {
+    if (backend_.mail_.get() == &presented) backend_.mail_.reset();
 }
 
 void SimBackend::setPresenter(Presenter presenter) { presenter_ = presenter; }

@@ -697,7 +697,7 @@ bool present(Step& s) {
     if (v == nullptr) return false;
     double drawn = 0;
     if (!drawnAt(s, 3, drawn)) return false;
-    auto& be = s.backend();
+    const auto& be = s.backend();
     std::string value;
     if (s.args[2] == "frame") {
         value = platform::formatAnimatedValue(be.presentation().frameAt(*v, drawn, be.now()));
