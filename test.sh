@@ -6,25 +6,27 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc 2>/dev/null || echo 2)
-[ "$jobs" -gt 4 ] && jobs=4
+# Up to 8 compilers at once: the sanitized test build needs about 1 GB a compiler.
+[ "$jobs" -gt 8 ] && jobs=8
+stage() { echo "== $1 (at ${SECONDS} s)"; }
 
 scripts/setup.sh all
 
 for preset in release debug; do
-  echo "== native tests ($preset)"
+  stage "native tests ($preset)"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   ctest --preset "$preset" -j "$jobs"
 done
 
-echo "== static analysis (clang-tidy, cppcheck)"
+stage "static analysis (clang-format, clang-tidy, cppcheck)"
 scripts/analyze.sh build/release
 
-echo "== fuzzing the settings file reader"
+stage "fuzzing the settings file reader"
 scripts/fuzz.sh 60
 
 if [ -x e2e/run.sh ]; then
-  echo "== browser tests"
+  stage "browser tests"
   e2e/run.sh
 fi
-echo "== all tests passed"
+echo "== all tests passed (${SECONDS} s)"

@@ -19,7 +19,6 @@
 namespace velkor::bench {
 namespace {
 
-
 void countNames(const platform::View& view, std::map<std::string, int>& names) {
     ++names[view.accessibilityIdentifier()];
     for (const auto& sub : view.subviews()) countNames(*sub, names);
@@ -69,8 +68,8 @@ void runMemory(benchmark::State& state, Presentation presentation) {
         // By design: one card image, one backdrop and its real card per performance; the overlay
         // once, on the first reveal.
         const auto grown = [&](const char* name) { return namesAfter[name] - namesBefore[name]; };
-        const int byDesign =
-            grown("imgTheImage") + grown("viewRealCardBackdrop") + grown("imgTheRealImage") + grown("imgRevelation");
+        const int byDesign = grown("imgTheImage") + grown("viewRealCardBackdrop") + grown("imgTheRealImage") +
+                             grown("imgRevelation");
         const bool asDesigned = grown("imgTheImage") == performances &&
                                 grown("viewRealCardBackdrop") == performances &&
                                 grown("imgTheRealImage") == performances && grown("imgRevelation") == 1;
@@ -78,9 +77,10 @@ void runMemory(benchmark::State& state, Presentation presentation) {
         const std::size_t events = scripted.sim().events().size();
         const std::size_t records = scripted.sim().animations().size() + scripted.sim().transitions().size();
         auto& env = scripted.sim().env();
-        const double lockObservers = static_cast<double>(env.notifications.observerCount(notifications::kLock));
-        const double proximityObservers =
-            static_cast<double>(env.notifications.observerCount(platform::kProximityStateDidChangeNotification));
+        const double lockObservers =
+            static_cast<double>(env.notifications.observerCount(notifications::kLock));
+        const double proximityObservers = static_cast<double>(
+            env.notifications.observerCount(platform::kProximityStateDidChangeNotification));
         const double liveTimers = static_cast<double>(env.runLoop.liveTimerCount());
 
         dropKeptViews(scripted.app().draw());
@@ -105,15 +105,28 @@ void runMemory(benchmark::State& state, Presentation presentation) {
         state.counters["lock_observers"] = lockObservers;
         state.counters["proximity_observers"] = proximityObservers;
         state.counters["live_timers"] = liveTimers;
-        if (!asDesigned) state.SkipWithError("the performances did not keep the views a reveal keeps by design");
+        if (!asDesigned)
+            state.SkipWithError("the performances did not keep the views a reveal keeps by design");
     }
 }
 
-void BM_MemoryPerformancesRecording(benchmark::State& state) { runMemory(state, Presentation::Records); }
-BENCHMARK(BM_MemoryPerformancesRecording)->Arg(200)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+void BM_MemoryPerformancesRecording(benchmark::State& state) {
+    runMemory(state, Presentation::Records);
+}
+BENCHMARK(BM_MemoryPerformancesRecording)
+    ->Arg(200)
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
 
-void BM_MemoryPerformancesAppAlone(benchmark::State& state) { runMemory(state, Presentation::Off); }
-BENCHMARK(BM_MemoryPerformancesAppAlone)->Arg(200)->Iterations(1)->Repetitions(1)->Unit(benchmark::kMillisecond);
+void BM_MemoryPerformancesAppAlone(benchmark::State& state) {
+    runMemory(state, Presentation::Off);
+}
+BENCHMARK(BM_MemoryPerformancesAppAlone)
+    ->Arg(200)
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velkor::bench

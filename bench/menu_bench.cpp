@@ -54,10 +54,14 @@ void runMenu(benchmark::State& state, Presentation presentation) {
     timer.report(state, "the presenter off");
 }
 
-void BM_MenuOpenCloseRecords(benchmark::State& state) { runMenu(state, Presentation::Records); }
+void BM_MenuOpenCloseRecords(benchmark::State& state) {
+    runMenu(state, Presentation::Records);
+}
 BENCHMARK(BM_MenuOpenCloseRecords)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_MenuOpenCloseRecordsAndEvents(benchmark::State& state) { runMenu(state, Presentation::RecordsAndEvents); }
+void BM_MenuOpenCloseRecordsAndEvents(benchmark::State& state) {
+    runMenu(state, Presentation::RecordsAndEvents);
+}
 BENCHMARK(BM_MenuOpenCloseRecordsAndEvents)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -51,7 +51,9 @@ void runPerformances(benchmark::State& state, Presentation presentation) {
     timer.report(state, "the presenter off");
 }
 
-void BM_PerformanceRecords(benchmark::State& state) { runPerformances(state, Presentation::Records); }
+void BM_PerformanceRecords(benchmark::State& state) {
+    runPerformances(state, Presentation::Records);
+}
 BENCHMARK(BM_PerformanceRecords)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void BM_PerformanceRecordsAndEvents(benchmark::State& state) {

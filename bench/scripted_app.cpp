@@ -83,7 +83,9 @@ void ScriptedApp::openAndCloseMenu() {
     sim_.advance(1.0);
 }
 
-std::size_t ScriptedApp::viewCount() const { return countViews(app_->window()); }
+std::size_t ScriptedApp::viewCount() const {
+    return countViews(app_->window());
+}
 
 std::optional<std::string> ScriptedApp::checkPerformance() const {
     const auto logs = sim_.payloads("log");
@@ -92,8 +94,9 @@ std::optional<std::string> ScriptedApp::checkPerformance() const {
         return l.rfind("COUNTDOWN TO LOCK: ", 0) == 0;
     });
     if (count("ZERO TOUCH IS ON") != 1) return "the cover did not start a zero-touch performance";
-    if (ticks != kCountdownTicks) return "expected " + std::to_string(kCountdownTicks) + " countdown ticks, saw " +
-                                         std::to_string(ticks);
+    if (ticks != kCountdownTicks)
+        return "expected " + std::to_string(kCountdownTicks) + " countdown ticks, saw " +
+               std::to_string(ticks);
     if (count("DELAY FOR REVEAL = 14.000000") != 1) return "the countdown did not lock and reveal";
     if (count("Draw Real Card") != 1) return "the second cover did not draw the real card";
     if (count("RESTART") != 1) return "the shake did not restart";

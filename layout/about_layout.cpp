@@ -4,10 +4,10 @@
 #include <string>
 
 #include "layout/layout_metrics.hpp"
+#include "layout/layout_style.hpp"
 #include "platform/artwork.hpp"
 #include "platform/color.hpp"
 #include "platform/text_metrics.hpp"
-#include "layout/layout_style.hpp"
 #include "platform/ui_context.hpp"
 
 namespace velkor {

@@ -182,7 +182,8 @@ void MainScreenLayout::layout(const Rect& bounds, const MainScreenOutlets& o) {
 
     {
         const double menuHeight = entryHeight;
-        o.btnMenu->setFrame(centredRect(cx, bounds.maxY() - menuHeight * 1.6, std::min(160.0, w * 0.5), menuHeight));
+        o.btnMenu->setFrame(
+            centredRect(cx, bounds.maxY() - menuHeight * 1.6, std::min(160.0, w * 0.5), menuHeight));
         o.btnMenu->setFont(Font{"Futura-Bold", std::max(14.0, menuHeight * 0.4)});
         o.btnMenu->setCornerRadius(menuHeight / 2);
     }

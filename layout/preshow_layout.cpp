@@ -60,7 +60,8 @@ platform::Button* addButton(platform::View& parent, const Rect& frame, const std
 
 /// The panel: opaque, the page's band, out of sight to the right until shown.
 platform::View* addPanel(platform::View& root, const Rect& band, const char* identifier) {
-    auto panel = std::make_shared<platform::View>(Rect{band.origin.x + band.width(), band.origin.y, band.width(), band.height()});
+    auto panel = std::make_shared<platform::View>(
+        Rect{band.origin.x + band.width(), band.origin.y, band.width(), band.height()});
     panel->setBackgroundColor(kPanel);
     panel->setClipsToBounds(true);
     panel->setHidden(true);
@@ -90,8 +91,8 @@ TiltGridOutlets addGrid(platform::View& parent, const Rect& frame, const std::st
         // A narrow cell (the small grid's middle column) takes the value's initial.
         std::string title(cards::valueTitle(i));
         if (r.width() < 44 && title.size() > 2) title.resize(1);
-        addLabel(*cellView, {0, r.height() / 2 - 9, r.width(), 18}, title, medium(12),
-                 kSoftText, {}, platform::TextAlignment::Center);
+        addLabel(*cellView, {0, r.height() / 2 - 9, r.width(), 18}, title, medium(12), kSoftText, {},
+                 platform::TextAlignment::Center);
     }
     return out;
 }
@@ -109,7 +110,9 @@ platform::Button* addClose(platform::View& panel, double width, const char* iden
 }  // namespace
 
 platform::Point gridPoint(double x, double y, double side) {
-    const auto along = [side](double v) { return (std::clamp(v, -kGridReach, kGridReach) + kGridReach) / (2 * kGridReach) * side; };
+    const auto along = [side](double v) {
+        return (std::clamp(v, -kGridReach, kGridReach) + kGridReach) / (2 * kGridReach) * side;
+    };
     return {along(x), side - along(y)};
 }
 
@@ -132,8 +135,10 @@ CheckLayout CheckLayout::build(platform::Size pageSize, const Rect& band,
 
     double y = 6;
     const double buttonWidth = (w - 2 * kMargin - 10) / 2;
-    l.btnAllowMotion = addButton(*l.scrollCheck, {kMargin, y, buttonWidth, 36}, "ALLOW MOTION", "btnAllowMotion");
-    l.btnTrain = addButton(*l.scrollCheck, {kMargin + buttonWidth + 10, y, buttonWidth, 36}, "TRAIN", "btnTrain", kOrange);
+    l.btnAllowMotion =
+        addButton(*l.scrollCheck, {kMargin, y, buttonWidth, 36}, "ALLOW MOTION", "btnAllowMotion");
+    l.btnTrain = addButton(*l.scrollCheck, {kMargin + buttonWidth + 10, y, buttonWidth, 36}, "TRAIN",
+                           "btnTrain", kOrange);
     y += 36 + 14;
 
     const double side = std::min(150.0, (w - 2 * kMargin) * 0.5);
@@ -146,14 +151,15 @@ CheckLayout CheckLayout::build(platform::Size pageSize, const Rect& band,
     l.viewCheckTiltDot = addTo(*l.grid.grid, std::move(dot), "viewCheckTiltDot");
     const double right = kMargin + side + 12;
     const double rightWidth = std::max(0.0, w - right - kMargin);
-    l.lblCheckTilt = addLabel(*l.scrollCheck, {right, y, rightWidth, 44}, "Tilt: none yet", bold(15), kText, "lblCheckTilt");
+    l.lblCheckTilt = addLabel(*l.scrollCheck, {right, y, rightWidth, 44}, "Tilt: none yet", bold(15), kText,
+                              "lblCheckTilt");
     auto box = std::make_shared<platform::View>(Rect{right, y + 50, rightWidth, side - 50});
     box->setBackgroundColor(kButtonFill);
     box->setCornerRadius(10);
     l.viewCheckTriggerBox = addTo(*l.scrollCheck, std::move(box), "viewCheckTriggerBox");
     l.lblCheckTriggerBox = addLabel(*l.viewCheckTriggerBox, {8, 8, std::max(0.0, rightWidth - 16), side - 66},
-                                    "Trigger: slide a finger here, or cover the sensor", medium(12), kSoftText,
-                                    "lblCheckTriggerBox", platform::TextAlignment::Center);
+                                    "Trigger: slide a finger here, or cover the sensor", medium(12),
+                                    kSoftText, "lblCheckTriggerBox", platform::TextAlignment::Center);
     y += side + 16;
     l.rowsTop = y;
 
@@ -164,12 +170,12 @@ CheckLayout CheckLayout::build(platform::Size pageSize, const Rect& band,
         d->setCornerRadius(6);
         d->setUserInteractionEnabled(false);
         row.dot = addTo(*l.scrollCheck, std::move(d), "viewCheckDot_" + id);
-        row.title = addLabel(*l.scrollCheck, {kMargin + 20, 0, w - 2 * kMargin - 20, 20}, title, medium(15), kText,
-                             "lblCheckTitle_" + id);
+        row.title = addLabel(*l.scrollCheck, {kMargin + 20, 0, w - 2 * kMargin - 20, 20}, title, medium(15),
+                             kText, "lblCheckTitle_" + id);
         row.detail = addLabel(*l.scrollCheck, {kMargin + 20, 0, w - 2 * kMargin - 20, 16}, "", medium(12),
                               kSoftText, "lblCheckDetail_" + id);
-        row.fix = addLabel(*l.scrollCheck, {kMargin + 20, 0, w - 2 * kMargin - 20, 16}, "", medium(12), kOrange,
-                           "lblCheckFix_" + id);
+        row.fix = addLabel(*l.scrollCheck, {kMargin + 20, 0, w - 2 * kMargin - 20, 16}, "", medium(12),
+                           kOrange, "lblCheckFix_" + id);
         l.rows.push_back(row);
     }
     l.relayoutRows();
@@ -215,8 +221,8 @@ TrainerLayout TrainerLayout::build(platform::Size pageSize, const Rect& band) {
     l.btnTrainerGo = addButton(s, {kMargin, y, third * 2 + 10, 36}, "GO", "btnTrainerGo", kOrange);
     l.btnTrainerNew = addButton(s, {kMargin + third * 2 + 20, y, third, 36}, "NEW", "btnTrainerNew");
     y += 36 + 10;
-    static const char* const kSuitIds[4] = {"btnTrainerSuitHearts", "btnTrainerSuitDiamonds", "btnTrainerSuitSpades",
-                                            "btnTrainerSuitClubs"};
+    static const char* const kSuitIds[4] = {"btnTrainerSuitHearts", "btnTrainerSuitDiamonds",
+                                            "btnTrainerSuitSpades", "btnTrainerSuitClubs"};
     const double quarter = (full - 18) / 4;
     for (int i = 0; i < 4; ++i) {
         platform::Button* b = addButton(s, {kMargin + i * (quarter + 6), y, quarter, 30},
@@ -257,12 +263,14 @@ TrainerLayout TrainerLayout::build(platform::Size pageSize, const Rect& band) {
     };
     for (int i = 0; i < 13; ++i) {
         l.viewTrainerValueBar[static_cast<std::size_t>(i)] =
-            addBar("viewTrainerValueBar" + std::to_string(i), i == 9 ? "10" : std::string(cards::valueTitle(i)).substr(0, 1));
+            addBar("viewTrainerValueBar" + std::to_string(i),
+                   i == 9 ? "10" : std::string(cards::valueTitle(i)).substr(0, 1));
     }
     x += 14;
     static const char* const kSuitMarks[4] = {"H", "D", "S", "C"};
     for (int i = 0; i < 4; ++i) {
-        l.viewTrainerSuitBar[static_cast<std::size_t>(i)] = addBar("viewTrainerSuitBar" + std::to_string(i), kSuitMarks[i]);
+        l.viewTrainerSuitBar[static_cast<std::size_t>(i)] =
+            addBar("viewTrainerSuitBar" + std::to_string(i), kSuitMarks[i]);
         x += 8;
     }
     y += l.barHeight + 22;

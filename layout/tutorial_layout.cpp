@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "layout/layout_metrics.hpp"
+#include "layout/layout_style.hpp"
 #include "platform/artwork.hpp"
 #include "platform/color.hpp"
 #include "platform/text_metrics.hpp"
-#include "layout/layout_style.hpp"
 #include "platform/ui_context.hpp"
 
 namespace velkor {
@@ -90,8 +90,8 @@ class SettingsRows {
                                           platform::TextAlignment::Left, captionId);
         if (captionOut != nullptr) *captionOut = title;
         const double hintHeight = textHeight(hint, medium(12), textWidth);
-        platform::Label* hintLabel = addLabel(page_, {kMargin, y_ + 26, textWidth, hintHeight}, hint, medium(12),
-                                              kHint, platform::TextAlignment::Left, hintId);
+        platform::Label* hintLabel = addLabel(page_, {kMargin, y_ + 26, textWidth, hintHeight}, hint,
+                                              medium(12), kHint, platform::TextAlignment::Left, hintId);
         if (hintOut != nullptr) *hintOut = hintLabel;
         const double rowHeight = std::max(26 + hintHeight, kSwitchHeight);
 
@@ -141,8 +141,10 @@ class SettingsRows {
         auto button = std::make_shared<platform::Button>();
         button->setFrame({kMargin, y_, fullWidth, rowHeight});
         platform::Button* result = addTo(page_, std::move(button), identifier);
-        addLabel(*result, {0, 0, fullWidth - 24, 24}, caption, bold(17), kOrange)->setUserInteractionEnabled(false);
-        addLabel(*result, {0, 26, fullWidth - 24, hintHeight}, hint, medium(12), kHint)->setUserInteractionEnabled(false);
+        addLabel(*result, {0, 0, fullWidth - 24, 24}, caption, bold(17), kOrange)
+            ->setUserInteractionEnabled(false);
+        addLabel(*result, {0, 26, fullWidth - 24, hintHeight}, hint, medium(12), kHint)
+            ->setUserInteractionEnabled(false);
         addLabel(*result, {fullWidth - 20, (rowHeight - 24) / 2, 20, 24}, ">", bold(17), kOrange,
                  platform::TextAlignment::Right)
             ->setUserInteractionEnabled(false);
@@ -166,8 +168,9 @@ class SettingsRows {
 
 void buildSettingsPage(TutorialLayout& layout, platform::ScrollView& page, double width, double height) {
     SettingsRows rows(page, width);
-    layout.btnPreShowCheck = rows.linkRow("PRE-SHOW CHECK", "Sensors, trigger, screen and storage of this phone; and the trainer.",
-                                          "btnPreShowCheck");
+    layout.btnPreShowCheck =
+        rows.linkRow("PRE-SHOW CHECK", "Sensors, trigger, screen and storage of this phone; and the trainer.",
+                     "btnPreShowCheck");
     layout.swZeroTouch = rows.switchRow(
         "Zero Touch", "Velkor locks onto the card by itself: no tap reveals it.", "swZeroTouch");
 
@@ -185,9 +188,9 @@ void buildSettingsPage(TutorialLayout& layout, platform::ScrollView& page, doubl
     layout.lblTextCardLockingDelay = locking.caption;
     layout.lblValueCardLockingDelay = locking.value;
 
-    layout.swTapticNotification =
-        rows.switchRow("Taptic Notification", kTapticHint, "swTapticNotification", &layout.lblTextCardTapticNotification,
-                       "lblTextCardTapticNotification", &layout.lblHintTapticNotification, "lblHintTapticNotification");
+    layout.swTapticNotification = rows.switchRow(
+        "Taptic Notification", kTapticHint, "swTapticNotification", &layout.lblTextCardTapticNotification,
+        "lblTextCardTapticNotification", &layout.lblHintTapticNotification, "lblHintTapticNotification");
 
     const auto sensitivity = rows.sliderRow(
         "Suit Sensitivity",
@@ -202,8 +205,9 @@ void buildSettingsPage(TutorialLayout& layout, platform::ScrollView& page, doubl
     layout.swRealReveal = rows.switchRow(
         "Real Card Revelation", "After the reveal, one more trigger turns the card into one you can move.",
         "swRealReveal");
-    layout.swProtection = rows.switchRow("Secret Protection", kProtectionHint, "swProtection", &layout.lblTextProtection,
-                                         "lblTextProtection", &layout.lblHintProtection, "lblHintProtection");
+    layout.swProtection =
+        rows.switchRow("Secret Protection", kProtectionHint, "swProtection", &layout.lblTextProtection,
+                       "lblTextProtection", &layout.lblHintProtection, "lblHintProtection");
 
     page.setContentSize({width, std::max(height, rows.contentHeight() + 8)});
 }
@@ -309,8 +313,10 @@ std::vector<Step> tutorialSteps(TutorialLayout& layout) {
          &layout.imgTutorial9, "imgTutorial9"},
         {"10. Start Again",
          "Shake the phone at any moment to start over: it gives a short buzz, the screen goes dark again and "
-         "Velkor waits for a new trigger, noting the direction afresh when it comes. To leave the performance "
-         "for the main screen, hold two fingers still on the dark screen for a second and a half; where there "
+         "Velkor waits for a new trigger, noting the direction afresh when it comes. To leave the "
+         "performance "
+         "for the main screen, hold two fingers still on the dark screen for a second and a half; where "
+         "there "
          "is a back button or gesture, going back does the same.",
          nullptr, nullptr, 0, nullptr, nullptr, nullptr, nullptr},
         {"11. Keep It Secret",

@@ -33,34 +33,51 @@ double cubic(double a, double b, double t) {
 
 Curve curveForOptions(AnimationOptions options) {
     switch (options.bits() & 0xF0000) {
-        case 0x10000: return Curve::EaseIn;
-        case 0x20000: return Curve::EaseOut;
-        case 0x30000: return Curve::Linear;
-        default: return Curve::EaseInOut;
+        case 0x10000:
+            return Curve::EaseIn;
+        case 0x20000:
+            return Curve::EaseOut;
+        case 0x30000:
+            return Curve::Linear;
+        default:
+            return Curve::EaseInOut;
     }
 }
 
 const char* curveName(Curve curve) {
     switch (curve) {
-        case Curve::EaseInOut: return "ease-in-out";
-        case Curve::EaseIn: return "ease-in";
-        case Curve::EaseOut: return "ease-out";
-        case Curve::Linear: return "linear";
-        case Curve::Spring: return "spring";
+        case Curve::EaseInOut:
+            return "ease-in-out";
+        case Curve::EaseIn:
+            return "ease-in";
+        case Curve::EaseOut:
+            return "ease-out";
+        case Curve::Linear:
+            return "linear";
+        case Curve::Spring:
+            return "spring";
     }
     return "?";
 }
 
 const char* transitionName(AnimationOption transition) {
     switch (transition) {
-        case AnimationOption::TransitionFlipFromLeft: return "flip-from-left";
-        case AnimationOption::TransitionFlipFromRight: return "flip-from-right";
-        case AnimationOption::TransitionCurlUp: return "curl-up";
-        case AnimationOption::TransitionCurlDown: return "curl-down";
-        case AnimationOption::TransitionCrossDissolve: return "cross-dissolve";
-        case AnimationOption::TransitionFlipFromTop: return "flip-from-top";
-        case AnimationOption::TransitionFlipFromBottom: return "flip-from-bottom";
-        default: return "none";
+        case AnimationOption::TransitionFlipFromLeft:
+            return "flip-from-left";
+        case AnimationOption::TransitionFlipFromRight:
+            return "flip-from-right";
+        case AnimationOption::TransitionCurlUp:
+            return "curl-up";
+        case AnimationOption::TransitionCurlDown:
+            return "curl-down";
+        case AnimationOption::TransitionCrossDissolve:
+            return "cross-dissolve";
+        case AnimationOption::TransitionFlipFromTop:
+            return "flip-from-top";
+        case AnimationOption::TransitionFlipFromBottom:
+            return "flip-from-bottom";
+        default:
+            return "none";
     }
 }
 
@@ -98,16 +115,27 @@ double bezierProgress(Curve curve, double f) {
     if (f >= 1) return 1;
     double x1 = 0.42, y1 = 0, x2 = 0.58, y2 = 1;
     switch (curve) {
-        case Curve::Linear: return f;
-        case Curve::EaseIn: x2 = 1; y2 = 1; break;
-        case Curve::EaseOut: x1 = 0; y1 = 0; break;
-        default: break;
+        case Curve::Linear:
+            return f;
+        case Curve::EaseIn:
+            x2 = 1;
+            y2 = 1;
+            break;
+        case Curve::EaseOut:
+            x1 = 0;
+            y1 = 0;
+            break;
+        default:
+            break;
     }
     // Solve x(t) = f by bisection: monotone for these control points.
     double lo = 0, hi = 1, t = f;
     for (int i = 0; i < 50; ++i) {
         t = (lo + hi) / 2;
-        if (cubic(x1, x2, t) < f) lo = t; else hi = t;
+        if (cubic(x1, x2, t) < f)
+            lo = t;
+        else
+            hi = t;
     }
     return cubic(y1, y2, t);
 }
@@ -134,16 +162,26 @@ double SpringCurve::progress(double t) const {
 
 const char* propertyName(AnimatedProperty property) {
     switch (property) {
-        case AnimatedProperty::Bounds: return "bounds";
-        case AnimatedProperty::Center: return "center";
-        case AnimatedProperty::Transform: return "transform";
-        case AnimatedProperty::Alpha: return "alpha";
-        case AnimatedProperty::BackgroundColor: return "backgroundColor";
-        case AnimatedProperty::TintColor: return "tintColor";
-        case AnimatedProperty::BlurEffect: return "effect";
-        case AnimatedProperty::GradientLocations: return "locations";
-        case AnimatedProperty::PageIndicatorTint: return "pageIndicatorTintColor";
-        case AnimatedProperty::CurrentPageIndicatorTint: return "currentPageIndicatorTintColor";
+        case AnimatedProperty::Bounds:
+            return "bounds";
+        case AnimatedProperty::Center:
+            return "center";
+        case AnimatedProperty::Transform:
+            return "transform";
+        case AnimatedProperty::Alpha:
+            return "alpha";
+        case AnimatedProperty::BackgroundColor:
+            return "backgroundColor";
+        case AnimatedProperty::TintColor:
+            return "tintColor";
+        case AnimatedProperty::BlurEffect:
+            return "effect";
+        case AnimatedProperty::GradientLocations:
+            return "locations";
+        case AnimatedProperty::PageIndicatorTint:
+            return "pageIndicatorTintColor";
+        case AnimatedProperty::CurrentPageIndicatorTint:
+            return "currentPageIndicatorTintColor";
     }
     return "?";
 }
@@ -155,11 +193,13 @@ std::string formatAnimatedValue(const AnimatedValue& value) {
     } else if (const auto* p = std::get_if<Point>(&value)) {
         std::snprintf(buf, sizeof buf, "(%g,%g)", p->x, p->y);
     } else if (const auto* r = std::get_if<Rect>(&value)) {
-        std::snprintf(buf, sizeof buf, "(%g,%g,%g,%g)", r->origin.x, r->origin.y, r->size.width, r->size.height);
+        std::snprintf(buf, sizeof buf, "(%g,%g,%g,%g)", r->origin.x, r->origin.y, r->size.width,
+                      r->size.height);
     } else if (const auto* t = std::get_if<AffineTransform>(&value)) {
         std::snprintf(buf, sizeof buf, "[%g,%g,%g,%g,%g,%g]", t->a, t->b, t->c, t->d, t->tx, t->ty);
     } else if (const auto* c = std::get_if<Color>(&value)) {
-        std::snprintf(buf, sizeof buf, "rgba(%g,%g,%g,%g)", c->red * 255, c->green * 255, c->blue * 255, c->alpha);
+        std::snprintf(buf, sizeof buf, "rgba(%g,%g,%g,%g)", c->red * 255, c->green * 255, c->blue * 255,
+                      c->alpha);
     } else {
         std::string s = "[";
         for (double v : std::get<std::vector<double>>(value)) {
@@ -171,17 +211,25 @@ std::string formatAnimatedValue(const AnimatedValue& value) {
     return buf;
 }
 
-const AnimationFrame* AnimationContext::current() { return frames().empty() ? nullptr : &frames().back(); }
-void AnimationContext::push(const AnimationFrame& frame) { frames().push_back(frame); }
+const AnimationFrame* AnimationContext::current() {
+    return frames().empty() ? nullptr : &frames().back();
+}
+void AnimationContext::push(const AnimationFrame& frame) {
+    frames().push_back(frame);
+}
 void AnimationContext::pop() {
     if (!frames().empty()) frames().pop_back();
 }
-std::uint64_t AnimationContext::nextId() { return ++idCounter(); }
+std::uint64_t AnimationContext::nextId() {
+    return ++idCounter();
+}
 
-bool animatesOnScreen(const AnimationRecord& record) { return record.kind != AnimationKind::Transition; }
+bool animatesOnScreen(const AnimationRecord& record) {
+    return record.kind != AnimationKind::Transition;
+}
 
-void AnimationContext::recordViewChange(const View& view, AnimatedProperty property, const AnimatedValue& from,
-                                        const AnimatedValue& to) {
+void AnimationContext::recordViewChange(const View& view, AnimatedProperty property,
+                                        const AnimatedValue& from, const AnimatedValue& to) {
     const AnimationFrame* frame = current();
     if (frame == nullptr || from == to) {
         // Not an animation, but still a set: it supersedes what is animating on screen.
@@ -201,17 +249,22 @@ void AnimationContext::recordViewChange(const View& view, AnimatedProperty prope
     record.spring = frame->spring;
     record.options = frame->options;
     record.kind = frame->kind;
-    if (!frame->options.has(AnimationOption::AllowUserInteraction)) view.noteInFlightUntil(frame->begin + frame->duration);
+    if (!frame->options.has(AnimationOption::AllowUserInteraction))
+        view.noteInFlightUntil(frame->begin + frame->duration);
     UiContext::current().recordAnimation(record);
 }
 
-void LayerTransaction::begin() { transactions().push_back(0); }
+void LayerTransaction::begin() {
+    transactions().push_back(0);
+}
 void LayerTransaction::setAnimationDuration(double seconds) {
     if (!transactions().empty()) transactions().back() = seconds;
 }
 void LayerTransaction::commit() {
     if (!transactions().empty()) transactions().pop_back();
 }
-double LayerTransaction::animationDuration() { return transactions().empty() ? 0 : transactions().back(); }
+double LayerTransaction::animationDuration() {
+    return transactions().empty() ? 0 : transactions().back();
+}
 
 }  // namespace platform

@@ -50,7 +50,7 @@ enum class AnimationOption : std::uint64_t {
 
 /// A set of options; converts from one option and combines with |.
 class AnimationOptions {
-public:
+  public:
     constexpr AnimationOptions() = default;
     constexpr AnimationOptions(AnimationOption o) : bits_(static_cast<std::uint64_t>(o)) {}  // NOLINT
     static constexpr AnimationOptions fromBits(std::uint64_t bits) {
@@ -67,7 +67,7 @@ public:
     constexpr AnimationOptions operator|(AnimationOptions o) const { return fromBits(bits_ | o.bits_); }
     constexpr bool operator==(const AnimationOptions&) const = default;
 
-private:
+  private:
     std::uint64_t bits_ = 0;
 };
 constexpr AnimationOptions operator|(AnimationOption l, AnimationOption r) {
@@ -162,7 +162,7 @@ struct AnimationFrame {
 
 /// The animation block stack (main thread only).
 class AnimationContext {
-public:
+  public:
     /// The innermost running block, or nullptr outside any.
     static const AnimationFrame* current();
     static void push(const AnimationFrame& frame);
@@ -176,7 +176,7 @@ public:
 /// Layer transactions (begin, animation duration, commit). Gradient `locations` set inside a
 /// transaction with a positive duration animate over it.
 class LayerTransaction {
-public:
+  public:
     static void begin();
     static void setAnimationDuration(double seconds);
     static void commit();

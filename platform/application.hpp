@@ -27,7 +27,7 @@ enum class Relaunch { Normally, IntoQuickAction };
 enum class SafeAreaFill { Black, Gradient };
 
 class Application {
-public:
+  public:
     using UrlSink = std::function<void(const std::string&)>;
     using IdleSink = std::function<void(bool)>;
 
@@ -50,7 +50,7 @@ public:
     void setUrlSink(UrlSink sink) { urlSink_ = std::move(sink); }
     void setIdleSink(IdleSink sink) { idleSink_ = std::move(sink); }
 
-private:
+  private:
     bool idleTimerDisabled_ = false;
     UrlSink urlSink_;
     IdleSink idleSink_;

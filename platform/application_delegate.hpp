@@ -4,7 +4,7 @@
 namespace platform {
 
 class ApplicationDelegate {
-public:
+  public:
     virtual ~ApplicationDelegate() = default;
     virtual void didFinishLaunching() = 0;
     virtual void willResignActive() = 0;

@@ -9,7 +9,8 @@ namespace {
 const std::unordered_map<std::string_view, Size>& catalogue() {
     static const auto table = [] {
         std::unordered_map<std::string_view, Size> t;
-        for (const ArtworkEntry* e = kArtworkCatalogue; e->name != nullptr; ++e) t[e->name] = {e->width, e->height};
+        for (const ArtworkEntry* e = kArtworkCatalogue; e->name != nullptr; ++e)
+            t[e->name] = {e->width, e->height};
         return t;
     }();
     return table;
@@ -22,6 +23,8 @@ std::optional<Image> imageNamed(std::string_view name) {
     return Image{std::string(name), it->second};
 }
 
-bool hasArtwork(std::string_view name) { return catalogue().count(name) != 0; }
+bool hasArtwork(std::string_view name) {
+    return catalogue().count(name) != 0;
+}
 
 }  // namespace platform

@@ -22,7 +22,7 @@ struct AuthError {
 };
 
 class AuthContext {
-public:
+  public:
     using Reply = std::function<void(bool success, const std::optional<AuthError>& error)>;
     virtual ~AuthContext() = default;
     virtual bool canEvaluatePolicy(AuthPolicy policy, std::optional<AuthError>* error) = 0;
@@ -31,7 +31,7 @@ public:
 };
 
 class Authenticator {
-public:
+  public:
     virtual ~Authenticator() = default;
     virtual std::shared_ptr<AuthContext> makeContext() = 0;
 };

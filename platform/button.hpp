@@ -12,7 +12,7 @@ namespace platform {
 enum class ButtonType { Custom = 0, System = 1 };
 
 class Button : public Control {
-public:
+  public:
     explicit Button(ButtonType type = ButtonType::Custom) : type_(type) {}
     ViewKind kind() const override { return ViewKind::Button; }
     ButtonType buttonType() const { return type_; }
@@ -29,7 +29,7 @@ public:
     const Color& titleColor() const { return titleColor_; }
     void setTitleColor(const Color& c);
 
-private:
+  private:
     ButtonType type_;
     std::string title_;
     std::optional<Image> image_;

@@ -4,7 +4,7 @@
 namespace platform {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual double now() const = 0;
 };

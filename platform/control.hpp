@@ -31,7 +31,7 @@ enum class ControlEvent {
 };
 
 class Control : public View {
-public:
+  public:
     using Action = std::function<void(Control& sender)>;
 
     bool isEnabled() const { return enabled_; }
@@ -54,7 +54,7 @@ public:
     /// How far outside its bounds a finger still counts as inside, as on the phone.
     static constexpr double kTouchReach = 70;
 
-protected:
+  protected:
     /// Whether the control takes a finger that went down at `local` (enabled controls only).
     virtual bool beginTracking(Point /*local*/) { return true; }
     virtual void continueTracking(Point /*local*/) {}
@@ -65,7 +65,7 @@ protected:
     /// Where the touch went down, in the control's coordinates.
     Point trackStart() const { return trackStart_; }
 
-private:
+  private:
     bool within(Point p) const;
     struct Target {
         LifetimeRef owner;

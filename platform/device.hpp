@@ -11,12 +11,15 @@
 
 namespace platform {
 
-inline constexpr const char* kProximityStateDidChangeNotification = "UIDeviceProximityStateDidChangeNotification";
+inline constexpr const char* kProximityStateDidChangeNotification =
+    "UIDeviceProximityStateDidChangeNotification";
 
 class Device {
-public:
+  public:
     Device(NotificationCenter& center, std::string model, std::string systemVersion, bool hasProximitySensor)
-        : center_(center), model_(std::move(model)), systemVersion_(std::move(systemVersion)),
+        : center_(center),
+          model_(std::move(model)),
+          systemVersion_(std::move(systemVersion)),
           hasSensor_(hasProximitySensor) {}
 
     const std::string& model() const { return model_; }
@@ -34,7 +37,7 @@ public:
     /// Backend: the sensor reports a new state.
     void sensorChanged(bool covered);
 
-private:
+  private:
     NotificationCenter& center_;
     std::string model_;
     std::string systemVersion_;

@@ -14,7 +14,9 @@ using touch::kPanThreshold;
 using touch::kSwipeDistance;
 using touch::kTapSlop;
 
-double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double distance(Point a, Point b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 }  // namespace
 
 Point GestureRecognizer::locationIn(const View* view) const {
@@ -58,7 +60,9 @@ void TapGestureRecognizer::touchEnded(const Touch& touch) {
     sendActions();
 }
 
-void PanGestureRecognizer::touchBegan(const Touch& touch) { start_ = location_ = touch.windowLocation; }
+void PanGestureRecognizer::touchBegan(const Touch& touch) {
+    start_ = location_ = touch.windowLocation;
+}
 void PanGestureRecognizer::touchMoved(const Touch& touch) {
     location_ = touch.windowLocation;
     if (state() == GestureState::Possible) {
@@ -81,17 +85,31 @@ void PanGestureRecognizer::touchEnded(const Touch& touch) {
     }
 }
 
-void SwipeGestureRecognizer::touchBegan(const Touch& touch) { start_ = location_ = touch.windowLocation; }
+void SwipeGestureRecognizer::touchBegan(const Touch& touch) {
+    start_ = location_ = touch.windowLocation;
+}
 void SwipeGestureRecognizer::touchMoved(const Touch& touch) {
     location_ = touch.windowLocation;
     if (state() != GestureState::Possible) return;
     const double dx = location_.x - start_.x, dy = location_.y - start_.y;
     double along = 0, across = 0;
     switch (direction_) {
-        case SwipeDirection::Right: along = dx; across = dy; break;
-        case SwipeDirection::Left: along = -dx; across = dy; break;
-        case SwipeDirection::Down: along = dy; across = dx; break;
-        case SwipeDirection::Up: along = -dy; across = dx; break;
+        case SwipeDirection::Right:
+            along = dx;
+            across = dy;
+            break;
+        case SwipeDirection::Left:
+            along = -dx;
+            across = dy;
+            break;
+        case SwipeDirection::Down:
+            along = dy;
+            across = dx;
+            break;
+        case SwipeDirection::Up:
+            along = -dy;
+            across = dx;
+            break;
     }
     if (along >= kSwipeDistance && std::abs(across) < along) {
         setState(GestureState::Ended);

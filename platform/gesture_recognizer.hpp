@@ -19,7 +19,7 @@ struct Touch;
 enum class GestureState { Possible, Began, Changed, Ended, Cancelled, Failed };
 
 class GestureRecognizer {
-public:
+  public:
     using Action = std::function<void(GestureRecognizer&)>;
     virtual ~GestureRecognizer() = default;
 
@@ -44,13 +44,13 @@ public:
     bool hasRecognized() const;
     void fail() { state_ = GestureState::Failed; }
 
-protected:
+  protected:
     void setState(GestureState s) { state_ = s; }
     void sendActions();
     Point start_;
     Point location_;
 
-private:
+  private:
     friend class View;
     struct Target {
         LifetimeRef owner;

@@ -12,7 +12,7 @@
 namespace platform {
 
 class GradientLayer : public Layer {
-public:
+  public:
     GradientLayer() : Layer(LayerKind::Gradient) {}
 
     const std::vector<Color>& colors() const { return colors_; }
@@ -24,7 +24,7 @@ public:
     void setStartPoint(Point p);
     void setEndPoint(Point p);
 
-private:
+  private:
     std::vector<Color> colors_;
     std::optional<std::vector<double>> locations_;
     Point start_{0.5, 0};

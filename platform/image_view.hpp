@@ -8,7 +8,7 @@
 namespace platform {
 
 class ImageView : public View {
-public:
+  public:
     ImageView() { setUserInteractionEnabled(false); }
     /// Sized to the image, at the origin, as the phone's initWithImage: does.
     explicit ImageView(std::optional<Image> image);
@@ -17,7 +17,7 @@ public:
     const std::optional<Image>& image() const { return image_; }
     void setImage(std::optional<Image> image);
 
-private:
+  private:
     std::optional<Image> image_;
 };
 

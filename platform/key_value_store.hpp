@@ -21,7 +21,7 @@ namespace platform {
 using StoredValue = std::variant<bool, float, std::int64_t>;
 
 class KeyValueStore {
-public:
+  public:
     virtual ~KeyValueStore() = default;
     virtual std::optional<StoredValue> get(const std::string& key) const = 0;
     virtual void set(const std::string& key, const StoredValue& value) = 0;

@@ -12,7 +12,7 @@ namespace platform {
 enum class TextAlignment { Left, Center, Right };
 
 class Label : public View {
-public:
+  public:
     Label() { setUserInteractionEnabled(false); }
     explicit Label(const Rect& frame) : Label() { setFrame(frame); }
     ViewKind kind() const override { return ViewKind::Label; }
@@ -32,7 +32,7 @@ public:
     void setEnabled(bool enabled);
     void sizeToFit();
 
-private:
+  private:
     std::string text_;
     Font font_;
     Color textColor_ = Color::black();

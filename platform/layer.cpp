@@ -27,7 +27,8 @@ void GradientLayer::setLocations(std::vector<double> locations) {
     const std::vector<double> from = locations_.value_or(std::vector<double>{});
     if (!(duration > 0) || from == locations) {
         // A set that is not an animation still supersedes one on screen.
-        UiContext::current().recordSet(PropertySetRecord{host(), this, AnimatedProperty::GradientLocations, locations});
+        UiContext::current().recordSet(
+            PropertySetRecord{host(), this, AnimatedProperty::GradientLocations, locations});
     } else {
         AnimationRecord record;
         record.animationId = AnimationContext::nextId();

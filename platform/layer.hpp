@@ -12,7 +12,7 @@ class View;
 enum class LayerKind { Plain, Gradient, Shape };
 
 class Layer {
-public:
+  public:
     explicit Layer(LayerKind kind = LayerKind::Plain) : kind_(kind) {}
     virtual ~Layer() = default;
     Layer(const Layer&) = delete;
@@ -23,13 +23,13 @@ public:
     void setFrame(const Rect& frame);
     const View* host() const { return host_; }
 
-private:
+  private:
     friend class View;
     LayerKind kind_;
     Rect frame_;
     const View* host_ = nullptr;
 
-protected:
+  protected:
     void changed() const;
 };
 

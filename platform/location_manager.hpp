@@ -12,7 +12,7 @@
 namespace platform {
 
 class LocationManager {
-public:
+  public:
     using Delegate = std::function<void(const Heading&)>;
     explicit LocationManager(SensorHub& hub);
     ~LocationManager();
@@ -29,7 +29,7 @@ public:
     /// From the hub.
     void receive(const Heading& heading);
 
-private:
+  private:
     SensorHub& hub_;
     LifetimeRef owner_;
     Delegate delegate_;

@@ -14,7 +14,7 @@ namespace platform {
 enum class MailComposeResult { Cancelled = 0, Saved = 1, Sent = 2, Failed = 3 };
 
 class MailComposeViewController : public ViewControllerBase {
-public:
+  public:
     using Delegate = std::function<void(MailComposeViewController&, MailComposeResult)>;
 
     void setToRecipients(std::vector<std::string> to) { to_ = std::move(to); }
@@ -36,7 +36,7 @@ public:
         if (delegate_ && owner_.alive()) delegate_(*this, result);
     }
 
-private:
+  private:
     std::vector<std::string> to_;
     std::string subject_;
     std::string body_;
@@ -47,7 +47,7 @@ private:
 
 /// Whether the device can send mail (a mail account is set up).
 class MailService {
-public:
+  public:
     virtual ~MailService() = default;
     virtual bool canSendMail() const = 0;
 };

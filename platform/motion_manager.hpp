@@ -9,7 +9,7 @@
 namespace platform {
 
 class MotionManager {
-public:
+  public:
     using Handler = std::function<void(const Acceleration&)>;
     explicit MotionManager(SensorHub& hub);
     ~MotionManager();
@@ -23,7 +23,7 @@ public:
     /// From the hub.
     void receive(const Acceleration& a);
 
-private:
+  private:
     SensorHub& hub_;
     LifetimeRef owner_;
     Handler handler_;

@@ -26,8 +26,9 @@ void NotificationCenter::post(std::string_view name, const void* sender) {
 }
 
 std::size_t NotificationCenter::observerCount(std::string_view name) const {
-    return static_cast<std::size_t>(std::count_if(registrations_.begin(), registrations_.end(),
-        [&](const Registration& r) { return r.owner.alive() && r.name == name; }));
+    return static_cast<std::size_t>(
+        std::count_if(registrations_.begin(), registrations_.end(),
+                      [&](const Registration& r) { return r.owner.alive() && r.name == name; }));
 }
 
 }  // namespace platform

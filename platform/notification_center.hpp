@@ -22,7 +22,7 @@ struct Notification {
 };
 
 class NotificationCenter {
-public:
+  public:
     using Handler = std::function<void(const Notification&)>;
 
     void addObserver(LifetimeRef owner, std::string name, const void* senderFilter, Handler handler);
@@ -30,7 +30,7 @@ public:
     /// Live registrations for `name` (for invariants and tests).
     std::size_t observerCount(std::string_view name) const;
 
-private:
+  private:
     struct Registration {
         LifetimeRef owner;
         std::string name;

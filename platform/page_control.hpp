@@ -6,7 +6,7 @@
 namespace platform {
 
 class PageControl : public Control {
-public:
+  public:
     ViewKind kind() const override { return ViewKind::PageControl; }
     int numberOfPages() const { return pages_; }
     void setNumberOfPages(int n);
@@ -18,7 +18,7 @@ public:
     const Color& currentPageIndicatorTintColor() const { return currentTint_; }
     void setCurrentPageIndicatorTintColor(const Color& c);
 
-private:
+  private:
     int pages_ = 0;
     int current_ = 0;
     Color tint_ = Color{1, 1, 1, 0.3};

@@ -6,7 +6,7 @@
 namespace platform {
 
 class PanGestureRecognizer : public GestureRecognizer {
-public:
+  public:
     void touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;

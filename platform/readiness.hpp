@@ -40,7 +40,7 @@ struct ReadinessFacts {
 enum class ReadinessRequest { MotionAccess, Probe };
 
 class Readiness {
-public:
+  public:
     using RequestSink = std::function<void(ReadinessRequest)>;
 
     explicit Readiness(NotificationCenter& center) : center_(center) {}
@@ -61,7 +61,7 @@ public:
     }
     void setRequestSink(RequestSink sink) { sink_ = std::move(sink); }
 
-private:
+  private:
     NotificationCenter& center_;
     ReadinessFacts facts_;
     RequestSink sink_;

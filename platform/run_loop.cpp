@@ -102,7 +102,8 @@ void RunLoop::runDue(double upTo, const std::function<void(double)>& setTime) {
             if (timer->nextFireTime() <= late) {
                 const double missed = std::floor((late - timer->start_) / timer->interval_) - 1.0;
                 if (missed > static_cast<double>(timer->fired_)) {
-                    timer->fired_ = missed < 4e18 ? static_cast<long long>(missed) : 4'000'000'000'000'000'000LL;
+                    timer->fired_ =
+                        missed < 4e18 ? static_cast<long long>(missed) : 4'000'000'000'000'000'000LL;
                 }
                 for (int step = 0; step < 4 && timer->nextFireTime() <= late; ++step) ++timer->fired_;
             }

@@ -31,7 +31,7 @@
 namespace platform {
 
 class RunLoop {
-public:
+  public:
     explicit RunLoop(const Clock& clock) : clock_(clock) {}
 
     /// Where refused times are reported; not owned, may be null (then they are not reported).
@@ -50,13 +50,13 @@ public:
     /// Timers scheduled and still valid (for invariants and tests).
     std::size_t liveTimerCount() const;
 
-private:
+  private:
     struct Item {
         double due;
         std::uint64_t order;
         LifetimeRef owner;
-        std::function<void()> block;      // for blocks
-        std::shared_ptr<Timer> timer;     // for timers
+        std::function<void()> block;   // for blocks
+        std::shared_ptr<Timer> timer;  // for timers
     };
     void push(Item item);
     void diagnose(const std::string& line) const;

@@ -7,7 +7,7 @@
 namespace platform {
 
 class Screen {
-public:
+  public:
     using Sink = std::function<void(double)>;
     explicit Screen(double brightness = 0.5) : brightness_(brightness) {}
 
@@ -15,7 +15,7 @@ public:
     void setBrightness(double value);
     void setSink(Sink sink) { sink_ = std::move(sink); }
 
-private:
+  private:
     double brightness_;
     Sink sink_;
 };

@@ -52,8 +52,12 @@ void ScrollView::setScrollObserver(LifetimeRef owner, ScrollObserver observer) {
     observer_ = std::move(observer);
 }
 
-bool ScrollView::scrollsHorizontally() const { return scrollEnabled_ && contentSize_.width > bounds().size.width; }
-bool ScrollView::scrollsVertically() const { return scrollEnabled_ && contentSize_.height > bounds().size.height; }
+bool ScrollView::scrollsHorizontally() const {
+    return scrollEnabled_ && contentSize_.width > bounds().size.width;
+}
+bool ScrollView::scrollsVertically() const {
+    return scrollEnabled_ && contentSize_.height > bounds().size.height;
+}
 
 Point ScrollView::maximumOffset() const {
     return {std::max(0.0, contentSize_.width - bounds().size.width),
@@ -105,7 +109,8 @@ Point ScrollView::releaseVelocity(Point p, double t) const {
     const double dt = t - anchor->t;
     if (!(dt > 0)) return {0, 0};
     // The content moves against the finger.
-    return {scrollsHorizontally() ? -(p.x - anchor->p.x) / dt : 0, scrollsVertically() ? -(p.y - anchor->p.y) / dt : 0};
+    return {scrollsHorizontally() ? -(p.x - anchor->p.x) / dt : 0,
+            scrollsVertically() ? -(p.y - anchor->p.y) / dt : 0};
 }
 
 void ScrollView::endDragging(Point p, double time) {
@@ -121,13 +126,16 @@ void ScrollView::endDragging(Point p, double time) {
             const double pos = offset / page;
             const double startPage = std::round(start / page);
             double target = std::round(pos);
-            if (speed > kPagingFlickSpeed) target = std::min(std::floor(pos) + 1, startPage + 1);
-            else if (speed < -kPagingFlickSpeed) target = std::max(std::ceil(pos) - 1, startPage - 1);
+            if (speed > kPagingFlickSpeed)
+                target = std::min(std::floor(pos) + 1, startPage + 1);
+            else if (speed < -kPagingFlickSpeed)
+                target = std::max(std::ceil(pos) - 1, startPage - 1);
             return std::clamp(target * page, 0.0, std::round(max / page) * page);
         };
         const Point m = maximumOffset();
-        const Point to{scrollsHorizontally() ? settleAxis(o.x, dragStartOffset_.x, bounds().size.width, v.x, m.x) : o.x,
-                       scrollsVertically() ? settleAxis(o.y, dragStartOffset_.y, bounds().size.height, v.y, m.y) : o.y};
+        const Point to{
+            scrollsHorizontally() ? settleAxis(o.x, dragStartOffset_.x, bounds().size.width, v.x, m.x) : o.x,
+            scrollsVertically() ? settleAxis(o.y, dragStartOffset_.y, bounds().size.height, v.y, m.y) : o.y};
         if (to == o) return;
         motion_ = Motion{Motion::Kind::Settle, o, v, to, time, kPageSettleDuration};
     } else {
@@ -137,12 +145,14 @@ void ScrollView::endDragging(Point p, double time) {
         const double ty = std::min(restTimeMs(vy), edgeTimeMs(o.y, vy, 0, m.y));
         const double duration = std::max(tx, ty) / 1000;
         if (!(duration > 0)) return;
-        motion_ = Motion{Motion::Kind::Momentum, o, v, clamp({o.x + vx / kDecay, o.y + vy / kDecay}), time, duration};
+        motion_ = Motion{
+            Motion::Kind::Momentum, o, v, clamp({o.x + vx / kDecay, o.y + vy / kDecay}), time, duration};
     }
     ++motionGeneration_;
     const std::uint64_t generation = motionGeneration_;
     UiContext::current().runLoop().dispatchAfter(
-        std::min(kMotionTick, motion_->duration), [this, generation] {
+        std::min(kMotionTick, motion_->duration),
+        [this, generation] {
             if (generation == motionGeneration_) tick();
         },
         lifetime_);
@@ -165,7 +175,8 @@ void ScrollView::tick() {
     next = std::min(next, end);
     const std::uint64_t generation = motionGeneration_;
     UiContext::current().runLoop().dispatchAfter(
-        std::max(0.0, next - now), [this, generation] {
+        std::max(0.0, next - now),
+        [this, generation] {
             if (generation == motionGeneration_) tick();
         },
         lifetime_);

@@ -30,7 +30,7 @@
 namespace platform {
 
 class ScrollView : public View {
-public:
+  public:
     using ScrollObserver = std::function<void(ScrollView&)>;
     ViewKind kind() const override { return ViewKind::ScrollView; }
 
@@ -86,7 +86,7 @@ public:
     static Point decelerated(Point offset, Point velocity, double seconds);
     static double decelerationDuration(Point velocity);
 
-private:
+  private:
     struct Motion {
         enum class Kind { Momentum, Settle } kind;
         Point from, velocity, to;

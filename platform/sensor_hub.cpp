@@ -23,17 +23,21 @@ void SensorHub::deliverAcceleration(const Acceleration& a) {
 }
 
 int SensorHub::runningHeadingSources() const {
-    return static_cast<int>(std::count_if(locations_.begin(), locations_.end(),
-                                          [](auto* m) { return m->isUpdatingHeading(); }));
+    return static_cast<int>(
+        std::count_if(locations_.begin(), locations_.end(), [](auto* m) { return m->isUpdatingHeading(); }));
 }
 
 int SensorHub::runningAccelerometerSources() const {
-    return static_cast<int>(std::count_if(motions_.begin(), motions_.end(),
-                                          [](auto* m) { return m->isAccelerometerActive(); }));
+    return static_cast<int>(
+        std::count_if(motions_.begin(), motions_.end(), [](auto* m) { return m->isAccelerometerActive(); }));
 }
 
-LocationManager::LocationManager(SensorHub& hub) : hub_(hub) { hub_.locations_.push_back(this); }
-LocationManager::~LocationManager() { std::erase(hub_.locations_, this); }
+LocationManager::LocationManager(SensorHub& hub) : hub_(hub) {
+    hub_.locations_.push_back(this);
+}
+LocationManager::~LocationManager() {
+    std::erase(hub_.locations_, this);
+}
 
 void LocationManager::setDelegate(LifetimeRef owner, Delegate delegate) {
     owner_ = std::move(owner);
@@ -52,8 +56,12 @@ void LocationManager::receive(const Heading& heading) {
     delegate_(heading);
 }
 
-MotionManager::MotionManager(SensorHub& hub) : hub_(hub) { hub_.motions_.push_back(this); }
-MotionManager::~MotionManager() { std::erase(hub_.motions_, this); }
+MotionManager::MotionManager(SensorHub& hub) : hub_(hub) {
+    hub_.motions_.push_back(this);
+}
+MotionManager::~MotionManager() {
+    std::erase(hub_.motions_, this);
+}
 
 void MotionManager::startAccelerometerUpdates(LifetimeRef owner, Handler handler) {
     owner_ = std::move(owner);

@@ -24,7 +24,7 @@ struct Acceleration {
 };
 
 class SensorHub {
-public:
+  public:
     /// Backend: a compass sample.
     void deliverHeading(const Heading& heading);
     /// Backend: an accelerometer sample.
@@ -34,7 +34,7 @@ public:
     int runningHeadingSources() const;
     int runningAccelerometerSources() const;
 
-private:
+  private:
     friend class LocationManager;
     friend class MotionManager;
     std::vector<LocationManager*> locations_;

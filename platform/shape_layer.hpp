@@ -10,7 +10,7 @@ namespace platform {
 enum class LineCap { Butt, Round, Square };
 
 class ShapeLayer : public Layer {
-public:
+  public:
     ShapeLayer() : Layer(LayerKind::Shape) {}
 
     const std::vector<Point>& path() const { return path_; }
@@ -24,7 +24,7 @@ public:
     const Color& fillColor() const { return fill_; }
     void setFillColor(const Color& c);
 
-private:
+  private:
     std::vector<Point> path_;
     double lineWidth_ = 1;
     LineCap lineCap_ = LineCap::Butt;

@@ -47,7 +47,8 @@ bool Slider::beginTracking(Point p) {
 void Slider::continueTracking(Point p) {
     const double travel = bounds().size.width - touch::kSliderThumbSize;
     if (travel <= 0) return;
-    const double v = std::clamp(trackBeginValue_ + (p.x - trackStart().x) / travel * (max_ - min_), min_, max_);
+    const double v =
+        std::clamp(trackBeginValue_ + (p.x - trackStart().x) / travel * (max_ - min_), min_, max_);
     if (v == lastTracked_) return;
     lastTracked_ = v;
     setValue(v);

@@ -19,7 +19,7 @@
 namespace platform {
 
 class Slider : public Control {
-public:
+  public:
     ViewKind kind() const override { return ViewKind::Slider; }
     double value() const { return value_; }
     /// Clamped to [minimum, maximum]; a non-number is ignored.
@@ -34,13 +34,13 @@ public:
     /// The thumb's rectangle in the slider's coordinates, for the current value.
     Rect thumbRect() const;
 
-protected:
+  protected:
     bool beginTracking(Point p) override;
     void continueTracking(Point p) override;
     void endTracking(Point p, bool inside) override;
     void cancelTracking() override;
 
-private:
+  private:
     double value_ = 0;
     double min_ = 0;
     double max_ = 1;

@@ -96,7 +96,7 @@ std::optional<float> parseFloatText(std::string_view text) {
     char* end = nullptr;
     const float value = std::strtof(copy.c_str(), &end);
     if (end != copy.c_str() + copy.size()) return std::nullopt;
-    if (!std::isfinite(value)) return std::nullopt;   // beyond the float's range
+    if (!std::isfinite(value)) return std::nullopt;     // beyond the float's range
     if (value == 0.0f && nonzero) return std::nullopt;  // below it
     return value;
 }

@@ -8,8 +8,9 @@ namespace platform {
 enum class SwipeDirection { Right = 1, Left = 2, Up = 4, Down = 8 };
 
 class SwipeGestureRecognizer : public GestureRecognizer {
-public:
-    explicit SwipeGestureRecognizer(SwipeDirection direction = SwipeDirection::Right) : direction_(direction) {}
+  public:
+    explicit SwipeGestureRecognizer(SwipeDirection direction = SwipeDirection::Right)
+        : direction_(direction) {}
     SwipeDirection direction() const { return direction_; }
     void setDirection(SwipeDirection d) { direction_ = d; }
 
@@ -17,7 +18,7 @@ public:
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
 
-private:
+  private:
     SwipeDirection direction_;
 };
 

@@ -27,7 +27,8 @@ void Switch::continueTracking(Point p) {
     if (gesture_ != Gesture::Tap) return;
     const double dx = p.x - trackStart().x, dy = p.y - trackStart().y;
     if (std::hypot(dx, dy) <= touch::kTapSlop) return;
-    gesture_ = std::abs(dx) > touch::kTapSlop && std::abs(dx) > std::abs(dy) ? Gesture::Sideways : Gesture::Other;
+    gesture_ =
+        std::abs(dx) > touch::kTapSlop && std::abs(dx) > std::abs(dy) ? Gesture::Sideways : Gesture::Other;
 }
 
 void Switch::endTracking(Point p, bool inside) {

@@ -12,7 +12,7 @@
 namespace platform {
 
 class Switch : public Control {
-public:
+  public:
     ViewKind kind() const override { return ViewKind::Switch; }
     bool isOn() const { return on_; }
     void setOn(bool on);
@@ -20,12 +20,12 @@ public:
     /// ValueChanged. Returns whether the action ran.
     bool userSet(bool on);
 
-protected:
+  protected:
     bool beginTracking(Point local) override;
     void continueTracking(Point p) override;
     void endTracking(Point p, bool inside) override;
 
-private:
+  private:
     enum class Gesture { Tap, Sideways, Other };
     bool on_ = false;
     Gesture gesture_ = Gesture::Tap;

@@ -11,7 +11,7 @@
 namespace platform {
 
 class SystemLog {
-public:
+  public:
     using Sink = std::function<void(std::string_view)>;
 
     void setSink(Sink sink) { sink_ = std::move(sink); }
@@ -21,7 +21,7 @@ public:
     /// printf-style convenience for lines such as "COUNTDOWN TO LOCK: %f".
     void writef(const char* format, double value) const;
 
-private:
+  private:
     Sink sink_;
 };
 

@@ -6,7 +6,7 @@
 namespace platform {
 
 class SystemSound {
-public:
+  public:
     using Sink = std::function<void(int)>;
     void play(int soundId) const {
         if (sink_) sink_(soundId);
@@ -17,7 +17,7 @@ public:
     bool canVibrate() const { return vibrates_; }
     void setCanVibrate(bool vibrates) { vibrates_ = vibrates; }
 
-private:
+  private:
     Sink sink_;
     bool vibrates_ = true;
 };

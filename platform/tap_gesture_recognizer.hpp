@@ -5,7 +5,7 @@
 namespace platform {
 
 class TapGestureRecognizer : public GestureRecognizer {
-public:
+  public:
     void touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;

@@ -15,11 +15,12 @@ struct Font {
 };
 
 class TextMetrics {
-public:
+  public:
     virtual ~TextMetrics() = default;
     /// The size of `text` set in `font`, wrapped within `maxWidth` (no limit when <= 0) and cut to
     /// `numberOfLines` lines (no limit when 0).
-    virtual Size measure(std::string_view text, const Font& font, double maxWidth, int numberOfLines) const = 0;
+    virtual Size measure(std::string_view text, const Font& font, double maxWidth,
+                         int numberOfLines) const = 0;
 };
 
 }  // namespace platform

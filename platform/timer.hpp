@@ -15,7 +15,7 @@ namespace platform {
 enum class TimerRepeat { Once, Repeating };
 
 class Timer {
-public:
+  public:
     Timer(double start, double interval, TimerRepeat repeat, std::function<void()> fire)
         : start_(start), interval_(interval), repeat_(repeat), fire_(std::move(fire)) {}
 
@@ -26,7 +26,7 @@ public:
     /// The instant of the next firing.
     double nextFireTime() const { return start_ + interval_ * static_cast<double>(fired_ + 1); }
 
-private:
+  private:
     friend class RunLoop;
     double start_;
     double interval_;

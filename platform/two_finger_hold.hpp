@@ -18,7 +18,7 @@
 namespace platform {
 
 class TwoFingerHold {
-public:
+  public:
     /// How long both fingers must stay down, in seconds.
     static constexpr double kSeconds = 1.5;
     /// How far either finger may drift from where it landed, in points.
@@ -29,7 +29,7 @@ public:
     /// Whether a hold is under way (begun, unbroken, not yet complete).
     bool isHolding() const { return phase_ == Phase::Holding; }
 
-private:
+  private:
     enum class Phase { Idle, Holding, Spent };
     Phase phase_ = Phase::Idle;
     std::vector<Point> start_;

@@ -6,12 +6,12 @@ namespace platform {
 namespace {
 
 class StoppedClock final : public Clock {
-public:
+  public:
     double now() const override { return 0; }
 };
 
 class PlainMetrics final : public TextMetrics {
-public:
+  public:
     Size measure(std::string_view text, const Font& font, double, int) const override {
         return {static_cast<double>(text.size()) * font.size * 0.5, font.size * 1.375};
     }
@@ -32,10 +32,16 @@ UiContext& standalone() {
 
 }  // namespace
 
-UiContext& UiContext::current() { return installed() ? *installed() : standalone(); }
+UiContext& UiContext::current() {
+    return installed() ? *installed() : standalone();
+}
 
-void UiContext::install(UiContext* context) { installed() = context; }
+void UiContext::install(UiContext* context) {
+    installed() = context;
+}
 
-void UiContext::removeWindow(Window* w) { std::erase(windows_, w); }
+void UiContext::removeWindow(Window* w) {
+    std::erase(windows_, w);
+}
 
 }  // namespace platform

@@ -22,7 +22,7 @@ class Window;
 class ViewControllerBase;
 
 class UiContext {
-public:
+  public:
     UiContext(RunLoop& runLoop, const TextMetrics& metrics) : runLoop_(runLoop), metrics_(metrics) {}
     UiContext(const UiContext&) = delete;
     UiContext& operator=(const UiContext&) = delete;
@@ -59,7 +59,7 @@ public:
     void addWindow(Window* w) { windows_.push_back(w); }
     void removeWindow(Window* w);
 
-private:
+  private:
     RunLoop& runLoop_;
     const TextMetrics& metrics_;
     Presenter nothing_;

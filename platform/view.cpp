@@ -8,8 +8,12 @@
 
 namespace platform {
 
-Point Touch::locationIn(const View& view) const { return view.convertFromWindow(windowLocation); }
-Point Touch::previousLocationIn(const View& view) const { return view.convertFromWindow(previousWindowLocation); }
+Point Touch::locationIn(const View& view) const {
+    return view.convertFromWindow(windowLocation);
+}
+Point Touch::previousLocationIn(const View& view) const {
+    return view.convertFromWindow(previousWindowLocation);
+}
 
 View::~View() {
     UiContext::current().viewDestroyed(*this);
@@ -18,10 +22,13 @@ View::~View() {
     for (auto& r : recognizers_) r->view_ = nullptr;
 }
 
-void View::changed() const { UiContext::current().viewChanged(*this); }
+void View::changed() const {
+    UiContext::current().viewChanged(*this);
+}
 
 Rect View::frame() const {
-    const Rect local{-bounds_.size.width / 2, -bounds_.size.height / 2, bounds_.size.width, bounds_.size.height};
+    const Rect local{-bounds_.size.width / 2, -bounds_.size.height / 2, bounds_.size.width,
+                     bounds_.size.height};
     const AffineTransform t = concat(transform_, AffineTransform::makeTranslation(center_.x, center_.y));
     if (transform_.isIdentity()) {
         return {center_.x - bounds_.size.width / 2, center_.y - bounds_.size.height / 2, bounds_.size.width,
@@ -118,7 +125,9 @@ void View::insertSublayer(std::shared_ptr<Layer> layer, std::size_t index) {
     changed();
 }
 
-void View::addSublayer(std::shared_ptr<Layer> layer) { insertSublayer(std::move(layer), sublayers_.size()); }
+void View::addSublayer(std::shared_ptr<Layer> layer) {
+    insertSublayer(std::move(layer), sublayers_.size());
+}
 
 void View::setAccessibilityIdentifier(std::string id) {
     identifier_ = std::move(id);
@@ -198,11 +207,13 @@ Window* View::window() const {
 Point View::convertFromSuperview(Point p) const {
     const AffineTransform inv = invert(transform_);
     const Point rel = inv.apply({p.x - center_.x, p.y - center_.y});
-    return {rel.x + bounds_.origin.x + bounds_.size.width / 2, rel.y + bounds_.origin.y + bounds_.size.height / 2};
+    return {rel.x + bounds_.origin.x + bounds_.size.width / 2,
+            rel.y + bounds_.origin.y + bounds_.size.height / 2};
 }
 
 Point View::convertToSuperview(Point p) const {
-    const Point rel{p.x - bounds_.origin.x - bounds_.size.width / 2, p.y - bounds_.origin.y - bounds_.size.height / 2};
+    const Point rel{p.x - bounds_.origin.x - bounds_.size.width / 2,
+                    p.y - bounds_.origin.y - bounds_.size.height / 2};
     const Point moved = transform_.apply(rel);
     return {moved.x + center_.x, moved.y + center_.y};
 }
@@ -227,7 +238,9 @@ Point View::convert(Point p, const View* from) const {
     return convertFromWindow(inWindow);
 }
 
-bool View::pointInside(Point local) const { return bounds_.contains(local); }
+bool View::pointInside(Point local) const {
+    return bounds_.contains(local);
+}
 
 View* View::hitTest(Point local) {
     if (hidden_ || alpha_ < 0.01 || !interaction_) return nullptr;
@@ -265,25 +278,29 @@ bool View::becomeFirstResponder() {
     return true;
 }
 
-bool View::isFirstResponder() const { return UiContext::current().firstResponder() == this; }
+bool View::isFirstResponder() const {
+    return UiContext::current().firstResponder() == this;
+}
 
 void View::addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer) {
     if (!recognizer) return;
-    if (recognizer->view_ != nullptr && recognizer->view_ != this) recognizer->view_->removeGestureRecognizer(*recognizer);
+    if (recognizer->view_ != nullptr && recognizer->view_ != this)
+        recognizer->view_->removeGestureRecognizer(*recognizer);
     if (std::find(recognizers_.begin(), recognizers_.end(), recognizer) != recognizers_.end()) return;
     recognizer->view_ = this;
     recognizers_.push_back(recognizer);
 }
 
 void View::removeGestureRecognizer(const GestureRecognizer& recognizer) {
-    auto it = std::find_if(recognizers_.begin(), recognizers_.end(), [&](auto& r) { return r.get() == &recognizer; });
+    auto it = std::find_if(recognizers_.begin(), recognizers_.end(),
+                           [&](auto& r) { return r.get() == &recognizer; });
     if (it == recognizers_.end()) return;
     (*it)->view_ = nullptr;
     recognizers_.erase(it);
 }
 
-void View::runBlock(const AnimationFrame& frame, const std::function<void()>& animations, Completion completion,
-                    LifetimeRef owner) {
+void View::runBlock(const AnimationFrame& frame, const std::function<void()>& animations,
+                    Completion completion, LifetimeRef owner) {
     AnimationContext::push(frame);
     if (animations) animations();
     AnimationContext::pop();
@@ -294,30 +311,45 @@ void View::runBlock(const AnimationFrame& frame, const std::function<void()>& an
     }
 }
 
-void View::animate(double duration, double delay, AnimationOptions options, const std::function<void()>& animations,
-                   Completion completion, LifetimeRef owner) {
+void View::animate(double duration, double delay, AnimationOptions options,
+                   const std::function<void()>& animations, Completion completion, LifetimeRef owner) {
     if (!(delay > 0)) delay = 0;
     if (!(duration > 0)) duration = 0;
-    const AnimationFrame frame{AnimationContext::nextId(), UiContext::current().now() + delay, duration,
-                               curveForOptions(options), {}, options, AnimationKind::Plain};
+    const AnimationFrame frame{AnimationContext::nextId(),
+                               UiContext::current().now() + delay,
+                               duration,
+                               curveForOptions(options),
+                               {},
+                               options,
+                               AnimationKind::Plain};
     runBlock(frame, animations, std::move(completion), std::move(owner));
 }
 
 void View::animateSpring(double duration, double delay, double dampingRatio, double initialVelocity,
-                         AnimationOptions options, const std::function<void()>& animations, Completion completion,
-                         LifetimeRef owner) {
+                         AnimationOptions options, const std::function<void()>& animations,
+                         Completion completion, LifetimeRef owner) {
     if (!(delay > 0)) delay = 0;
     if (!(duration > 0)) duration = 0;
-    const AnimationFrame frame{AnimationContext::nextId(), UiContext::current().now() + delay, duration, Curve::Spring,
-                               SpringCurve{duration, dampingRatio, initialVelocity}, options, AnimationKind::Spring};
+    const AnimationFrame frame{AnimationContext::nextId(),
+                               UiContext::current().now() + delay,
+                               duration,
+                               Curve::Spring,
+                               SpringCurve{duration, dampingRatio, initialVelocity},
+                               options,
+                               AnimationKind::Spring};
     runBlock(frame, animations, std::move(completion), std::move(owner));
 }
 
-void View::transition(View& view, double duration, AnimationOptions options, const std::function<void()>& animations,
-                      Completion completion, LifetimeRef owner) {
+void View::transition(View& view, double duration, AnimationOptions options,
+                      const std::function<void()>& animations, Completion completion, LifetimeRef owner) {
     if (!(duration > 0)) duration = 0;
-    const AnimationFrame frame{AnimationContext::nextId(), UiContext::current().now(), duration,
-                               curveForOptions(options), {}, options, AnimationKind::Transition};
+    const AnimationFrame frame{AnimationContext::nextId(),
+                               UiContext::current().now(),
+                               duration,
+                               curveForOptions(options),
+                               {},
+                               options,
+                               AnimationKind::Transition};
     UiContext::current().recordTransition(
         TransitionRecord{frame.id, &view, view.accessibilityIdentifier(), frame.begin, duration, options});
     runBlock(frame, animations, std::move(completion), std::move(owner));

@@ -27,9 +27,9 @@
 #include "platform/animation.hpp"
 #include "platform/color.hpp"
 #include "platform/geometry.hpp"
-#include "platform/lifetime.hpp"
 #include "platform/gradient_layer.hpp"
 #include "platform/layer.hpp"
+#include "platform/lifetime.hpp"
 
 namespace platform {
 
@@ -38,17 +38,37 @@ class Window;
 class View;
 
 enum class ViewKind {
-    Plain, ImageView, Label, Button, Switch, Slider, ScrollView, PageControl, VisualEffectView, Window
+    Plain,
+    ImageView,
+    Label,
+    Button,
+    Switch,
+    Slider,
+    ScrollView,
+    PageControl,
+    VisualEffectView,
+    Window
 };
 
 enum class ContentMode {
-    ScaleToFill = 0, ScaleAspectFit = 1, ScaleAspectFill = 2, Redraw = 3, Center = 4,
-    Top = 5, Bottom = 6, Left = 7, Right = 8,
+    ScaleToFill = 0,
+    ScaleAspectFit = 1,
+    ScaleAspectFill = 2,
+    Redraw = 3,
+    Center = 4,
+    Top = 5,
+    Bottom = 6,
+    Left = 7,
+    Right = 8,
 };
 
 /// Corner bits for maskedCorners.
 enum CornerMask : unsigned {
-    kMinXMinYCorner = 1, kMaxXMinYCorner = 2, kMinXMaxYCorner = 4, kMaxXMaxYCorner = 8, kAllCorners = 15,
+    kMinXMinYCorner = 1,
+    kMaxXMinYCorner = 2,
+    kMinXMaxYCorner = 4,
+    kMaxXMaxYCorner = 8,
+    kAllCorners = 15,
 };
 
 /// One finger, at window coordinates.
@@ -68,7 +88,7 @@ using Completion = std::function<void(Finished)>;
 enum class Placement { Above, Below };
 
 class View : public std::enable_shared_from_this<View> {
-public:
+  public:
     View() = default;
     explicit View(const Rect& frame) { setFrame(frame); }
     virtual ~View();
@@ -186,11 +206,11 @@ public:
                            const std::function<void()>& animations, Completion completion = {},
                            LifetimeRef owner = {});
 
-protected:
+  protected:
     /// Tells the backend that something it draws changed.
     void changed() const;
 
-private:
+  private:
     static void runBlock(const AnimationFrame& frame, const std::function<void()>& animations,
                          Completion completion, LifetimeRef owner);
     View* superview_ = nullptr;

@@ -15,7 +15,7 @@ enum class ModalPresentationStyle { FullScreen = 0, OverCurrentContext = 6 };
 enum class Animated { No, Yes };
 
 class ViewControllerBase : public std::enable_shared_from_this<ViewControllerBase> {
-public:
+  public:
     virtual ~ViewControllerBase() = default;
 
     const std::shared_ptr<View>& view() {
@@ -40,11 +40,11 @@ public:
     ModalPresentationStyle modalPresentationStyle() const { return style_; }
     void setModalPresentationStyle(ModalPresentationStyle s) { style_ = s; }
 
-protected:
+  protected:
     /// Makes the controller's view; the default is a plain view.
     virtual std::shared_ptr<View> loadView() { return std::make_shared<View>(); }
 
-private:
+  private:
     std::shared_ptr<View> view_;
     std::shared_ptr<ViewControllerBase> presented_;
     ViewControllerBase* presenter_ = nullptr;

@@ -7,12 +7,12 @@ namespace platform {
 enum class BlurEffect { None = -1, Dark = 2 };
 
 class VisualEffectView : public View {
-public:
+  public:
     ViewKind kind() const override { return ViewKind::VisualEffectView; }
     BlurEffect effect() const { return effect_; }
     void setEffect(BlurEffect effect);
 
-private:
+  private:
     BlurEffect effect_ = BlurEffect::None;
 };
 

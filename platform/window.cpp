@@ -12,9 +12,13 @@
 
 namespace platform {
 
-Window::Window(const Rect& frame) : View(frame) { UiContext::current().addWindow(this); }
+Window::Window(const Rect& frame) : View(frame) {
+    UiContext::current().addWindow(this);
+}
 
-Window::~Window() { UiContext::current().removeWindow(this); }
+Window::~Window() {
+    UiContext::current().removeWindow(this);
+}
 
 void Window::setRootViewController(std::shared_ptr<ViewControllerBase> vc) {
     root_ = std::move(vc);
@@ -25,7 +29,8 @@ void Window::setRootViewController(std::shared_ptr<ViewControllerBase> vc) {
 }
 
 void Window::resize(Size size) {
-    if (!(std::isfinite(size.width) && std::isfinite(size.height) && size.width > 0 && size.height > 0)) return;
+    if (!(std::isfinite(size.width) && std::isfinite(size.height) && size.width > 0 && size.height > 0))
+        return;
     if (size.width == bounds().size.width && size.height == bounds().size.height) return;
     if (down_) touchCancel();
     setFrame({{0, 0}, size});
@@ -74,7 +79,8 @@ void Window::touchDown(Point p) {
         viewTouch_ = ViewTouch::Held;
         const std::uint64_t number = touchNumber_;
         UiContext::current().runLoop().dispatchAfter(
-            touch::kContentTouchDelay, [this, number] {
+            touch::kContentTouchDelay,
+            [this, number] {
                 if (!down_ || number != touchNumber_ || viewTouch_ != ViewTouch::Held) return;
                 deliverHeld();
                 // The finger may have moved a little meanwhile.

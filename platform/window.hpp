@@ -52,7 +52,7 @@ class ViewControllerBase;
 class ScrollView;
 
 class Window : public View {
-public:
+  public:
     explicit Window(const Rect& frame);
     ~Window() override;
     ViewKind kind() const override { return ViewKind::Window; }
@@ -72,7 +72,7 @@ public:
     /// The scroll view dragging with the current touch, if any.
     ScrollView* draggingScrollView() const;
 
-private:
+  private:
     /// Where the current touch stands with the views.
     enum class ViewTouch { Held, Delivered, Cancelled };
     enum class Scrolling { None, Watching, Dragging };

@@ -354,15 +354,16 @@ void TDNotificationView::hideNotificationAuxView() {
 platform::Completion TDNotificationView::foldedAway(const std::shared_ptr<View>& panel) {
     // The panel takes touches again and the folded area leaves the tree; the area is forgotten
     // only if it is still the one shown (a new panel may have replaced it meanwhile).
-    return [this, weakPanel = std::weak_ptr<View>(panel), weakArea = std::weak_ptr<View>(auxView_)](Finished) {
-        if (auto p = weakPanel.lock()) p->setUserInteractionEnabled(true);
-        auto area = weakArea.lock();
-        if (area) area->removeFromSuperview();
-        if (area && auxView_ == area) {
-            auxView_.reset();
-            areaFolding_ = false;
-        }
-    };
+    return
+        [this, weakPanel = std::weak_ptr<View>(panel), weakArea = std::weak_ptr<View>(auxView_)](Finished) {
+            if (auto p = weakPanel.lock()) p->setUserInteractionEnabled(true);
+            auto area = weakArea.lock();
+            if (area) area->removeFromSuperview();
+            if (area && auxView_ == area) {
+                auxView_.reset();
+                areaFolding_ = false;
+            }
+        };
 }
 
 void TDNotificationView::closeNotificationView() {

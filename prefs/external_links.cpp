@@ -12,9 +12,9 @@ const BuildSettings& BuildSettings::standard() {
 namespace {
 
 std::vector<std::string> configuredAddresses(const BuildSettings& settings) {
-    std::vector<std::string> all{settings.storePageLink,           settings.makerSite,
-                                 settings.quorvaneCollectionPage(), settings.lumoraxCollectionPage(),
-                                 settings.facebookPage,            settings.twitterPage};
+    std::vector<std::string> all{
+        settings.storePageLink,           settings.makerSite,    settings.quorvaneCollectionPage(),
+        settings.lumoraxCollectionPage(), settings.facebookPage, settings.twitterPage};
     all.insert(all.end(), settings.quorvaneStoreLinks.begin(), settings.quorvaneStoreLinks.end());
     all.insert(all.end(), settings.lumoraxStoreLinks.begin(), settings.lumoraxStoreLinks.end());
     return all;

@@ -64,7 +64,8 @@ void SettingsStore::countLaunch() {
     const std::int64_t* count = stored ? std::get_if<std::int64_t>(&*stored) : nullptr;
     // A count that is missing or unreadable is repaired as a first launch; the seeding below
     // then fills only the keys that hold nothing readable, so the user's values survive it.
-    const std::int64_t n = count == nullptr ? 1 : (*count >= kMax ? kMax : (*count < kMin ? kMin : *count) + 1);
+    const std::int64_t n =
+        count == nullptr ? 1 : (*count >= kMax ? kMax : (*count < kMin ? kMin : *count) + 1);
 
     setInteger(n, keys::kLaunchCount);
     synchronize();

@@ -32,9 +32,9 @@ std::shared_ptr<platform::View> TutorialViewController::loadView() {
     wire(layout_.swTapticNotification, &TutorialViewController::enableTapticNotification);
     wire(layout_.swZeroTouch, &TutorialViewController::enableZeroTouch);
     wire(layout_.swProtection, &TutorialViewController::enableProtection);
-    layout_.btnPreShowCheck->addTarget(lifetime_, platform::ControlEvent::TouchUpInside, [this](platform::Control&) {
-        env_.notifications.post(notifications::kPreShowCheck, this);
-    });
+    layout_.btnPreShowCheck->addTarget(
+        lifetime_, platform::ControlEvent::TouchUpInside,
+        [this](platform::Control&) { env_.notifications.post(notifications::kPreShowCheck, this); });
     return layout_.root;
 }
 
@@ -160,7 +160,8 @@ void TutorialViewController::showProtectionAvailability() {
     std::optional<platform::AuthError> error;
     const std::shared_ptr<platform::AuthContext> context = env_.authenticator.makeContext();
     const bool available =
-        context && context->canEvaluatePolicy(platform::AuthPolicy::DeviceOwnerAuthentication, &error) && !error;
+        context && context->canEvaluatePolicy(platform::AuthPolicy::DeviceOwnerAuthentication, &error) &&
+        !error;
     layout_.swProtection->setEnabled(available);
     layout_.lblTextProtection->setEnabled(available);
     layout_.lblHintProtection->setText(available ? kProtectionHint : kNoDeviceLockReason);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Static analysis of our code with clang-tidy (.clang-tidy at the root) and cppcheck
-# (.cppcheck-suppressions), over the native build's compile_commands.json.
+# Static analysis of our code: every tracked C++ file formatted as .clang-format says, then
+# clang-tidy (.clang-tidy at the root) and cppcheck (.cppcheck-suppressions), over the native
+# build's compile_commands.json.
 #
 # Usage: scripts/analyze.sh [BUILD_DIR]      (default: build; ANALYZE_JOBS=N sets the parallelism)
 #
@@ -19,10 +20,25 @@ jobs=${ANALYZE_JOBS:-$(nproc 2>/dev/null || echo 2)}
 folders='platform|prefs|trick|shell|screens|popup|layout|tools'
 
 tidy=$(command -v clang-tidy-14 || command -v clang-tidy || true)
-if [ -z "$tidy" ] || ! command -v cppcheck >/dev/null 2>&1; then
-  echo "analyze: needs clang-tidy (Debian: clang-tidy-14) and cppcheck" >&2
+format=$(command -v clang-format-14 || command -v clang-format || true)
+if [ -z "$tidy" ] || [ -z "$format" ] || ! command -v cppcheck >/dev/null 2>&1; then
+  echo "analyze: needs clang-format, clang-tidy (Debian: clang-format-14, clang-tidy-14) and cppcheck" >&2
   exit 2
 fi
+
+# The format first: a file that differs from what clang-format makes of it is a finding (run
+# `git ls-files '*.cpp' '*.hpp' | xargs clang-format -i` to mend them all).
+mapfile -t sources < <(git ls-files '*.cpp' '*.hpp' 2>/dev/null || find . -name '*.[ch]pp' -not -path './build*')
+unformatted=()
+for f in "${sources[@]}"; do
+  "$format" "$f" | cmp -s - "$f" || unformatted+=("$f")
+done
+format_status=0
+if [ ${#unformatted[@]} -gt 0 ]; then
+  printf 'analyze: not formatted as .clang-format says: %s\n' "${unformatted[@]}"
+  format_status=1
+fi
+echo "analyze: clang-format: ${#unformatted[@]} of ${#sources[@]} files differ"
 
 if [ ! -f "$build/compile_commands.json" ]; then
   echo "analyze: configuring $build for its compile commands"
@@ -41,7 +57,7 @@ fi
 
 log=$(mktemp -d)
 trap 'rm -rf "$log"' EXIT
-status=0
+status=$format_status
 
 echo "analyze: clang-tidy on ${#files[@]} files ($jobs at a time)"
 if ! printf '%s\n' "${files[@]}" |

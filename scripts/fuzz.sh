@@ -7,7 +7,7 @@ seconds=${1:-60}
 out=build/fuzz
 mkdir -p "$out/corpus"
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -I. \
-  tools/fuzz/settings_file_fuzzer.cpp platform/sim/settings_file_format.cpp platform/stored_value_text.cpp \
+  tools/fuzz/settings_file_fuzzer.cpp platform/sim/settings_file_format.cpp platform/stored_value_text.cpp platform/c_escape.cpp \
   -o "$out/settings_file_fuzzer"
 # Seeds: a good file, and typical damage.
 printf 'velkor-settings 1\nCardLockingDelay\tfloat\t9\nenableZeroTouch\tbool\ttrue\nlaunchCount\tint\t3\n' > "$out/corpus/good"

@@ -7,7 +7,7 @@ what=${1:-all}
 # python3: scripts/bench.sh reads the benchmarks' JSON with its json module.
 native=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev python3)
 web=(emscripten node-acorn chromium librsvg2-bin)
-fuzz=(clang libclang-rt-14-dev clang-tidy cppcheck)
+fuzz=(clang libclang-rt-14-dev clang-tidy clang-format cppcheck)
 pkgs=()
 case "$what" in
   native) pkgs=("${native[@]}") ;;

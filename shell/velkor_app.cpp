@@ -40,14 +40,16 @@ void VelkorApp::launch() {
     o.viewTutorial->addSubview(tutorial_->view());
     // The pre-show check and the trainer slide in over the Settings page, inside the same view.
     trainerRun_ = std::make_unique<TrainerRun>(env_, settings_, mainScreen_->viewDraw());
-    preShow_ = std::make_shared<PreShowViewController>(env_, settings_, o.viewTutorial->bounds().size, *trainerRun_,
-                                                       trainerSeed_);
+    preShow_ = std::make_shared<PreShowViewController>(env_, settings_, o.viewTutorial->bounds().size,
+                                                       *trainerRun_, trainerSeed_);
     o.viewTutorial->addSubview(preShow_->view());
     // The way out (two fingers held on the dark screen) ends a trainer's entry the same way it
     // ends a show: the trainer hears of it and the main screen stays as it is.
     mainScreen_->viewDraw().setLeaveHandler(lifetime_, [this] {
-        if (trainerRun_->inEntry()) trainerRun_->leave();
-        else mainScreen_->leavePerformance();
+        if (trainerRun_->inEntry())
+            trainerRun_->leave();
+        else
+            mainScreen_->leavePerformance();
     });
     about_ = std::make_shared<AboutViewController>(env_, settings_, links_, o.viewAbout->bounds().size);
     o.viewAbout->addSubview(about_->view());

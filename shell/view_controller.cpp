@@ -381,9 +381,9 @@ void ViewController::poseMenuOpen() {
     const MainScreenOutlets& o = outlets_;
     const double h = view()->frame().height();
     const double hm = o.btnMenu->frame().height();
-    o.btnMenu->setTransform(platform::concat(
-        AffineTransform::makeScale(0.8, 0.8),
-        AffineTransform::makeTranslation(0, h - hm * 0.5 - 25 - o.btnMenu->center().y)));
+    o.btnMenu->setTransform(
+        platform::concat(AffineTransform::makeScale(0.8, 0.8),
+                         AffineTransform::makeTranslation(0, h - hm * 0.5 - 25 - o.btnMenu->center().y)));
     // Read again: the menu button's frame is smaller under its new transform.
     const double hmScaled = o.btnMenu->frame().height();
     const double menuY = o.btnMenu->center().y;

@@ -51,8 +51,9 @@ Judgement judgeMotionPermission(Permission permission) {
         case Permission::NotAsked:
             return amber("not asked yet", "Tap ALLOW MOTION and allow motion and orientation.");
         case Permission::Denied:
-            return red("refused",
-                       "Allow Motion & Orientation Access for this site in the browser's settings, then reload.");
+            return red(
+                "refused",
+                "Allow Motion & Orientation Access for this site in the browser's settings, then reload.");
         case Permission::Unavailable:
             return red("no motion sensors", "Use a phone: this device has no motion sensors.");
     }
@@ -67,15 +68,19 @@ Judgement judgeAccelerometer(double rate) {
 }
 
 Judgement judgeFlatCalibration(std::optional<double> z) {
-    if (!z || !std::isfinite(*z)) return amber("waiting for a still phone", "Lay the phone flat, screen up, and keep it still.");
+    if (!z || !std::isfinite(*z))
+        return amber("waiting for a still phone", "Lay the phone flat, screen up, and keep it still.");
     const std::string detail = "z " + fixed(*z, 2) + " g";
     if (*z <= -kFlatZ) return green(detail + ", sign as expected");
-    if (*z >= kFlatZ) return red(detail + ", axes mirrored", "The tilt would read mirrored: report this phone and browser.");
+    if (*z >= kFlatZ)
+        return red(detail + ", axes mirrored",
+                   "The tilt would read mirrored: report this phone and browser.");
     return amber(detail + ", not flat", "Lay the phone flat, screen up, and keep it still.");
 }
 
 Judgement judgeCompass(bool live, std::optional<double> jitter, std::optional<double> accuracy) {
-    if (!live) return red("no headings", "No compass readings: allow motion access, or use a phone with a compass.");
+    if (!live)
+        return red("no headings", "No compass readings: allow motion access, or use a phone with a compass.");
     Judgement j = green("live");
     if (accuracy) {
         const double a = *accuracy;
@@ -85,19 +90,23 @@ Judgement judgeCompass(bool live, std::optional<double> jitter, std::optional<do
             j = {Verdict::Red, j.detail, "Calibrate the compass: move the phone in a figure eight."};
         } else {
             j.detail += "±" + fixed(a, 0) + "°";
-            if (a > kAccuracyRed) j = {Verdict::Red, j.detail, "Calibrate the compass: move the phone in a figure eight."};
-            else if (a > kAccuracyAmber) j = {Verdict::Amber, j.detail, "Calibrate the compass: move the phone in a figure eight."};
+            if (a > kAccuracyRed)
+                j = {Verdict::Red, j.detail, "Calibrate the compass: move the phone in a figure eight."};
+            else if (a > kAccuracyAmber)
+                j = {Verdict::Amber, j.detail, "Calibrate the compass: move the phone in a figure eight."};
         }
     }
     if (!jitter) {
         j.detail += ", jitter: keep the phone still";
-        if (j.verdict == Verdict::Green) j = {Verdict::Amber, j.detail, "Lay the phone still to measure the compass."};
+        if (j.verdict == Verdict::Green)
+            j = {Verdict::Amber, j.detail, "Lay the phone still to measure the compass."};
         return j;
     }
     j.detail += ", jitter " + fixed(*jitter, 1) + "°";
     if (*jitter > kJitterRed) {
-        return {Verdict::Red, j.detail,
-                "The compass wanders: move away from magnets and metal tables, then calibrate (figure eight)."};
+        return {
+            Verdict::Red, j.detail,
+            "The compass wanders: move away from magnets and metal tables, then calibrate (figure eight)."};
     }
     if (*jitter > kJitterAmber && j.verdict == Verdict::Green) {
         return {Verdict::Amber, j.detail, "The compass wavers: move away from metal, speakers and magnets."};
@@ -108,7 +117,8 @@ Judgement judgeCompass(bool live, std::optional<double> jitter, std::optional<do
 Judgement judgeTrigger(TriggerKind kind, bool tried) {
     if (kind == TriggerKind::Proximity) {
         if (tried) return green("proximity sensor, tried");
-        return amber("proximity sensor, not tried", "Cover the proximity sensor at the top of the screen once.");
+        return amber("proximity sensor, not tried",
+                     "Cover the proximity sensor at the top of the screen once.");
     }
     if (tried) return green("finger movement, tried");
     return amber("finger movement, not tried", "Slide a finger across the trigger box once.");
@@ -121,7 +131,8 @@ Judgement judgeWakeLock(Support held) {
         case Support::No:
             return red("refused", "The screen may sleep mid-show: set Auto-Lock to Never for the show.");
         case Support::Unknown:
-            return amber("not supported", "The screen may sleep mid-show: set Auto-Lock to Never for the show.");
+            return amber("not supported",
+                         "The screen may sleep mid-show: set Auto-Lock to Never for the show.");
     }
     return amber("unknown", "Set Auto-Lock to Never for the show.");
 }
@@ -132,11 +143,13 @@ Judgement judgeInstalled(Support standalone, InstallHint hint) {
         case InstallHint::Ios:
             return amber("in the browser", "Install: Share, then Add to Home Screen; open it from there.");
         case InstallHint::Android:
-            return amber("in the browser", "Install: the browser's menu, then Install app; open it from there.");
+            return amber("in the browser",
+                         "Install: the browser's menu, then Install app; open it from there.");
         case InstallHint::Other:
             break;
     }
-    return amber("in the browser", "Install it from the browser's menu (Add to Home Screen) and open it from there.");
+    return amber("in the browser",
+                 "Install it from the browser's menu (Add to Home Screen) and open it from there.");
 }
 
 Judgement judgeOffline(Support ready) {
@@ -144,9 +157,11 @@ Judgement judgeOffline(Support ready) {
         case Support::Yes:
             return green("every file kept");
         case Support::No:
-            return amber("not every file kept yet", "Stay online a moment with the app open, then check again.");
+            return amber("not every file kept yet",
+                         "Stay online a moment with the app open, then check again.");
         case Support::Unknown:
-            return red("no offline support", "This browser cannot keep the app offline: keep a connection for the show.");
+            return red("no offline support",
+                       "This browser cannot keep the app offline: keep a connection for the show.");
     }
     return red("unknown", "Keep a connection for the show.");
 }
@@ -156,7 +171,8 @@ Judgement judgePersistentStorage(Support persisted) {
         case Support::Yes:
             return green("granted");
         case Support::No:
-            return amber("not granted", "The browser may clear settings when space runs low: install the app.");
+            return amber("not granted",
+                         "The browser may clear settings when space runs low: install the app.");
         case Support::Unknown:
             return amber("unknown", "The browser may clear settings when space runs low: install the app.");
     }
@@ -165,14 +181,17 @@ Judgement judgePersistentStorage(Support persisted) {
 
 Judgement judgeSettingsStorage(bool readable, bool writable) {
     if (readable && writable) return green("readable and writable");
-    if (!readable) return red("unreadable", "Settings cannot be read: allow this site's storage, leave private browsing.");
+    if (!readable)
+        return red("unreadable",
+                   "Settings cannot be read: allow this site's storage, leave private browsing.");
     return red("read only", "Settings will not be kept: free some space or leave private browsing.");
 }
 
 Judgement judgeVibration(Support available, Feature taptic) {
     if (available == Support::Yes) return green("available: Taptic Notification vibrates");
     if (taptic == Feature::On) {
-        return amber("not available", "Taptic Notification will not vibrate here: watch the countdown instead.");
+        return amber("not available",
+                     "Taptic Notification will not vibrate here: watch the countdown instead.");
     }
     return green("not available: Taptic Notification would stay silent");
 }
@@ -180,7 +199,8 @@ Judgement judgeVibration(Support available, Feature taptic) {
 Judgement judgeAuthenticator(Support available, Feature protection) {
     if (available == Support::Yes) return green("available: Secret Protection asks");
     if (protection == Feature::On) {
-        return amber("not available", "Secret Protection cannot ask here: Instructions and Settings open to anyone.");
+        return amber("not available",
+                     "Secret Protection cannot ask here: Instructions and Settings open to anyone.");
     }
     return green("not available: Secret Protection would not ask");
 }

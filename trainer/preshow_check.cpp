@@ -60,7 +60,8 @@ check::Feature featureOf(bool on) {
 
 }  // namespace
 
-PreShowCheck::PreShowCheck(platform::Environment& env, SettingsStore& settings) : env_(env), settings_(settings) {}
+PreShowCheck::PreShowCheck(platform::Environment& env, SettingsStore& settings)
+    : env_(env), settings_(settings) {}
 
 PreShowCheck::~PreShowCheck() {
     stop();
@@ -104,13 +105,14 @@ void PreShowCheck::start(double now, Proximity proximity) {
     env_.store.set(kProbeKey, std::int64_t{1});
     const auto back = env_.store.get(kProbeKey);
     storageReadable_ = back.has_value();
-    storageWritable_ = back && std::holds_alternative<std::int64_t>(*back) && std::get<std::int64_t>(*back) == 1;
+    storageWritable_ =
+        back && std::holds_alternative<std::int64_t>(*back) && std::get<std::int64_t>(*back) == 1;
     env_.store.remove(kProbeKey);
 
     std::optional<platform::AuthError> error;
-    authenticatorAvailable_ =
-        env_.authenticator.makeContext()->canEvaluatePolicy(platform::AuthPolicy::DeviceOwnerAuthentication, &error) &&
-        !error;
+    authenticatorAvailable_ = env_.authenticator.makeContext()->canEvaluatePolicy(
+                                  platform::AuthPolicy::DeviceOwnerAuthentication, &error) &&
+                              !error;
     env_.readiness.refresh();
 }
 
@@ -183,8 +185,8 @@ std::vector<CheckRow> PreShowCheck::rows(double now) const {
     rows.push_back({"motion", "Motion access", check::judgeMotionPermission(permissionOf(facts.motion))});
 
     const double span = std::clamp(now - startedAt_, 0.5, check::kWindow);
-    const auto inWindow = static_cast<double>(std::count_if(
-        motion_.begin(), motion_.end(), [&](const Motion& m) { return m.t > now - span; }));
+    const auto inWindow = static_cast<double>(
+        std::count_if(motion_.begin(), motion_.end(), [&](const Motion& m) { return m.t > now - span; }));
     Judgement accel = check::judgeAccelerometer(inWindow / span);
     if (const auto cell = currentCell()) accel.detail += ", tilt " + std::string(cards::valueTitle(*cell));
     rows.push_back({"accelerometer", "Accelerometer", accel});
@@ -208,24 +210,28 @@ std::vector<CheckRow> PreShowCheck::rows(double now) const {
     const platform::Probe wake =
         env_.application.isIdleTimerDisabled() ? facts.wakeLock : platform::Probe::No;
     rows.push_back({"wakelock", "Screen stays on", check::judgeWakeLock(supportOf(wake))});
-    rows.push_back({"installed", "Installed", check::judgeInstalled(supportOf(facts.standalone), hintOf(facts.host))});
+    rows.push_back(
+        {"installed", "Installed", check::judgeInstalled(supportOf(facts.standalone), hintOf(facts.host))});
     rows.push_back({"offline", "Works offline", check::judgeOffline(supportOf(facts.offlineReady))});
-    rows.push_back({"persist", "Storage kept", check::judgePersistentStorage(supportOf(facts.persistentStorage))});
+    rows.push_back(
+        {"persist", "Storage kept", check::judgePersistentStorage(supportOf(facts.persistentStorage))});
     rows.push_back({"storage", "Settings storage",
-                    check::judgeSettingsStorage(storageReadable_,
-                                                storageWritable_ && facts.storageDurable != platform::Probe::No)});
+                    check::judgeSettingsStorage(
+                        storageReadable_, storageWritable_ && facts.storageDurable != platform::Probe::No)});
     rows.push_back({"vibration", "Vibration",
                     check::judgeVibration(supportOf(facts.vibration),
                                           featureOf(settings_.boolForKey(keys::kEnableTapticNotification)))});
-    rows.push_back({"authenticator", "Face ID / Touch ID",
-                    check::judgeAuthenticator(authenticatorAvailable_ ? check::Support::Yes : check::Support::No,
-                                              featureOf(settings_.boolForKey(keys::kSecretProtection)))});
+    rows.push_back(
+        {"authenticator", "Face ID / Touch ID",
+         check::judgeAuthenticator(authenticatorAvailable_ ? check::Support::Yes : check::Support::No,
+                                   featureOf(settings_.boolForKey(keys::kSecretProtection)))});
     return rows;
 }
 
 std::string PreShowCheck::summary(const std::vector<CheckRow>& rows) {
-    const auto notGreen = std::count_if(rows.begin(), rows.end(),
-                                        [](const CheckRow& r) { return r.judgement.verdict != check::Verdict::Green; });
+    const auto notGreen = std::count_if(rows.begin(), rows.end(), [](const CheckRow& r) {
+        return r.judgement.verdict != check::Verdict::Green;
+    });
     return check::summaryLine(static_cast<int>(notGreen));
 }
 

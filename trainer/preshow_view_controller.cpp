@@ -25,10 +25,12 @@ constexpr std::size_t kPlotted = 20;
 
 const std::vector<std::pair<std::string, std::string>>& rowTitles() {
     static const std::vector<std::pair<std::string, std::string>> titles = {
-        {"motion", "Motion access"},     {"accelerometer", "Accelerometer"}, {"calibration", "Flat phone"},
-        {"compass", "Compass"},          {"trigger", "Trigger"},             {"wakelock", "Screen stays on"},
-        {"installed", "Installed"},      {"offline", "Works offline"},       {"persist", "Storage kept"},
-        {"storage", "Settings storage"}, {"vibration", "Vibration"},         {"authenticator", "Face ID / Touch ID"},
+        {"motion", "Motion access"},   {"accelerometer", "Accelerometer"},
+        {"calibration", "Flat phone"}, {"compass", "Compass"},
+        {"trigger", "Trigger"},        {"wakelock", "Screen stays on"},
+        {"installed", "Installed"},    {"offline", "Works offline"},
+        {"persist", "Storage kept"},   {"storage", "Settings storage"},
+        {"vibration", "Vibration"},    {"authenticator", "Face ID / Touch ID"},
     };
     return titles;
 }
@@ -133,9 +135,10 @@ void PreShowViewController::viewDidLoad() {
                                    [this](const platform::Notification&) { openCheck(); });
     // A performance opened while a panel is up (a home-screen quick action) closes the panels;
     // the trainer's own entries post "lock" too and keep them.
-    env_.notifications.addObserver(lifetime_, notifications::kLock, nullptr, [this](const platform::Notification&) {
-        if (!entering_) hideAll();
-    });
+    env_.notifications.addObserver(lifetime_, notifications::kLock, nullptr,
+                                   [this](const platform::Notification&) {
+                                       if (!entering_) hideAll();
+                                   });
     env_.notifications.addObserver(lifetime_, notifications::kHideElements, nullptr,
                                    [this](const platform::Notification&) { hideAll(); });
     env_.notifications.addObserver(lifetime_, platform::kReadinessDidChangeNotification, &env_.readiness,
@@ -154,7 +157,9 @@ void PreShowViewController::slide(platform::View& panel, bool in) {
     const double x = in ? band.origin.x : band.origin.x + band.width();
     platform::View::animate(
         kSlide, 0, platform::AnimationOption::CurveEaseOut,
-        [&] { panel.setFrame({x, band.origin.y, band.width(), band.height()}); },
+        [&] {
+            panel.setFrame({x, band.origin.y, band.width(), band.height()});
+        },
         [alive = lifetime_.ref(), target = panel.weak_from_this(), in](platform::Finished) {
             if (alive.expired() || in) return;
             if (const auto v = target.lock()) v->setHidden(true);
@@ -166,7 +171,7 @@ void PreShowViewController::openCheck() {
     panel_ = Panel::Check;
     root_->setUserInteractionEnabled(true);
     check_.start(env_.runLoop.now(), performance_.performanceArmed() ? PreShowCheck::Proximity::LeaveOff
-                                                                             : PreShowCheck::Proximity::Monitor);
+                                                                     : PreShowCheck::Proximity::Monitor);
     slide(*check_layout_.viewCheck, true);
     refreshCheck();
     if (refresh_) refresh_->invalidate();
@@ -203,7 +208,7 @@ void PreShowViewController::closeTrainer() {
     // Back to the check, which measures afresh.
     panel_ = Panel::Check;
     check_.start(env_.runLoop.now(), performance_.performanceArmed() ? PreShowCheck::Proximity::LeaveOff
-                                                                             : PreShowCheck::Proximity::Monitor);
+                                                                     : PreShowCheck::Proximity::Monitor);
     refreshCheck();
     if (refresh_) refresh_->invalidate();
     refresh_ = env_.runLoop.scheduledTimer(kRefreshInterval, platform::TimerRepeat::Repeating, lifetime_,
@@ -228,7 +233,8 @@ void PreShowViewController::hideAll() {
         1.0,
         [this] {
             if (panel_ != Panel::None) return;
-            for (platform::View* p : {check_layout_.viewCheck, trainer_layout_.viewTrainer}) p->setHidden(true);
+            for (platform::View* p : {check_layout_.viewCheck, trainer_layout_.viewTrainer})
+                p->setHidden(true);
         },
         lifetime_);
 }
@@ -294,22 +300,21 @@ void PreShowViewController::refreshCheck() {
 void PreShowViewController::refreshTrainer() {
     if (!isViewLoaded()) return;
     TrainerLayout& l = trainer_layout_;
-    l.lblTrainerScore->setText(session_.tries() == 0
-                                   ? std::string("Trainer")
-                                   : "Score " + std::to_string(session_.right()) + " of " +
-                                         std::to_string(session_.tries()));
+    l.lblTrainerScore->setText(session_.tries() == 0 ? std::string("Trainer")
+                                                     : "Score " + std::to_string(session_.right()) + " of " +
+                                                           std::to_string(session_.tries()));
     l.lblTrainerAsk->setText("Enter the " + cards::cardTitle(nameOf(session_.asked())) +
                              (entering_ ? ": trigger, tilt and turn" : ""));
     if (const auto& last = session_.last()) {
         const std::string read = last->read ? cards::cardTitle(nameOf(*last->read)) : std::string("nothing");
-        l.lblTrainerResult->setText("Read the " + read + ": " + (last->right() ? "right" : "wrong") + " (asked the " +
-                                    cards::cardTitle(nameOf(last->asked)) + ")");
+        l.lblTrainerResult->setText("Read the " + read + ": " + (last->right() ? "right" : "wrong") +
+                                    " (asked the " + cards::cardTitle(nameOf(last->asked)) + ")");
         l.lblTrainerResult->setTextColor(last->right() ? kGreen : kRed);
         const auto border = cards::distanceToCellBorder(last->x, last->y);
         const auto suit = cards::distanceToSuitBoundary(last->turn, last->sensitivity);
         l.lblTrainerMargin->setText("Tilt " + (border ? fmt("%.3f g", *border) : std::string("?")) +
-                                    " from the nearest cell border; turn " + fmt("%+.0f°", last->turn) + ", " +
-                                    (suit ? fmt("%.0f°", suit->degrees) : std::string("?")) +
+                                    " from the nearest cell border; turn " + fmt("%+.0f°", last->turn) +
+                                    ", " + (suit ? fmt("%.0f°", suit->degrees) : std::string("?")) +
                                     " from the nearest suit boundary");
     } else {
         l.lblTrainerResult->setText("Tap GO, then enter the card as in a show.");
@@ -343,12 +348,13 @@ void PreShowViewController::refreshTrainer() {
     for (std::size_t i = 0; i < 13; ++i) setBar(l.viewTrainerValueBar[i], s.valueRight[i], s.valueAsked[i]);
     for (std::size_t i = 0; i < 4; ++i) setBar(l.viewTrainerSuitBar[i], s.suitRight[i], s.suitAsked[i]);
     std::string confused = s.tries == 0 ? "No tries kept yet."
-                                        : std::to_string(s.right) + " right of the last " + std::to_string(s.tries) +
-                                              " tries kept.";
+                                        : std::to_string(s.right) + " right of the last " +
+                                              std::to_string(s.tries) + " tries kept.";
     for (std::size_t i = 0; i < s.confusions.size() && i < 3; ++i) {
         const auto& c = s.confusions[i];
-        confused += (i == 0 ? " Most confused: " : ", ") + std::string(cards::valueTitle(c.asked)) + " read as " +
-                    std::string(cards::valueTitle(c.read)) + " (" + std::to_string(c.times) + ")";
+        confused += (i == 0 ? " Most confused: " : ", ") + std::string(cards::valueTitle(c.asked)) +
+                    " read as " + std::string(cards::valueTitle(c.read)) + " (" + std::to_string(c.times) +
+                    ")";
     }
     l.lblTrainerConfused->setText(confused);
 }
@@ -361,10 +367,11 @@ std::vector<std::string> PreShowViewController::trainerReport() const {
         const auto border = cards::distanceToCellBorder(last->x, last->y);
         const auto suit = cards::distanceToSuitBoundary(last->turn, last->sensitivity);
         const auto cell = cards::cellOf(last->x, last->y);
-        out.push_back("last asked=" + nameOf(last->asked) + " read=" + (last->read ? nameOf(*last->read) : "none") +
-                      (last->right() ? " right" : " wrong") + " cell=" +
-                      std::string(cell ? cards::valueTitle(*cell) : "?") + fmt(" border=%g", border.value_or(0)) +
-                      fmt(" turn=%g", last->turn) + fmt(" suit-boundary=%g", suit ? suit->degrees : 0));
+        out.push_back("last asked=" + nameOf(last->asked) + " read=" +
+                      (last->read ? nameOf(*last->read) : "none") + (last->right() ? " right" : " wrong") +
+                      " cell=" + std::string(cell ? cards::valueTitle(*cell) : "?") +
+                      fmt(" border=%g", border.value_or(0)) + fmt(" turn=%g", last->turn) +
+                      fmt(" suit-boundary=%g", suit ? suit->degrees : 0));
     }
     const std::vector<TrainingTry> tries = history_.load();
     const TrainingStats s = statsOf(tries);
@@ -372,15 +379,15 @@ std::vector<std::string> PreShowViewController::trainerReport() const {
     for (int i = 0; i < 13; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (s.valueAsked[k] > 0) {
-            out.push_back("value " + std::string(cards::valueTitle(i)) + " " + std::to_string(s.valueRight[k]) + "/" +
-                          std::to_string(s.valueAsked[k]));
+            out.push_back("value " + std::string(cards::valueTitle(i)) + " " +
+                          std::to_string(s.valueRight[k]) + "/" + std::to_string(s.valueAsked[k]));
         }
     }
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (s.suitAsked[k] > 0) {
-            out.push_back("suit " + std::string(cards::suitTitle(i)) + " " + std::to_string(s.suitRight[k]) + "/" +
-                          std::to_string(s.suitAsked[k]));
+            out.push_back("suit " + std::string(cards::suitTitle(i)) + " " + std::to_string(s.suitRight[k]) +
+                          "/" + std::to_string(s.suitAsked[k]));
         }
     }
     for (const auto& c : s.confusions) {

@@ -4,7 +4,8 @@
 
 namespace velkor {
 
-TrainerSession::TrainerSession(TrainingHistory& history, std::uint64_t seed) : history_(history), state_(seed) {
+TrainerSession::TrainerSession(TrainingHistory& history, std::uint64_t seed)
+    : history_(history), state_(seed) {
     drawRandomCard();
 }
 

@@ -27,13 +27,16 @@ std::int64_t clampField(double v, double scale, std::int64_t offset, std::int64_
 std::int64_t encodeTry(const TrainingTry& t) {
     const std::int64_t asked = std::clamp(t.asked, 0, 51);
     const std::int64_t read = t.read && *t.read >= 0 && *t.read < 52 ? *t.read : kNoCard;
-    return asked | read << 6 | clampField(t.x, 1000, 4096, 8191) << 12 | clampField(t.y, 1000, 4096, 8191) << 25 |
-           clampField(t.turn, 1, 512, 1023) << 38 | clampField(t.sensitivity, 1, 0, 255) << 48 | kFormat << 56;
+    return asked | read << 6 | clampField(t.x, 1000, 4096, 8191) << 12 |
+           clampField(t.y, 1000, 4096, 8191) << 25 | clampField(t.turn, 1, 512, 1023) << 38 |
+           clampField(t.sensitivity, 1, 0, 255) << 48 | kFormat << 56;
 }
 
 std::optional<TrainingTry> decodeTry(std::int64_t packed) {
     if (packed < 0 || (packed >> 56) != kFormat) return std::nullopt;
-    const auto field = [packed](int shift, int bits) { return (packed >> shift) & ((std::int64_t{1} << bits) - 1); };
+    const auto field = [packed](int shift, int bits) {
+        return (packed >> shift) & ((std::int64_t{1} << bits) - 1);
+    };
     TrainingTry t;
     t.asked = static_cast<int>(field(0, 6));
     const auto read = static_cast<int>(field(6, 6));
@@ -86,8 +89,10 @@ std::vector<TrainingTry> TrainingHistory::load() const {
         const auto v = store_.get(tryKey(i % kCapacity));
         const auto* packed = v ? std::get_if<std::int64_t>(&*v) : nullptr;
         const auto t = packed ? decodeTry(*packed) : std::nullopt;
-        if (t) out.push_back(*t);
-        else if (v) ++damaged;
+        if (t)
+            out.push_back(*t);
+        else if (v)
+            ++damaged;
     }
     if (damaged > 0 && log_) log_("Trainer history: " + std::to_string(damaged) + " damaged tries skipped");
     return out;

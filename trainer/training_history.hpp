@@ -25,11 +25,11 @@
 namespace velkor {
 
 struct TrainingTry {
-    int asked = 0;                 // card index, 0-51
-    std::optional<int> read;       // card index, none when no card was read
-    double x = 0, y = 0;           // the tilt at the read, g (to a thousandth)
-    double turn = 0;               // degrees
-    double sensitivity = 30;       // degrees
+    int asked = 0;            // card index, 0-51
+    std::optional<int> read;  // card index, none when no card was read
+    double x = 0, y = 0;      // the tilt at the read, g (to a thousandth)
+    double turn = 0;          // degrees
+    double sensitivity = 30;  // degrees
     bool right() const { return read && *read == asked; }
 };
 

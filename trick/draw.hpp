@@ -81,7 +81,9 @@ class Draw : public platform::View {
     /// Start trigger or real-card trigger on covering; monitoring off on uncovering.
     void proximityChanged(const platform::Notification& notification);
     /// The tilt-and-compass source's sensor callbacks.
-    void locationManagerDidUpdateHeading(const platform::Heading& heading) { tiltCompass_.headingUpdated(heading); }
+    void locationManagerDidUpdateHeading(const platform::Heading& heading) {
+        tiltCompass_.headingUpdated(heading);
+    }
     void outputAccelertionData(const platform::Acceleration& acceleration) {
         tiltCompass_.accelerationUpdated(acceleration);
     }

@@ -48,7 +48,8 @@ std::optional<double> distanceToCellBorder(double x, double y) {
     // closed side of this one; an open side has no neighbour.
     const CellBounds& b = cellBounds()[static_cast<std::size_t>(*cell)];
     double d = kInf;
-    for (const double side : {x - b.minX, b.maxX - x, y - b.minY, b.maxY - y}) d = std::min(d, std::abs(side));
+    for (const double side : {x - b.minX, b.maxX - x, y - b.minY, b.maxY - y})
+        d = std::min(d, std::abs(side));
     return d;
 }
 
@@ -75,7 +76,8 @@ std::optional<CardRead> cardForReading(const Reading& reading) {
         headingChange(truncateHeading(reading.initialHeading), truncateHeading(reading.instantHeading));
     const auto suit = suitOf(turn, reading.sensitivity);
     if (!cell || !suit) return std::nullopt;
-    return CardRead{*cell, *suit, turn, allCardNames()[static_cast<std::size_t>(*cell) * 4 + static_cast<std::size_t>(*suit)]};
+    return CardRead{*cell, *suit, turn,
+                    allCardNames()[static_cast<std::size_t>(*cell) * 4 + static_cast<std::size_t>(*suit)]};
 }
 
 std::optional<int> cardIndex(std::string_view name) {
@@ -86,8 +88,8 @@ std::optional<int> cardIndex(std::string_view name) {
 }
 
 std::string_view valueTitle(CellIndex cell) {
-    static constexpr std::array<std::string_view, 13> titles = {
-        "Ace", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Jack", "Queen", "King"};
+    static constexpr std::array<std::string_view, 13> titles = {"Ace", "2", "3",  "4",    "5",     "6",   "7",
+                                                                "8",   "9", "10", "Jack", "Queen", "King"};
     if (cell < 0 || cell >= 13) return "?";
     return titles[static_cast<std::size_t>(cell)];
 }

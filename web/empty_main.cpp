@@ -1,2 +1,4 @@
 // The yardstick for the start-up budget: an empty program built with the web app's flags.
-int main() { return 0; }
+int main() {
+    return 0;
+}

@@ -20,7 +20,8 @@
 //   the damaged file cannot be kept, it is left untouched and changes live in memory only.
 // - When the file cannot be written (an unwritable or impossible directory, a full disk),
 //   values stay readable in memory and the failure is logged once until a write succeeds
-//   again, and again whenever a later write fails for another reason. A float that is not finite is not stored (logged; the previous value stays).
+//   again, and again whenever a later write fails for another reason. A float that is not finite is not
+//   stored (logged; the previous value stays).
 // - The log is not owned and must outlive the store. Not thread-safe: main thread only.
 #include <sys/types.h>
 

@@ -9,14 +9,21 @@
 namespace platform::sim {
 namespace {
 
-double lerp(double a, double b, double p) { return a + (b - a) * p; }
+double lerp(double a, double b, double p) {
+    return a + (b - a) * p;
+}
 
 const AnimatedProperty kNamed[] = {
-    AnimatedProperty::Bounds,          AnimatedProperty::Center,
-    AnimatedProperty::Transform,       AnimatedProperty::Alpha,
-    AnimatedProperty::BackgroundColor, AnimatedProperty::TintColor,
-    AnimatedProperty::BlurEffect,      AnimatedProperty::GradientLocations,
-    AnimatedProperty::PageIndicatorTint, AnimatedProperty::CurrentPageIndicatorTint,
+    AnimatedProperty::Bounds,
+    AnimatedProperty::Center,
+    AnimatedProperty::Transform,
+    AnimatedProperty::Alpha,
+    AnimatedProperty::BackgroundColor,
+    AnimatedProperty::TintColor,
+    AnimatedProperty::BlurEffect,
+    AnimatedProperty::GradientLocations,
+    AnimatedProperty::PageIndicatorTint,
+    AnimatedProperty::CurrentPageIndicatorTint,
 };
 
 }  // namespace
@@ -59,7 +66,8 @@ void ReferencePresentation::forget(const View& view) {
     std::erase_if(history_, [&](const auto& entry) { return entry.first.view == &view; });
 }
 
-AnimatedValue ReferencePresentation::interpolate(const AnimatedValue& from, const AnimatedValue& to, double p) {
+AnimatedValue ReferencePresentation::interpolate(const AnimatedValue& from, const AnimatedValue& to,
+                                                 double p) {
     if (from.index() != to.index()) return to;
     if (const auto* a = std::get_if<double>(&from)) return lerp(*a, std::get<double>(to), p);
     if (const auto* a = std::get_if<Point>(&from)) {
@@ -73,8 +81,8 @@ AnimatedValue ReferencePresentation::interpolate(const AnimatedValue& from, cons
     }
     if (const auto* a = std::get_if<AffineTransform>(&from)) {
         const AffineTransform& b = std::get<AffineTransform>(to);
-        return AffineTransform{lerp(a->a, b.a, p),   lerp(a->b, b.b, p),   lerp(a->c, b.c, p),
-                               lerp(a->d, b.d, p),   lerp(a->tx, b.tx, p), lerp(a->ty, b.ty, p)};
+        return AffineTransform{lerp(a->a, b.a, p), lerp(a->b, b.b, p),   lerp(a->c, b.c, p),
+                               lerp(a->d, b.d, p), lerp(a->tx, b.tx, p), lerp(a->ty, b.ty, p)};
     }
     if (const auto* a = std::get_if<Color>(&from)) {
         const Color& b = std::get<Color>(to);
@@ -117,19 +125,26 @@ AnimatedValue ReferencePresentation::valueAt(const View& view, AnimatedProperty 
 Rect ReferencePresentation::frameAt(const View& view, double time, std::optional<double> madeBy) const {
     const auto bounds = std::get<Rect>(valueAt(view, AnimatedProperty::Bounds, time, madeBy));
     const auto center = std::get<Point>(valueAt(view, AnimatedProperty::Center, time, madeBy));
-    const auto transform = std::get<AffineTransform>(valueAt(view, AnimatedProperty::Transform, time, madeBy));
+    const auto transform =
+        std::get<AffineTransform>(valueAt(view, AnimatedProperty::Transform, time, madeBy));
     const Rect local{-bounds.size.width / 2, -bounds.size.height / 2, bounds.size.width, bounds.size.height};
     return applyToRect(concat(transform, AffineTransform::makeTranslation(center.x, center.y)), local);
 }
 
 AnimatedValue ReferencePresentation::modelValue(const View& view, AnimatedProperty property) {
     switch (property) {
-        case AnimatedProperty::Bounds: return view.bounds();
-        case AnimatedProperty::Center: return view.center();
-        case AnimatedProperty::Transform: return view.transform();
-        case AnimatedProperty::Alpha: return view.alpha();
-        case AnimatedProperty::BackgroundColor: return view.backgroundColor().value_or(Color::clear());
-        case AnimatedProperty::TintColor: return view.tintColor();
+        case AnimatedProperty::Bounds:
+            return view.bounds();
+        case AnimatedProperty::Center:
+            return view.center();
+        case AnimatedProperty::Transform:
+            return view.transform();
+        case AnimatedProperty::Alpha:
+            return view.alpha();
+        case AnimatedProperty::BackgroundColor:
+            return view.backgroundColor().value_or(Color::clear());
+        case AnimatedProperty::TintColor:
+            return view.tintColor();
         case AnimatedProperty::BlurEffect:
             if (view.kind() == ViewKind::VisualEffectView) {
                 return static_cast<const VisualEffectView&>(view).effect() == BlurEffect::Dark ? 1.0 : 0.0;
@@ -139,7 +154,8 @@ AnimatedValue ReferencePresentation::modelValue(const View& view, AnimatedProper
             if (view.mask() && view.mask()->locations()) return *view.mask()->locations();
             return std::vector<double>{};
         case AnimatedProperty::PageIndicatorTint:
-            if (view.kind() == ViewKind::PageControl) return static_cast<const PageControl&>(view).pageIndicatorTintColor();
+            if (view.kind() == ViewKind::PageControl)
+                return static_cast<const PageControl&>(view).pageIndicatorTintColor();
             return Color::clear();
         case AnimatedProperty::CurrentPageIndicatorTint:
             if (view.kind() == ViewKind::PageControl) {

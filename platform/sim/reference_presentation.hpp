@@ -31,7 +31,7 @@
 namespace platform::sim {
 
 class ReferencePresentation {
-public:
+  public:
     static constexpr std::size_t kHistory = 256;
 
     /// Notes an animation record made at virtual time `madeAt`.
@@ -60,7 +60,7 @@ public:
     /// `from` + (`to` − `from`) × `progress`, component by component; `to` when the kinds differ.
     static AnimatedValue interpolate(const AnimatedValue& from, const AnimatedValue& to, double progress);
 
-private:
+  private:
     struct Mark {
         double madeAt = 0;
         bool animated = false;

@@ -12,7 +12,9 @@ namespace {
 
 // ---- keys -------------------------------------------------------------------------------
 
-std::string escapeKeyText(std::string_view key) { return cEscaped(key, Quotes::Kept); }
+std::string escapeKeyText(std::string_view key) {
+    return cEscaped(key, Quotes::Kept);
+}
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';

@@ -3,7 +3,7 @@
 namespace platform::sim {
 
 class SimAuthenticator::Context : public AuthContext, public std::enable_shared_from_this<Context> {
-public:
+  public:
     explicit Context(SimAuthenticator& owner) : owner_(owner) {}
     bool canEvaluatePolicy(AuthPolicy, std::optional<AuthError>* error) override {
         evaluated_ = true;
@@ -16,23 +16,29 @@ public:
     BiometryType biometryType() const override {
         if (!evaluated_) return BiometryType::None;
         switch (owner_.availability_) {
-            case AuthAvailability::TouchID: return BiometryType::TouchID;
-            case AuthAvailability::FaceID: return BiometryType::FaceID;
-            default: return BiometryType::None;
+            case AuthAvailability::TouchID:
+                return BiometryType::TouchID;
+            case AuthAvailability::FaceID:
+                return BiometryType::FaceID;
+            default:
+                return BiometryType::None;
         }
     }
     void evaluatePolicy(AuthPolicy, const std::string& reason, Reply reply) override {
         owner_.prompt(reason, std::move(reply), shared_from_this());
     }
 
-private:
+  private:
     SimAuthenticator& owner_;
     bool evaluated_ = false;
 };
 
-std::shared_ptr<AuthContext> SimAuthenticator::makeContext() { return std::make_shared<Context>(*this); }
+std::shared_ptr<AuthContext> SimAuthenticator::makeContext() {
+    return std::make_shared<Context>(*this);
+}
 
-void SimAuthenticator::prompt(const std::string& reason, AuthContext::Reply reply, std::shared_ptr<AuthContext> keep) {
+void SimAuthenticator::prompt(const std::string& reason, AuthContext::Reply reply,
+                              std::shared_ptr<AuthContext> keep) {
     if (availability_ == AuthAvailability::None) {
         if (reply) reply(false, AuthError{-6, "No authentication method is set up"});
         return;

@@ -17,7 +17,7 @@ enum class AuthAvailability { None, Passcode, TouchID, FaceID };
 enum class AuthAnswer { Ok, Cancel };
 
 class SimAuthenticator : public Authenticator {
-public:
+  public:
     using PromptSink = std::function<void(const std::string& reason)>;
     explicit SimAuthenticator(AuthAvailability availability) : availability_(availability) {}
 
@@ -27,7 +27,7 @@ public:
     bool hasPendingPrompt() const { return pending_ != nullptr; }
     AuthAvailability availability() const { return availability_; }
 
-private:
+  private:
     class Context;
     friend class Context;
     void prompt(const std::string& reason, AuthContext::Reply reply, std::shared_ptr<AuthContext> keep);

@@ -12,11 +12,11 @@ namespace platform::sim {
 namespace {
 
 class SimMailService : public MailService {
-public:
+  public:
     explicit SimMailService(bool account) : account_(account) {}
     bool canSendMail() const override { return account_; }
 
-private:
+  private:
     bool account_;
 };
 
@@ -74,7 +74,8 @@ SimBackend::SimBackend(SimOptions options)
     services_.bundle.shortVersion = options_.version;
     services_.bundle.currentYear = options_.year;
     services_.bundle.hardwareModel = options_.hardware;
-    env_ = std::make_unique<Environment>(services_.environment(runLoop_, device_, auth_, *mailService_, *store_));
+    env_ = std::make_unique<Environment>(
+        services_.environment(runLoop_, device_, auth_, *mailService_, *store_));
     auth_.setPromptSink([this](const std::string& reason) { emit("auth", quoteC(reason)); });
 }
 
@@ -84,10 +85,18 @@ SimBackend::~SimBackend() {
     UiContext::install(nullptr);
 }
 
-void SimBackend::Effects::logLine(std::string_view line) { backend_.emit("log", std::string(line)); }
-void SimBackend::Effects::brightnessSet(double brightness) { backend_.emit("brightness", fmt3(brightness)); }
-void SimBackend::Effects::soundPlayed(int id) { backend_.emit("sound", std::to_string(id)); }
-void SimBackend::Effects::urlOpened(const std::string& url) { backend_.emit("open", url); }
+void SimBackend::Effects::logLine(std::string_view line) {
+    backend_.emit("log", std::string(line));
+}
+void SimBackend::Effects::brightnessSet(double brightness) {
+    backend_.emit("brightness", fmt3(brightness));
+}
+void SimBackend::Effects::soundPlayed(int id) {
+    backend_.emit("sound", std::to_string(id));
+}
+void SimBackend::Effects::urlOpened(const std::string& url) {
+    backend_.emit("open", url);
+}
 
 void SimBackend::Recorder::animation(const AnimationRecord& r) {
     SimBackend& b = backend_;
@@ -98,9 +107,9 @@ void SimBackend::Recorder::animation(const AnimationRecord& r) {
         char buf[160];
         std::snprintf(buf, sizeof buf, " duration=%g delay=%g curve=%s", r.duration, r.begin - b.now(),
                       curveName(r.curve));
-        b.emit("anim", (r.targetName.empty() ? std::string("-") : r.targetName) + " " + propertyName(r.property) +
-                           " " + formatAnimatedValue(r.from) + " -> " + formatAnimatedValue(r.to) + buf +
-                           " options=" + optionsName(r.options));
+        b.emit("anim", (r.targetName.empty() ? std::string("-") : r.targetName) + " " +
+                           propertyName(r.property) + " " + formatAnimatedValue(r.from) + " -> " +
+                           formatAnimatedValue(r.to) + buf + " options=" + optionsName(r.options));
     }
 }
 
@@ -112,7 +121,8 @@ void SimBackend::Recorder::transition(const TransitionRecord& r) {
         char buf[96];
         std::snprintf(buf, sizeof buf, " duration=%g", r.duration);
         b.emit("anim", (r.targetName.empty() ? std::string("-") : r.targetName) + " transition " +
-                           transitionName(r.options.transition()) + buf + " options=" + optionsName(r.options));
+                           transitionName(r.options.transition()) + buf +
+                           " options=" + optionsName(r.options));
     }
 }
 
@@ -121,7 +131,9 @@ void SimBackend::Recorder::propertySet(const PropertySetRecord& r) {
     backend_.presentation_.set(r, backend_.now());
 }
 
-void SimBackend::Recorder::viewDestroyed(const View& v) { backend_.presentation_.forget(v); }
+void SimBackend::Recorder::viewDestroyed(const View& v) {
+    backend_.presentation_.forget(v);
+}
 
 void SimBackend::Recorder::present(ViewControllerBase& /*presenter*/,
                                    const std::shared_ptr<ViewControllerBase>& presented) {
@@ -135,9 +147,13 @@ void SimBackend::Recorder::dismiss(ViewControllerBase& presented) {
     if (backend_.mail_.get() == &presented) backend_.mail_.reset();
 }
 
-void SimBackend::setPresenter(Presenter presenter) { presenter_ = presenter; }
+void SimBackend::setPresenter(Presenter presenter) {
+    presenter_ = presenter;
+}
 
-void SimBackend::setTextMetrics(const TextMetrics* metrics) { forwarding_.target = metrics ? metrics : &metrics_; }
+void SimBackend::setTextMetrics(const TextMetrics* metrics) {
+    forwarding_.target = metrics ? metrics : &metrics_;
+}
 
 void SimBackend::emit(std::string kind, std::string payload) {
     events_.push_back({now(), std::move(kind), std::move(payload)});
@@ -164,7 +180,9 @@ void SimBackend::advance(double seconds) {
     runLoop_.runDue(now() + seconds, [this](double t) { clock_.set(t); });
 }
 
-Window* SimBackend::window() const { return ui_.windows().empty() ? nullptr : ui_.windows().front(); }
+Window* SimBackend::window() const {
+    return ui_.windows().empty() ? nullptr : ui_.windows().front();
+}
 
 void SimBackend::touchDown(Point p) {
     if (Window* w = window()) w->touchDown(p);
@@ -220,13 +238,21 @@ void SimBackend::twoFingerHold(Point at, double seconds) {
     w->touchUp(first);
     w->fingers({});
 }
-void SimBackend::back() { services_.application.goBack(); }
-void SimBackend::cover() { device_.sensorChanged(true); }
-void SimBackend::uncover() { device_.sensorChanged(false); }
+void SimBackend::back() {
+    services_.application.goBack();
+}
+void SimBackend::cover() {
+    device_.sensorChanged(true);
+}
+void SimBackend::uncover() {
+    device_.sensorChanged(false);
+}
 void SimBackend::heading(double degrees, std::optional<double> accuracy) {
     services_.sensors.deliverHeading({degrees, accuracy});
 }
-void SimBackend::acceleration(double x, double y, double z) { services_.sensors.deliverAcceleration({x, y, z}); }
+void SimBackend::acceleration(double x, double y, double z) {
+    services_.sensors.deliverAcceleration({x, y, z});
+}
 
 void SimBackend::finishMail(MailComposeResult result) {
     if (auto form = mail_) form->finish(result);

@@ -17,8 +17,8 @@
 #include "platform/environment.hpp"
 #include "platform/platform_services.hpp"
 #include "platform/presenter.hpp"
-#include "platform/sim/sim_authenticator.hpp"
 #include "platform/sim/reference_presentation.hpp"
+#include "platform/sim/sim_authenticator.hpp"
 #include "platform/sim/sim_clock.hpp"
 #include "platform/sim/sim_text_metrics.hpp"
 #include "platform/ui_context.hpp"
@@ -65,7 +65,7 @@ struct SimEvent {
 };
 
 class SimBackend {
-public:
+  public:
     explicit SimBackend(SimOptions options = {});
     ~SimBackend();
     SimBackend(const SimBackend&) = delete;
@@ -136,31 +136,32 @@ public:
 
     void emit(std::string kind, std::string payload);
 
-private:
+  private:
     /// The shared services' effects as events.
     class Effects final : public PlatformEffects {
-    public:
+      public:
         explicit Effects(SimBackend& backend) : backend_(backend) {}
         void logLine(std::string_view line) override;
         void brightnessSet(double brightness) override;
         void soundPlayed(int id) override;
         void urlOpened(const std::string& url) override;
 
-    private:
+      private:
         SimBackend& backend_;
     };
     /// The toolkit's presentation, kept (or dropped when off), and the mail form presented.
     class Recorder final : public platform::Presenter {
-    public:
+      public:
         explicit Recorder(SimBackend& backend) : backend_(backend) {}
         void animation(const AnimationRecord& record) override;
         void transition(const TransitionRecord& record) override;
         void propertySet(const PropertySetRecord& record) override;
         void viewDestroyed(const View& view) override;
-        void present(ViewControllerBase& presenter, const std::shared_ptr<ViewControllerBase>& presented) override;
+        void present(ViewControllerBase& presenter,
+                     const std::shared_ptr<ViewControllerBase>& presented) override;
         void dismiss(ViewControllerBase& presented) override;
 
-    private:
+      private:
         SimBackend& backend_;
     };
 
@@ -172,7 +173,7 @@ private:
     RunLoop runLoop_;
     SimTextMetrics metrics_;
     class ForwardingMetrics : public TextMetrics {
-    public:
+      public:
         explicit ForwardingMetrics(const TextMetrics* m) : target(m) {}
         Size measure(std::string_view t, const Font& f, double w, int n) const override {
             return target->measure(t, f, w, n);

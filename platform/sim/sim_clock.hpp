@@ -5,13 +5,13 @@
 namespace platform::sim {
 
 class SimClock : public Clock {
-public:
+  public:
     double now() const override { return now_; }
     void set(double t) {
         if (t > now_) now_ = t;
     }
 
-private:
+  private:
     double now_ = 0;
 };
 

@@ -9,14 +9,14 @@ namespace platform::sim {
 namespace {
 
 std::size_t codePoints(std::string_view s) {
-    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 }  // namespace
 
-Size SimTextMetrics::measure(std::string_view text, const Font& font, double maxWidth, int numberOfLines) const {
+Size SimTextMetrics::measure(std::string_view text, const Font& font, double maxWidth,
+                             int numberOfLines) const {
     const double advance = font.size * 0.5;
     const double lineHeight = font.size * 1.375;
     const std::size_t perLine =
@@ -25,7 +25,8 @@ Size SimTextMetrics::measure(std::string_view text, const Font& font, double max
     std::size_t start = 0;
     while (start <= text.size()) {
         std::size_t end = text.find_first_of("\r\n", start);
-        std::string_view para = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view para =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (perLine == 0) {
             lines.push_back(codePoints(para));
         } else {
@@ -34,7 +35,8 @@ Size SimTextMetrics::measure(std::string_view text, const Font& font, double max
             std::size_t pos = 0;
             while (pos <= para.size()) {
                 std::size_t sp = para.find(' ', pos);
-                std::string_view word = para.substr(pos, sp == std::string_view::npos ? std::string_view::npos : sp - pos);
+                std::string_view word =
+                    para.substr(pos, sp == std::string_view::npos ? std::string_view::npos : sp - pos);
                 std::size_t w = codePoints(word);
                 while (w > perLine) {  // a word longer than a line breaks anywhere
                     if (current > 0) lines.push_back(current);
@@ -60,7 +62,8 @@ Size SimTextMetrics::measure(std::string_view text, const Font& font, double max
         // "\r\n" counts as one break
         start = (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') ? end + 2 : end + 1;
     }
-    if (numberOfLines > 0 && lines.size() > static_cast<std::size_t>(numberOfLines)) lines.resize(numberOfLines);
+    if (numberOfLines > 0 && lines.size() > static_cast<std::size_t>(numberOfLines))
+        lines.resize(numberOfLines);
     std::size_t widest = 0;
     for (std::size_t n : lines) widest = std::max(widest, n);
     double width = static_cast<double>(widest) * advance;

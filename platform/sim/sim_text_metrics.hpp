@@ -10,7 +10,7 @@
 namespace platform::sim {
 
 class SimTextMetrics : public TextMetrics {
-public:
+  public:
     Size measure(std::string_view text, const Font& font, double maxWidth, int numberOfLines) const override;
 };
 

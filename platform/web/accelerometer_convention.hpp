@@ -20,7 +20,7 @@ enum class PlatformHint { Unknown, IOS, Android };
 enum class AccelerationSign { Undecided, AsToolkit, Opposite };
 
 class AccelerometerConvention {
-public:
+  public:
     static constexpr double kStandardGravity = 9.80665;
 
     explicit AccelerometerConvention(PlatformHint hint) {
@@ -40,7 +40,7 @@ public:
         return {x * factor, y * factor, z * factor};
     }
 
-private:
+  private:
     static double finite(double v) { return std::isfinite(v) ? v : 0.0; }
 
     void learn(double z) {

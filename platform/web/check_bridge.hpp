@@ -13,6 +13,12 @@ namespace platform::web {
 /// vk_check_facts' yes-no facts.
 enum CheckAnswer { kCheckYes = 0, kCheckNo = 1, kCheckUnknown = 2 };
 /// vk_check_facts' motion permission.
-enum CheckMotion { kMotionNotNeeded = 0, kMotionNotAsked = 1, kMotionGranted = 2, kMotionDenied = 3, kMotionUnavailable = 4 };
+enum CheckMotion {
+    kMotionNotNeeded = 0,
+    kMotionNotAsked = 1,
+    kMotionGranted = 2,
+    kMotionDenied = 3,
+    kMotionUnavailable = 4
+};
 enum CheckHost { kHostIos = 0, kHostAndroid = 1, kHostOther = 2 };
 }  // namespace platform::web

@@ -24,22 +24,34 @@ namespace {
 void writeColor(JsonWriter& w, const Color& c) {
     w.beginArray().number(c.red).number(c.green).number(c.blue).number(c.alpha).endArray();
 }
-void writePoint(JsonWriter& w, Point p) { w.beginArray().number(p.x).number(p.y).endArray(); }
+void writePoint(JsonWriter& w, Point p) {
+    w.beginArray().number(p.x).number(p.y).endArray();
+}
 void writeRect(JsonWriter& w, const Rect& r) {
-    w.beginArray().number(r.origin.x).number(r.origin.y).number(r.size.width).number(r.size.height).endArray();
+    w.beginArray()
+        .number(r.origin.x)
+        .number(r.origin.y)
+        .number(r.size.width)
+        .number(r.size.height)
+        .endArray();
 }
 void writeTransform(JsonWriter& w, const AffineTransform& t) {
     w.beginArray().number(t.a).number(t.b).number(t.c).number(t.d).number(t.tx).number(t.ty).endArray();
 }
 void writeImage(JsonWriter& w, const char* nameKey, const char* sizeKey, const std::optional<Image>& image) {
     w.key(nameKey);
-    if (image) w.string(image->name); else w.null();
+    if (image)
+        w.string(image->name);
+    else
+        w.null();
     if (image) {
         w.key(sizeKey);
         w.beginArray().number(image->size.width).number(image->size.height).endArray();
     }
 }
-void writeFont(JsonWriter& w, const Font& f) { w.key(wire::view::font).beginArray().string(f.name).number(f.size).endArray(); }
+void writeFont(JsonWriter& w, const Font& f) {
+    w.key(wire::view::font).beginArray().string(f.name).number(f.size).endArray();
+}
 
 void writeGradient(JsonWriter& w, const GradientLayer& g) {
     w.beginObject().key(wire::layer::gradient).integer(1).key(wire::layer::frame);
@@ -66,7 +78,12 @@ void writeShape(JsonWriter& w, const ShapeLayer& s) {
     writeRect(w, s.frame());
     w.key(wire::layer::path).beginArray();
     for (const Point& p : s.path()) w.number(p.x).number(p.y);
-    w.endArray().key(wire::layer::lineWidth).number(s.lineWidth()).key(wire::layer::lineCap).integer(static_cast<int>(s.lineCap())).key(wire::layer::strokeColor);
+    w.endArray()
+        .key(wire::layer::lineWidth)
+        .number(s.lineWidth())
+        .key(wire::layer::lineCap)
+        .integer(static_cast<int>(s.lineCap()))
+        .key(wire::layer::strokeColor);
     writeColor(w, s.strokeColor());
     w.key(wire::layer::fillColor);
     writeColor(w, s.fillColor());
@@ -74,11 +91,16 @@ void writeShape(JsonWriter& w, const ShapeLayer& s) {
 }
 
 void writeValue(JsonWriter& w, const AnimatedValue& v) {
-    if (const auto* d = std::get_if<double>(&v)) w.number(*d);
-    else if (const auto* p = std::get_if<Point>(&v)) writePoint(w, *p);
-    else if (const auto* r = std::get_if<Rect>(&v)) writeRect(w, *r);
-    else if (const auto* t = std::get_if<AffineTransform>(&v)) writeTransform(w, *t);
-    else if (const auto* c = std::get_if<Color>(&v)) writeColor(w, *c);
+    if (const auto* d = std::get_if<double>(&v))
+        w.number(*d);
+    else if (const auto* p = std::get_if<Point>(&v))
+        writePoint(w, *p);
+    else if (const auto* r = std::get_if<Rect>(&v))
+        writeRect(w, *r);
+    else if (const auto* t = std::get_if<AffineTransform>(&v))
+        writeTransform(w, *t);
+    else if (const auto* c = std::get_if<Color>(&v))
+        writeColor(w, *c);
     else {
         w.beginArray();
         for (double x : std::get<std::vector<double>>(v)) w.number(x);
@@ -88,30 +110,46 @@ void writeValue(JsonWriter& w, const AnimatedValue& v) {
 
 const char* propertyKey(AnimatedProperty p) {
     switch (p) {
-        case AnimatedProperty::Bounds: return wire::property::bounds;
-        case AnimatedProperty::Center: return wire::property::center;
-        case AnimatedProperty::Transform: return wire::property::transform;
-        case AnimatedProperty::Alpha: return wire::property::alpha;
-        case AnimatedProperty::BackgroundColor: return wire::property::background;
-        case AnimatedProperty::TintColor: return wire::property::tint;
-        case AnimatedProperty::BlurEffect: return wire::property::blur;
-        case AnimatedProperty::GradientLocations: return wire::property::locations;
-        case AnimatedProperty::PageIndicatorTint: return wire::property::pageTint;
-        case AnimatedProperty::CurrentPageIndicatorTint: return wire::property::currentPageTint;
+        case AnimatedProperty::Bounds:
+            return wire::property::bounds;
+        case AnimatedProperty::Center:
+            return wire::property::center;
+        case AnimatedProperty::Transform:
+            return wire::property::transform;
+        case AnimatedProperty::Alpha:
+            return wire::property::alpha;
+        case AnimatedProperty::BackgroundColor:
+            return wire::property::background;
+        case AnimatedProperty::TintColor:
+            return wire::property::tint;
+        case AnimatedProperty::BlurEffect:
+            return wire::property::blur;
+        case AnimatedProperty::GradientLocations:
+            return wire::property::locations;
+        case AnimatedProperty::PageIndicatorTint:
+            return wire::property::pageTint;
+        case AnimatedProperty::CurrentPageIndicatorTint:
+            return wire::property::currentPageTint;
     }
     return wire::property::alpha;
 }
 
 const char* transitionKind(AnimationOptions options) {
     switch (options.transition()) {
-        case AnimationOption::TransitionFlipFromLeft: return wire::transition::flipFromLeft;
-        case AnimationOption::TransitionFlipFromRight: return wire::transition::flipFromRight;
-        case AnimationOption::TransitionFlipFromTop: return wire::transition::flipFromTop;
-        case AnimationOption::TransitionFlipFromBottom: return wire::transition::flipFromBottom;
+        case AnimationOption::TransitionFlipFromLeft:
+            return wire::transition::flipFromLeft;
+        case AnimationOption::TransitionFlipFromRight:
+            return wire::transition::flipFromRight;
+        case AnimationOption::TransitionFlipFromTop:
+            return wire::transition::flipFromTop;
+        case AnimationOption::TransitionFlipFromBottom:
+            return wire::transition::flipFromBottom;
         case AnimationOption::TransitionCrossDissolve:
         case AnimationOption::TransitionCurlUp:
-        case AnimationOption::TransitionCurlDown: return wire::transition::crossDissolve;
-        default: return "";
+        case AnimationOption::TransitionCurlDown:
+            return wire::transition::crossDissolve;
+        default:
+            return "";
     }
 }
 
@@ -129,11 +167,16 @@ void DomPresenter::present(ViewControllerBase&, const std::shared_ptr<ViewContro
 
 std::string DomPresenter::easing(Curve curve, const SpringCurve& spring) {
     switch (curve) {
-        case Curve::EaseInOut: return "cubic-bezier(0.42,0,0.58,1)";
-        case Curve::EaseIn: return "cubic-bezier(0.42,0,1,1)";
-        case Curve::EaseOut: return "cubic-bezier(0,0,0.58,1)";
-        case Curve::Linear: return "linear";
-        case Curve::Spring: break;
+        case Curve::EaseInOut:
+            return "cubic-bezier(0.42,0,0.58,1)";
+        case Curve::EaseIn:
+            return "cubic-bezier(0.42,0,1,1)";
+        case Curve::EaseOut:
+            return "cubic-bezier(0,0,0.58,1)";
+        case Curve::Linear:
+            return "linear";
+        case Curve::Spring:
+            break;
     }
     // The spring as a polyline through its own values, with a point wherever the straight line
     // from the last one would stray more than kError of the distance from it (most points go
@@ -141,7 +184,8 @@ std::string DomPresenter::easing(Curve curve, const SpringCurve& spring) {
     constexpr int kGrid = 480;
     constexpr double kError = 0.0005;
     std::vector<double> p(kGrid + 1);
-    for (int i = 0; i <= kGrid; ++i) p[static_cast<std::size_t>(i)] = i == kGrid ? 1 : spring.progress(spring.duration * i / kGrid);
+    for (int i = 0; i <= kGrid; ++i)
+        p[static_cast<std::size_t>(i)] = i == kGrid ? 1 : spring.progress(spring.duration * i / kGrid);
     std::string out = "linear(0";
     char buf[40];
     int last = 0;
@@ -151,7 +195,8 @@ std::string DomPresenter::easing(Curve curve, const SpringCurve& spring) {
             bool straight = true;
             for (int k = last + 1; k < j && straight; ++k) {
                 const double along = p[static_cast<std::size_t>(last)] +
-                                     (p[static_cast<std::size_t>(j)] - p[static_cast<std::size_t>(last)]) * (k - last) / (j - last);
+                                     (p[static_cast<std::size_t>(j)] - p[static_cast<std::size_t>(last)]) *
+                                         (k - last) / (j - last);
                 straight = std::abs(along - p[static_cast<std::size_t>(k)]) <= kError;
             }
             if (!straight) break;
@@ -159,7 +204,8 @@ std::string DomPresenter::easing(Curve curve, const SpringCurve& spring) {
         }
         last = next;
         if (last == kGrid) break;
-        std::snprintf(buf, sizeof buf, ",%.4f %.3f%%", p[static_cast<std::size_t>(last)], 100.0 * last / kGrid);
+        std::snprintf(buf, sizeof buf, ",%.4f %.3f%%", p[static_cast<std::size_t>(last)],
+                      100.0 * last / kGrid);
         out += buf;
     }
     return out + ",1)";
@@ -192,7 +238,8 @@ void DomPresenter::viewDestroyed(const View& view) {
     vk_destroy(id);
 }
 
-void DomPresenter::supersede(const View* view, const Layer* layer, AnimatedProperty property, bool cancelOnPage) {
+void DomPresenter::supersede(const View* view, const Layer* layer, AnimatedProperty property,
+                             bool cancelOnPage) {
     const auto same = [&](const Pending& q) {
         return !q.transition && q.view == view && q.layer == layer && q.property == property;
     };
@@ -214,7 +261,8 @@ void DomPresenter::supersede(const View* view, const Layer* layer, AnimatedPrope
             cancel.motion.layer = -1;
         } else {
             const auto& layers = view->sublayers();
-            const auto at = std::find_if(layers.begin(), layers.end(), [&](auto& l) { return l.get() == layer; });
+            const auto at =
+                std::find_if(layers.begin(), layers.end(), [&](auto& l) { return l.get() == layer; });
             cancel.motion.layer = at == layers.end() ? -3 : static_cast<int>(at - layers.begin());
         }
     }
@@ -242,7 +290,8 @@ void DomPresenter::animation(const AnimationRecord& r) {
             p.motion.layer = -1;
         } else {
             const auto& layers = r.view->sublayers();
-            const auto at = std::find_if(layers.begin(), layers.end(), [&](auto& l) { return l.get() == r.layer; });
+            const auto at =
+                std::find_if(layers.begin(), layers.end(), [&](auto& l) { return l.get() == r.layer; });
             p.motion.layer = at == layers.end() ? -3 : static_cast<int>(at - layers.begin());
         }
     }
@@ -266,23 +315,39 @@ void DomPresenter::writeAnimation(const Pending& p) {
     const Motion& m = p.motion;
     w_.clear();
     if (p.cancel) {
-        w_.beginObject().key(wire::animation::property).string(propertyKey(p.property)).key(wire::animation::cancel).integer(1);
-        if (m.layer == -1) w_.key(wire::animation::layer).string(wire::animation::maskLayer);
-        else if (m.layer != -2) w_.key(wire::animation::layer).integer(m.layer == -3 ? -1 : m.layer);
+        w_.beginObject()
+            .key(wire::animation::property)
+            .string(propertyKey(p.property))
+            .key(wire::animation::cancel)
+            .integer(1);
+        if (m.layer == -1)
+            w_.key(wire::animation::layer).string(wire::animation::maskLayer);
+        else if (m.layer != -2)
+            w_.key(wire::animation::layer).integer(m.layer == -3 ? -1 : m.layer);
         w_.endObject();
         return;
     }
-    w_.beginObject().key(wire::animation::property).string(propertyKey(p.property)).key(wire::animation::from);
+    w_.beginObject()
+        .key(wire::animation::property)
+        .string(propertyKey(p.property))
+        .key(wire::animation::from);
     writeValue(w_, m.from);
     w_.key(wire::animation::to);
     writeValue(w_, m.to);
-    w_.key(wire::animation::start).number(originMs_ + m.begin * 1000).key(wire::animation::duration).number(m.duration * 1000);
+    w_.key(wire::animation::start)
+        .number(originMs_ + m.begin * 1000)
+        .key(wire::animation::duration)
+        .number(m.duration * 1000);
     w_.key(wire::animation::easing);
-    if (m.curve == Curve::Spring) w_.string(springEasing(m.spring));
-    else w_.string(easing(m.curve, m.spring));
+    if (m.curve == Curve::Spring)
+        w_.string(springEasing(m.spring));
+    else
+        w_.string(easing(m.curve, m.spring));
     w_.key(wire::animation::options).number(static_cast<double>(m.options.bits()));
-    if (m.layer == -1) w_.key(wire::animation::layer).string(wire::animation::maskLayer);
-    else if (m.layer != -2) w_.key(wire::animation::layer).integer(m.layer == -3 ? -1 : m.layer);
+    if (m.layer == -1)
+        w_.key(wire::animation::layer).string(wire::animation::maskLayer);
+    else if (m.layer != -2)
+        w_.key(wire::animation::layer).integer(m.layer == -3 ? -1 : m.layer);
     w_.endObject();
 }
 
@@ -296,7 +361,11 @@ void DomPresenter::transition(const TransitionRecord& r) {
     if (id == 0) return;
     vk_snap(id);
     w_.clear();
-    w_.beginObject().key(wire::transition::start).number(originMs_ + r.begin * 1000).key(wire::transition::duration).number(r.duration * 1000);
+    w_.beginObject()
+        .key(wire::transition::start)
+        .number(originMs_ + r.begin * 1000)
+        .key(wire::transition::duration)
+        .number(r.duration * 1000);
     w_.key(wire::transition::kind).string(kind).endObject();
     pending_.push_back({r.view, true, false, w_.text(), nullptr, AnimatedProperty::Alpha, 0});
 }
@@ -434,10 +503,19 @@ void DomPresenter::writeView(const View& v, Ahead ahead) {
     w.key(wire::view::transform);
     writeTransform(w, v.transform());
     w.key(wire::view::alpha).number(v.alpha()).key(wire::view::hidden).integer(v.isHidden() ? 1 : 0);
-    w.key(wire::view::clips).integer(v.clipsToBounds() ? 1 : 0).key(wire::view::cornerRadius).number(v.cornerRadius());
-    w.key(wire::view::maskedCorners).integer(v.maskedCorners()).key(wire::view::contentMode).integer(static_cast<int>(v.contentMode()));
+    w.key(wire::view::clips)
+        .integer(v.clipsToBounds() ? 1 : 0)
+        .key(wire::view::cornerRadius)
+        .number(v.cornerRadius());
+    w.key(wire::view::maskedCorners)
+        .integer(v.maskedCorners())
+        .key(wire::view::contentMode)
+        .integer(static_cast<int>(v.contentMode()));
     w.key(wire::view::background);
-    if (v.backgroundColor()) writeColor(w, *v.backgroundColor()); else w.null();
+    if (v.backgroundColor())
+        writeColor(w, *v.backgroundColor());
+    else
+        w.null();
     w.key(wire::view::tint);
     writeColor(w, v.tintColor());
     w.key(wire::view::children).beginArray();
@@ -448,8 +526,10 @@ void DomPresenter::writeView(const View& v, Ahead ahead) {
     if (!v.sublayers().empty()) {
         w.key(wire::view::layers).beginArray();
         for (const auto& layer : v.sublayers()) {
-            if (layer->kind() == LayerKind::Gradient) writeGradient(w, static_cast<const GradientLayer&>(*layer));
-            else if (layer->kind() == LayerKind::Shape) writeShape(w, static_cast<const ShapeLayer&>(*layer));
+            if (layer->kind() == LayerKind::Gradient)
+                writeGradient(w, static_cast<const GradientLayer&>(*layer));
+            else if (layer->kind() == LayerKind::Shape)
+                writeShape(w, static_cast<const ShapeLayer&>(*layer));
         }
         w.endArray();
     }
@@ -469,7 +549,10 @@ void DomPresenter::writeView(const View& v, Ahead ahead) {
             writeFont(w, l.font());
             w.key(wire::view::textColor);
             writeColor(w, l.textColor());
-            w.key(wire::view::alignment).integer(static_cast<int>(l.textAlignment())).key(wire::view::lines).integer(l.numberOfLines());
+            w.key(wire::view::alignment)
+                .integer(static_cast<int>(l.textAlignment()))
+                .key(wire::view::lines)
+                .integer(l.numberOfLines());
             w.key(wire::view::enabled).integer(l.isEnabled() ? 1 : 0);
             break;
         }
@@ -481,25 +564,40 @@ void DomPresenter::writeView(const View& v, Ahead ahead) {
             writeColor(w, b.titleColor());
             writeImage(w, wire::view::image, wire::view::imageSize, b.image());
             writeImage(w, wire::view::backgroundImage, wire::view::backgroundImageSize, b.backgroundImage());
-            w.key(wire::view::enabled).integer(b.isEnabled() ? 1 : 0).key(wire::view::selected).integer(b.isSelected() ? 1 : 0);
+            w.key(wire::view::enabled)
+                .integer(b.isEnabled() ? 1 : 0)
+                .key(wire::view::selected)
+                .integer(b.isSelected() ? 1 : 0);
             w.key(wire::view::highlighted).integer(b.isHighlighted() ? 1 : 0);
             w.key(wire::view::buttonType).integer(static_cast<int>(b.buttonType()));
             break;
         }
         case ViewKind::Switch: {
             const auto& s = static_cast<const Switch&>(v);
-            w.key(wire::view::on).integer(s.isOn() ? 1 : 0).key(wire::view::enabled).integer(s.isEnabled() ? 1 : 0);
+            w.key(wire::view::on)
+                .integer(s.isOn() ? 1 : 0)
+                .key(wire::view::enabled)
+                .integer(s.isEnabled() ? 1 : 0);
             break;
         }
         case ViewKind::Slider: {
             const auto& s = static_cast<const Slider&>(v);
-            w.key(wire::view::value).number(s.value()).key(wire::view::minimum).number(s.minimumValue()).key(wire::view::maximum).number(s.maximumValue());
+            w.key(wire::view::value)
+                .number(s.value())
+                .key(wire::view::minimum)
+                .number(s.minimumValue())
+                .key(wire::view::maximum)
+                .number(s.maximumValue());
             w.key(wire::view::enabled).integer(s.isEnabled() ? 1 : 0);
             break;
         }
         case ViewKind::PageControl: {
             const auto& p = static_cast<const PageControl&>(v);
-            w.key(wire::view::pages).integer(p.numberOfPages()).key(wire::view::currentPage).integer(p.currentPage()).key(wire::view::pageTint);
+            w.key(wire::view::pages)
+                .integer(p.numberOfPages())
+                .key(wire::view::currentPage)
+                .integer(p.currentPage())
+                .key(wire::view::pageTint);
             writeColor(w, p.pageIndicatorTintColor());
             w.key(wire::view::currentPageTint);
             writeColor(w, p.currentPageIndicatorTintColor());
@@ -507,7 +605,11 @@ void DomPresenter::writeView(const View& v, Ahead ahead) {
         }
         case ViewKind::ScrollView: {
             const auto& s = static_cast<const ScrollView&>(v);
-            w.key(wire::view::contentSize).beginArray().number(s.contentSize().width).number(s.contentSize().height).endArray();
+            w.key(wire::view::contentSize)
+                .beginArray()
+                .number(s.contentSize().width)
+                .number(s.contentSize().height)
+                .endArray();
             break;
         }
         case ViewKind::VisualEffectView: {
@@ -515,7 +617,8 @@ void DomPresenter::writeView(const View& v, Ahead ahead) {
             w.key(wire::view::effect).integer(e.effect() == BlurEffect::Dark ? 1 : 0);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     w.endObject();
 }

@@ -50,7 +50,7 @@
 namespace platform::web {
 
 class DomPresenter final : public Presenter {
-public:
+  public:
     /// `originMs` is the page time (performance.now() milliseconds) of the clock's zero.
     DomPresenter(RunLoop& runLoop, double originMs);
     DomPresenter(const DomPresenter&) = delete;
@@ -66,7 +66,7 @@ public:
     /// The easing text for a curve (exposed for the tests of the spring sampling).
     static std::string easing(Curve curve, const SpringCurve& spring);
 
-private:
+  private:
     /// An animation as recorded, written out when the page is brought up to date.
     struct Motion {
         AnimatedValue from, to;
@@ -94,7 +94,8 @@ private:
     /// queues a cancel.
     void supersede(const View* view, const Layer* layer, AnimatedProperty property, bool cancelOnPage);
     void transition(const TransitionRecord& record) override;
-    void present(ViewControllerBase& presenter, const std::shared_ptr<ViewControllerBase>& presented) override;
+    void present(ViewControllerBase& presenter,
+                 const std::shared_ptr<ViewControllerBase>& presented) override;
     void sync(const View& view);
     enum class Ahead { No, Yes };
     /// `Ahead::Yes`: made ahead, before it can be seen (the page keeps a hidden one laid out).

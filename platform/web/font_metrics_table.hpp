@@ -10,9 +10,9 @@ namespace platform::web {
 
 struct FontMetricsTable {
     struct Face {
-        int weight;        // the CSS weight the page asks for
+        int weight;  // the CSS weight the page asks for
         int unitsPerEm;
-        std::size_t count;  // characters
+        std::size_t count;      // characters
         const char16_t* codes;  // ascending
         const unsigned short* advances;
         // Kerning: each character's class as the left and as the right of a pair, and the

@@ -14,7 +14,7 @@
 namespace platform::web {
 
 class JsonWriter {
-public:
+  public:
     const std::string& text() const { return out_; }
     void clear() {
         out_.clear();
@@ -76,7 +76,7 @@ public:
         return w.out_;
     }
 
-private:
+  private:
     JsonWriter& open(char c) {
         separate();
         out_ += c;
@@ -101,11 +101,21 @@ private:
         out_ += '"';
         for (unsigned char c : s) {
             switch (c) {
-                case '"': out_ += "\\\""; break;
-                case '\\': out_ += "\\\\"; break;
-                case '\n': out_ += "\\n"; break;
-                case '\r': out_ += "\\r"; break;
-                case '\t': out_ += "\\t"; break;
+                case '"':
+                    out_ += "\\\"";
+                    break;
+                case '\\':
+                    out_ += "\\\\";
+                    break;
+                case '\n':
+                    out_ += "\\n";
+                    break;
+                case '\r':
+                    out_ += "\\r";
+                    break;
+                case '\t':
+                    out_ += "\\t";
+                    break;
                 default:
                     if (c < 0x20 || c == 0x7F) {
                         char buf[8];

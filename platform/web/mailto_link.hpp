@@ -46,7 +46,8 @@ inline std::string withCrlf(std::string_view text) {
     return out;
 }
 
-inline std::string mailtoLink(const std::vector<std::string>& to, std::string_view subject, std::string_view body) {
+inline std::string mailtoLink(const std::vector<std::string>& to, std::string_view subject,
+                              std::string_view body) {
     std::string link = "mailto:";
     for (std::size_t i = 0; i < to.size(); ++i) {
         if (i) link += ',';

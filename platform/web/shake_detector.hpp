@@ -11,7 +11,7 @@
 namespace platform::web {
 
 class ShakeDetector {
-public:
+  public:
     static constexpr double kThreshold = 1.5;  // g
     static constexpr double kQuiet = 1.0;      // seconds between two shakes
 
@@ -28,7 +28,7 @@ public:
         return true;
     }
 
-private:
+  private:
     std::optional<Acceleration> last_;
     std::optional<double> lastShake_;
 };

@@ -42,7 +42,8 @@ inline std::optional<StoredValue> decodeStoredValue(std::string_view text) {
         case 'i':
             if (const auto i = parseIntegerText(body)) return StoredValue{*i};
             return std::nullopt;
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 

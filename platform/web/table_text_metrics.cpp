@@ -29,7 +29,11 @@ std::vector<char32_t> decode(std::string_view s) {
     out.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
-        const int n = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+        const int n = b < 0x80             ? 0
+                      : (b & 0xE0) == 0xC0 ? 1
+                      : (b & 0xF0) == 0xE0 ? 2
+                      : (b & 0xF8) == 0xF0 ? 3
+                                           : -1;
         char32_t c = n == 0 ? b : n == 1 ? (b & 0x1F) : n == 2 ? (b & 0x0F) : (b & 0x07);
         bool ok = n >= 0;
         for (int k = 1; ok && k <= n; ++k) {
@@ -50,7 +54,7 @@ std::vector<char32_t> decode(std::string_view s) {
 
 // Widths in font units, with the face's kerning.
 class Measurer {
-public:
+  public:
     explicit Measurer(const FontMetricsTable::Face* face) : face_(face) {}
 
     double advance(char32_t c) const {
@@ -77,7 +81,7 @@ public:
     }
     double unitsPerEm() const { return face_ ? face_->unitsPerEm : 1000; }
 
-private:
+  private:
     long index(char32_t c) const {
         if (!face_ || c > 0xFFFF) return -1;
         const char16_t* end = face_->codes + face_->count;
@@ -107,7 +111,9 @@ const FontMetricsTable::Face* TableTextMetrics::faceFor(int weight) const {
         const int w = f.weight;
         int rank;  // lower is better
         if (weight >= 400 && weight <= 500) {
-            rank = w >= weight && w <= 500 ? w - weight : w < weight ? 1000 + (weight - w) : 2000 + (w - weight);
+            rank = w >= weight && w <= 500 ? w - weight
+                   : w < weight            ? 1000 + (weight - w)
+                                           : 2000 + (w - weight);
         } else if (weight < 400) {
             rank = w <= weight ? weight - w : 1000 + (w - weight);
         } else {
@@ -139,8 +145,8 @@ TableTextMetrics::Lines TableTextMetrics::layout(std::string_view text, const Fo
         if (!(limit > 0)) {
             rows.push_back(m.width(para, n));
         } else {
-            double line = -1;       // the current line's width, -1 before its first word
-            char32_t last = 0;      // its last character
+            double line = -1;   // the current line's width, -1 before its first word
+            char32_t last = 0;  // its last character
             std::size_t w = 0;
             while (true) {
                 std::size_t we = w;
@@ -149,11 +155,14 @@ TableTextMetrics::Lines TableTextMetrics::layout(std::string_view text, const Fo
                 std::size_t len = we - w;
                 double ww = m.width(word, len);
                 const double joined = line < 0 ? 0
-                    : line + m.kern(last, U' ') + m.advance(U' ') + (len ? m.kern(U' ', word[0]) : 0) + ww;
+                                               : line + m.kern(last, U' ') + m.advance(U' ') +
+                                                     (len ? m.kern(U' ', word[0]) : 0) + ww;
                 if (line >= 0 && joined <= limit) {
                     line = joined;
-                    if (len) last = word[len - 1];
-                    else last = U' ';
+                    if (len)
+                        last = word[len - 1];
+                    else
+                        last = U' ';
                 } else {
                     if (line >= 0) rows.push_back(line);
                     // A word wider than the width breaks after its last character that fits.
@@ -176,14 +185,16 @@ TableTextMetrics::Lines TableTextMetrics::layout(std::string_view text, const Fo
         if (end >= chars.size()) break;
         p = end + (chars[end] == U'\r' && end + 1 < chars.size() && chars[end + 1] == U'\n' ? 2 : 1);
     }
-    if (numberOfLines > 0 && rows.size() > static_cast<std::size_t>(numberOfLines)) rows.resize(numberOfLines);
+    if (numberOfLines > 0 && rows.size() > static_cast<std::size_t>(numberOfLines))
+        rows.resize(numberOfLines);
     Lines out;
     for (double r : rows) out.width = std::max(out.width, r * k);
     out.count = text.empty() ? 0 : static_cast<int>(rows.size());
     return out;
 }
 
-Size TableTextMetrics::measure(std::string_view text, const Font& font, double maxWidth, int numberOfLines) const {
+Size TableTextMetrics::measure(std::string_view text, const Font& font, double maxWidth,
+                               int numberOfLines) const {
     const Lines l = layout(text, font, maxWidth, numberOfLines);
     if (l.count == 0) return {0, 0};
     return {std::ceil(l.width), std::ceil(l.count * font.size * 1.2)};

@@ -6,8 +6,9 @@
 // Contract:
 // - A font's weight comes from its name as the page reads it, the first that matches: a name with
 //   Black, Heavy or ExtraBold 800, Bold 700 (SemiBold too), Medium or Demi 500, Light or Thin
-//   300, else 400 (any case); it picks the face the browser would: the nearest at or above a weight up to 500, at or below one of 600 and more, else the
-//   nearest the other way. Italic names measure as upright (the browser slants the same glyphs).
+//   300, else 400 (any case); it picks the face the browser would: the nearest at or above a weight up to
+//   500, at or below one of 600 and more, else the nearest the other way. Italic names measure as upright
+//   (the browser slants the same glyphs).
 // - A line's width is the sum of its characters' advances and the kerning of each adjacent pair,
 //   at size / units-per-em. A character the face lacks advances half the size.
 // - Lines: "\r\n", "\r" and "\n" break them; within `maxWidth` (> 0) text wraps greedily at
@@ -25,7 +26,7 @@
 namespace platform::web {
 
 class TableTextMetrics : public TextMetrics {
-public:
+  public:
     explicit TableTextMetrics(std::span<const FontMetricsTable::Face> faces) : faces_(faces) {}
 
     struct Lines {
@@ -40,7 +41,7 @@ public:
     /// The face drawn for `weight`, or null when there is none.
     const FontMetricsTable::Face* faceFor(int weight) const;
 
-private:
+  private:
     std::span<const FontMetricsTable::Face> faces_;
 };
 

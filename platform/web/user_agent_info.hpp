@@ -23,7 +23,9 @@ struct UserAgentInfo {
 };
 
 namespace detail {
-inline bool has(std::string_view s, std::string_view part) { return s.find(part) != std::string_view::npos; }
+inline bool has(std::string_view s, std::string_view part) {
+    return s.find(part) != std::string_view::npos;
+}
 /// The run of [0-9_.] after `marker`, with '_' as '.'.
 inline std::string versionAfter(std::string_view ua, std::string_view marker) {
     const auto at = ua.find(marker);
@@ -31,9 +33,12 @@ inline std::string versionAfter(std::string_view ua, std::string_view marker) {
     std::string v;
     for (std::size_t i = at + marker.size(); i < ua.size(); ++i) {
         const char c = ua[i];
-        if (c >= '0' && c <= '9') v += c;
-        else if (c == '_' || c == '.') v += '.';
-        else break;
+        if (c >= '0' && c <= '9')
+            v += c;
+        else if (c == '_' || c == '.')
+            v += '.';
+        else
+            break;
     }
     while (!v.empty() && v.back() == '.') v.pop_back();
     return v;

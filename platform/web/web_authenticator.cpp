@@ -5,7 +5,7 @@
 namespace platform::web {
 
 class WebAuthenticator::Context : public AuthContext, public std::enable_shared_from_this<Context> {
-public:
+  public:
     explicit Context(WebAuthenticator& owner) : owner_(owner) {}
 
     bool canEvaluatePolicy(AuthPolicy, std::optional<AuthError>* error) override {
@@ -23,13 +23,16 @@ public:
         owner_.start(reason, std::move(reply), shared_from_this());
     }
 
-private:
+  private:
     WebAuthenticator& owner_;
 };
 
-std::shared_ptr<AuthContext> WebAuthenticator::makeContext() { return std::make_shared<Context>(*this); }
+std::shared_ptr<AuthContext> WebAuthenticator::makeContext() {
+    return std::make_shared<Context>(*this);
+}
 
-int WebAuthenticator::start(const std::string& reason, AuthContext::Reply reply, std::shared_ptr<AuthContext> keep) {
+int WebAuthenticator::start(const std::string& reason, AuthContext::Reply reply,
+                            std::shared_ptr<AuthContext> keep) {
     const int token = nextToken_++;
     pending_[token] = Pending{std::move(reply), std::move(keep)};
     // An empty reason tells the page to answer "failed" without a prompt.

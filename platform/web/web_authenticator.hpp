@@ -17,7 +17,7 @@
 namespace platform::web {
 
 class WebAuthenticator : public Authenticator {
-public:
+  public:
     std::shared_ptr<AuthContext> makeContext() override;
 
     /// From the page: whether a user-verifying platform authenticator is there.
@@ -26,7 +26,7 @@ public:
     /// From the page: the answer to evaluation `token`. Unknown tokens are ignored.
     void reply(int token, bool success);
 
-private:
+  private:
     class Context;
     struct Pending {
         AuthContext::Reply reply;

@@ -9,8 +9,8 @@
 
 #include "platform/mail_compose_view_controller.hpp"
 #include "platform/scroll_view.hpp"
-#include "platform/web/compass_heading.hpp"
 #include "platform/web/check_bridge.hpp"
+#include "platform/web/compass_heading.hpp"
 #include "platform/web/js_bridge.hpp"
 
 namespace platform::web {
@@ -29,18 +29,21 @@ std::string envString(int which) {
         n = vk_env_string(which, buf.data(), static_cast<int>(buf.size()));
     }
     if (n < 0) return "";
-    return std::string(buf.data(), static_cast<std::size_t>(std::min<int>(n, static_cast<int>(buf.size()) - 1)));
+    return std::string(buf.data(),
+                       static_cast<std::size_t>(std::min<int>(n, static_cast<int>(buf.size()) - 1)));
 }
 
 class WebMailService : public MailService {
-public:
+  public:
     // A mailto: link always works: the browser hands it to whatever mail app there is.
     bool canSendMail() const override { return true; }
 };
 
 }  // namespace
 
-WebBackend* WebBackend::instance() { return current(); }
+WebBackend* WebBackend::instance() {
+    return current();
+}
 
 WebBackend::WebBackend(std::string version)
     : runLoop_(clock_),
@@ -72,13 +75,15 @@ WebBackend::WebBackend(std::string version)
     ReadinessFacts facts;
     facts.motion = agent_.platform == PlatformHint::IOS ? MotionAccess::NotAsked : MotionAccess::NotNeeded;
     facts.wakeLock = facts.standalone = facts.offlineReady = facts.persistentStorage = Probe::Unknown;
-    facts.host = agent_.platform == PlatformHint::IOS ? HostPlatform::Ios
+    facts.host = agent_.platform == PlatformHint::IOS       ? HostPlatform::Ios
                  : agent_.platform == PlatformHint::Android ? HostPlatform::Android
                                                             : HostPlatform::Other;
     services_.readiness.setFacts(facts);
     services_.readiness.setRequestSink([](ReadinessRequest request) {
-        if (request == ReadinessRequest::MotionAccess) vk_check_request_motion();
-        else vk_check_probe();
+        if (request == ReadinessRequest::MotionAccess)
+            vk_check_request_motion();
+        else
+            vk_check_probe();
     });
 }
 
@@ -88,11 +93,21 @@ WebBackend::~WebBackend() {
     if (current() == this) current() = nullptr;
 }
 
-void WebBackend::Effects::logLine(std::string_view line) { vk_log(std::string(line).c_str()); }
-void WebBackend::Effects::brightnessSet(double brightness) { vk_brightness(brightness); }
-void WebBackend::Effects::soundPlayed(int id) { vk_vibrate(id); }
-void WebBackend::Effects::urlOpened(const std::string& url) { vk_open_url(url.c_str()); }
-void WebBackend::Effects::idleTimerChanged(bool disabled) { vk_wake_lock(disabled ? 1 : 0); }
+void WebBackend::Effects::logLine(std::string_view line) {
+    vk_log(std::string(line).c_str());
+}
+void WebBackend::Effects::brightnessSet(double brightness) {
+    vk_brightness(brightness);
+}
+void WebBackend::Effects::soundPlayed(int id) {
+    vk_vibrate(id);
+}
+void WebBackend::Effects::urlOpened(const std::string& url) {
+    vk_open_url(url.c_str());
+}
+void WebBackend::Effects::idleTimerChanged(bool disabled) {
+    vk_wake_lock(disabled ? 1 : 0);
+}
 void WebBackend::Effects::relaunchChanged(Relaunch relaunch) {
     vk_relaunch(relaunch == Relaunch::IntoQuickAction ? 1 : 0);
 }
@@ -101,7 +116,9 @@ void WebBackend::Effects::safeAreaFillChanged(SafeAreaFill fill) {
     vk_safe_fill(fill == SafeAreaFill::Gradient ? 1 : 0);
 }
 
-Window* WebBackend::window() const { return ui_.windows().empty() ? nullptr : ui_.windows().front(); }
+Window* WebBackend::window() const {
+    return ui_.windows().empty() ? nullptr : ui_.windows().front();
+}
 
 void WebBackend::launched() {
     if (envString(kLaunchAction) == "start" && delegate_ != nullptr) delegate_->performQuickAction();
@@ -221,9 +238,12 @@ void WebBackend::motion(double x, double y, double z, int source) {
 
 void WebBackend::orientation(double alpha, double beta, double gamma, int source) {
     std::optional<double> heading;
-    if (source == kIosCompass) heading = iosCompassHeading(alpha);
-    else if (source == kAbsoluteOrientation) heading = compassHeading(alpha, beta, gamma);
-    else if (std::isfinite(alpha)) heading = std::fmod(std::fmod(alpha, 360.0) + 360.0, 360.0);
+    if (source == kIosCompass)
+        heading = iosCompassHeading(alpha);
+    else if (source == kAbsoluteOrientation)
+        heading = compassHeading(alpha, beta, gamma);
+    else if (std::isfinite(alpha))
+        heading = std::fmod(std::fmod(alpha, 360.0) + 360.0, 360.0);
     if (heading) {
         lastHeading_ = Heading{*heading, source == kIosCompass ? compassAccuracy_ : std::nullopt};
         services_.sensors.deliverHeading(*lastHeading_);
@@ -233,14 +253,26 @@ void WebBackend::orientation(double alpha, double beta, double gamma, int source
 
 void WebBackend::checkFacts(int motion, int wake, int standalone, int offline, int persist, int vibration,
                             int host) {
-    const auto answer = [](int a) { return a == kCheckYes ? Probe::Yes : a == kCheckNo ? Probe::No : Probe::Unknown; };
+    const auto answer = [](int a) {
+        return a == kCheckYes ? Probe::Yes : a == kCheckNo ? Probe::No : Probe::Unknown;
+    };
     ReadinessFacts f;
     switch (motion) {
-        case kMotionNotNeeded: f.motion = MotionAccess::NotNeeded; break;
-        case kMotionNotAsked: f.motion = MotionAccess::NotAsked; break;
-        case kMotionGranted: f.motion = MotionAccess::Granted; break;
-        case kMotionDenied: f.motion = MotionAccess::Denied; break;
-        default: f.motion = MotionAccess::Unavailable; break;
+        case kMotionNotNeeded:
+            f.motion = MotionAccess::NotNeeded;
+            break;
+        case kMotionNotAsked:
+            f.motion = MotionAccess::NotAsked;
+            break;
+        case kMotionGranted:
+            f.motion = MotionAccess::Granted;
+            break;
+        case kMotionDenied:
+            f.motion = MotionAccess::Denied;
+            break;
+        default:
+            f.motion = MotionAccess::Unavailable;
+            break;
     }
     f.wakeLock = answer(wake);
     f.standalone = answer(standalone);
@@ -248,7 +280,9 @@ void WebBackend::checkFacts(int motion, int wake, int standalone, int offline, i
     f.persistentStorage = answer(persist);
     f.storageDurable = store_->keepsEveryWrite() ? Probe::Yes : Probe::No;
     f.vibration = answer(vibration);
-    f.host = host == kHostIos ? HostPlatform::Ios : host == kHostAndroid ? HostPlatform::Android : HostPlatform::Other;
+    f.host = host == kHostIos       ? HostPlatform::Ios
+             : host == kHostAndroid ? HostPlatform::Android
+                                    : HostPlatform::Other;
     services_.readiness.setFacts(f);
     turn();
 }
@@ -348,8 +382,9 @@ EMSCRIPTEN_KEEPALIVE void vk_auth_reply(int token, int success) {
     if (auto* b = WebBackend::instance()) b->authReply(token, success != 0);
 }
 EMSCRIPTEN_KEEPALIVE void vk_check_facts(int motion, int wake, int standalone, int offline, int persist,
-                                          int vibration, int host) {
-    if (auto* b = WebBackend::instance()) b->checkFacts(motion, wake, standalone, offline, persist, vibration, host);
+                                         int vibration, int host) {
+    if (auto* b = WebBackend::instance())
+        b->checkFacts(motion, wake, standalone, offline, persist, vibration, host);
 }
 EMSCRIPTEN_KEEPALIVE void vk_compass_accuracy(double degrees) {
     if (auto* b = WebBackend::instance()) b->compassAccuracy(degrees);
@@ -370,8 +405,8 @@ EMSCRIPTEN_KEEPALIVE char* vk_scratch() {
     alignas(8) static char scratch[8192];
     return scratch;
 }
-EMSCRIPTEN_KEEPALIVE void vk_text_layout(const char* text, const char* fontName, double size, double maxWidth, int lines,
-                                         double* out) {
+EMSCRIPTEN_KEEPALIVE void vk_text_layout(const char* text, const char* fontName, double size, double maxWidth,
+                                         int lines, double* out) {
     auto* b = WebBackend::instance();
     if (b == nullptr || text == nullptr || fontName == nullptr || out == nullptr) return;
     const auto l = b->textLayout(text, platform::Font{fontName, size}, maxWidth, lines);

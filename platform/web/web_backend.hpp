@@ -31,17 +31,17 @@
 #include "platform/web/accelerometer_convention.hpp"
 #include "platform/web/dom_presenter.hpp"
 #include "platform/web/shake_detector.hpp"
+#include "platform/web/table_text_metrics.hpp"
 #include "platform/web/user_agent_info.hpp"
 #include "platform/web/web_authenticator.hpp"
 #include "platform/web/web_clock.hpp"
 #include "platform/web/web_key_value_store.hpp"
-#include "platform/web/table_text_metrics.hpp"
 #include "platform/window.hpp"
 
 namespace platform::web {
 
 class WebBackend {
-public:
+  public:
     explicit WebBackend(std::string version);
     ~WebBackend();
     WebBackend(const WebBackend&) = delete;
@@ -81,14 +81,15 @@ public:
     /// The compass accuracy iOS reports with its headings (degrees; negative: uncalibrated).
     void compassAccuracy(double degrees);
     /// How the layouts measure text (for the browser tests).
-    TableTextMetrics::Lines textLayout(std::string_view text, const Font& font, double maxWidth, int lines) const {
+    TableTextMetrics::Lines textLayout(std::string_view text, const Font& font, double maxWidth,
+                                       int lines) const {
         return metrics_.layout(text, font, maxWidth, lines);
     }
 
-private:
+  private:
     /// The shared services' effects as calls into the page.
     class Effects final : public PlatformEffects {
-    public:
+      public:
         void logLine(std::string_view line) override;
         void brightnessSet(double brightness) override;
         void soundPlayed(int id) override;
@@ -120,9 +121,9 @@ private:
     ShakeDetector shakes_;
     ApplicationDelegate* delegate_ = nullptr;
     std::string motionTrigger_;
-    double scheduled_ = -1;  // the deadline the page's timeout is set for, -1 for none
-    bool headingWanted_ = false;  // what the page was last told
-    bool backWanted_ = false;     // what the page was last told
+    double scheduled_ = -1;                       // the deadline the page's timeout is set for, -1 for none
+    bool headingWanted_ = false;                  // what the page was last told
+    bool backWanted_ = false;                     // what the page was last told
     int motionSources_ = 0, headingSources_ = 0;  // the managers running at the end of the last turn
     std::optional<Acceleration> lastAcceleration_;
     std::optional<Heading> lastHeading_;

@@ -13,7 +13,9 @@ double WebClock::live() const {
     return last_;
 }
 
-double WebClock::now() const { return pinned_ ? pinnedAt_ : live(); }
+double WebClock::now() const {
+    return pinned_ ? pinnedAt_ : live();
+}
 
 void WebClock::pin(double t) {
     pinnedAt_ = std::max(t, pinned_ ? pinnedAt_ : last_);

@@ -7,7 +7,7 @@
 namespace platform::web {
 
 class WebClock : public Clock {
-public:
+  public:
     WebClock();
     double now() const override;
     /// The browser's time now, in seconds since launch (not pinned).
@@ -17,7 +17,7 @@ public:
     void pin(double t);
     void unpin() { pinned_ = false; }
 
-private:
+  private:
     double origin_;
     mutable double last_ = 0;
     double pinnedAt_ = 0;

@@ -18,7 +18,7 @@
 namespace platform::web {
 
 class WebKeyValueStore : public KeyValueStore {
-public:
+  public:
     explicit WebKeyValueStore(const SystemLog& log);
 
     std::optional<StoredValue> get(const std::string& key) const override;
@@ -31,7 +31,7 @@ public:
     /// Whether every write of this visit reached the browser's storage (none was kept in memory).
     bool keepsEveryWrite() const { return persistent_ && !writeRefused_; }
 
-private:
+  private:
     void warnOnce(const char* line);
     const SystemLog& log_;
     bool persistent_;

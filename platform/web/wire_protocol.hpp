@@ -17,6 +17,8 @@
 //   reordered enum changes nothing on the wire (viewKindCode() maps one onto the other).
 // The lists hold nothing but macros and literals, so that the generator can expand them alone.
 
+// The lists keep their hand-made lines (a group of keys a line, a comment on its own line).
+// clang-format off
 // A view's state (vk_sync): every view.
 #define VELKOR_WIRE_VIEW_KEYS(X)                                                                  \
     X(kind, "k") X(identifier, "i") X(center, "c") X(bounds, "b") X(transform, "t") X(alpha, "a") \
@@ -79,6 +81,7 @@
 #define VELKOR_WIRE_LIFECYCLE_EVENTS(X) X(Hidden, 0) X(Visible, 1) X(PageHide, 2)
 // The sounds the page plays as vibrations (vk_vibrate); any other is one short buzz.
 #define VELKOR_WIRE_SOUNDS(X) X(LightTick, 1519) X(ThreeTicks, 1521)
+// clang-format on
 
 #ifndef VELKOR_WIRE_LISTS_ONLY
 #include "platform/view.hpp"
@@ -113,7 +116,8 @@ enum ViewKindCode { VELKOR_WIRE_VIEW_KINDS(VELKOR_WIRE_KIND_CODE) };
 constexpr int viewKindCode(ViewKind kind) {
     switch (kind) {
 #define VELKOR_WIRE_KIND_CASE(name, value, cssClass) \
-    case ViewKind::name: return k##name;
+    case ViewKind::name:                             \
+        return k##name;
         VELKOR_WIRE_VIEW_KINDS(VELKOR_WIRE_KIND_CASE)
 #undef VELKOR_WIRE_KIND_CASE
     }

@@ -22,14 +22,15 @@ std::set<std::string> namesTheAppAsksFor() {
         names.insert(std::string(card));
         names.insert(std::string(card) + "_f");
     }
-    for (const char* n : {"revelation", "7_of_diamonds", "background_1", "background_2", "background_3", "Tutorial_4",
-                          "Tutorial_9", "Tutorial_4b", "Tutorial_9b", "tutorial_keypad", "tutorial_suits", "velkor",
-                          "auxView1", "auxView2", "cancel", "notification"}) {
+    for (const char* n : {"revelation", "7_of_diamonds", "background_1", "background_2", "background_3",
+                          "Tutorial_4", "Tutorial_9", "Tutorial_4b", "Tutorial_9b", "tutorial_keypad",
+                          "tutorial_suits", "velkor", "auxView1", "auxView2", "cancel", "notification"}) {
         names.insert(n);
     }
     for (int k = 1; k <= 8; ++k) names.insert("quorvane_" + std::to_string(k));
     for (int k = 2; k <= 8; ++k) names.insert("lumorax_" + std::to_string(k));
-    for (const char* r : {"I", "II", "III", "IV", "V", "VI", "VII", "VIII"}) names.insert(std::string("xquorva") + r);
+    for (const char* r : {"I", "II", "III", "IV", "V", "VI", "VII", "VIII"})
+        names.insert(std::string("xquorva") + r);
     // And every literal the code passes to imageNamed.
     const std::regex literal(R"re(imageNamed\(\s*"([^"]+)"\s*\))re");
     for (const char* dir : {"trick", "shell", "screens", "popup", "layout"}) {
@@ -41,7 +42,8 @@ std::set<std::string> namesTheAppAsksFor() {
             std::stringstream text;
             text << in.rdbuf();
             const std::string s = text.str();
-            for (std::sregex_iterator it(s.begin(), s.end(), literal), end; it != end; ++it) names.insert((*it)[1]);
+            for (std::sregex_iterator it(s.begin(), s.end(), literal), end; it != end; ++it)
+                names.insert((*it)[1]);
         }
     }
     return names;

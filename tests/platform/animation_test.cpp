@@ -9,7 +9,7 @@ using namespace platform;
 namespace {
 
 class AnimationTest : public ::testing::Test {
-protected:
+  protected:
     sim::SimBackend backend;
 };
 
@@ -18,15 +18,18 @@ TEST_F(AnimationTest, ABlockRecordsEachChangeAndTheModelTakesTheNewValueAtOnce) 
     v->setAccessibilityIdentifier("box");
     backend.advance(2);
     double finishedAt = -1;
-    View::animate(0.3, 0.6, AnimationOption::AllowUserInteraction, [&] {
-        v->setAlpha(0.5);
-        v->setTransform(AffineTransform::makeScale(2, 2));
-        v->setHidden(true);  // not animatable: at once, no record
-        v->setAlpha(0.5);    // no change: no record
-    }, [&](Finished f) {
-        EXPECT_EQ(f, Finished::Yes);
-        finishedAt = backend.now();
-    });
+    View::animate(
+        0.3, 0.6, AnimationOption::AllowUserInteraction,
+        [&] {
+            v->setAlpha(0.5);
+            v->setTransform(AffineTransform::makeScale(2, 2));
+            v->setHidden(true);  // not animatable: at once, no record
+            v->setAlpha(0.5);    // no change: no record
+        },
+        [&](Finished f) {
+            EXPECT_EQ(f, Finished::Yes);
+            finishedAt = backend.now();
+        });
     EXPECT_DOUBLE_EQ(v->alpha(), 0.5);
     ASSERT_EQ(backend.animations().size(), 2u);
     const AnimationRecord& r = backend.animations()[0];
@@ -104,7 +107,8 @@ TEST_F(AnimationTest, TheSpringFollowsItsEquationOfMotionFromTheFirstInstant) {
                 t += h;
             }
             EXPECT_NEAR(spring.progress(t), 1 - x, 1e-6)
-                << "duration " << c.duration << " damping " << c.damping << " velocity " << c.velocity << " at " << t;
+                << "duration " << c.duration << " damping " << c.damping << " velocity " << c.velocity
+                << " at " << t;
         }
     }
     // The first instant moves with the initial velocity: forwards for a positive one.
@@ -133,21 +137,22 @@ TEST_F(AnimationTest, GradientLocationsAnimateOnlyInsideATransactionWithADuratio
     EXPECT_EQ(*mask->locations(), (std::vector<double>{-1, -0.5, 0, 1}));
 }
 
-
 TEST_F(AnimationTest, ACompletionWithAnOwnerRunsOnlyWhileTheOwnerLives) {
     // Each kind of block, with its owner kept or gone before the block ends.
     using Start = void (*)(View&, Completion, LifetimeRef);
     const Start starts[] = {
         [](View& v, Completion c, LifetimeRef o) {
-            View::animate(1, 0, AnimationOption::None, [&] { v.setAlpha(0.5); }, std::move(c), std::move(o));
+            View::animate(
+                1, 0, AnimationOption::None, [&] { v.setAlpha(0.5); }, std::move(c), std::move(o));
         },
         [](View& v, Completion c, LifetimeRef o) {
-            View::animateSpring(1, 0, 0.8, 0.5, AnimationOption::None, [&] { v.setAlpha(0.5); }, std::move(c),
-                                std::move(o));
+            View::animateSpring(
+                1, 0, 0.8, 0.5, AnimationOption::None, [&] { v.setAlpha(0.5); }, std::move(c), std::move(o));
         },
         [](View& v, Completion c, LifetimeRef o) {
-            View::transition(v, 1, AnimationOption::TransitionCrossDissolve, [&] { v.setAlpha(0.5); },
-                             std::move(c), std::move(o));
+            View::transition(
+                v, 1, AnimationOption::TransitionCrossDissolve, [&] { v.setAlpha(0.5); }, std::move(c),
+                std::move(o));
         },
     };
     for (const Start start : starts) {
@@ -155,7 +160,8 @@ TEST_F(AnimationTest, ACompletionWithAnOwnerRunsOnlyWhileTheOwnerLives) {
             auto v = std::make_shared<View>(Rect{0, 0, 10, 10});
             auto owner = std::make_unique<Lifetime>();
             int runs = 0;
-            start(*v, [&](Finished) { ++runs; }, *owner);
+            start(
+                *v, [&](Finished) { ++runs; }, *owner);
             backend.advance(0.5);
             if (ownerGoes) owner.reset();
             backend.advance(1);

@@ -1,6 +1,7 @@
+#include "platform/geometry.hpp"
+
 #include <gtest/gtest.h>
 
-#include "platform/geometry.hpp"
 #include "platform/view.hpp"
 
 using namespace platform;
@@ -21,9 +22,11 @@ TEST(AffineTransform, ScaleThenTranslateActsInScaledCoordinates) {
     EXPECT_DOUBLE_EQ(t.d, 0.5);
     EXPECT_DOUBLE_EQ(t.ty, 25);
     // concat is t1 then t2: a scale then a translation leaves the translation unscaled.
-    const AffineTransform c = concat(AffineTransform::makeScale(0.8, 0.8), AffineTransform::makeTranslation(0, 100));
+    const AffineTransform c =
+        concat(AffineTransform::makeScale(0.8, 0.8), AffineTransform::makeTranslation(0, 100));
     EXPECT_DOUBLE_EQ(c.apply({10, 10}).y, 108);
-    const AffineTransform r = concat(AffineTransform::makeTranslation(0, 100), AffineTransform::makeScale(0.8, 0.8));
+    const AffineTransform r =
+        concat(AffineTransform::makeTranslation(0, 100), AffineTransform::makeScale(0.8, 0.8));
     EXPECT_DOUBLE_EQ(r.apply({10, 10}).y, 88);
 }
 
@@ -80,9 +83,9 @@ TEST(GeometryTest, ARectangleHoldsItsNearEdgesOnly) {
         Point p;
         bool inside;
     };
-    for (const Case c : {Case{{10, 20}, true}, Case{{39.999, 59.999}, true}, Case{{40, 30}, false},
-                         Case{{20, 60}, false}, Case{{9.999, 30}, false}, Case{{20, 19.999}, false},
-                         Case{{25, 40}, true}}) {
+    for (const Case c :
+         {Case{{10, 20}, true}, Case{{39.999, 59.999}, true}, Case{{40, 30}, false}, Case{{20, 60}, false},
+          Case{{9.999, 30}, false}, Case{{20, 19.999}, false}, Case{{25, 40}, true}}) {
         EXPECT_EQ(r.contains(c.p), c.inside) << c.p.x << "," << c.p.y;
     }
     const Rect right{40, 20, 30, 40};

@@ -18,22 +18,28 @@ namespace {
 
 /// A view that records what reaches it.
 class Recorder : public View {
-public:
-    Recorder(std::string name, std::vector<std::string>& log, bool handles) : name_(std::move(name)), log_(log), handles_(handles) {}
-    void touchesBegan(const Touches& t) override { note("began", t) ; }
+  public:
+    Recorder(std::string name, std::vector<std::string>& log, bool handles)
+        : name_(std::move(name)), log_(log), handles_(handles) {}
+    void touchesBegan(const Touches& t) override { note("began", t); }
     void touchesMoved(const Touches& t) override { note("moved", t); }
     void touchesEnded(const Touches& t) override { note("ended", t); }
     void touchesCancelled(const Touches& t) override { note("cancelled", t); }
     bool canBecomeFirstResponder() const override { return handles_; }
     void motionEnded() override { log_.push_back(name_ + ":shake"); }
 
-private:
+  private:
     void note(const char* what, const Touches& t) {
-        if (handles_) log_.push_back(name_ + ":" + what);
-        else if (std::string(what) == "began") View::touchesBegan(t);
-        else if (std::string(what) == "moved") View::touchesMoved(t);
-        else if (std::string(what) == "ended") View::touchesEnded(t);
-        else View::touchesCancelled(t);
+        if (handles_)
+            log_.push_back(name_ + ":" + what);
+        else if (std::string(what) == "began")
+            View::touchesBegan(t);
+        else if (std::string(what) == "moved")
+            View::touchesMoved(t);
+        else if (std::string(what) == "ended")
+            View::touchesEnded(t);
+        else
+            View::touchesCancelled(t);
     }
     std::string name_;
     std::vector<std::string>& log_;
@@ -41,7 +47,7 @@ private:
 };
 
 class InputTest : public ::testing::Test {
-protected:
+  protected:
     sim::SimBackend backend;
     std::shared_ptr<Window> window = std::make_shared<Window>(Rect{0, 0, 390, 844});
     std::vector<std::string> log;
@@ -80,7 +86,8 @@ TEST_F(InputTest, UnhandledTouchesTravelUpTheResponderChain) {
     window->addSubview(parent);
     parent->addSubview(child);
     backend.move({10, 10}, {50, 10}, 2);
-    EXPECT_EQ(log, (std::vector<std::string>{"parent:began", "parent:moved", "parent:moved", "parent:ended"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"parent:began", "parent:moved", "parent:moved", "parent:ended"}));
 }
 
 TEST_F(InputTest, ARecognizedPanCancelsTheTouchInTheViewAndReportsItsStates) {
@@ -95,8 +102,8 @@ TEST_F(InputTest, ARecognizedPanCancelsTheTouchInTheViewAndReportsItsStates) {
     });
     view->addGestureRecognizer(pan);
     backend.move({100, 100}, {130, 100}, 3);
-    EXPECT_EQ(log, (std::vector<std::string>{"view:began", "pan1@110", "view:cancelled", "pan2@120", "pan2@130",
-                                             "pan3@130"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"view:began", "pan1@110", "view:cancelled", "pan2@120",
+                                             "pan2@130", "pan3@130"}));
 }
 
 TEST_F(InputTest, TapsOnButtonsSendActionsAndTapRecognizersOfAncestorsStandAside) {

@@ -1,9 +1,9 @@
+#include "platform/notification_center.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/notification_center.hpp"
 
 using namespace platform;
 

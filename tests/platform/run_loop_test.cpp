@@ -1,3 +1,5 @@
+#include "platform/run_loop.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/run_loop.hpp"
 #include "platform/sim/sim_clock.hpp"
 
 using namespace platform;
@@ -13,8 +14,10 @@ using namespace platform;
 namespace {
 
 class RunLoopTest : public ::testing::Test {
-protected:
-    void advance(double s) { loop.runDue(clock.now() + s, [this](double t) { clock.set(t); }); }
+  protected:
+    void advance(double s) {
+        loop.runDue(clock.now() + s, [this](double t) { clock.set(t); });
+    }
     sim::SimClock clock;
     RunLoop loop{clock};
     std::vector<std::string> order;
@@ -22,7 +25,7 @@ protected:
 
 // A loop whose refusals are written to a log the test reads.
 class LoggedRunLoopTest : public RunLoopTest {
-protected:
+  protected:
     void SetUp() override {
         log.setSink([this](std::string_view line) { lines.emplace_back(line); });
         loop.setLog(&log);
@@ -32,8 +35,10 @@ protected:
 };
 
 TEST_F(RunLoopTest, WorkDueAtTheSameInstantRunsInScheduleOrder) {
-    auto a = loop.scheduledTimer(1.0, TimerRepeat::Repeating, {}, [&] { order.push_back("A@" + std::to_string(int(clock.now()))); });
-    auto b = loop.scheduledTimer(1.0, TimerRepeat::Repeating, {}, [&] { order.push_back("B@" + std::to_string(int(clock.now()))); });
+    auto a = loop.scheduledTimer(1.0, TimerRepeat::Repeating, {},
+                                 [&] { order.push_back("A@" + std::to_string(int(clock.now()))); });
+    auto b = loop.scheduledTimer(1.0, TimerRepeat::Repeating, {},
+                                 [&] { order.push_back("B@" + std::to_string(int(clock.now()))); });
     loop.dispatchAfter(2.0, [&] { order.push_back("after@2"); });
     advance(3);
     EXPECT_EQ(order, (std::vector<std::string>{"A@1", "B@1", "A@2", "B@2", "after@2", "A@3", "B@3"}));
@@ -88,7 +93,8 @@ TEST_F(RunLoopTest, NegativeDelaysCountAsNoneAndGoneOwnersAreSkipped) {
     loop.dispatchAfter(-1, [&] { order.push_back("now"); });
     {
         Lifetime owner;
-        loop.dispatchAfter(0.1, [&] { order.push_back("gone"); }, owner);
+        loop.dispatchAfter(
+            0.1, [&] { order.push_back("gone"); }, owner);
         auto t = loop.scheduledTimer(0.1, TimerRepeat::Repeating, owner, [&] { order.push_back("timer"); });
     }
     advance(1);
@@ -153,7 +159,8 @@ TEST_F(LoggedRunLoopTest, NonFiniteTimesAreRefusedWithALineAndStallNothing) {
     loop.runDue(inf, [this](double t) { clock.set(t); });
     EXPECT_EQ(clock.now(), 0.0);
     EXPECT_EQ(lines.size(), 8u);
-    for (const std::string& line : lines) EXPECT_NE(line.find("is refused (not a finite time)"), std::string::npos) << line;
+    for (const std::string& line : lines)
+        EXPECT_NE(line.find("is refused (not a finite time)"), std::string::npos) << line;
 
     // What comes after still runs in order: nothing sits at the front of the queue.
     loop.dispatchAfter(0.5, [&] { order.push_back("after"); });
@@ -176,7 +183,8 @@ TEST_F(LoggedRunLoopTest, ARepeatingTimerThatCannotAdvanceFiresOnceAndStopsWithO
     EXPECT_EQ(fired, 1);
     EXPECT_FALSE(t->isValid());
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_NE(lines[0].find("cannot advance its next fire time; it is stopped"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("cannot advance its next fire time; it is stopped"), std::string::npos)
+        << lines[0];
     EXPECT_EQ(loop.liveTimerCount(), 0u);
 }
 

@@ -22,10 +22,27 @@ std::string libraryText(float f) {
 // The browser build's library has no floating-point to_chars: its portable form must write
 // exactly the library's texts and read them back, or the two stores' texts would differ.
 TEST(StoredValueText, ThePortableFormWritesTheLibrarysShortestText) {
-    const float table[] = {0.0f, -0.0f, 0.1f, 1.0f / 3.0f, 15.0f, 16777215.0f, 1e7f, 1.5e7f, 123456.7f,
-                           1e-5f, 0.001f, 1e-45f, std::numeric_limits<float>::denorm_min(),
-                           std::numeric_limits<float>::min(), std::numeric_limits<float>::max(),
-                           std::numeric_limits<float>::lowest(), 3.4e38f, 1e30f, 100.0f, 1e16f, 0.25f};
+    const float table[] = {0.0f,
+                           -0.0f,
+                           0.1f,
+                           1.0f / 3.0f,
+                           15.0f,
+                           16777215.0f,
+                           1e7f,
+                           1.5e7f,
+                           123456.7f,
+                           1e-5f,
+                           0.001f,
+                           1e-45f,
+                           std::numeric_limits<float>::denorm_min(),
+                           std::numeric_limits<float>::min(),
+                           std::numeric_limits<float>::max(),
+                           std::numeric_limits<float>::lowest(),
+                           3.4e38f,
+                           1e30f,
+                           100.0f,
+                           1e16f,
+                           0.25f};
     for (const float f : table) {
         EXPECT_EQ(portable::floatText(f), libraryText(f)) << f;
         EXPECT_EQ(floatText(f), libraryText(f)) << f;
@@ -48,13 +65,33 @@ TEST(StoredValueText, BothReadersAgreeOnWhatIsANumber) {
         std::optional<float> value;
     };
     const Case cases[] = {
-        {"0.1", 0.1f},         {"-0", -0.0f},          {"1e-45", 1e-45f},       {"1E+2", 100.0f},
-        {".5", 0.5f},          {"5.", 5.0f},           {"0.100000001", 0.1f},   {"3.4028235e38", 3.4028235e38f},
-        {"", std::nullopt},    {"-", std::nullopt},    {"+1", std::nullopt},    {" 1", std::nullopt},
-        {"1 ", std::nullopt},  {"1e", std::nullopt},   {"e5", std::nullopt},    {"1.2.3", std::nullopt},
-        {"nan", std::nullopt}, {"inf", std::nullopt},  {"-inf", std::nullopt},  {"infinity", std::nullopt},
-        {"1e39", std::nullopt}, {"-1e39", std::nullopt}, {"1e-60", std::nullopt}, {"0x1p3", std::nullopt},
-        {"1,5", std::nullopt}, {"--1", std::nullopt},  {"1e5e5", std::nullopt},
+        {"0.1", 0.1f},
+        {"-0", -0.0f},
+        {"1e-45", 1e-45f},
+        {"1E+2", 100.0f},
+        {".5", 0.5f},
+        {"5.", 5.0f},
+        {"0.100000001", 0.1f},
+        {"3.4028235e38", 3.4028235e38f},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"+1", std::nullopt},
+        {" 1", std::nullopt},
+        {"1 ", std::nullopt},
+        {"1e", std::nullopt},
+        {"e5", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"nan", std::nullopt},
+        {"inf", std::nullopt},
+        {"-inf", std::nullopt},
+        {"infinity", std::nullopt},
+        {"1e39", std::nullopt},
+        {"-1e39", std::nullopt},
+        {"1e-60", std::nullopt},
+        {"0x1p3", std::nullopt},
+        {"1,5", std::nullopt},
+        {"--1", std::nullopt},
+        {"1e5e5", std::nullopt},
     };
     for (const Case& c : cases) {
         const auto viaLibrary = parseFloatText(c.text);
@@ -62,8 +99,10 @@ TEST(StoredValueText, BothReadersAgreeOnWhatIsANumber) {
         EXPECT_EQ(viaLibrary.has_value(), c.value.has_value()) << '"' << c.text << '"';
         EXPECT_EQ(viaPortable.has_value(), c.value.has_value()) << '"' << c.text << '"';
         if (c.value && viaLibrary && viaPortable) {
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(*viaLibrary), std::bit_cast<std::uint32_t>(*c.value)) << c.text;
-            EXPECT_EQ(std::bit_cast<std::uint32_t>(*viaPortable), std::bit_cast<std::uint32_t>(*c.value)) << c.text;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(*viaLibrary), std::bit_cast<std::uint32_t>(*c.value))
+                << c.text;
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(*viaPortable), std::bit_cast<std::uint32_t>(*c.value))
+                << c.text;
         }
     }
     // A NUL inside the text is a trailing byte, never an end.

@@ -21,12 +21,16 @@ using namespace platform;
 namespace {
 
 class TouchTest : public ::testing::Test {
-protected:
+  protected:
     /// Every action a control sends, as "NAME:event".
     void watch(Control& c, const std::string& name) {
-        for (auto [event, what] : {std::pair{ControlEvent::TouchUpInside, "up"}, {ControlEvent::ValueChanged, "value"},
-                                   {ControlEvent::TouchCancel, "cancel"}, {ControlEvent::TouchUpOutside, "outside"}}) {
-            c.addTarget(owner, event, [this, name, what = std::string(what)](Control&) { log.push_back(name + ":" + what); });
+        for (auto [event, what] : {std::pair{ControlEvent::TouchUpInside, "up"},
+                                   {ControlEvent::ValueChanged, "value"},
+                                   {ControlEvent::TouchCancel, "cancel"},
+                                   {ControlEvent::TouchUpOutside, "outside"}}) {
+            c.addTarget(owner, event, [this, name, what = std::string(what)](Control&) {
+                log.push_back(name + ":" + what);
+            });
         }
     }
     /// A vertical page 390 × 600 with 2000 points of content, as Settings and Instructions are.
@@ -95,7 +99,8 @@ TEST_F(TouchTest, AViewInFlightWithoutAllowUserInteractionTakesNoTouchesUntilIts
     fading->addSubview(inside);
     fading->setAlpha(0);
     View::animate(0.25, 0.1, AnimationOption::CurveEaseOut, [&] { fading->setAlpha(1); });
-    EXPECT_EQ(window->hitTest({10, 10}), back.get()) << "the subviews of a view in flight are out of reach too";
+    EXPECT_EQ(window->hitTest({10, 10}), back.get())
+        << "the subviews of a view in flight are out of reach too";
     sim.advance(0.34);
     EXPECT_EQ(window->hitTest({100, 100}), back.get()) << "the delay counts: the animation ends at 0.35";
     sim.advance(0.02);
@@ -155,7 +160,8 @@ TEST_F(TouchTest, TheScrollViewTakesATouchOnlyPastItsSlopAlongItsAxis) {
         EXPECT_EQ(window->draggingScrollView() == sv.get(), c.scrolls) << c.what;
         sim.touchUp(c.to);
         // The button, held back until then, never saw a touch the page took.
-        EXPECT_EQ(log, c.scrolls ? std::vector<std::string>{} : std::vector<std::string>{"button:up"}) << c.what;
+        EXPECT_EQ(log, c.scrolls ? std::vector<std::string>{} : std::vector<std::string>{"button:up"})
+            << c.what;
     }
 }
 
@@ -323,7 +329,8 @@ TEST_F(TouchTest, AFlingDeceleratesToItsComputedEndAndStopsAtTheContentsEdge) {
     EXPECT_NEAR(sv->contentOffset().y, lifted, 1e-9);
     ASSERT_TRUE(sv->isMoving());
     const double travel = 2.0 / -std::log(0.998);  // 999.0 points
-    EXPECT_NEAR(sv->motionEnd() - sim.now(), std::log(0.5 * -std::log(0.998) / 2.0) / std::log(0.998) / 1000, 1e-9);
+    EXPECT_NEAR(sv->motionEnd() - sim.now(), std::log(0.5 * -std::log(0.998) / 2.0) / std::log(0.998) / 1000,
+                1e-9);
     sim.advance(0.5);
     const double half = lifted + 2.0 * (1 - std::pow(0.998, 500)) / -std::log(0.998);
     EXPECT_NEAR(sv->contentOffset().y, half, 1e-6) << "sampled from the time passed";

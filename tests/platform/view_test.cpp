@@ -1,10 +1,11 @@
-#include "platform/page_control.hpp"
 #include "platform/view.hpp"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
+
+#include "platform/page_control.hpp"
 
 namespace {
 

@@ -709,7 +709,8 @@ TEST_F(TDNotificationViewTest, NotificationPageDotsCountThePagesAndFollowTheStri
         const auto& dots = *panel->pageController();
         EXPECT_EQ(dots.numberOfPages(), c.pages);
         EXPECT_EQ(dots.currentPage(), 0);
-        EXPECT_EQ(dots.pageIndicatorTintColor(), Color::lightGray()) << "the model holds the end of the animation";
+        EXPECT_EQ(dots.pageIndicatorTintColor(), Color::lightGray())
+            << "the model holds the end of the animation";
         const auto tint = records(dots, AnimatedProperty::PageIndicatorTint);
         const auto current = records(dots, AnimatedProperty::CurrentPageIndicatorTint);
         ASSERT_EQ(tint.size(), 1u);

@@ -33,18 +33,23 @@ Values contents(const platform::KeyValueStore& store) {
 
 // The values a user who changed everything has, each different from its first-launch value.
 const Values kUserValues = {
-    {keys::kCardRevealingDelay, 25.0f},   {keys::kCardLockingDelay, 3.0f},
-    {keys::kCardValueSensitivity, 45.0f}, {keys::kEnableRealReveal, true},
-    {keys::kEnableTapticNotification, true}, {keys::kEnableZeroTouch, true},
-    {keys::kEnablePracticeMode, true},    {keys::kSecretProtection, true},
-    {keys::kOBrightness, 0.75f},          {keys::kCBrightness, 0.25f},
+    {keys::kCardRevealingDelay, 25.0f},
+    {keys::kCardLockingDelay, 3.0f},
+    {keys::kCardValueSensitivity, 45.0f},
+    {keys::kEnableRealReveal, true},
+    {keys::kEnableTapticNotification, true},
+    {keys::kEnableZeroTouch, true},
+    {keys::kEnablePracticeMode, true},
+    {keys::kSecretProtection, true},
+    {keys::kOBrightness, 0.75f},
+    {keys::kCBrightness, 0.25f},
 };
 
 const Values kFirstLaunchValues = {
-    {keys::kCardRevealingDelay, 15.0f},   {keys::kCardLockingDelay, 9.0f},
-    {keys::kCardValueSensitivity, 30.0f}, {keys::kEnableRealReveal, false},
+    {keys::kCardRevealingDelay, 15.0f},       {keys::kCardLockingDelay, 9.0f},
+    {keys::kCardValueSensitivity, 30.0f},     {keys::kEnableRealReveal, false},
     {keys::kEnableTapticNotification, false}, {keys::kEnableZeroTouch, false},
-    {keys::kEnablePracticeMode, false},   {keys::kSecretProtection, false},
+    {keys::kEnablePracticeMode, false},       {keys::kSecretProtection, false},
 };
 
 class ScratchDir : public ::testing::Test {

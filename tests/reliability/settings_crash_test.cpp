@@ -33,9 +33,12 @@ std::string keyFor(std::int64_t i) {
     platform::sim::FileKeyValueStore store(path, log);
     for (std::int64_t i = 1;; ++i) {
         const std::string key = keyFor(i);
-        if (i % 3 == 0) store.set(key, static_cast<float>(i));
-        else if (i % 3 == 1) store.set(key, i);
-        else store.set(key, (i % 2) == 0);
+        if (i % 3 == 0)
+            store.set(key, static_cast<float>(i));
+        else if (i % 3 == 1)
+            store.set(key, i);
+        else
+            store.set(key, (i % 2) == 0);
         if (mode == Durability::Synchronize) store.synchronize();
         if (write(fd, &i, sizeof i) != sizeof i) _exit(3);
     }
@@ -113,16 +116,20 @@ CrashStats crashMany(Durability mode, int runs, std::uint32_t seed) {
 
 TEST(SettingsDurability, SurvivesHundredsOfKillsDuringWriteThrough) {
     const CrashStats s = crashMany(Durability::WriteThrough, 300, 20261218);
-    std::printf("[ figures  ] write-through: %d kills survived, %d acknowledged values checked (%d runs with one), none lost\n",
-                s.runs, s.checkedValues, s.acknowledgedRuns);
+    std::printf(
+        "[ figures  ] write-through: %d kills survived, %d acknowledged values checked (%d runs with one), "
+        "none lost\n",
+        s.runs, s.checkedValues, s.acknowledgedRuns);
     // Kills that all land before the first write returns would check nothing.
     EXPECT_GE(s.acknowledgedRuns, s.runs / 2) << s.acknowledgedRuns << " runs had an acknowledged write";
 }
 
 TEST(SettingsDurability, SurvivesHundredsOfKillsAroundSynchronize) {
     const CrashStats s = crashMany(Durability::Synchronize, 200, 7);
-    std::printf("[ figures  ] synchronize: %d kills survived, %d acknowledged values checked (%d runs with one), none lost\n",
-                s.runs, s.checkedValues, s.acknowledgedRuns);
+    std::printf(
+        "[ figures  ] synchronize: %d kills survived, %d acknowledged values checked (%d runs with one), "
+        "none lost\n",
+        s.runs, s.checkedValues, s.acknowledgedRuns);
     EXPECT_GE(s.acknowledgedRuns, s.runs / 2) << s.acknowledgedRuns << " runs had an acknowledged write";
 }
 

@@ -372,8 +372,8 @@ TEST(AboutViewControllerTest, TheMailNamesTheSystemItRunsOnInTheSamePlace) {
         a.sim.settle();
         const platform::MailComposeViewController* form = a.sim.presentedMail();
         ASSERT_NE(form, nullptr);
-        EXPECT_EQ(form->messageBody(),
-                  std::string("\n\n\n\n App Version: 2.0\n ") + system + " Version: 14\n Device Type: Pixel 8");
+        EXPECT_EQ(form->messageBody(), std::string("\n\n\n\n App Version: 2.0\n ") + system +
+                                           " Version: 14\n Device Type: Pixel 8");
     }
 }
 

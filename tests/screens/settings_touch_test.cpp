@@ -33,10 +33,14 @@ struct SettingsOpen : LaunchedApp {
         for (auto key : keys::kAll) {
             const auto v = sim.env().store.get(std::string(key));
             std::string text = std::string(key) + "=";
-            if (!v) text += "none";
-            else if (const bool* b = std::get_if<bool>(&*v)) text += *b ? "YES" : "NO";
-            else if (const float* f = std::get_if<float>(&*v)) text += std::to_string(*f);
-            else text += std::to_string(std::get<std::int64_t>(*v));
+            if (!v)
+                text += "none";
+            else if (const bool* b = std::get_if<bool>(&*v))
+                text += *b ? "YES" : "NO";
+            else if (const float* f = std::get_if<float>(&*v))
+                text += std::to_string(*f);
+            else
+                text += std::to_string(std::get<std::int64_t>(*v));
             out.push_back(text);
         }
         return out;
@@ -46,8 +50,9 @@ struct SettingsOpen : LaunchedApp {
         if (auto* s = dynamic_cast<platform::Slider*>(&v)) {
             const platform::Rect t = s->thumbRect();
             const platform::Rect& b = s->bounds();
-            return s->convertToWindow(offThumb ? platform::Point{t.midX() < b.midX() ? b.maxX() - 30 : b.minX() + 30, t.midY()}
-                                               : t.center());
+            return s->convertToWindow(
+                offThumb ? platform::Point{t.midX() < b.midX() ? b.maxX() - 30 : b.minX() + 30, t.midY()}
+                         : t.center());
         }
         return centreOf(v);
     }
@@ -60,12 +65,18 @@ TEST(SettingsTouchTest, AVerticalDragFromAnyControlScrollsThePageAndStoresNothin
         double holdFirst;  // seconds the finger rests before it moves (the control has it by then)
     };
     const Case cases[] = {
-        {"sldCardValueSensitivity", false, 0},  {"sldCardValueSensitivity", false, 0.3},
-        {"sldCardValueSensitivity", true, 0},   {"sldCardValueSensitivity", true, 0.3},
-        {"sldCardRevealDelay", false, 0.3},     {"sldCardLockingDelay", false, 0},  // disabled
-        {"swZeroTouch", false, 0},              {"swZeroTouch", false, 0.3},
-        {"swPracticeMode", false, 0.3},         {"swRealReveal", false, 0},
-        {"swProtection", false, 0.3},           {"swTapticNotification", false, 0.3},  // disabled
+        {"sldCardValueSensitivity", false, 0},
+        {"sldCardValueSensitivity", false, 0.3},
+        {"sldCardValueSensitivity", true, 0},
+        {"sldCardValueSensitivity", true, 0.3},
+        {"sldCardRevealDelay", false, 0.3},
+        {"sldCardLockingDelay", false, 0},  // disabled
+        {"swZeroTouch", false, 0},
+        {"swZeroTouch", false, 0.3},
+        {"swPracticeMode", false, 0.3},
+        {"swRealReveal", false, 0},
+        {"swProtection", false, 0.3},
+        {"swTapticNotification", false, 0.3},  // disabled
     };
     for (const Case& c : cases) {
         for (double dy : {60.0, -60.0}) {
@@ -78,8 +89,9 @@ TEST(SettingsTouchTest, AVerticalDragFromAnyControlScrollsThePageAndStoresNothin
             s.page().setContentOffset({0, start});
             const platform::Point p = s.aim(control, c.offThumb);
             ASSERT_EQ(s.app.window().hitTest(p), &control) << c.control;
-            const std::string what = std::string(c.control) + (c.offThumb ? " off its thumb" : "") + " held " +
-                                     std::to_string(c.holdFirst) + " s, drag " + std::to_string(dy);
+            const std::string what = std::string(c.control) + (c.offThumb ? " off its thumb" : "") +
+                                     " held " + std::to_string(c.holdFirst) + " s, drag " +
+                                     std::to_string(dy);
             s.sim.touchDown(p);
             s.sim.advance(c.holdFirst);
             for (int i = 1; i <= 6; ++i) s.sim.touchMove({p.x, p.y + dy * i / 6});
@@ -87,7 +99,8 @@ TEST(SettingsTouchTest, AVerticalDragFromAnyControlScrollsThePageAndStoresNothin
             s.sim.advance(2);
             // The page took the touch once the finger passed 10 points (the second move, at 20)
             // and followed it from there, 40 points, within the page.
-            EXPECT_EQ(s.page().contentOffset().y, std::clamp(start - (dy - dy / 3), 0.0, s.page().maximumOffset().y))
+            EXPECT_EQ(s.page().contentOffset().y,
+                      std::clamp(start - (dy - dy / 3), 0.0, s.page().maximumOffset().y))
                 << what;
             EXPECT_EQ(s.stored(), before) << what;
         }

@@ -245,16 +245,18 @@ TEST(TutorialViewControllerTest, TheTriggerStepsTellOfThePanGestureWhereThereIsN
     for (const SimOptions& options : {onDevice("iPad"), noSensor}) {
         Tutorial other(options);
         const TutorialViewController& i = other.load();
-        EXPECT_EQ(i.lblTutorial4()->text(),
-                  "Prompt your audience to name or pick a card from a deck of cards and concentrate on their "
-                  "choice. While they are making their choice, make a quick pan gesture on the screen. Velkor is "
-                  "now activated!")
+        EXPECT_EQ(
+            i.lblTutorial4()->text(),
+            "Prompt your audience to name or pick a card from a deck of cards and concentrate on their "
+            "choice. While they are making their choice, make a quick pan gesture on the screen. Velkor is "
+            "now activated!")
             << options.deviceModel;
-        EXPECT_EQ(i.lblTutorial9()->text(),
-                  "You can make Velkor's illusion even more powerful by enabling the \"Real Card Revelation\" "
-                  "effect in the \"Settings\" menu. After the spectator's card has been revealed, make a quick "
-                  "pan gesture on the screen one more time. The card's background will become white and the card "
-                  "can be moved around!");
+        EXPECT_EQ(
+            i.lblTutorial9()->text(),
+            "You can make Velkor's illusion even more powerful by enabling the \"Real Card Revelation\" "
+            "effect in the \"Settings\" menu. After the spectator's card has been revealed, make a quick "
+            "pan gesture on the screen one more time. The card's background will become white and the card "
+            "can be moved around!");
         EXPECT_EQ(i.imgTutorial4()->image(), platform::imageNamed("Tutorial_4b"));
         EXPECT_EQ(i.imgTutorial9()->image(), platform::imageNamed("Tutorial_9b"));
         // The label keeps room for either text: the other fits in the frame the layout gave it.
@@ -289,11 +291,13 @@ TEST(TutorialViewControllerTest, ControlsThatCannotWorkHereStandDisabledWithTheR
         EXPECT_EQ(vc.swTapticNotification()->isEnabled(), c.tapticUsable) << c.name;
         EXPECT_EQ(vc.lblTextCardTapticNotification()->isEnabled(), c.tapticUsable) << c.name;
         EXPECT_EQ(vc.lblHintTapticNotification()->text(),
-                  c.tapticUsable ? "A short vibration at the moment the card locks." : "No vibration on this device.")
+                  c.tapticUsable ? "A short vibration at the moment the card locks."
+                                 : "No vibration on this device.")
             << c.name;
         EXPECT_EQ(vc.swProtection()->isEnabled(), c.protectionUsable) << c.name;
         EXPECT_EQ(vc.lblTextProtection()->isEnabled(), c.protectionUsable) << c.name;
-        EXPECT_EQ(vc.lblHintProtection()->text() == "No device lock available here.", !c.protectionUsable) << c.name;
+        EXPECT_EQ(vc.lblHintProtection()->text() == "No device lock available here.", !c.protectionUsable)
+            << c.name;
         // What is stored stays, and the switches show it.
         EXPECT_TRUE(vc.swTapticNotification()->isOn()) << c.name;
         EXPECT_TRUE(vc.swProtection()->isOn()) << c.name;

@@ -35,7 +35,8 @@ TEST(MainScreenLaunchTest, LaunchSeedsTheStoreOnceAndLeavesTheScreenReady) {
     ASSERT_EQ(o.viewAbout->subviews().size(), 1u);
     EXPECT_EQ(o.viewTutorial->subviews()[0]->accessibilityIdentifier(), "tutorialPages");
     EXPECT_EQ(o.viewTutorial->subviews()[1]->accessibilityIdentifier(), "preshowPanels");
-    for (const auto& page : o.viewTutorial->subviews()) EXPECT_EQ(page->bounds().size, o.viewTutorial->bounds().size);
+    for (const auto& page : o.viewTutorial->subviews())
+        EXPECT_EQ(page->bounds().size, o.viewTutorial->bounds().size);
     EXPECT_EQ(o.viewAbout->subviews()[0]->bounds().size, o.viewAbout->bounds().size);
 
     // Containers off screen to the right and transparent; the blur without effect, not touchable.

@@ -60,7 +60,8 @@ TEST(WayOutTest, TwoFingersHeldOnARevealedCardBringTheMainScreenBackLitWithItsEn
     EXPECT_FALSE(a.sim.env().device.isProximityMonitoringEnabled());
 
     EXPECT_EQ(a.sim.payloads("brightness").back(), "0.600");
-    EXPECT_FLOAT_EQ(a.app.settings().floatForKey(keys::kCBrightness), 0.6f) << "a return from the background stays lit";
+    EXPECT_FLOAT_EQ(a.app.settings().floatForKey(keys::kCBrightness), 0.6f)
+        << "a return from the background stays lit";
     EXPECT_FLOAT_EQ(a.app.settings().floatForKey(keys::kOBrightness), 0.6f);
 
     // The entrance, as at launch: the buttons grow back from half size after 0.6 s.

@@ -56,8 +56,11 @@ TEST(WindowChangeTest, ARotationMidMenuLaysTheOpenMenuOutForTheNewWindow) {
     const struct {
         const platform::Button* entry;
         double centreY;
-    } entries[] = {{o.btnInstructions, 122.928}, {o.btnSettings, 158.964}, {o.btnAbout, 195},
-                   {o.btnRate, 231.036},         {o.btnQuorvane, 267.072}};
+    } entries[] = {{o.btnInstructions, 122.928},
+                   {o.btnSettings, 158.964},
+                   {o.btnAbout, 195},
+                   {o.btnRate, 231.036},
+                   {o.btnQuorvane, 267.072}};
     for (const auto& e : entries) {
         SCOPED_TRACE(e.entry->accessibilityIdentifier());
         EXPECT_NEAR(e.entry->center().x, 422, kEps);

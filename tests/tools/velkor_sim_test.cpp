@@ -1,12 +1,11 @@
 // velkor-sim as a user runs it: its output format, options and exit status.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 namespace {
 
@@ -19,8 +18,8 @@ Result runSim(const std::string& options, const std::string& script) {
     // ctest runs tests in parallel: every script gets a file of its own.
     static int counter = 0;
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    const std::string path = testing::TempDir() + "velkor_sim_" + info->name() + "_" + std::to_string(getpid()) +
-                             "_" + std::to_string(++counter) + ".txt";
+    const std::string path = testing::TempDir() + "velkor_sim_" + info->name() + "_" +
+                             std::to_string(getpid()) + "_" + std::to_string(++counter) + ".txt";
     {
         std::ofstream f(path);
         f << script;
@@ -37,7 +36,8 @@ Result runSim(const std::string& options, const std::string& script) {
 }
 
 TEST(VelkorSim, AFreshStoreIsSeededAtLaunchAndNoCardIsComputedYet) {
-    const Result r = runSim("", "print setting launchCount\nprint card\nprint setting obrightness\nprint menu\n");
+    const Result r =
+        runSim("", "print setting launchCount\nprint card\nprint setting obrightness\nprint menu\n");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("[0.000] print setting launchCount 1\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("[0.000] print card none\n"), std::string::npos);
@@ -79,8 +79,8 @@ TEST(VelkorSim, ItsOwnInputIsBoundedAndABadLineStopsWithAMessageAndStatusTwo) {
         EXPECT_NE(r.out.find(message), std::string::npos) << r.out;
     }
     // The largest whole number and the longest line are taken.
-    const Result r = runSim("", "set launchCount 2147483647\nprint setting launchCount\n#" + std::string(4095, 'x') +
-                                    "\nprint setting launchCount\n");
+    const Result r = runSim("", "set launchCount 2147483647\nprint setting launchCount\n#" +
+                                    std::string(4095, 'x') + "\nprint setting launchCount\n");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("print setting launchCount 2147483647\n"), std::string::npos) << r.out;
 
@@ -111,10 +111,12 @@ TEST(VelkorSim, TheSettingsFilesDamageAndWriteFailuresReachTheOutput) {
     // A store whose folder cannot be made: every write fails, and the failure is shown.
     const std::string blocker = testing::TempDir() + "velkor_sim_blocker_" + std::to_string(getpid());
     { std::ofstream f(blocker); }
-    const Result blocked = runSim("--store " + blocker + "/settings.txt", "set CardLockingDelay 3\nprint setting CardLockingDelay\n");
+    const Result blocked = runSim("--store " + blocker + "/settings.txt",
+                                  "set CardLockingDelay 3\nprint setting CardLockingDelay\n");
     std::remove(blocker.c_str());
     EXPECT_EQ(blocked.status, 0) << blocked.out;
-    EXPECT_NE(blocked.out.find("] log settings file " + blocker + "/settings.txt could not be written (cannot create"),
+    EXPECT_NE(blocked.out.find("] log settings file " + blocker +
+                               "/settings.txt could not be written (cannot create"),
               std::string::npos)
         << blocked.out;
     EXPECT_NE(blocked.out.find("print setting CardLockingDelay 3"), std::string::npos) << blocked.out;
@@ -132,9 +134,11 @@ TEST(VelkorSim, AScriptRunsTheSameEveryTimeAndTheStoreOutlivesTheRun) {
     EXPECT_EQ(first.status, 0) << first.out;
     EXPECT_EQ(first.out, second.out);  // same script and the same starting store: the same output
     EXPECT_NE(first.out.find("print card 2_of_diamonds"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("[4.000] log COUNTDOWN TO LOCK: 1.000000"), std::string::npos);  // 3 ticks after the cover
+    EXPECT_NE(first.out.find("[4.000] log COUNTDOWN TO LOCK: 1.000000"),
+              std::string::npos);  // 3 ticks after the cover
     EXPECT_NE(first.out.find(" anim "), std::string::npos);
-    const Result count = runSim("--store " + store, "print setting launchCount\nprint setting CardLockingDelay\n");
+    const Result count =
+        runSim("--store " + store, "print setting launchCount\nprint setting CardLockingDelay\n");
     EXPECT_NE(count.out.find("print setting launchCount 2"), std::string::npos) << count.out;
     EXPECT_NE(count.out.find("print setting CardLockingDelay 3"), std::string::npos);
     std::remove(store.c_str());
@@ -151,7 +155,8 @@ TEST(VelkorSim, PresentShowsWhatTheScreenShowsWhileTheModelHasMovedOn) {
     const auto at = [&](const std::string& line) { return r.out.find(line) != std::string::npos; };
     EXPECT_TRUE(at("] print imgTheImage frame=(17.2,177,355.6,490) center=(195,422) alpha=1 ")) << r.out;
     EXPECT_TRUE(at("] print present imgTheImage alpha 0\n")) << r.out;
-    EXPECT_TRUE(at("] print --presentation imgTheImage frame=(-59,72,508,700) center=(195,422) alpha=0 ")) << r.out;
+    EXPECT_TRUE(at("] print --presentation imgTheImage frame=(-59,72,508,700) center=(195,422) alpha=0 "))
+        << r.out;
     EXPECT_TRUE(at("[25.000] print present imgTheImage alpha 0.5\n")) << r.out;
     EXPECT_TRUE(at("[25.000] print present imgRevelation transform [")) << r.out;
     EXPECT_TRUE(at("[25.000] print present imgTheImage frame (")) << r.out;
@@ -162,16 +167,20 @@ TEST(VelkorSim, PresentAtAnInstantAFrameIsDrawnFor) {
     // The card of a reveal tap at 2 fades in from 2.5 to 3.5. A frame drawn for 2.49 shows the
     // model of now (3.0), at 2.49: the fade still waits; one drawn for 3.5 shows it done.
     const std::string start = "tap btnStart\nwait 1\nmove 100 100 150 150\nwait 1\ntouch 195 422\nwait 1\n";
-    const Result r = runSim("--proximity no", start + "present imgTheImage alpha 2.49\npresent imgTheImage alpha\n"
-                                                      "print --presentation imgTheImage 2.49\n"
-                                                      "present imgTheImage alpha 3.5\n");
+    const Result r =
+        runSim("--proximity no", start +
+                                     "present imgTheImage alpha 2.49\npresent imgTheImage alpha\n"
+                                     "print --presentation imgTheImage 2.49\n"
+                                     "present imgTheImage alpha 3.5\n");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("[3.000] print present imgTheImage alpha 2.49 0\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("[3.000] print present imgTheImage alpha 0.5\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("[3.000] print --presentation imgTheImage 2.49 frame=("), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("[3.000] print --presentation imgTheImage 2.49 frame=("), std::string::npos)
+        << r.out;
     EXPECT_NE(r.out.find("[3.000] print present imgTheImage alpha 3.5 1\n"), std::string::npos) << r.out;
-    for (const char* late : {"present imgTheImage alpha 4.5\n", "present imgTheImage alpha 1.9\n",
-                             "print --presentation imgTheImage soon\n", "present imgTheImage alpha 2.5 2.6\n"}) {
+    for (const char* late :
+         {"present imgTheImage alpha 4.5\n", "present imgTheImage alpha 1.9\n",
+          "print --presentation imgTheImage soon\n", "present imgTheImage alpha 2.5 2.6\n"}) {
         const Result bad = runSim("--proximity no", start + late);
         EXPECT_EQ(bad.status, 2) << late << bad.out;
     }
@@ -181,7 +190,8 @@ TEST(VelkorSim, AWaitBeyondADayIsRefusedWithStatusTwo) {
     for (const char* script : {"wait 86400.001\n", "wait 1e30\n", "wait 1e308\nwait 1e308\n"}) {
         const Result r = runSim("", script);
         EXPECT_EQ(r.status, 2) << script;
-        EXPECT_NE(r.out.find("line 1: wait takes at most 86400 seconds (one day) at a time"), std::string::npos)
+        EXPECT_NE(r.out.find("line 1: wait takes at most 86400 seconds (one day) at a time"),
+                  std::string::npos)
             << r.out;
     }
     const Result day = runSim("", "wait 86400\nprint menu\n");
@@ -190,7 +200,8 @@ TEST(VelkorSim, AWaitBeyondADayIsRefusedWithStatusTwo) {
 }
 
 TEST(VelkorSim, ANonFiniteSettingIsRefusedWithStatusTwo) {
-    for (const char* script : {"set CardLockingDelay nan\n", "set obrightness inf\n", "set cbrightness 1e39\n"}) {
+    for (const char* script :
+         {"set CardLockingDelay nan\n", "set obrightness inf\n", "set cbrightness 1e39\n"}) {
         const Result r = runSim("", script);
         EXPECT_EQ(r.status, 2) << script;
         EXPECT_NE(r.out.find(" takes a finite number"), std::string::npos) << r.out;
@@ -204,7 +215,8 @@ TEST(VelkorSim, AHugeStoredLockingDelayCountsDownNoLongerThanTheSlidersLongest) 
         f << "velkor-settings 1\nCardLockingDelay\tfloat\t1e30\nCardRevealingDelay\tfloat\t1e30\n"
              "enableZeroTouch\tbool\ttrue\nlaunchCount\tint\t3\n";
     }
-    const Result r = runSim("--store " + store, "tap btnStart\nwait 1\naccel 0 0.3\ncover\nuncover\nwait 600\nprint card\n");
+    const Result r = runSim("--store " + store,
+                            "tap btnStart\nwait 1\naccel 0 0.3\ncover\nuncover\nwait 600\nprint card\n");
     std::remove(store.c_str());
     EXPECT_EQ(r.status, 0) << r.out;
     std::size_t lines = 0;
@@ -237,9 +249,10 @@ print setting CardValueSensitivity
 print sldCardValueSensitivity
 )");
     EXPECT_EQ(r.status, 0) << r.out;
-    EXPECT_NE(r.out.find("print scrollSettings frame=(0,112,390,615) center=(195,419.5) alpha=1 hidden=0 touch=1 "
-                         "transform=[1,0,0,1,0,0] offset=(0,0)\n"),
-              std::string::npos)
+    EXPECT_NE(
+        r.out.find("print scrollSettings frame=(0,112,390,615) center=(195,419.5) alpha=1 hidden=0 touch=1 "
+                   "transform=[1,0,0,1,0,0] offset=(0,0)\n"),
+        std::string::npos)
         << r.out;
     EXPECT_NE(r.out.find("text=\"Reveal Delay\" enabled=0\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("on=0 enabled=1 selected=0\n"), std::string::npos) << r.out;
@@ -250,7 +263,8 @@ print sldCardValueSensitivity
 }
 
 TEST(VelkorSim, MailFinishesThePresentedFormAndIsRefusedWithoutOne) {
-    const Result ok = runSim("", "tap btnMenu\nwait 1\ntap btnAbout\nwait 1\ntap btnEmail\nmail cancelled\nmail sent\n");
+    const Result ok =
+        runSim("", "tap btnMenu\nwait 1\ntap btnAbout\nwait 1\ntap btnEmail\nmail cancelled\nmail sent\n");
     EXPECT_EQ(ok.status, 2) << "the form went with the first answer: " << ok.out;
     EXPECT_NE(ok.out.find("line 7: no mail form is presented"), std::string::npos) << ok.out;
     EXPECT_NE(ok.out.find("] mail to="), std::string::npos) << ok.out;

@@ -95,7 +95,7 @@ TEST(CheckVerdictsTest, HeadingSpreadTakesTheShortWayRound) {
         {{}, 0},
         {{10}, 0},
         {{10, 12, 11}, 2},
-        {{358, 2, 1}, 4},         // across north
+        {{358, 2, 1}, 4},  // across north
         {{0, 90, 180}, 180},
         {{0, 120, 240}, 240},
         {{350, std::nan(""), 5}, 15},

@@ -1,6 +1,7 @@
 // The pre-show check and the trainer on the sim, driven as velkor-sim drives them: scripted
 // sensors and readiness facts, taps on the panels, entries through the performance view.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -8,13 +9,11 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "shell/velkor_app.hpp"
+#include "shell/view_controller.hpp"
 #include "tools/velkor_sim/scenario_runner.hpp"
 #include "trainer/preshow_view_controller.hpp"
 #include "trick/card_selection.hpp"
-#include "shell/view_controller.hpp"
 #include "trick/draw.hpp"
 
 namespace velkor {
@@ -23,8 +22,7 @@ namespace {
 using sim_tool::ScenarioRunner;
 
 struct Session {
-    explicit Session(platform::sim::SimOptions options = {})
-        : runner(std::move(options), out, err) {}
+    explicit Session(platform::sim::SimOptions options = {}) : runner(std::move(options), out, err) {}
     void run(const std::string& script) {
         std::istringstream in(script);
         ASSERT_EQ(runner.run(in), 0) << err.str();
@@ -51,7 +49,8 @@ struct Session {
     ScenarioRunner runner;
 };
 
-const char* const kOpenCheck = "tap btnMenu\nwait 1\ntap btnSettings\nwait 1\ntap btnPreShowCheck\nwait 0.5\n";
+const char* const kOpenCheck =
+    "tap btnMenu\nwait 1\ntap btnSettings\nwait 1\ntap btnPreShowCheck\nwait 0.5\n";
 
 /// A still phone for `seconds`: ten readings a second with the noise of a real sensor, the compass
 /// wavering by `jitter` degrees around `heading`.
@@ -96,8 +95,8 @@ TEST(PreShowCheckSim, RowsFollowTheScriptedPhone) {
         {"files missing", "probe offline no\n", "offline", "amber", "online"},
         {"storage kept in memory", "probe durable no\n", "storage", "red", "not be kept"},
         {"screen may sleep", "probe wakelock no\n", "wakelock", "red", "Auto-Lock"},
-        {"no vibration, Taptic Notification on", "set enableTapticNotification YES\nprobe vibration no\n", "vibration",
-         "amber", "will not vibrate"},
+        {"no vibration, Taptic Notification on", "set enableTapticNotification YES\nprobe vibration no\n",
+         "vibration", "amber", "will not vibrate"},
         {"no authenticator, Secret Protection on", "set Secret_Protection YES\n", "authenticator", "amber",
          "open to anyone"},
     };
@@ -185,8 +184,9 @@ TEST(TrainerSim, AScriptedSessionScoresSevenOfTenAndNamesTheConfusedCells) {
         EXPECT_TRUE(has("trainer suit Diamonds 3/3"));
         EXPECT_TRUE(has("trainer confused 7->8 2"));
         EXPECT_TRUE(has("trainer confused Queen->10 1"));
-        EXPECT_TRUE(has("trainer last asked=2_of_clubs read=2_of_clubs right cell=2 border=0.05 turn=60 "
-                        "suit-boundary=30"));
+        EXPECT_TRUE(
+            has("trainer last asked=2_of_clubs read=2_of_clubs right cell=2 border=0.05 turn=60 "
+                "suit-boundary=30"));
         EXPECT_NE(p.back().find("text=\"Score 7 of 10\""), std::string::npos) << p.back();
         // The trainer wrote nothing among the settings, and the screen came back each time.
         EXPECT_EQ(s.runner.backend().env().screen.brightness(), 0.5);
@@ -201,7 +201,9 @@ TEST(TrainerSim, AScriptedSessionScoresSevenOfTenAndNamesTheConfusedCells) {
         EXPECT_NE(std::find(p.begin(), p.end(), "trainer history 7/10"), p.end());
         EXPECT_NE(std::find(p.begin(), p.end(), "trainer confused 7->8 2"), p.end());
         const std::size_t mark = s.out.str().size();
-        s.run("move 195 650 195 250 20\nwait 1\ntap btnTrainerReset\nprint trainer\nprint setting CardLockingDelay\n");
+        s.run(
+            "move 195 650 195 250 20\nwait 1\ntap btnTrainerReset\nprint trainer\nprint setting "
+            "CardLockingDelay\n");
         const auto after = s.prints(mark);
         EXPECT_NE(std::find(after.begin(), after.end(), "trainer history 0/0"), after.end());
         EXPECT_EQ(after.back(), "setting CardLockingDelay 9");
@@ -214,7 +216,8 @@ TEST(TrainerSim, ZeroTouchEntriesLockAsInAShowAndTheSameSeedAsksTheSameCards) {
         platform::sim::SimOptions options;
         options.seed = seed;
         Session s(options);
-        s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\nprint trainer\ntap btnTrainerNew\nprint trainer\n");
+        s.run(std::string(kOpenCheck) +
+              "tap btnTrain\nwait 0.5\nprint trainer\ntap btnTrainerNew\nprint trainer\n");
         std::vector<std::string> cardsAsked;
         for (const auto& l : s.prints()) {
             if (l.rfind("trainer asked", 0) == 0) cardsAsked.push_back(l);
@@ -226,7 +229,8 @@ TEST(TrainerSim, ZeroTouchEntriesLockAsInAShowAndTheSameSeedAsksTheSameCards) {
 
     Session s;
     s.run("switch swZeroTouch on\n" + std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\n" +
-          "tap viewTrainerCell8\ntap btnTrainerSuitClubs\ntap btnTrainerGo\nwait 0.1\nheading 10\ncover\nuncover\n"
+          "tap viewTrainerCell8\ntap btnTrainerSuitClubs\ntap btnTrainerGo\nwait 0.1\nheading "
+          "10\ncover\nuncover\n"
           "accel 0.3 0\nheading 60\nwait 8\nprint trainer\nwait 3\nprint trainer\n");
     const auto p = s.prints();
     // Nine ticks of the locking delay: nothing read at 8 s, the card read by 11 s.
@@ -256,7 +260,8 @@ TEST(TrainerSim, TheWayOutEndsAnEntryAndHandsTheScreenBack) {
     }
     // After the hold the trainer takes a new entry.
     Session s;
-    s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\ntap btnTrainerGo\nwait 0.1\nhold 195 422 2\nwait 0.5\n" +
+    s.run(std::string(kOpenCheck) +
+          "tap btnTrain\nwait 0.5\ntap btnTrainerGo\nwait 0.1\nhold 195 422 2\nwait 0.5\n" +
           entry("7_of_diamonds", 0, 0, 0) + "print trainer\n");
     EXPECT_EQ(s.prints()[0], "trainer score 1/1") << s.out.str();
 }

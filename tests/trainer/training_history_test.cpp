@@ -35,7 +35,8 @@ TEST(TrainingHistoryTest, TriesRoundTripThroughTheirStoredForm) {
     EXPECT_NEAR(wild->x, 4.095, 1e-9);
     EXPECT_NEAR(wild->y, -4.096, 1e-9);
     EXPECT_EQ(wild->sensitivity, 255);
-    for (std::int64_t bad : {std::int64_t{-1}, std::int64_t{0}, std::int64_t{2} << 56, (std::int64_t{1} << 56) | 52})
+    for (std::int64_t bad :
+         {std::int64_t{-1}, std::int64_t{0}, std::int64_t{2} << 56, (std::int64_t{1} << 56) | 52})
         EXPECT_FALSE(decodeTry(bad)) << bad;
 }
 
@@ -80,9 +81,11 @@ TEST(TrainingHistoryTest, DamagedEntriesAreSkippedAndReportedOnce) {
 TEST(TrainingHistoryTest, StatsCountValuesSuitsAndConfusedCells) {
     // Asked 7♦ (cell 6) four times: right twice, read as 8 twice; asked Q♥ read Q♠ (value right,
     // suit wrong); asked 4♣ read nothing.
-    const int sevenD = 6 * 4 + 1, eightD = 7 * 4 + 1, queenH = 11 * 4 + 0, queenS = 11 * 4 + 2, fourC = 3 * 4 + 3;
+    const int sevenD = 6 * 4 + 1, eightD = 7 * 4 + 1, queenH = 11 * 4 + 0, queenS = 11 * 4 + 2,
+              fourC = 3 * 4 + 3;
     std::vector<TrainingTry> tries = {
-        {sevenD, sevenD}, {sevenD, eightD}, {sevenD, sevenD}, {sevenD, eightD}, {queenH, queenS}, {fourC, std::nullopt},
+        {sevenD, sevenD}, {sevenD, eightD}, {sevenD, sevenD},
+        {sevenD, eightD}, {queenH, queenS}, {fourC, std::nullopt},
     };
     const TrainingStats s = statsOf(tries);
     EXPECT_EQ(s.tries, 6);

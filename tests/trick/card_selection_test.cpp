@@ -215,7 +215,8 @@ TEST(CardSelectionTest, CardNameTakesAMissingHalfFromThePreviousCardOrTheSevenOf
         EXPECT_EQ(cardName(c.prefix, c.previous, c.suffix), c.card)
             << c.prefix.value_or("-") << " " << c.previous.value_or("-") << " " << c.suffix.value_or("-");
     }
-    EXPECT_EQ(cardName(cardValuePrefix(kNaN, 0), std::string("9_of_clubs"), cardSuitSuffix(0, 30)), "9_of_diamonds");
+    EXPECT_EQ(cardName(cardValuePrefix(kNaN, 0), std::string("9_of_clubs"), cardSuitSuffix(0, 30)),
+              "9_of_diamonds");
 }
 
 TEST(CardSelectionTest, TheFiftyTwoNames) {

@@ -447,8 +447,12 @@ TEST(RevealTapTest, TheCardAndTheRealCardFitTheWidthOfANarrowWindowAndKeepTheirS
         double scale;  // of the revealed card
     };
     // 508 x 0.7 = 355.6 points wide: it fits a 372-point window with its 8-point margins, not less.
-    const Case cases[] = {{320, 568, (320.0 - 16) / 508}, {371, 700, (371.0 - 16) / 508}, {372, 700, 0.7},
-                          {390, 844, 0.7}, {430, 932, 0.7}, {1024, 768, 0.7}};
+    const Case cases[] = {{320, 568, (320.0 - 16) / 508},
+                          {371, 700, (371.0 - 16) / 508},
+                          {372, 700, 0.7},
+                          {390, 844, 0.7},
+                          {430, 932, 0.7},
+                          {1024, 768, 0.7}};
     for (const Case& c : cases) {
         SimOptions o;
         o.window = {c.width, c.height};
@@ -890,7 +894,8 @@ TEST(RealCardTest, ATapAfterAShakeRevealsTheNewCardAndItsOwnScaleArmsTheRealCard
     EXPECT_TRUE(s.draw->switchRealCard());
     s.sim.cover();
     ASSERT_NE(s.draw->viewRealCardBackdrop(), nullptr);
-    EXPECT_EQ(s.draw->viewRealCardBackdrop()->mask(), nullptr) << "shown at once, unmasked: the wipe is skipped";
+    EXPECT_EQ(s.draw->viewRealCardBackdrop()->mask(), nullptr)
+        << "shown at once, unmasked: the wipe is skipped";
     s.at(7);
     EXPECT_TRUE(s.anims("viewRealCardBackdrop.mask", AnimatedProperty::GradientLocations).empty());
 }
@@ -1241,13 +1246,12 @@ TEST(BadInputTest, AnySequenceKeepsOneTimerOfEachOneStartPerTriggerAndACardName)
     }
 }
 
-
 // ---------------------------------------------------------------------------------------------
 // The seams: another card source and another reveal plugged into the performance.
 
 /// Gives the readings it is told to, and counts what the performance asked of it.
 class ScriptedSource final : public CardSource {
-public:
+  public:
     void arm() override { ++arms; }
     void beginPerformance() override { ++starts; }
     CardReading read() override {
@@ -1260,7 +1264,7 @@ public:
 
 /// Records what it is asked to show and runs the hooks when told to.
 class RecordingReveal final : public CardReveal {
-public:
+  public:
     void arm() override { ++arms; }
     void reveal(platform::View& stage, const RevealRequest& request, RevealHooks h) override {
         stages.push_back(&stage);

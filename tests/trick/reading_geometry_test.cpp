@@ -43,13 +43,13 @@ TEST(ReadingGeometryTest, DistanceToTheNearestCellBorder) {
     struct Case {
         double x, y, distance;
     } cases[] = {
-        {0.0, 0.0, 0.08},      // flat: the 7's sides at +-0.08 (and its top at 0.08)
-        {0.0, -0.05, 0.05},    // nearer the 7's bottom at -0.1
-        {0.0, 0.2, 0.05},      // the 4, under the 2 at 0.25
-        {0.5, 0.0, 0.08},      // the 9: open to the right, the 3 and king 0.08 away
-        {-0.6, 0.6, 0.52},     // the ace's corner: open on two sides
-        {0.08, 0.0, 0.0},      // on a border
-        {0.0, -0.3, 0.05},     // the queen: 0.05 below the 10
+        {0.0, 0.0, 0.08},    // flat: the 7's sides at +-0.08 (and its top at 0.08)
+        {0.0, -0.05, 0.05},  // nearer the 7's bottom at -0.1
+        {0.0, 0.2, 0.05},    // the 4, under the 2 at 0.25
+        {0.5, 0.0, 0.08},    // the 9: open to the right, the 3 and king 0.08 away
+        {-0.6, 0.6, 0.52},   // the ace's corner: open on two sides
+        {0.08, 0.0, 0.0},    // on a border
+        {0.0, -0.3, 0.05},   // the queen: 0.05 below the 10
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(*distanceToCellBorder(c.x, c.y), c.distance, 1e-12) << c.x << "," << c.y;
@@ -62,13 +62,12 @@ TEST(ReadingGeometryTest, SuitBoundaries) {
         int suit;
         double boundary, degrees;
     } cases[] = {
-        {0, 30, 1, 0, 0},       // no turn: diamonds, on the boundary with spades
-        {-30, 30, 1, -30, 0},   // still diamonds at -s
-        {-31, 30, 0, -30, 1},   // hearts
-        {12, 30, 2, 0, 12},     // spades, nearer 0
-        {20, 30, 2, 30, 10},    // spades, nearer +s
-        {-340, 30, 0, -30, 310},
-        {5, 0, 3, 0, 5},        // sensitivity never written: spades cannot occur
+        {0, 30, 1, 0, 0},                          // no turn: diamonds, on the boundary with spades
+        {-30, 30, 1, -30, 0},                      // still diamonds at -s
+        {-31, 30, 0, -30, 1},                      // hearts
+        {12, 30, 2, 0, 12},                        // spades, nearer 0
+        {20, 30, 2, 30, 10},                       // spades, nearer +s
+        {-340, 30, 0, -30, 310}, {5, 0, 3, 0, 5},  // sensitivity never written: spades cannot occur
     };
     for (const Case& c : cases) {
         EXPECT_EQ(*suitOf(c.turn, c.sensitivity), c.suit) << c.turn;
@@ -85,12 +84,9 @@ TEST(ReadingGeometryTest, CardForReadingFollowsThePerformance) {
         Reading r;
         const char* card;
     } cases[] = {
-        {{0.01, -0.02, 123, 123.7, 30}, "7_of_diamonds"},
-        {{-0.30, 0.00, 200, 245.9, 30}, "5_of_clubs"},
-        {{-0.12, 0.20, 40, 70.0, 30}, "ace_of_spades"},
-        {{0.00, -0.40, 40, 9.0, 30}, "queen_of_hearts"},
-        {{0.10, -0.12, 10, 350.2, 30}, "king_of_hearts"},
-        {{0.00, 0.30, 355, 5.9, 30}, "2_of_clubs"},
+        {{0.01, -0.02, 123, 123.7, 30}, "7_of_diamonds"}, {{-0.30, 0.00, 200, 245.9, 30}, "5_of_clubs"},
+        {{-0.12, 0.20, 40, 70.0, 30}, "ace_of_spades"},   {{0.00, -0.40, 40, 9.0, 30}, "queen_of_hearts"},
+        {{0.10, -0.12, 10, 350.2, 30}, "king_of_hearts"}, {{0.00, 0.30, 355, 5.9, 30}, "2_of_clubs"},
     };
     for (const Case& c : cases) {
         const auto read = cardForReading(c.r);

@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (auto a = again.values.begin(), p = parsed.values.begin(); a != again.values.end(); ++a, ++p) {
             if (a->first != p->first || a->second.index() != p->second.index()) __builtin_trap();
             if (const float* f = std::get_if<float>(&p->second)) {
-                if (std::bit_cast<std::uint32_t>(*f) != std::bit_cast<std::uint32_t>(std::get<float>(a->second)))
+                if (std::bit_cast<std::uint32_t>(*f) !=
+                    std::bit_cast<std::uint32_t>(std::get<float>(a->second)))
                     __builtin_trap();
             } else if (a->second != p->second) {
                 __builtin_trap();

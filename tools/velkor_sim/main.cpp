@@ -16,19 +16,23 @@
 namespace {
 
 int usage(const std::string& message) {
-    std::cerr << "velkor-sim: " << message << "\n"
-              << "usage: velkor-sim [--device iPhone|iPad] [--proximity yes|no] [--brightness B] [--window WxH]\n"
-              << "                  [--store FILE] [--mail yes|no] [--auth none|passcode|touchid|faceid]\n"
-              << "                  [--version V] [--system-version V] [--hardware ID] [--year Y] [--animations]\n"
-              << "                  [--seed N]\n"
-              << "                  [SCRIPT | -]\n";
+    std::cerr
+        << "velkor-sim: " << message << "\n"
+        << "usage: velkor-sim [--device iPhone|iPad] [--proximity yes|no] [--brightness B] [--window WxH]\n"
+        << "                  [--store FILE] [--mail yes|no] [--auth none|passcode|touchid|faceid]\n"
+        << "                  [--version V] [--system-version V] [--hardware ID] [--year Y] [--animations]\n"
+        << "                  [--seed N]\n"
+        << "                  [SCRIPT | -]\n";
     return 2;
 }
 
 bool yesNo(const std::string& v, bool& out) {
-    if (v == "yes") out = true;
-    else if (v == "no") out = false;
-    else return false;
+    if (v == "yes")
+        out = true;
+    else if (v == "no")
+        out = false;
+    else
+        return false;
     return true;
 }
 
@@ -73,8 +77,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--window") {
             double w = 0, h = 0;
             char rest = 0;  // anything after the height makes the value malformed
-            if (!value(v) || std::sscanf(v.c_str(), "%lfx%lf%c", &w, &h, &rest) != 2 || !(w >= 100 && w <= 4000) ||
-                !(h >= 100 && h <= 4000))
+            if (!value(v) || std::sscanf(v.c_str(), "%lfx%lf%c", &w, &h, &rest) != 2 ||
+                !(w >= 100 && w <= 4000) || !(h >= 100 && h <= 4000))
                 return usage("--window takes WxH, each from 100 to 4000");
             options.window = {w, h};
         } else if (arg == "--store") {
@@ -85,11 +89,16 @@ int main(int argc, char** argv) {
         } else if (arg == "--auth") {
             using platform::sim::AuthAvailability;
             if (!value(v)) return usage("--auth takes none, passcode, touchid or faceid");
-            if (v == "none") options.auth = AuthAvailability::None;
-            else if (v == "passcode") options.auth = AuthAvailability::Passcode;
-            else if (v == "touchid") options.auth = AuthAvailability::TouchID;
-            else if (v == "faceid") options.auth = AuthAvailability::FaceID;
-            else return usage("--auth takes none, passcode, touchid or faceid");
+            if (v == "none")
+                options.auth = AuthAvailability::None;
+            else if (v == "passcode")
+                options.auth = AuthAvailability::Passcode;
+            else if (v == "touchid")
+                options.auth = AuthAvailability::TouchID;
+            else if (v == "faceid")
+                options.auth = AuthAvailability::FaceID;
+            else
+                return usage("--auth takes none, passcode, touchid or faceid");
         } else if (arg == "--version") {
             if (!value(options.version)) return usage("--version takes a value");
         } else if (arg == "--system-version") {

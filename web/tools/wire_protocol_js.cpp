@@ -34,7 +34,9 @@ void open(const char* group, const char* comment) {
     out += group;
     out += ": {\n";
 }
-void close() { out += "    },\n"; }
+void close() {
+    out += "    },\n";
+}
 
 }  // namespace
 

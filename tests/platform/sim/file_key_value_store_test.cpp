@@ -378,9 +378,10 @@ TEST_F(FileKeyValueStoreTest, AFailedFlushIsAFailedWriteAndTheSameValueIsWritten
         const char* fileAfterFailure;  // what the file holds while the write has failed
     };
     const std::string before = std::string(kHead) + "a\tint\t1\n";
-    for (const Case c : {Case{"the disk is full", &RecordingCalls::failWrite, "old"},
-                         Case{"the file cannot be flushed", &RecordingCalls::failFileSync, "old"},
-                         Case{"the directory cannot be flushed", &RecordingCalls::failDirectorySync, "new"}}) {
+    for (const Case c :
+         {Case{"the disk is full", &RecordingCalls::failWrite, "old"},
+          Case{"the file cannot be flushed", &RecordingCalls::failFileSync, "old"},
+          Case{"the directory cannot be flushed", &RecordingCalls::failDirectorySync, "new"}}) {
         writeFile(path_, before);
         lines_.clear();
         RecordingCalls calls;
@@ -391,7 +392,8 @@ TEST_F(FileKeyValueStoreTest, AFailedFlushIsAFailedWriteAndTheSameValueIsWritten
         EXPECT_EQ(store.get("a"), StoredValue{std::int64_t{2}}) << c.what;
         ASSERT_EQ(lines_.size(), 1u) << c.what;
         EXPECT_NE(lines_[0].find("could not be written"), std::string::npos) << lines_[0];
-        EXPECT_EQ(readFile(path_), std::string(c.fileAfterFailure) == "old" ? before : kHead + "a\tint\t2\n") << c.what;
+        EXPECT_EQ(readFile(path_), std::string(c.fileAfterFailure) == "old" ? before : kHead + "a\tint\t2\n")
+            << c.what;
         EXPECT_TRUE(strayFiles().empty()) << c.what << ": " << strayFiles().front();
 
         // The same value set again once the disk works: written, though it did not change.
@@ -399,7 +401,8 @@ TEST_F(FileKeyValueStoreTest, AFailedFlushIsAFailedWriteAndTheSameValueIsWritten
         calls.calls.clear();
         store.set("a", std::int64_t{2});
         EXPECT_TRUE(store.isPersisted()) << c.what;
-        EXPECT_EQ(calls.calls, (std::vector<std::string>{"write", "fsync file", "rename", "fsync directory"}));
+        EXPECT_EQ(calls.calls,
+                  (std::vector<std::string>{"write", "fsync file", "rename", "fsync directory"}));
         EXPECT_EQ(readFile(path_), kHead + "a\tint\t2\n") << c.what;
         EXPECT_EQ(lines_.size(), 1u) << c.what;
     }

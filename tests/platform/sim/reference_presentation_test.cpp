@@ -18,7 +18,7 @@ using namespace platform;
 namespace {
 
 class ReferencePresentationTest : public ::testing::Test {
-protected:
+  protected:
     double alphaAt(const View& v, double t) const {
         return std::get<double>(backend.presentation().valueAt(v, AnimatedProperty::Alpha, t));
     }
@@ -40,16 +40,20 @@ struct SupersedeCase {
 
 TEST_F(ReferencePresentationTest, EverySetSupersedesEarlierAnimationsRunningOrWaiting) {
     const std::vector<SupersedeCase> cases = {
-        {"a set to the value the model already holds", [](View& v) { v.setAlpha(1); },
+        {"a set to the value the model already holds",
+         [](View& v) { v.setAlpha(1); },
          {{2, 1}, {5.5, 1}, {7, 1}}},
         {"a set outside any block", [](View& v) { v.setAlpha(0); }, {{2, 0}, {5.5, 0}, {6.5, 0}, {9, 0}}},
         {"an animated set: its own from, delay and curve",
          [](View& v) { View::animate(1, 1, AnimationOption::CurveLinear, [&] { v.setAlpha(0.5); }); },
          {{2.5, 1}, {3.5, 0.75}, {4, 0.5}, {5.5, 0.5}}},
         {"a set inside a block to the value it holds",
-         [](View& v) { View::animate(1, 0, AnimationOption::None, [&] { v.setAlpha(1); }); }, {{2, 1}, {5.5, 1}}},
+         [](View& v) { View::animate(1, 0, AnimationOption::None, [&] { v.setAlpha(1); }); },
+         {{2, 1}, {5.5, 1}}},
         {"a change inside a transition's block: at once",
-         [](View& v) { View::transition(v, 1, AnimationOption::TransitionCrossDissolve, [&] { v.setAlpha(0); }); },
+         [](View& v) {
+             View::transition(v, 1, AnimationOption::TransitionCrossDissolve, [&] { v.setAlpha(0); });
+         },
          {{2, 0}, {2.5, 0}, {5.5, 0}}},
     };
     for (const auto& c : cases) {
@@ -72,8 +76,9 @@ TEST_F(ReferencePresentationTest, EverySetSupersedesEarlierAnimationsRunningOrWa
 TEST_F(ReferencePresentationTest, SupersedingChangesOnlyTheDrawingNotTheCompletions) {
     auto v = std::make_shared<View>(Rect{0, 0, 10, 10});
     std::vector<std::pair<double, Finished>> done;
-    View::animate(1, 3, AnimationOption::None, [&] { v->setAlpha(0); },
-                  [&](Finished f) { done.emplace_back(backend.now(), f); });
+    View::animate(
+        1, 3, AnimationOption::None, [&] { v->setAlpha(0); },
+        [&](Finished f) { done.emplace_back(backend.now(), f); });
     at(1);
     v->setAlpha(0);
     at(10);
@@ -104,7 +109,8 @@ TEST_F(ReferencePresentationTest, CurvesSpringsAndTheFrameFollowTheRecords) {
     }
     EXPECT_GT(std::get<Point>(backend.presentation().valueAt(*v, AnimatedProperty::Center, 4.76)).x, 150)
         << "an underdamped spring overshoots";
-    EXPECT_EQ(std::get<Point>(backend.presentation().valueAt(*v, AnimatedProperty::Center, 9)), (Point{150, 25}));
+    EXPECT_EQ(std::get<Point>(backend.presentation().valueAt(*v, AnimatedProperty::Center, 9)),
+              (Point{150, 25}));
 }
 
 TEST_F(ReferencePresentationTest, MaskStopsAndModelValuesOfViewsNeverAnimated) {
@@ -118,7 +124,8 @@ TEST_F(ReferencePresentationTest, MaskStopsAndModelValuesOfViewsNeverAnimated) {
     LayerTransaction::setAnimationDuration(2);
     mask->setLocations({1, 2});
     LayerTransaction::commit();
-    const auto mid = std::get<std::vector<double>>(backend.presentation().valueAt(*v, AnimatedProperty::GradientLocations, 2));
+    const auto mid = std::get<std::vector<double>>(
+        backend.presentation().valueAt(*v, AnimatedProperty::GradientLocations, 2));
     ASSERT_EQ(mid.size(), 2u);
     EXPECT_NEAR(mid[0], 0.5, 1e-9);
     EXPECT_NEAR(mid[1], 1.5, 1e-9);
@@ -126,7 +133,8 @@ TEST_F(ReferencePresentationTest, MaskStopsAndModelValuesOfViewsNeverAnimated) {
     mask->setLocations({5, 6});  // outside a transaction: at once
     EXPECT_EQ(backend.presentation().valueAt(*v, AnimatedProperty::GradientLocations, 2),
               AnimatedValue(std::vector<double>{5, 6}));
-    EXPECT_EQ(backend.presentation().valueAt(*v, AnimatedProperty::BackgroundColor, 2), AnimatedValue(Color::black()));
+    EXPECT_EQ(backend.presentation().valueAt(*v, AnimatedProperty::BackgroundColor, 2),
+              AnimatedValue(Color::black()));
 
     // A view made and set before the backend was recording: the model's values.
     backend.setPresenter(sim::Presenter::Off);
@@ -154,7 +162,8 @@ TEST_F(ReferencePresentationTest, AForgottenViewShowsItsModelAndTheHistoryKeepsI
 
     // Past the kept history, a time before it answers as before the oldest set kept.
     for (std::size_t i = 0; i <= sim::ReferencePresentation::kHistory; ++i) {
-        shown.set(PropertySetRecord{v.get(), nullptr, AnimatedProperty::Alpha, static_cast<double>(i) / 1000}, 10.0 + i);
+        shown.set(PropertySetRecord{v.get(), nullptr, AnimatedProperty::Alpha, static_cast<double>(i) / 1000},
+                  10.0 + i);
     }
     EXPECT_DOUBLE_EQ(std::get<double>(shown.valueAt(*v, AnimatedProperty::Alpha, 0)), 0.001);
     EXPECT_DOUBLE_EQ(std::get<double>(shown.valueAt(*v, AnimatedProperty::Alpha, 1e6)),
@@ -162,8 +171,9 @@ TEST_F(ReferencePresentationTest, AForgottenViewShowsItsModelAndTheHistoryKeepsI
 }
 
 TEST_F(ReferencePresentationTest, PropertyNamesAreTheRecordsOwn) {
-    for (const char* name : {"alpha", "transform", "center", "bounds", "backgroundColor", "tintColor", "effect",
-                             "locations", "pageIndicatorTintColor", "currentPageIndicatorTintColor"}) {
+    for (const char* name :
+         {"alpha", "transform", "center", "bounds", "backgroundColor", "tintColor", "effect", "locations",
+          "pageIndicatorTintColor", "currentPageIndicatorTintColor"}) {
         const auto p = sim::ReferencePresentation::propertyNamed(name);
         ASSERT_TRUE(p.has_value()) << name;
         EXPECT_STREQ(propertyName(*p), name);

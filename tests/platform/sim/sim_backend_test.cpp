@@ -1,5 +1,7 @@
 // The headless backend's presenter switch: off, the toolkit's records go nowhere and nothing is
 // formatted, while the app behaves exactly as with the records kept.
+#include "platform/sim/sim_backend.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "platform/button.hpp"
-#include "platform/sim/sim_backend.hpp"
 #include "platform/view.hpp"
 #include "prefs/build_settings.hpp"
 #include "prefs/settings_keys.hpp"
@@ -34,9 +35,11 @@ TEST(SimBackendPresenterTest, OffKeepsNoRecordsAndFormatsNothingButBlocksAndComp
     auto v = std::make_shared<platform::View>(platform::Rect{0, 0, 10, 10});
     v->setAccessibilityIdentifier("box");
     double finishedAt = -1;
-    platform::View::animate(0.5, 0.25, platform::AnimationOption::AllowUserInteraction, [&] { v->setAlpha(0.5); },
-                            [&](platform::Finished) { finishedAt = backend.now(); });
-    platform::View::transition(*v, 1.0, platform::AnimationOption::TransitionCrossDissolve, [&] { v->setAlpha(0); });
+    platform::View::animate(
+        0.5, 0.25, platform::AnimationOption::AllowUserInteraction, [&] { v->setAlpha(0.5); },
+        [&](platform::Finished) { finishedAt = backend.now(); });
+    platform::View::transition(*v, 1.0, platform::AnimationOption::TransitionCrossDissolve,
+                               [&] { v->setAlpha(0); });
     EXPECT_EQ(v->alpha(), 0.0);
     backend.advance(1);
     EXPECT_DOUBLE_EQ(finishedAt, 0.75);
@@ -48,16 +51,18 @@ TEST(SimBackendPresenterTest, OffKeepsNoRecordsAndFormatsNothingButBlocksAndComp
     backend.setPresenter(Presenter::Recording);
     platform::View::animate(0.5, 0, platform::AnimationOption::AllowUserInteraction, [&] { v->setAlpha(1); });
     ASSERT_EQ(backend.animations().size(), 1u);
-    EXPECT_EQ(backend.payloads("anim"), std::vector<std::string>{
-                                            "box alpha 0 -> 1 duration=0.5 delay=0 curve=ease-in-out "
-                                            "options=allow-user-interaction"});
+    EXPECT_EQ(backend.payloads("anim"),
+              std::vector<std::string>{"box alpha 0 -> 1 duration=0.5 delay=0 curve=ease-in-out "
+                                       "options=allow-user-interaction"});
     // Transitions and every option by name.
     platform::View::transition(
         *v, 0.4, platform::AnimationOption::TransitionFlipFromLeft | platform::AnimationOption::CurveEaseOut,
         [&] { v->setAlpha(0.5); });
-    EXPECT_EQ(backend.payloads("anim")[1], "box transition flip-from-left duration=0.4 options=curve-ease-out|flip-from-left");
-    EXPECT_EQ(platform::optionsName(platform::AnimationOptions::fromBits(0x2 | 0x4 | 0x30000 | 0x500000 | 0x8)),
-              "allow-user-interaction|begin-from-current-state|curve-linear|cross-dissolve|0x8");
+    EXPECT_EQ(backend.payloads("anim")[1],
+              "box transition flip-from-left duration=0.4 options=curve-ease-out|flip-from-left");
+    EXPECT_EQ(
+        platform::optionsName(platform::AnimationOptions::fromBits(0x2 | 0x4 | 0x30000 | 0x500000 | 0x8)),
+        "allow-user-interaction|begin-from-current-state|curve-linear|cross-dissolve|0x8");
     EXPECT_EQ(platform::optionsName({}), "none");
 }
 

@@ -78,7 +78,8 @@ TEST(CompassHeading, AnUprightRolledPhoneGivesTheDirectionItsBackFaces) {
                          Case{0, 85, -30, 30.095}, Case{0, 90, 0, 0}}) {
         const auto h = compassHeading(c.alpha, c.beta, c.gamma);
         ASSERT_TRUE(h.has_value());
-        EXPECT_LT(angleBetween(*h, c.heading), 0.01) << c.alpha << " " << c.beta << " " << c.gamma << ": " << *h;
+        EXPECT_LT(angleBetween(*h, c.heading), 0.01)
+            << c.alpha << " " << c.beta << " " << c.gamma << ": " << *h;
     }
 }
 
@@ -92,7 +93,8 @@ TEST(CompassHeading, AGridOfOrientationsAgreesWithTheRotationMatrix) {
                 const double ground = std::abs(std::cos(beta * 3.14159265358979323846 / 180.0));
                 if (std::abs(ground - 0.35) < 0.01) continue;
                 const double r = 3.14159265358979323846 / 180.0;
-                if (ground < 0.35 && std::hypot(std::sin(gamma * r), std::cos(gamma * r) * std::sin(beta * r)) < 0.05)
+                if (ground < 0.35 &&
+                    std::hypot(std::sin(gamma * r), std::cos(gamma * r) * std::sin(beta * r)) < 0.05)
                     continue;
                 const auto h = compassHeading(alpha, beta, gamma);
                 ASSERT_TRUE(h.has_value()) << alpha << " " << beta << " " << gamma;

@@ -11,7 +11,8 @@ TEST(JsonWriter, NestedValuesAreSeparatedAndEscaped) {
     JsonWriter w;
     w.beginObject().key("a").number(1.5).key("s").string("say \"hi\"\n\\ \x01 é").key("l").beginArray();
     w.integer(1).null().boolean(true).beginArray().endArray().endArray().key("n").number(NAN).endObject();
-    EXPECT_EQ(w.text(), "{\"a\":1.5,\"s\":\"say \\\"hi\\\"\\n\\\\ \\u0001 é\",\"l\":[1,null,true,[]],\"n\":0}");
+    EXPECT_EQ(w.text(),
+              "{\"a\":1.5,\"s\":\"say \\\"hi\\\"\\n\\\\ \\u0001 é\",\"l\":[1,null,true,[]],\"n\":0}");
 }
 
 TEST(JsonWriter, NumbersKeepTheirValue) {

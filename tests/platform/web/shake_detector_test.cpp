@@ -19,8 +19,8 @@ TEST(ShakeDetector, LargeChangeIsAShakeAtMostOncePerSecond) {
 TEST(ShakeDetector, ThresholdAndQuietTimeAtTheirExactValues) {
     struct Case {
         const char* what;
-        double dx;       // the change from the reading before, in g
-        double time;     // of the second shake attempt, the first one at 0.5 s
+        double dx;    // the change from the reading before, in g
+        double time;  // of the second shake attempt, the first one at 0.5 s
         bool reported;
     };
     for (const Case c : {Case{"a change of exactly 1.5 g is no shake", 1.5, 3.0, false},

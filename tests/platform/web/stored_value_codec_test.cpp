@@ -9,10 +9,15 @@ namespace platform::web {
 namespace {
 
 TEST(StoredValueCodec, EveryValueRoundTrips) {
-    const StoredValue values[] = {StoredValue{true}, StoredValue{false}, StoredValue{0.7f}, StoredValue{15.0f},
-                                  StoredValue{1e-30f}, StoredValue{-3.4028235e38f},
+    const StoredValue values[] = {StoredValue{true},
+                                  StoredValue{false},
+                                  StoredValue{0.7f},
+                                  StoredValue{15.0f},
+                                  StoredValue{1e-30f},
+                                  StoredValue{-3.4028235e38f},
                                   StoredValue{std::numeric_limits<float>::denorm_min()},
-                                  StoredValue{std::int64_t{0}}, StoredValue{std::int64_t{-42}},
+                                  StoredValue{std::int64_t{0}},
+                                  StoredValue{std::int64_t{-42}},
                                   StoredValue{std::numeric_limits<std::int64_t>::max()},
                                   StoredValue{std::numeric_limits<std::int64_t>::min()}};
     for (const auto& v : values) {
@@ -42,9 +47,13 @@ TEST(StoredValueCodec, ANonFiniteFloatHasNoText) {
 }
 
 TEST(StoredValueCodec, DamagedTextReadsAsNeverWritten) {
-    for (const char* text : {"", "b:", "b:2", "b:1x", "x:1", "f:", "f:1.5abc", "i:12.5", "i:99999999999999999999",
-                             "1", "YES", "i: ", "f:inf", "f:nan", "f:-inf", "f:1e39", "f: 1", "f:+1", "i:+1",
-                             "f:0x1p3", "garbage"}) {
+    for (const char* text : {"",         "b:",      "b:2",
+                             "b:1x",     "x:1",     "f:",
+                             "f:1.5abc", "i:12.5",  "i:99999999999999999999",
+                             "1",        "YES",     "i: ",
+                             "f:inf",    "f:nan",   "f:-inf",
+                             "f:1e39",   "f: 1",    "f:+1",
+                             "i:+1",     "f:0x1p3", "garbage"}) {
         EXPECT_FALSE(decodeStoredValue(text).has_value()) << '"' << text << '"';
     }
 }

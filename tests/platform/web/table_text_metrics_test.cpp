@@ -14,9 +14,9 @@ constexpr unsigned short kAdvances[] = {250, 600, 600, 500, 500, 500};
 constexpr unsigned char kLeft[] = {0, 1, 2, 0, 0, 0};
 constexpr unsigned char kRight[] = {3, 2, 1, 0, 0, 0};
 constexpr short kKerning[] = {
-    0, 0, 0, 0,       // class 0 kerns nothing
-    0, -100, 0, -20,  // A before V, before a space
-    0, 0, -80, 0,     // V before A
+    0, 0,    0,   0,    // class 0 kerns nothing
+    0, -100, 0,   -20,  // A before V, before a space
+    0, 0,    -80, 0,    // V before A
 };
 constexpr FontMetricsTable::Face kFace500{500, 1000, 6, kCodes, kAdvances, kLeft, kRight, 4, kKerning};
 constexpr FontMetricsTable::Face kFace700{700, 2000, 6, kCodes, kAdvances, kLeft, kRight, 4, kKerning};
@@ -82,9 +82,10 @@ TEST(TableTextMetrics, WeightsAsThePageReadsThemAndTheFaceTheBrowserPicks) {
         int weight;
         int face;
     } cases[] = {
-        {"Futura-Medium", 500, 500}, {"Futura-Bold", 700, 700},    {"Futura-MediumItalic", 500, 500},
-        {"Helvetica", 400, 500},     {"Avenir-Light", 300, 500},   {"Futura-CondensedExtraBold", 800, 700},
-        {"X-SemiBold", 700, 700},    {"X-DemiBold", 700, 700},     {"Futura-Black", 800, 700},   {"futura-BOLD", 700, 700},
+        {"Futura-Medium", 500, 500}, {"Futura-Bold", 700, 700},  {"Futura-MediumItalic", 500, 500},
+        {"Helvetica", 400, 500},     {"Avenir-Light", 300, 500}, {"Futura-CondensedExtraBold", 800, 700},
+        {"X-SemiBold", 700, 700},    {"X-DemiBold", 700, 700},   {"Futura-Black", 800, 700},
+        {"futura-BOLD", 700, 700},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

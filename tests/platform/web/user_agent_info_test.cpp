@@ -19,10 +19,12 @@ TEST(UserAgentInfo, PhonesTabletsAndDesktops) {
         {"Mozilla/5.0 (iPhone; CPU iPhone OS 17_1_2 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) "
          "Version/17.1 Mobile/15E148 Safari/604.1",
          5, "iPhone", "17.1.2", "iPhone", PlatformHint::IOS, "iOS"},
-        {"Mozilla/5.0 (iPad; CPU OS 16_6 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) Mobile/15E148", 5,
-         "iPad", "16.6", "iPad", PlatformHint::IOS, "iOS"},
+        {"Mozilla/5.0 (iPad; CPU OS 16_6 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) "
+         "Mobile/15E148",
+         5, "iPad", "16.6", "iPad", PlatformHint::IOS, "iOS"},
         // iPadOS in desktop mode says Macintosh; its touch points tell it apart from a Mac.
-        {"Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.2 "
+        {"Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) "
+         "Version/17.2 "
          "Safari/605.1.15",
          5, "iPad", "17.2", "iPad", PlatformHint::IOS, "iOS"},
         {"Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120 "
@@ -31,12 +33,15 @@ TEST(UserAgentInfo, PhonesTabletsAndDesktops) {
         {"Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120 Mobile "
          "Safari/537.36",
          5, "Android", "14", "Pixel 8", PlatformHint::Android, "Android"},
-        {"Mozilla/5.0 (Linux; Android 10; K) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120 Mobile Safari/537.36",
+        {"Mozilla/5.0 (Linux; Android 10; K) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120 Mobile "
+         "Safari/537.36",
          5, "Android", "10", "Android", PlatformHint::Android, "Android"},
-        {"Mozilla/5.0 (Linux; Android 13; SM-X700 Build/TP1A) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120 "
+        {"Mozilla/5.0 (Linux; Android 13; SM-X700 Build/TP1A) AppleWebKit/537.36 (KHTML, like Gecko) "
+         "Chrome/120 "
          "Safari/537.36",
          5, "iPad", "13", "SM-X700", PlatformHint::Android, "Android"},
-        {"Mozilla/5.0 (X11; Linux x86_64) HeadlessChrome/156", 0, "Desktop", "", "Linux", PlatformHint::Unknown, "Linux"},
+        {"Mozilla/5.0 (X11; Linux x86_64) HeadlessChrome/156", 0, "Desktop", "", "Linux",
+         PlatformHint::Unknown, "Linux"},
         {"", 0, "Desktop", "", "Desktop", PlatformHint::Unknown, "Desktop"},
     };
     for (const Case& c : cases) {

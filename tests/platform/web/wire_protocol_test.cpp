@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,7 +11,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include <algorithm>
 
 // The page's constants are written from the protocol's lists by the web build; what can still go
 // wrong is the page naming a constant that does not exist (a typo, or a name the header dropped
@@ -79,7 +79,8 @@ std::vector<std::string> unknownNames(const std::string& source, const Names& na
         if (g == names.end()) continue;
         const std::regex use("(^|[^\\w.])" + name + R"(\.(\w+))");
         for (std::sregex_iterator it(source.begin(), source.end(), use), end; it != end; ++it) {
-            if (!g->second.count((*it)[2])) bad.push_back(name + "." + (*it)[2].str() + " (VKW." + group + "): no such name");
+            if (!g->second.count((*it)[2]))
+                bad.push_back(name + "." + (*it)[2].str() + " (VKW." + group + "): no such name");
         }
     }
     std::set<std::string> once;  // an unknown group is found both as an alias and as a use
@@ -103,7 +104,8 @@ TEST(WireProtocol, ThePageUsesOnlyNamesTheProtocolHas) {
     for (const auto& f : files) {
         const std::string source = read(f);
         usesProtocol = usesProtocol || source.find("VKW.") != std::string::npos;
-        for (const auto& bad : unknownNames(source, names)) ADD_FAILURE() << f.filename().string() << ": " << bad;
+        for (const auto& bad : unknownNames(source, names))
+            ADD_FAILURE() << f.filename().string() << ": " << bad;
     }
     EXPECT_TRUE(usesProtocol) << "the page names no protocol constant: the check would check nothing";
 }
@@ -119,7 +121,8 @@ TEST(WireProtocol, TheCheckFindsMisspelledAndUnknownNames) {
         {"var V = VKW.view;\nst.opacity = s[V.alpha] + s[V.opacity];", "V.opacity (VKW.view): no such name"},
         {"var K = VKW.kinds;", "VKW.kinds: no such group"},
         {"_vk_touch(VKW.touch.Down, 0, 0);", "VKW.touch.Down: no such name"},
-        {"var A = VKW.animation, P = VKW.property;\nswitch (a[A.property]) { case P.bg: }", "P.bg (VKW.property): no such name"},
+        {"var A = VKW.animation, P = VKW.property;\nswitch (a[A.property]) { case P.bg: }",
+         "P.bg (VKW.property): no such name"},
     };
     for (const auto& c : cases) {
         const auto bad = unknownNames(c.source, names);
