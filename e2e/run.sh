@@ -18,4 +18,9 @@ cd "$root/e2e"
 if [ ! -d node_modules/playwright-core ]; then
   PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
 fi
-exec node --test --test-concurrency=1 ./*.test.mjs
+# Files run side by side on a machine with cores to spare (each has its own server, browser and
+# copies of the site); one at a time elsewhere, where timing-sensitive cases need the cores.
+# VELKOR_E2E_FILES=N sets it.
+files=${VELKOR_E2E_FILES:-1}
+if [ -z "${VELKOR_E2E_FILES:-}" ] && [ "$(nproc 2>/dev/null || echo 1)" -ge 8 ]; then files=3; fi
+exec node --test --test-concurrency="$files" ./*.test.mjs
