@@ -278,6 +278,10 @@ void PreShowViewController::refreshCheck() {
     }
     check_layout_.lblCheckSummary->setTextColor(worst == check::Verdict::Green ? kGreen : colourOf(worst));
     check_layout_.relayoutRows();
+    // The box names the one trigger this phone has: a phone without the sensor cannot cover it.
+    check_layout_.lblCheckTriggerBox->setText(env_.device.hasProximitySensor()
+                                                  ? "Trigger: cover the sensor once"
+                                                  : "Trigger: slide a finger across here once");
 
     const double side = check_layout_.grid.grid->bounds().size.width;
     if (const auto a = check_.lastAcceleration()) {
