@@ -82,6 +82,13 @@ void TutorialViewController::viewDidLoad() {
                     layout_.lblValueCardValueSensitivity);
 }
 
+void TutorialViewController::viewWillTransitionToSize(platform::Size size) {
+    pageSize_ = size;
+    if (!isViewLoaded()) return;
+    layout_.root->setFrame({{0, 0}, size});
+    TutorialLayout::layout(layout_.root->bounds(), layout_);
+}
+
 void TutorialViewController::receiveNotification(const platform::Notification& notification) {
     const std::string& name = notification.name;
     if (name == notifications::kScroll) {

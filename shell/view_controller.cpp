@@ -418,15 +418,10 @@ void ViewController::poseSubMenu(int index) {
 
 // ---- Window changes -----------------------------------------------------------------------------
 
-void ViewController::fitPages(platform::View& container) {
-    const platform::Rect room = container.bounds();
-    for (const auto& page : container.subviews()) {
-        const platform::Size built = page->bounds().size;
-        if (!(built.width > 0 && built.height > 0)) continue;
-        const double k = std::min(room.width() / built.width, room.height() / built.height);
-        page->setCenter(room.center());
-        page->setTransform(k == 1.0 ? AffineTransform::identity() : AffineTransform::makeScale(k, k));
-    }
+void ViewController::embedPage(const std::shared_ptr<platform::ViewControllerBase>& page,
+                               platform::View& container) {
+    container.addSubview(page->view());
+    pages_.push_back({page, &container});
 }
 
 void ViewController::viewWillTransitionToSize(platform::Size size) {
@@ -444,7 +439,6 @@ void ViewController::viewWillTransitionToSize(platform::Size size) {
     // state put them. Titles, alphas, effects and the state itself stay as they are.
     for (platform::View* container : {o.viewTutorial, o.viewAbout}) {
         if (!container->transform().isIdentity()) moveOut(*container);
-        fitPages(*container);
     }
     const platform::Point centre = root.center();
     if (btnSwitch_ == 1 || btnSwitch_ == 2) {
@@ -456,6 +450,11 @@ void ViewController::viewWillTransitionToSize(platform::Size size) {
         }
     }
     if (btnSwitch_ == 2) poseSubMenu(subMenuIndex_);
+    // The pages last: each lays itself out for its container as the main layout left it.
+    for (const EmbeddedPage& embedded : pages_) {
+        if (const auto page = embedded.page.lock())
+            page->viewWillTransitionToSize(embedded.container->bounds().size);
+    }
 }
 
 // ---- The secret protection ----------------------------------------------------------------------
