@@ -88,8 +88,8 @@ TEST(WindowChangeTest, ARotationMidMenuLaysTheOpenMenuOutForTheNewWindow) {
 }
 
 // Settings open at 390 x 844, then 844 x 390: the header raised to 1.5 entry heights (40.95),
-// the other entries beyond the edges, the Settings page's container the whole new window and
-// the About container off to its right.
+// the other entries beyond the edges, the Settings page's container the whole new window with
+// the page laid out in it, and the About container off to its right.
 TEST(WindowChangeTest, ARotationMidSubMenuKeepsTheSubMenuAndItsWayBack) {
     LaunchedApp a;
     a.openMenu();
@@ -114,15 +114,12 @@ TEST(WindowChangeTest, ARotationMidSubMenuKeepsTheSubMenuAndItsWayBack) {
     EXPECT_FALSE(o.viewTutorial->isHidden());
     EXPECT_NEAR(o.viewAbout->transform().tx, 844, kEps);
 
-    // The Settings page keeps the size it was built at (390 x 844), scaled by 390 / 844 to fit
-    // the window, centred; its switches still answer a tap.
+    // The Settings page is laid out for the window, unscaled: between the raised header and the
+    // menu button (entries 27.3 high: 66.6 from the top, 69.33 from the bottom), the whole width.
     platform::View& page = *a.app.tutorial().view();
-    EXPECT_NEAR(page.transform().a, 390.0 / 844.0, kEps);
-    const platform::Point topLeft = page.convertToWindow({0, 0});
-    const platform::Point bottomRight = page.convertToWindow({390, 844});
-    EXPECT_NEAR(topLeft.x, 422 - 195 * 390.0 / 844.0, 1e-6);
-    EXPECT_NEAR(topLeft.y, 0, 1e-6);
-    EXPECT_NEAR(bottomRight.y, 390, 1e-6);
+    EXPECT_TRUE(page.transform().isIdentity());
+    expectRect(page.frame(), 0, 0, 844, 390);
+    expectRect(a.app.tutorial().scrollSettings()->frame(), 0, 66.6, 844, 390 - 66.6 - 69.33);
     auto& zeroTouch = dynamic_cast<platform::Switch&>(a.named("swZeroTouch"));
     const bool was = zeroTouch.isOn();
     a.tap("swZeroTouch");
