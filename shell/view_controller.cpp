@@ -49,7 +49,8 @@ ViewController::ViewController(platform::Environment& env, SettingsStore& settin
 std::shared_ptr<platform::View> ViewController::loadView() {
     auto root = std::make_shared<platform::View>(platform::Rect{{0, 0}, rootSize_});
     // The performance view is the shell's: it notes the launch brightness as it is made.
-    outlets_ = MainScreenLayout::build(*root, std::make_shared<Draw>(env_, settings_));
+    outlets_ =
+        MainScreenLayout::build(*root, std::make_shared<Draw>(env_, settings_), env_.screen.pastWindow());
     return root;
 }
 
@@ -57,6 +58,10 @@ void ViewController::menuSpring(const std::function<void()>& animations, platfor
                                 platform::LifetimeRef owner) {
     platform::View::animateSpring(1.0, 0, 0.8, 0.5, AnimationOption::AllowUserInteraction, animations,
                                   std::move(completion), std::move(owner));
+}
+
+platform::Rect ViewController::gradientFrame() {
+    return platform::outset(view()->bounds(), env_.screen.pastWindow());
 }
 
 void ViewController::moveOut(platform::View& container) {
@@ -99,7 +104,7 @@ void ViewController::viewWillAppear(platform::Animated animated) {
     // never replaces the last (the screen looks the same; the layers count the appearances).
     auto gradient = std::make_shared<platform::GradientLayer>();
     gradient->setColors({kGradientTop, kGradientBottom});
-    gradient->setFrame(root.bounds());
+    gradient->setFrame(gradientFrame());
     root.insertSublayer(gradient, 0);
 
     moveOut(*o.viewTutorial);
@@ -430,9 +435,9 @@ void ViewController::viewWillTransitionToSize(platform::Size size) {
     platform::View& root = *view();
     const MainScreenOutlets& o = outlets_;
     root.setFrame({{0, 0}, size});
-    MainScreenLayout::layout(root.bounds(), o);
+    MainScreenLayout::layout(root.bounds(), o, env_.screen.pastWindow());
     for (const auto& layer : root.sublayers()) {
-        if (layer->kind() == platform::LayerKind::Gradient) layer->setFrame(root.bounds());
+        if (layer->kind() == platform::LayerKind::Gradient) layer->setFrame(gradientFrame());
     }
     // The views the state has moved are posed again from their new places: a sub-menu's
     // content off to the right while it is not shown, the menu's buttons and header where the

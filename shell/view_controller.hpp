@@ -25,7 +25,8 @@
 //   action does), never on the lit main screen.
 // - Around the window (the safe areas) the app asks for the gradient only while the main screen
 //   shows with the menu closed and no performance; black from the moment the menu opens or a
-//   performance starts.
+//   performance starts. The gradient and the background pictures reach past the window as far
+//   as the screen does (Screen::pastWindow), so that the safe areas carry the main screen on.
 // - The system's back, from the main screen: a performance is left as above, an open sub-menu
 //   closes to the menu, an open menu closes; on the main screen with the menu closed there is
 //   nowhere to go back to (the system may then leave the app).
@@ -109,6 +110,8 @@ class ViewController : public platform::ViewControllerBase {
     /// The spring of the menu: 1.0 s, no delay, damping 0.8, velocity 0.5, allowing interaction.
     static void menuSpring(const std::function<void()>& animations, platform::Completion completion = {},
                            platform::LifetimeRef owner = {});
+    /// The gradient's frame: the root view's bounds and the screen past them.
+    platform::Rect gradientFrame();
     /// Moves a content container off screen to the right and makes it transparent.
     static void moveOut(platform::View& container);
     /// The menu and its sub-menus closed without animation (after a quick action opened a
