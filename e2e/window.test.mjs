@@ -1,6 +1,7 @@
 // The window changing size under the app: upright phone sizes and desktop windows lay the app out
-// again (no scaling, state kept); the page around the stage is the gradient only while the main
-// screen shows with the menu closed, black around the menu and the dark screen.
+// again (no scaling, state kept); the safe areas around the stage carry the main screen's gradient
+// and pictures on only while it shows with the menu closed, black around the menu, the sub-menus
+// and the dark screen.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -239,8 +240,7 @@ test('Settings open through a change of size stays open, whole on the smaller ph
   await until(page, (b) => localStorage.getItem('velkor.enableZeroTouch') !== b, before);
   await shot(page, '50-settings-at-320x568');
   const header = await boxOf(page, 'btnSettings');
-  // The page scaled about the middle: its top lies a few points into the header's (transparent)
-  // box, below the header's title.
+  // The page laid out for the smaller window: it starts below the raised header.
   assert.ok(header.y >= 0 && header.y + header.height / 2 < settings.y, `the header above the page (${JSON.stringify([header, settings])})`);
   assert.deepEqual(errors, []);
   await context.close();
