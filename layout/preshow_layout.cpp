@@ -198,7 +198,8 @@ CheckLayout CheckLayout::build(platform::Size pageSize, const Rect& band,
     return l;
 }
 
-void CheckLayout::layout(const Rect& band, CheckLayout& l, PanelPlace place) {
+void CheckLayout::layout(const Rect& band, CheckLayout& views, PanelPlace place) {
+    CheckLayout& l = views;
     const double w = band.width();
     l.width = w;
     placePanel(*l.viewCheck, band, place);
@@ -306,7 +307,8 @@ TrainerLayout TrainerLayout::build(platform::Size pageSize, const Rect& band) {
     return l;
 }
 
-void TrainerLayout::layout(const Rect& band, TrainerLayout& l, PanelPlace place) {
+void TrainerLayout::layout(const Rect& band, TrainerLayout& views, PanelPlace place) {
+    TrainerLayout& l = views;
     const double w = band.width();
     placePanel(*l.viewTrainer, band, place);
     layoutHeader(*l.lblTrainerScore, *l.btnCloseTrainer, *l.scrollTrainer, w, band);
