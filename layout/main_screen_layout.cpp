@@ -168,7 +168,9 @@ void MainScreenLayout::layout(const Rect& bounds, const MainScreenOutlets& o,
         o.btnStart->setCornerRadius(startDiameter / 2);
     }
 
-    o.myBlur->setFrame(bounds);
+    // The blur darkens the screen past the window too, for as long as it shows there (it fades
+    // out over the safe areas as the menu closes).
+    o.myBlur->setFrame(platform::outset(bounds, past));
     o.viewTutorial->setFrame(bounds);
     o.viewAbout->setFrame(bounds);
 

@@ -18,7 +18,9 @@
 //   touches. The menu entries and the menu button are min(50, 7 % of the height) high
 //   (layout/layout_metrics.hpp), the measure the sub-menu pages keep clear of.
 // - The background pictures cover the screen past the window too (`pastWindow`, the safe areas
-//   of a notched phone), centred on the window, so that the safe areas show them continued.
+//   of a notched phone), centred on the window, so that the safe areas show them continued; so
+//   does myBlur, which fades out there as the menu closes. Everything else is laid out in the
+//   window.
 // - Every outlet carries its field name as accessibilityIdentifier.
 #include <array>
 #include <memory>

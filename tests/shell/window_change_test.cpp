@@ -207,9 +207,11 @@ TEST(WindowChangeTest, TheBackgroundsReachOverTheScreenPastTheWindow) {
         }
     };
     expectCovered(390, 763, 47, 34);
-    // The window is laid out as on any phone of its size: the safe areas hold nothing else.
-    expectRect(o.myBlur->frame(), 0, 0, 390, 763);
+    // The blur over them too (it fades out there as the menu closes); the window is laid out as
+    // on any phone of its size: the safe areas hold nothing else.
+    expectRect(o.myBlur->frame(), 0, -47, 390, 763 + 47 + 34);
     expectRect(o.viewDraw->frame(), 0, 0, 390, 763);
+    expectRect(o.btnMenu->frame(), 115, 763 - 1.6 * 50 - 25, 160, 50);
 
     sim.env().screen.setPastWindow({59, 0, 34, 0});
     app.window().resize({430, 839});
