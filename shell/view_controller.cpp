@@ -1,6 +1,5 @@
 #include "shell/view_controller.hpp"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
