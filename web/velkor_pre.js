@@ -1,8 +1,17 @@
-// Before main runs: the page's stage, brightness overlay and each job's set-up, so that the app
-// can ask for the window's size while it launches. The launch does not wait for the bundled
-// typeface: the app measures text from metrics compiled in, and velkor.css declares the face with
-// font-display: block, so a text drawn before the font file is in stays unseen for a moment
-// rather than showing in another face.
+// Before main runs: the page's stage and brightness overlay, so that the app can ask for the
+// window's size while it launches; and the bundled typeface loaded (index.html preloads it beside
+// the WebAssembly), so that the first frame draws its texts in that face at once. A font that
+// cannot load holds the launch back for at most a few seconds.
 Module['preRun'] = [function () {
   VK.init();
+  if (!document.fonts || !document.fonts.load) return;
+  var waiting = true;
+  var go = function () {
+    if (!waiting) return;
+    waiting = false;
+    removeRunDependency('vk-fonts');
+  };
+  addRunDependency('vk-fonts');
+  Promise.all([document.fonts.load('500 16px Jost'), document.fonts.load('700 16px Jost')]).then(go, go);
+  setTimeout(go, 3000);
 }];
