@@ -32,6 +32,7 @@ void VelkorApp::launch() {
     delegate_->setWindow(window);
     mainScreen_ = std::make_shared<ViewController>(env_, settings_, links_, windowSize_);
     window->setRootViewController(mainScreen_);
+    delegate_->setMainScreen(mainScreen_);
 
     // The two embedded controllers, their pages sized to their containers. Adding a view loads it:
     // the Settings page seeds the store on the first launch here, before anyone can start.
