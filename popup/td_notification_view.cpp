@@ -60,6 +60,39 @@ void moveVertically(View& view, double dy) {
     view.setCenter({view.center().x, view.center().y + dy});
 }
 
+// Where a view stands: its centre and its bounds.
+struct Pose {
+    platform::Point center;
+    Rect bounds;
+};
+
+Pose poseOf(const View& view) {
+    return {view.center(), view.bounds()};
+}
+
+void place(View& view, const Pose& pose) {
+    view.setCenter(pose.center);
+    view.setBounds(pose.bounds);
+}
+
+double lerp(double a, double b, double t) {
+    return a + (b - a) * t;
+}
+
+// Each label wraps within the body less 30 points a side, fits its text from its top left corner,
+// and is then centred across the body.
+void layoutLabel(platform::Label& label, double width, double top) {
+    label.setFrame({30, top, width - 60, 0});
+    label.sizeToFit();
+    label.setCenter({width / 2, label.center().y});
+}
+
+void layoutGrip(platform::ShapeLayer& grip, const Rect& handleFrame) {
+    const double w = handleFrame.size.width, h = handleFrame.size.height;
+    grip.setFrame({0, 0, w, h});
+    grip.setPath({{w / 2 - 13, h / 2}, {w / 2 + 13, h / 2}});
+}
+
 // A completion that takes `view` out of its superview, without keeping it alive meanwhile.
 platform::Completion removeWhenDone(const std::shared_ptr<View>& view) {
     return [weak = std::weak_ptr<View>(view)](Finished) {
@@ -82,16 +115,26 @@ TDNotificationView::~TDNotificationView() {
 }
 
 void TDNotificationView::takeDownPanel() {
-    for (const auto& view : {blackMask_, mainView_, auxViewHandle_}) {
+    for (const auto& view : {panel_.mask, panel_.main, panel_.handle}) {
         if (view) view->removeFromSuperview();
     }
-    blackMask_.reset();
-    mainView_.reset();
-    auxView_.reset();
-    auxViewHandle_.reset();
-    pageController_.reset();
-    areaFolding_ = false;
+    panel_ = Panel{};
     shown_.reset();
+    pruneLeaving();
+}
+
+void TDNotificationView::pruneLeaving() {
+    std::erase_if(leaving_, [](const Panel& p) {
+        for (const auto& view : {p.mask, p.main, p.handle}) {
+            if (view && view->superview() != nullptr) return false;
+        }
+        return true;
+    });
+}
+
+TDNotificationView::Motion TDNotificationView::motionAt(double delay, platform::AnimationOptions options) {
+    const double begin = platform::UiContext::current().now() + std::max(0.0, delay);
+    return {begin, begin + kDuration, options};
 }
 
 std::shared_ptr<View> TDNotificationView::makeMask(const platform::Window& host) {
@@ -110,10 +153,12 @@ std::shared_ptr<View> TDNotificationView::makeBody(double width, double top,
                                                    Style style, const std::string& title,
                                                    const std::string& message) {
     auto body = std::make_shared<View>(Rect{0, top, width, 0});
+    panel_.body = {body, nullptr, icon.get(), nullptr, nullptr};
     body->setAccessibilityIdentifier("bodyView");
     body->setBackgroundColor(mainBackgroundColor_);
 
     auto close = std::make_shared<platform::Button>(platform::ButtonType::System);
+    panel_.body.close = close.get();
     close->setAccessibilityIdentifier("btnClose");
     close->setFrame({width - 40, 0, 40, 40});
     close->addTarget(lifetime_, platform::ControlEvent::TouchUpInside,
@@ -126,8 +171,6 @@ std::shared_ptr<View> TDNotificationView::makeBody(double width, double top,
     icon->setCenter({width / 2, icon->center().y});
     icon->setContentMode(platform::ContentMode::Center);
 
-    // Each label wraps within the body less 30 points a side, fits its text from its top left
-    // corner, and is then centred across the body.
     auto makeLabel = [&](const char* name, double labelTop, const std::string& text,
                          const platform::Font& font) {
         auto label = std::make_shared<platform::Label>(Rect{30, labelTop, width - 60, 0});
@@ -138,12 +181,13 @@ std::shared_ptr<View> TDNotificationView::makeBody(double width, double top,
         // The notification keeps the toolkit's default text colour.
         if (style == Style::Alert) label->setTextColor(kOrange);
         label->setTextAlignment(platform::TextAlignment::Center);
-        label->sizeToFit();
-        label->setCenter({width / 2, label->center().y});
+        layoutLabel(*label, width, labelTop);
         return label;
     };
     auto titleLabel = makeLabel("lblTitle", icon->frame().maxY() + 20, title, titleFont_);
     auto messageLabel = makeLabel("lblMessage", titleLabel->frame().maxY() + 20, message, messageFont_);
+    panel_.body.title = titleLabel.get();
+    panel_.body.message = messageLabel.get();
 
     body->addSubview(close);
     body->addSubview(icon);
@@ -154,15 +198,26 @@ std::shared_ptr<View> TDNotificationView::makeBody(double width, double top,
     return body;
 }
 
-std::shared_ptr<View> TDNotificationView::makeHandle(const Rect& frame) const {
+void TDNotificationView::layoutBody(Body& body, double width, double top) {
+    body.view->setFrame({0, top, width, 0});
+    body.close->setFrame({width - 40, 0, 40, 40});
+    body.icon->setFrame({0, 30, 40, 40});
+    body.icon->setCenter({width / 2, body.icon->center().y});
+    layoutLabel(*body.title, width, body.icon->frame().maxY() + 20);
+    layoutLabel(*body.message, width, body.title->frame().maxY() + 20);
+    const Rect frame = body.view->frame();
+    body.view->setFrame(
+        {frame.origin.x, frame.origin.y, frame.size.width, body.message->frame().maxY() + 30});
+}
+
+std::shared_ptr<View> TDNotificationView::makeHandle(const Rect& frame) {
     auto handle = std::make_shared<View>(frame);
     handle->setAccessibilityIdentifier("auxViewHandle");
     handle->setUserInteractionEnabled(true);
     handle->setBackgroundColor(auxHandleTint_);
-    const double w = frame.size.width, h = frame.size.height;
     auto grip = std::make_shared<platform::ShapeLayer>();
-    grip->setFrame({0, 0, w, h});
-    grip->setPath({{w / 2 - 13, h / 2}, {w / 2 + 13, h / 2}});
+    panel_.grip = grip.get();
+    layoutGrip(*grip, frame);
     grip->setLineWidth(4.5);
     grip->setLineCap(platform::LineCap::Round);
     grip->setStrokeColor(handleLineTint_);
@@ -188,44 +243,36 @@ void TDNotificationView::addSwipes(View& view, Style style) {
 }
 
 std::shared_ptr<View> TDNotificationView::makeArea(Style style) {
-    const double width = mainView_->bounds().size.width;
-    const double pageH = pageHeight(auxViewsArray_, width);
     const std::size_t count = auxViewsArray_.size();
     const bool paged = count >= 2;
+    panel_.pageImages = auxViewsArray_;
 
     // With fewer than two pages there is no indicator, and no earlier one is used.
-    pageController_.reset();
-    double indicatorHeight = 0;
+    panel_.indicator.reset();
     if (paged) {
-        indicatorHeight = style == Style::Alert ? kAlertIndicatorHeight : kNotificationIndicatorHeight;
-        const double indicatorTop = style == Style::Alert ? 0 : pageH;
-        pageController_ = std::make_shared<platform::PageControl>();
-        pageController_->setAccessibilityIdentifier("pageController");
-        pageController_->setFrame({0, indicatorTop, width, indicatorHeight});
-        pageController_->setNumberOfPages(static_cast<int>(count));
-        pageController_->setBackgroundColor(auxViewTint_);
+        panel_.indicator = std::make_shared<platform::PageControl>();
+        panel_.indicator->setAccessibilityIdentifier("pageController");
+        panel_.indicator->setNumberOfPages(static_cast<int>(count));
+        panel_.indicator->setBackgroundColor(auxViewTint_);
         // The dots start invisible; animateIndicatorTints() brings them in.
-        pageController_->setPageIndicatorTintColor(Color::clear());
-        pageController_->setCurrentPageIndicatorTintColor(Color::clear());
-        pageController_->setCurrentPage(0);
+        panel_.indicator->setPageIndicatorTintColor(Color::clear());
+        panel_.indicator->setCurrentPageIndicatorTintColor(Color::clear());
+        panel_.indicator->setCurrentPage(0);
     }
 
-    const double stripTop = style == Style::Alert ? indicatorHeight : 0;
     auto strip = std::make_shared<platform::ScrollView>();
+    panel_.strip = strip.get();
     strip->setAccessibilityIdentifier("auxScroll");
-    strip->setFrame({0, stripTop, width, pageH});
     strip->setScrollObserver(lifetime_, [this](platform::ScrollView& s) { scrollViewDidScroll(s); });
     strip->setShowsHorizontalScrollIndicator(false);
     strip->setShowsVerticalScrollIndicator(false);
     strip->setPagingEnabled(paged);
     strip->setScrollEnabled(paged);
-    strip->setContentSize({width * static_cast<double>(count), pageH});
+    panel_.pages.clear();
     for (std::size_t i = 0; i < count; ++i) {
-        const Rect pageFrame{width * static_cast<double>(i), 0, width, pageH};
         std::shared_ptr<View> page;
         if (style == Style::Alert) {
             auto button = std::make_shared<platform::Button>(platform::ButtonType::Custom);
-            button->setFrame(pageFrame);
             button->setTag(static_cast<int>(i));
             button->setContentMode(auxViewContentMode_);
             button->setBackgroundImage(auxViewsArray_[i]);
@@ -234,28 +281,49 @@ std::shared_ptr<View> TDNotificationView::makeArea(Style style) {
             page = button;
         } else {
             auto image = std::make_shared<platform::ImageView>();
-            image->setFrame(pageFrame);
             image->setContentMode(auxViewContentMode_);
             image->setImage(auxViewsArray_[i]);
             page = image;
         }
         page->setAccessibilityIdentifier("auxPage" + std::to_string(i));
         strip->addSubview(page);
+        panel_.pages.push_back(page.get());
     }
 
-    // Just below the panel's bottom edge, inside the panel, which clips it until it grows.
-    const double areaHeight = single(pageH + indicatorHeight);
-    auto area = std::make_shared<View>(Rect{0, mainView_->bounds().size.height, width, areaHeight});
+    auto area = std::make_shared<View>();
     area->setAccessibilityIdentifier("auxView");
     area->setBackgroundColor(auxViewTint_);
     area->addSubview(strip);
-    if (pageController_) area->addSubview(pageController_);
+    if (panel_.indicator) area->addSubview(panel_.indicator);
+    panel_.area = area;
+    layoutArea(panel_);
     return area;
 }
 
+void TDNotificationView::layoutArea(Panel& panel) {
+    const double width = panel.main->bounds().size.width;
+    const double pageH = pageHeight(panel.pageImages, width);
+    const std::size_t count = panel.pageImages.size();
+    double indicatorHeight = 0;
+    if (panel.indicator) {
+        indicatorHeight = panel.style == Style::Alert ? kAlertIndicatorHeight : kNotificationIndicatorHeight;
+        const double indicatorTop = panel.style == Style::Alert ? 0 : pageH;
+        panel.indicator->setFrame({0, indicatorTop, width, indicatorHeight});
+    }
+    const double stripTop = panel.style == Style::Alert ? indicatorHeight : 0;
+    panel.strip->setFrame({0, stripTop, width, pageH});
+    panel.strip->setContentSize({width * static_cast<double>(count), pageH});
+    for (std::size_t i = 0; i < panel.pages.size(); ++i) {
+        panel.pages[i]->setFrame({width * static_cast<double>(i), 0, width, pageH});
+    }
+    // Just below the panel's bottom edge, inside the panel, which clips it until it grows.
+    const double areaHeight = single(pageH + indicatorHeight);
+    panel.area->setFrame({0, panel.main->bounds().size.height, width, areaHeight});
+}
+
 void TDNotificationView::animateIndicatorTints() {
-    if (!pageController_) return;
-    const auto indicator = pageController_;
+    if (!panel_.indicator) return;
+    const auto indicator = panel_.indicator;
     View::animate(kDuration, kIndicatorTintDelay, animationOption_, [&] {
         indicator->setPageIndicatorTintColor(Color::lightGray());
         indicator->setCurrentPageIndicatorTintColor(Color::black());
@@ -271,11 +339,11 @@ void TDNotificationView::showNotificationWithTitle(const std::string& title, con
     const double width = single(host->frame().size.width);
     const double height = single(host->frame().size.height);
 
-    blackMask_ = makeMask(*host);
-    host->addSubview(blackMask_);
+    panel_.mask = makeMask(*host);
+    host->addSubview(panel_.mask);
 
     if (enableAuxView_) {
-        auxViewHandle_ = makeHandle({0, enableHandleAnimation_ ? kHandleHeight : 0, width, kHandleHeight});
+        panel_.handle = makeHandle({0, enableHandleAnimation_ ? kHandleHeight : 0, width, kHandleHeight});
     }
 
     auto icon = std::make_shared<platform::ImageView>();
@@ -291,41 +359,46 @@ void TDNotificationView::showNotificationWithTitle(const std::string& title, con
     }
 
     // Starts with its top on the window's bottom edge, out of sight.
-    mainView_ = std::make_shared<View>(Rect{0, height, width, body->frame().maxY()});
-    mainView_->setAccessibilityIdentifier("mainView");
-    mainView_->setBackgroundColor(Color::clear());
-    mainView_->setClipsToBounds(true);
-    mainView_->setCornerRadius(cornerRadius_);
-    mainView_->setMaskedCorners(kTopCorners);
-    mainView_->addSubview(body);
-    if (auxViewHandle_) mainView_->insertSubview(auxViewHandle_, platform::Placement::Below, *body);
-    addSwipes(*mainView_, Style::Notification);
-    host->insertSubview(mainView_, platform::Placement::Above, *blackMask_);
+    panel_.main = std::make_shared<View>(Rect{0, height, width, body->frame().maxY()});
+    panel_.main->setAccessibilityIdentifier("mainView");
+    panel_.main->setBackgroundColor(Color::clear());
+    panel_.main->setClipsToBounds(true);
+    panel_.main->setCornerRadius(cornerRadius_);
+    panel_.main->setMaskedCorners(kTopCorners);
+    panel_.main->addSubview(body);
+    if (panel_.handle) panel_.main->insertSubview(panel_.handle, platform::Placement::Below, *body);
+    addSwipes(*panel_.main, Style::Notification);
+    host->insertSubview(panel_.main, platform::Placement::Above, *panel_.mask);
     shown_ = Style::Notification;
+    panel_.style = Style::Notification;
+    panel_.tucked = enableHandleAnimation_;
+    panel_.rise = motionAt(0, animationOption_);
 
-    const auto mask = blackMask_;
-    const auto panel = mainView_;
+    const auto mask = panel_.mask;
+    const auto panel = panel_.main;
     const Rect start = panel->frame();
     View::animate(kDuration, 0, animationOption_, [&] { mask->setAlpha(kMaskAlpha); });
     View::animate(kDuration, 0, animationOption_, [&] {
         panel->setFrame({start.origin.x, height - start.size.height, start.size.width, start.size.height});
     });
-    if (enableHandleAnimation_ && auxViewHandle_) {
-        const auto handle = auxViewHandle_;
+    if (enableHandleAnimation_ && panel_.handle) {
+        const auto handle = panel_.handle;
+        panel_.slide = motionAt(kHandleSlideDelay, animationOption_);
         View::animate(kDuration, kHandleSlideDelay, animationOption_,
                       [&] { moveVertically(*handle, -handle->bounds().size.height); });
     }
 }
 
 void TDNotificationView::showNotificationAuxView() {
-    if (shown_ != Style::Notification || !mainView_ || auxView_) return;
-    const auto panel = mainView_;
+    if (shown_ != Style::Notification || !panel_.main || panel_.area) return;
+    const auto panel = panel_.main;
     panel->setUserInteractionEnabled(false);
-    auxView_ = makeArea(Style::Notification);
-    panel->addSubview(auxView_);
+    panel_.area = makeArea(Style::Notification);
+    panel->addSubview(panel_.area);
 
     // Grows upward: the bottom edge stays on the window's bottom edge.
-    const double grow = auxView_->bounds().size.height;
+    const double grow = panel_.area->bounds().size.height;
+    panel_.unfold = motionAt(0, animationOption_);
     const Rect f = panel->frame();
     View::animate(
         kDuration, 0, animationOption_,
@@ -337,11 +410,12 @@ void TDNotificationView::showNotificationAuxView() {
 }
 
 void TDNotificationView::hideNotificationAuxView() {
-    if (shown_ != Style::Notification || !mainView_ || !auxView_ || areaFolding_) return;
-    areaFolding_ = true;
-    const auto panel = mainView_;
+    if (shown_ != Style::Notification || !panel_.main || !panel_.area || panel_.folding) return;
+    panel_.folding = true;
+    panel_.unfold = motionAt(0, animationOption_);
+    const auto panel = panel_.main;
     panel->setUserInteractionEnabled(false);
-    const double shrink = single(auxView_->bounds().size.height);
+    const double shrink = single(panel_.area->bounds().size.height);
     const Rect f = panel->frame();
     View::animate(
         kDuration, 0, animationOption_,
@@ -354,16 +428,18 @@ void TDNotificationView::hideNotificationAuxView() {
 platform::Completion TDNotificationView::foldedAway(const std::shared_ptr<View>& panel) {
     // The panel takes touches again and the folded area leaves the tree; the area is forgotten
     // only if it is still the one shown (a new panel may have replaced it meanwhile).
-    return
-        [this, weakPanel = std::weak_ptr<View>(panel), weakArea = std::weak_ptr<View>(auxView_)](Finished) {
-            if (auto p = weakPanel.lock()) p->setUserInteractionEnabled(true);
-            auto area = weakArea.lock();
-            if (area) area->removeFromSuperview();
-            if (area && auxView_ == area) {
-                auxView_.reset();
-                areaFolding_ = false;
-            }
-        };
+    return [this, weakPanel = std::weak_ptr<View>(panel),
+            weakArea = std::weak_ptr<View>(panel_.area)](Finished) {
+        if (auto p = weakPanel.lock()) p->setUserInteractionEnabled(true);
+        auto area = weakArea.lock();
+        if (area) area->removeFromSuperview();
+        if (area && panel_.area == area) {
+            panel_.area.reset();
+            panel_.strip = nullptr;
+            panel_.pages.clear();
+            panel_.folding = false;
+        }
+    };
 }
 
 void TDNotificationView::closeNotificationView() {
@@ -381,40 +457,42 @@ void TDNotificationView::showAlertWithTitle(const std::string& title, const std:
     takeDownPanel();
     const double width = single(host->frame().size.width - kAlertInset);
 
-    blackMask_ = makeMask(*host);
-    host->addSubview(blackMask_);
+    panel_.mask = makeMask(*host);
+    host->addSubview(panel_.mask);
 
     auto body = makeBody(width, 0, signView_, Style::Alert, title, message);
-    mainView_ = std::make_shared<View>(Rect{0, 0, width, body->frame().size.height});
-    mainView_->setAccessibilityIdentifier("mainView");
-    mainView_->setCenter({blackMask_->bounds().size.width / 2, blackMask_->bounds().size.height / 2});
-    mainView_->setBackgroundColor(Color::clear());
-    mainView_->setAlpha(0);
-    mainView_->setClipsToBounds(true);
-    mainView_->setCornerRadius(cornerRadius_);
+    panel_.main = std::make_shared<View>(Rect{0, 0, width, body->frame().size.height});
+    panel_.main->setAccessibilityIdentifier("mainView");
+    panel_.main->setCenter({panel_.mask->bounds().size.width / 2, panel_.mask->bounds().size.height / 2});
+    panel_.main->setBackgroundColor(Color::clear());
+    panel_.main->setAlpha(0);
+    panel_.main->setClipsToBounds(true);
+    panel_.main->setCornerRadius(cornerRadius_);
     // A visible handle meets square bottom corners; an invisible one leaves all four rounded.
     const bool visibleHandle = enableAuxView_ && auxHandleTint_.alpha != 0;
-    mainView_->setMaskedCorners(visibleHandle ? kTopCorners : platform::kAllCorners);
-    mainView_->addSubview(body);
-    addSwipes(*mainView_, Style::Alert);
-    host->insertSubview(mainView_, platform::Placement::Above, *blackMask_);
+    panel_.main->setMaskedCorners(visibleHandle ? kTopCorners : platform::kAllCorners);
+    panel_.main->addSubview(body);
+    addSwipes(*panel_.main, Style::Alert);
+    host->insertSubview(panel_.main, platform::Placement::Above, *panel_.mask);
 
     if (enableAuxView_) {
-        const Rect card = mainView_->frame();
+        const Rect card = panel_.main->frame();
         const double top = single(enableHandleAnimation_ ? card.maxY() - kHandleHeight : card.maxY());
-        auxViewHandle_ = makeHandle({card.origin.x, top, width, kHandleHeight});
-        auxViewHandle_->setAlpha(0);
-        auxViewHandle_->setClipsToBounds(true);
-        auxViewHandle_->setCornerRadius(cornerRadius_);
-        auxViewHandle_->setMaskedCorners(kBottomCorners);
-        addSwipes(*auxViewHandle_, Style::Alert);
-        host->insertSubview(auxViewHandle_, platform::Placement::Below, *mainView_);
+        panel_.handle = makeHandle({card.origin.x, top, width, kHandleHeight});
+        panel_.handle->setAlpha(0);
+        panel_.handle->setClipsToBounds(true);
+        panel_.handle->setCornerRadius(cornerRadius_);
+        panel_.handle->setMaskedCorners(kBottomCorners);
+        addSwipes(*panel_.handle, Style::Alert);
+        host->insertSubview(panel_.handle, platform::Placement::Below, *panel_.main);
     }
     shown_ = Style::Alert;
+    panel_.style = Style::Alert;
+    panel_.tucked = enableHandleAnimation_;
 
-    const auto mask = blackMask_;
-    const auto card = mainView_;
-    const auto handle = auxViewHandle_;
+    const auto mask = panel_.mask;
+    const auto card = panel_.main;
+    const auto handle = panel_.handle;
     View::animate(kDuration, 0, animationOption_, [&] { mask->setAlpha(kMaskAlpha); });
     if (enableHandleAnimation_) {
         // The handle becomes opaque while still behind the card, then slides out from under it.
@@ -423,10 +501,11 @@ void TDNotificationView::showAlertWithTitle(const std::string& title, const std:
             [this, weakHandle = std::weak_ptr<View>(handle)](Finished) {
                 // Not for a panel closed (or replaced) in the meantime: its handle is fading out.
                 auto h = weakHandle.lock();
-                if (h && auxViewHandle_ == h) h->setAlpha(1);
+                if (h && panel_.handle == h) h->setAlpha(1);
             },
             lifetime_);
         if (handle) {
+            panel_.slide = motionAt(kHandleSlideDelay, animationOption_);
             View::animate(kDuration, kHandleSlideDelay, animationOption_,
                           [&] { moveVertically(*handle, handle->bounds().size.height); });
         }
@@ -439,16 +518,18 @@ void TDNotificationView::showAlertWithTitle(const std::string& title, const std:
 }
 
 void TDNotificationView::showAlertAuxView() {
-    if (shown_ != Style::Alert || !mainView_ || auxView_) return;
-    const auto card = mainView_;
-    const auto handle = auxViewHandle_;
+    if (shown_ != Style::Alert || !panel_.main || panel_.area) return;
+    const auto card = panel_.main;
+    const auto handle = panel_.handle;
     card->setUserInteractionEnabled(false);
     if (handle) handle->setUserInteractionEnabled(false);
-    auxView_ = makeArea(Style::Alert);
-    card->addSubview(auxView_);
+    panel_.area = makeArea(Style::Alert);
+    card->addSubview(panel_.area);
 
-    const double grow = auxView_->bounds().size.height;
+    const double grow = panel_.area->bounds().size.height;
     const bool aboutCentre = animationStyle_ == 1;
+    panel_.openAboutCentre = aboutCentre;
+    panel_.unfold = motionAt(0, animationOption_);
     const Rect f = card->frame();
     const double top = aboutCentre ? f.origin.y - grow / 2 : f.origin.y;
     View::animate(
@@ -467,15 +548,17 @@ void TDNotificationView::showAlertAuxView() {
 }
 
 void TDNotificationView::hideAlertAuxView() {
-    if (shown_ != Style::Alert || !mainView_ || !auxView_ || areaFolding_) return;
-    areaFolding_ = true;
-    const auto card = mainView_;
-    const auto handle = auxViewHandle_;
+    if (shown_ != Style::Alert || !panel_.main || !panel_.area || panel_.folding) return;
+    panel_.folding = true;
+    const auto card = panel_.main;
+    const auto handle = panel_.handle;
     card->setUserInteractionEnabled(false);
     if (handle) handle->setUserInteractionEnabled(false);
 
-    const double shrink = single(auxView_->bounds().size.height);
+    const double shrink = single(panel_.area->bounds().size.height);
     const bool aboutCentre = animationStyle_ == 1;
+    panel_.foldAboutCentre = aboutCentre;
+    panel_.unfold = motionAt(0, animationOption_);
     const Rect f = card->frame();
     const double top = aboutCentre ? f.origin.y + shrink / 2 : f.origin.y;
     View::animate(
@@ -503,10 +586,10 @@ void TDNotificationView::buttonClicked(const platform::View& sender) {
 // ---- Shared ----
 
 void TDNotificationView::closePanel() {
-    if (!shown_ || !mainView_) return;
-    const auto mask = blackMask_;
-    const auto panel = mainView_;
-    const auto handle = auxViewHandle_;
+    if (!shown_ || !panel_.main) return;
+    const auto mask = panel_.mask;
+    const auto panel = panel_.main;
+    const auto handle = panel_.handle;
     if (*shown_ == Style::Alert) {
         View::animate(
             kDuration, 0, animationOption_, [&] { panel->setAlpha(0); }, removeWhenDone(panel));
@@ -516,6 +599,7 @@ void TDNotificationView::closePanel() {
         }
     } else {
         // Slides out below the window's bottom edge, the area and the handle with it.
+        panel_.leave = motionAt(0, animationOption_);
         View::animate(
             kDuration, 0, animationOption_, [&] { moveVertically(*panel, panel->bounds().size.height); },
             removeWhenDone(panel));
@@ -524,26 +608,189 @@ void TDNotificationView::closePanel() {
         kDuration, 0, animationOption_, [&] { mask->setAlpha(0); }, removeWhenDone(mask));
 
     // The views leave the window when their animations end; the object forgets them now, so the
-    // next show starts afresh with the area closed.
-    blackMask_.reset();
-    mainView_.reset();
-    auxView_.reset();
-    auxViewHandle_.reset();
-    pageController_.reset();
-    areaFolding_ = false;
+    // next show starts afresh with the area closed. Until they have left, a change of window
+    // still lays them out.
+    pruneLeaving();
+    panel_.leaving = true;
+    leaving_.push_back(std::move(panel_));
+    panel_ = Panel{};
     shown_.reset();
 }
 
 void TDNotificationView::scrollViewDidScroll(const platform::ScrollView& scrollView) {
-    if (!pageController_) return;
+    // The indicator of the panel whose strip it is (a closing one's keeps to its own strip).
+    platform::PageControl* indicator = panel_.indicator.get();
+    for (const Panel& p : leaving_) {
+        if (p.strip == &scrollView) indicator = p.indicator.get();
+    }
+    if (indicator == nullptr) return;
     const double w = scrollView.bounds().size.width;
     if (!(w > 0)) return;
     const double x = scrollView.contentOffset().x;
     // The nearest page; a page exactly half way goes to the next one.
     const double page = std::floor((2 * x + w) / (2 * w));
     if (!std::isfinite(page)) return;
-    const double last = std::max(0, pageController_->numberOfPages() - 1);
-    pageController_->setCurrentPage(static_cast<int>(std::clamp(page, 0.0, last)));
+    const double last = std::max(0, indicator->numberOfPages() - 1);
+    indicator->setCurrentPage(static_cast<int>(std::clamp(page, 0.0, last)));
+}
+
+// ---- A change of window ----
+
+namespace {
+
+// `view` stands where the layout puts it at the end of `motion`; a motion still running (or
+// waiting for its delay) goes on there from where the same motion at the new size would be now,
+// over the time it has left, so that what the screen shows keeps moving. The completions of the
+// motion are the original animation's, due when they were.
+void follow(View& view, const Pose& start, double begin, double end, platform::AnimationOptions options,
+            double now) {
+    if (!(now < end)) return;
+    const Pose target = poseOf(view);
+    const double duration = end - begin;
+    if (now < begin) {
+        place(view, start);
+        View::animate(duration, begin - now, options, [&] { place(view, target); });
+        return;
+    }
+    const double p = platform::bezierProgress(platform::curveForOptions(options), (now - begin) / duration);
+    const auto mix = [p](const Rect& a, const Rect& b) {
+        return Rect{lerp(a.origin.x, b.origin.x, p), lerp(a.origin.y, b.origin.y, p),
+                    lerp(a.size.width, b.size.width, p), lerp(a.size.height, b.size.height, p)};
+    };
+    place(view, {{lerp(start.center.x, target.center.x, p), lerp(start.center.y, target.center.y, p)},
+                 mix(start.bounds, target.bounds)});
+    View::animate(end - now, 0, options, [&] { place(view, target); });
+}
+
+}  // namespace
+
+void TDNotificationView::windowDidResize() {
+    platform::Window* host = hostWindow();
+    if (host == nullptr) return;
+    pruneLeaving();
+    const double now = platform::UiContext::current().now();
+    for (Panel& p : leaving_) relayout(p, *host, now);
+    if (panel_.main) relayout(panel_, *host, now);
+}
+
+void TDNotificationView::relayout(Panel& panel, const platform::Window& host, double now) {
+    // The page the strip shows, or the one a settling strip is going to, in pages.
+    double pagesIn = 0;
+    if (panel.area && panel.strip) {
+        platform::ScrollView& strip = *panel.strip;
+        const double oldWidth = strip.bounds().size.width;
+        const double x =
+            strip.isMoving() ? strip.motionOffsetAt(strip.motionEnd()).x : strip.contentOffset().x;
+        if (oldWidth > 0 && std::isfinite(x)) pagesIn = x / oldWidth;
+        // A page, not a fraction off it, for an offset a width's rounding left just beside one.
+        if (std::abs(pagesIn - std::round(pagesIn)) < 1e-9) pagesIn = std::round(pagesIn);
+    }
+    panel.mask->setFrame(host.bounds());
+    if (panel.style == Style::Alert) {
+        relayoutAlert(panel, host, now);
+    } else {
+        relayoutNotification(panel, host, now);
+    }
+    if (panel.area && panel.strip) {
+        panel.strip->setContentOffset({pagesIn * panel.strip->bounds().size.width, 0});
+    }
+}
+
+// The steps of the alert's show and of its area's moves, at the new size, each as it computes
+// its frames; the motion still running starts from the step before it.
+void TDNotificationView::relayoutAlert(Panel& panel, const platform::Window& host, double now) {
+    View& card = *panel.main;
+    const double width = single(host.frame().size.width - kAlertInset);
+    layoutBody(panel.body, width, 0);
+    card.setFrame({0, 0, width, panel.body.view->frame().size.height});
+    card.setCenter({panel.mask->bounds().size.width / 2, panel.mask->bounds().size.height / 2});
+    const Rect closed = card.frame();
+
+    Pose cardStart = poseOf(card);
+    double grow = 0, shrink = 0;
+    if (panel.area) {
+        layoutArea(panel);
+        grow = panel.area->bounds().size.height;
+        const Rect f = card.frame();
+        const double top = panel.openAboutCentre ? f.origin.y - grow / 2 : f.origin.y;
+        card.setFrame({f.origin.x, top, f.size.width, f.size.height + grow});
+        if (panel.folding) {
+            cardStart = poseOf(card);
+            shrink = single(grow);
+            const Rect o = card.frame();
+            const double foldTop = panel.foldAboutCentre ? o.origin.y + shrink / 2 : o.origin.y;
+            card.setFrame({o.origin.x, foldTop, o.size.width, o.size.height - shrink});
+        }
+        follow(card, cardStart, panel.unfold.begin, panel.unfold.end, panel.unfold.options, now);
+    }
+
+    if (!panel.handle) return;
+    View& handle = *panel.handle;
+    const double top = single(panel.tucked ? closed.maxY() - kHandleHeight : closed.maxY());
+    const Rect handleFrame{closed.origin.x, top, width, kHandleHeight};
+    handle.setFrame(handleFrame);
+    layoutGrip(*panel.grip, handleFrame);
+    Pose handleStart = poseOf(handle);
+    if (panel.tucked) moveVertically(handle, handle.bounds().size.height);
+    // The area's moves, made after the slide, supersede it.
+    const Motion* moving = &panel.slide;
+    if (panel.area) {
+        handleStart = poseOf(handle);
+        moveVertically(handle, panel.openAboutCentre ? grow / 2 : grow);
+        if (panel.folding) {
+            handleStart = poseOf(handle);
+            moveVertically(handle, -(panel.foldAboutCentre ? shrink / 2 : shrink));
+        }
+        moving = &panel.unfold;
+    } else if (panel.unfold.started()) {
+        moving = &panel.unfold;
+    }
+    follow(handle, handleStart, moving->begin, moving->end, moving->options, now);
+}
+
+// The steps of the sheet's show, its area's moves and its slide away, at the new size.
+void TDNotificationView::relayoutNotification(Panel& panel, const platform::Window& host, double now) {
+    View& sheet = *panel.main;
+    const double width = single(host.frame().size.width);
+    const double height = single(host.frame().size.height);
+    if (panel.handle) {
+        View& handle = *panel.handle;
+        const Rect handleFrame{0, panel.tucked ? kHandleHeight : 0, width, kHandleHeight};
+        handle.setFrame(handleFrame);
+        layoutGrip(*panel.grip, handleFrame);
+        const Pose handleStart = poseOf(handle);
+        if (panel.tucked) moveVertically(handle, -handle.bounds().size.height);
+        follow(handle, handleStart, panel.slide.begin, panel.slide.end, panel.slide.options, now);
+    }
+    layoutBody(panel.body, width, panel.handle ? kHandleHeight : 0);
+
+    sheet.setFrame({0, height, width, panel.body.view->frame().maxY()});
+    Pose start = poseOf(sheet);
+    const Rect risen = sheet.frame();
+    sheet.setFrame({risen.origin.x, height - risen.size.height, risen.size.width, risen.size.height});
+    const Motion* moving = &panel.rise;
+    if (panel.area) {
+        layoutArea(panel);
+        start = poseOf(sheet);
+        const double grow = panel.area->bounds().size.height;
+        const Rect f = sheet.frame();
+        sheet.setFrame({f.origin.x, f.origin.y - grow, f.size.width, f.size.height + grow});
+        if (panel.folding) {
+            start = poseOf(sheet);
+            const double shrink = single(grow);
+            const Rect o = sheet.frame();
+            sheet.setFrame({o.origin.x, o.origin.y + shrink, o.size.width, o.size.height - shrink});
+        }
+        moving = &panel.unfold;
+    } else if (panel.unfold.started()) {
+        moving = &panel.unfold;
+    }
+    if (panel.leaving) {
+        start = poseOf(sheet);
+        moveVertically(sheet, sheet.bounds().size.height);
+        moving = &panel.leave;
+    }
+    follow(sheet, start, moving->begin, moving->end, moving->options, now);
 }
 
 }  // namespace velkor

@@ -29,6 +29,18 @@
 //   mask is left over the window.
 // - With no window in the UI context a show builds nothing (an alert show still makes a fresh
 //   signView, so that a client can always give it an image).
+// - windowDidResize(): the panel does not watch the window; whoever hears of a change of the
+//   host window's size (the page that opened the panel, told by the root controller) tells it,
+//   after the window has taken its new size. The shown panel, and one still closing, is then laid
+//   out again by the rules it was built with, for the host's new size: the mask, the panel, its
+//   body, its handle and its page strip are what a panel shown at that size, taken through the
+//   same steps, holds. The settings it was built with are kept (later setters still wait for the
+//   next show). Its state is kept: the area open, opening, folding or closed; the page the strip
+//   shows (its offset, or the page a settling strip is going to, scaled to the new page width);
+//   the alphas and tints, which go on animating. A move still running or waiting for its delay
+//   (the handle sliding out, the sheet rising, the area unfolding or folding, the sheet sliding
+//   away) goes on to the new place over the time it had left; completions come when they were
+//   due. With no panel, or no window, nothing happens.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,8 +59,10 @@
 #include "prefs/external_links.hpp"
 
 namespace platform {
+class Label;
+class ShapeLayer;
 class Window;
-}
+}  // namespace platform
 
 namespace velkor {
 
@@ -96,12 +110,12 @@ class TDNotificationView {
     void setSignView(std::shared_ptr<platform::ImageView> view) { signView_ = std::move(view); }
 
     // The shown panel (none while idle).
-    const std::shared_ptr<platform::View>& blackMask() const { return blackMask_; }
-    const std::shared_ptr<platform::View>& mainView() const { return mainView_; }
+    const std::shared_ptr<platform::View>& blackMask() const { return panel_.mask; }
+    const std::shared_ptr<platform::View>& mainView() const { return panel_.main; }
     /// Set while the auxiliary area is open (from the start of its opening to the end of its closing).
-    const std::shared_ptr<platform::View>& auxView() const { return auxView_; }
-    const std::shared_ptr<platform::View>& auxViewHandle() const { return auxViewHandle_; }
-    const std::shared_ptr<platform::PageControl>& pageController() const { return pageController_; }
+    const std::shared_ptr<platform::View>& auxView() const { return panel_.area; }
+    const std::shared_ptr<platform::View>& auxViewHandle() const { return panel_.handle; }
+    const std::shared_ptr<platform::PageControl>& pageController() const { return panel_.indicator; }
 
     // Notification style.
     void showNotificationWithTitle(const std::string& title, const std::string& message);
@@ -121,8 +135,53 @@ class TDNotificationView {
     /// The page strip scrolled: the indicator shows the nearest page, floor((2x + w) / (2w)).
     void scrollViewDidScroll(const platform::ScrollView& scrollView);
 
+    /// The host window has taken a new size: the panels are laid out again for it (see the
+    /// contract).
+    void windowDidResize();
+
   private:
     enum class Style { Notification, Alert };
+
+    /// A move of a view's place the panel started: when it begins and ends (run-loop times) and
+    /// how. None (begin == end == 0) until it is started.
+    struct Motion {
+        double begin = 0, end = 0;
+        platform::AnimationOptions options;
+        bool started() const { return end > 0; }
+    };
+    /// The views of the body, owned by the body.
+    struct Body {
+        std::shared_ptr<platform::View> view;
+        platform::View* close = nullptr;
+        platform::ImageView* icon = nullptr;
+        platform::Label* title = nullptr;
+        platform::Label* message = nullptr;
+    };
+    /// What lays a shown (or closing) panel out again: its views, the settings it was built with
+    /// and the moves it has made.
+    struct Panel {
+        Style style = Style::Alert;
+        std::shared_ptr<platform::View> mask;
+        std::shared_ptr<platform::View> main;
+        std::shared_ptr<platform::View> area;
+        std::shared_ptr<platform::View> handle;
+        std::shared_ptr<platform::PageControl> indicator;
+        Body body;
+        platform::ShapeLayer* grip = nullptr;
+        platform::ScrollView* strip = nullptr;
+        std::vector<platform::View*> pages;
+        std::vector<platform::Image> pageImages;
+        /// The handle was built tucked behind the panel, to slide out.
+        bool tucked = false;
+        /// The area grew about the card's centre; it folds about it.
+        bool openAboutCentre = true;
+        bool foldAboutCentre = true;
+        /// Set while the open area folds away, so that a second hide cannot shrink the panel twice.
+        bool folding = false;
+        /// The panel has been closed and is leaving the window.
+        bool leaving = false;
+        Motion rise, slide, unfold, leave;
+    };
 
     /// Takes an earlier panel still in the window down at once and forgets it.
     void takeDownPanel();
@@ -132,13 +191,24 @@ class TDNotificationView {
     std::shared_ptr<platform::View> makeBody(double width, double top,
                                              const std::shared_ptr<platform::ImageView>& icon, Style style,
                                              const std::string& title, const std::string& message);
-    std::shared_ptr<platform::View> makeHandle(const platform::Rect& frame) const;
+    std::shared_ptr<platform::View> makeHandle(const platform::Rect& frame);
+    /// The body's frames for a panel `width` wide, its top at `top`.
+    static void layoutBody(Body& body, double width, double top);
     void addSwipes(platform::View& view, Style style);
     /// The auxiliary area for the panel's current size; sets pageController_ (none for < 2 pages).
     std::shared_ptr<platform::View> makeArea(Style style);
     void animateIndicatorTints();
     /// Both close operations: the shown panel leaves with its own style's animation.
     void closePanel();
+    /// Lays `panel` out for a host of `host`'s size at `now` (see windowDidResize).
+    static void relayout(Panel& panel, const platform::Window& host, double now);
+    static void relayoutAlert(Panel& panel, const platform::Window& host, double now);
+    static void relayoutNotification(Panel& panel, const platform::Window& host, double now);
+    /// The auxiliary area's frames for the panel's current (closed) size.
+    static void layoutArea(Panel& panel);
+    /// Forgets the closing panels whose views have all left the window.
+    void pruneLeaving();
+    static Motion motionAt(double delay, platform::AnimationOptions options);
 
     const ExternalLinks& links_;
 
@@ -157,15 +227,12 @@ class TDNotificationView {
     platform::ContentMode auxViewContentMode_ = platform::ContentMode::Center;
     std::shared_ptr<platform::ImageView> signView_;
 
-    std::shared_ptr<platform::View> blackMask_;
-    std::shared_ptr<platform::View> mainView_;
-    std::shared_ptr<platform::View> auxView_;
-    std::shared_ptr<platform::View> auxViewHandle_;
-    std::shared_ptr<platform::PageControl> pageController_;
-    /// Set while the open area folds away, so that a second hide cannot shrink the panel twice.
-    bool areaFolding_ = false;
+    /// The shown panel (no views while idle).
+    Panel panel_;
     /// The style of the panel in the window, none while idle or closing.
     std::optional<Style> shown_;
+    /// Closed panels still leaving the window, laid out again with the shown one.
+    std::vector<Panel> leaving_;
 
     platform::Lifetime lifetime_;
 };

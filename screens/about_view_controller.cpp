@@ -101,6 +101,8 @@ void AboutViewController::viewDidLoad() {
 
 void AboutViewController::viewWillTransitionToSize(platform::Size size) {
     pageSize_ = size;
+    // The item panel stands over the whole window, which has taken its new size by now.
+    if (tdNotificationView_) tdNotificationView_->windowDidResize();
     if (!isViewLoaded()) return;
     layout_.root->setFrame({{0, 0}, size});
     // The grid's translations and the title's and dots' shifts are the controller's, and are kept:

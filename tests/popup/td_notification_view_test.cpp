@@ -692,6 +692,8 @@ TEST_F(TDNotificationViewTest, NotificationPageDotsCountThePagesAndFollowTheStri
     for (const Case& c : {Case{1, {}}, Case{2, {{0, 0}, {194.9, 0}, {195, 1}, {390, 1}, {2000, 1}}},
                           Case{3, {{390, 1}, {585, 2}, {780, 2}, {-50, 0}}}}) {
         panel = std::make_unique<TDNotificationView>(links);
+        // The earlier case's indicator is gone, and a new one may be made where it was.
+        sim.clearAnimations();
         panel->setEnableAuxView(true);
         panel->setEnableHandleAnimation(true);
         std::vector<platform::Image> images;

@@ -18,6 +18,7 @@
 #include "platform/scroll_view.hpp"
 #include "platform/slider.hpp"
 #include "platform/switch_control.hpp"
+#include "popup/td_notification_view.hpp"
 #include "prefs/settings_keys.hpp"
 #include "screens/about_view_controller.hpp"
 #include "screens/tutorial_view_controller.hpp"
@@ -215,6 +216,95 @@ TEST(PageRelayoutTest, AResizedPageIsThePageALaunchAtThatSizeLaysOut) {
                 EXPECT_GT(scroll->contentSize().height, scroll->bounds().height());
             }
         }
+    }
+}
+
+/// The item panel's views, over the main screen in the window, as the user sees them.
+std::string itemPanel(LaunchedApp& a) {
+    std::string out;
+    for (const auto& view : a.app.window().subviews()) {
+        if (view.get() != &a.root()) dump(*view, view->accessibilityIdentifier(), out);
+    }
+    return out;
+}
+
+TDNotificationView& panelOf(LaunchedApp& a) {
+    return *a.app.about().tdNotificationView();
+}
+
+struct PanelCase {
+    const char* name;
+    /// Opens the panel and takes it through the steps (the same for every launch).
+    std::function<void(LaunchedApp&)> open;
+    /// The page of its strip it shows at the end, if its pages are unfolded.
+    int page;
+};
+
+void openItem(LaunchedApp& a) {
+    a.app.about().alertPopUpWithTag(2);
+    a.sim.advance(1.0);
+}
+
+void unfoldOnSecondPage(LaunchedApp& a) {
+    openItem(a);
+    panelOf(a).showAlertAuxView();
+    a.sim.advance(0.5);
+    auto& strip = dynamic_cast<platform::ScrollView&>(*panelOf(a).auxView()->findByIdentifier("auxScroll"));
+    strip.setContentOffset({strip.bounds().width(), 0});
+}
+
+const PanelCase kPanels[] = {
+    {"the item panel, shown", openItem, -1},
+    {"the item panel, its pages unfolded on the second one", unfoldOnSecondPage, 1},
+    {"the item panel, its pages unfolded and folded away again",
+     [](LaunchedApp& a) {
+         unfoldOnSecondPage(a);
+         panelOf(a).hideAlertAuxView();
+         a.sim.advance(0.5);
+     },
+     -1},
+};
+
+// The item panel over the main screen, opened at 390 x 844, through 320 x 568, 430 x 932 and
+// back: after each change it is the panel a launch at that size opens and takes through the same
+// steps, centred in the new window, its strip on the page it showed.
+TEST(PageRelayoutTest, AResizedItemPanelIsThePanelOpenedAtThatSize) {
+    const Size sizes[] = {{320, 568}, {430, 932}, {390, 844}};
+    for (const PanelCase& panel : kPanels) {
+        SCOPED_TRACE(panel.name);
+        std::vector<std::string> launched;
+        for (const Size& size : sizes) {
+            LaunchedApp fresh(at(size));
+            panel.open(fresh);
+            launched.push_back(itemPanel(fresh));
+        }
+
+        LaunchedApp resized;
+        panel.open(resized);
+        for (std::size_t i = 0; i < std::size(sizes); ++i) {
+            const Size& size = sizes[i];
+            SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height);
+            resized.app.window().resize(size);
+            resized.sim.settle();
+
+            EXPECT_TRUE(sameDump(itemPanel(resized), launched[i]));
+            const platform::View& card = *panelOf(resized).mainView();
+            EXPECT_DOUBLE_EQ(card.center().x, size.width / 2);
+            EXPECT_DOUBLE_EQ(card.center().y, size.height / 2);
+            if (panel.page < 0) {
+                EXPECT_EQ(panelOf(resized).auxView(), nullptr);
+                continue;
+            }
+            auto& strip = dynamic_cast<platform::ScrollView&>(
+                *panelOf(resized).auxView()->findByIdentifier("auxScroll"));
+            EXPECT_EQ(strip.contentOffset().x, panel.page * strip.bounds().width());
+            EXPECT_EQ(panelOf(resized).pageController()->currentPage(), panel.page);
+        }
+        // Still answering: a tap on the mask closes it.
+        resized.sim.tap({4, 4});
+        resized.sim.advance(1.0);
+        EXPECT_EQ(panelOf(resized).mainView(), nullptr);
+        EXPECT_EQ(itemPanel(resized), "");
     }
 }
 
