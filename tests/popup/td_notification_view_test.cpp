@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/button.hpp"
 #include "platform/label.hpp"
+#include "platform/page_control.hpp"
+#include "platform/scroll_view.hpp"
 #include "platform/shape_layer.hpp"
 #include "platform/sim/sim_backend.hpp"
 #include "platform/window.hpp"
@@ -770,6 +776,310 @@ TEST_F(TDNotificationViewTest, ClosingTheNotificationSlidesItAllOutOfSight) {
     sim.advance(0.25);  // the panel takes touches once it has come in
     sim.tap({10, 10});  // the mask
     sim.advance(0.25);
+    EXPECT_TRUE(window->subviews().empty());
+}
+
+// ---- A change of window ----
+
+std::string num(double v) {
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%.17g", v);
+    return buf;
+}
+
+/// Everything the panel lays out, for `v` and the views and layers under it, one line a view, the
+/// numbers in full: equal dumps are literally equal frames.
+void dump(const View& v, const std::string& path, std::string& out) {
+    const Rect b = v.bounds();
+    const auto add = [&out](const char* name, std::initializer_list<double> values) {
+        out += ' ';
+        out += name;
+        char sep = '=';
+        for (const double value : values) {
+            out += sep;
+            out += num(value);
+            sep = ',';
+        }
+    };
+    out += path;
+    add("centre", {v.center().x, v.center().y});
+    add("bounds", {b.origin.x, b.origin.y, b.width(), b.height()});
+    add("alpha", {v.alpha()});
+    add("touch", {v.isUserInteractionEnabled() ? 1.0 : 0.0});
+    if (const auto* s = dynamic_cast<const platform::ScrollView*>(&v)) {
+        add("content", {s->contentSize().width, s->contentSize().height});
+    }
+    if (const auto* pc = dynamic_cast<const platform::PageControl*>(&v)) {
+        add("page", {static_cast<double>(pc->currentPage())});
+    }
+    for (const auto& layer : v.sublayers()) {
+        if (const auto* grip = dynamic_cast<const platform::ShapeLayer*>(layer.get())) {
+            add("grip", {grip->frame().width(), grip->frame().height()});
+            for (const Point& p : grip->path()) add("at", {p.x, p.y});
+        }
+    }
+    out += '\n';
+    for (const auto& child : v.subviews()) dump(*child, path + "/" + child->accessibilityIdentifier(), out);
+}
+
+std::string windowDump(const platform::Window& window) {
+    std::string out;
+    for (const auto& view : window.subviews()) dump(*view, view->accessibilityIdentifier(), out);
+    return out;
+}
+
+::testing::AssertionResult sameDump(const std::string& got, const std::string& fresh) {
+    if (got == fresh) return ::testing::AssertionSuccess();
+    std::size_t at = 0;
+    while (at < got.size() && at < fresh.size() && got[at] == fresh[at]) ++at;
+    const std::size_t line = got.rfind('\n', at) == std::string::npos ? 0 : got.rfind('\n', at) + 1;
+    const auto lineOf = [line](const std::string& s) { return s.substr(line, s.find('\n', line) - line); };
+    return ::testing::AssertionFailure() << "resized: " << lineOf(got) << "\nshown:   " << lineOf(fresh);
+}
+
+class TDNotificationViewResizeTest : public TDNotificationViewTest {
+  protected:
+    void resize(double w, double h) {
+        window->resize({w, h});
+        panel->windowDidResize();
+    }
+    /// The panel's strip on page `page`, as a finger leaves it.
+    void showPage(int page) { strip().setContentOffset({page * strip().bounds().width(), 0}); }
+    std::vector<platform::Image> pages() const {
+        return {image("wide", 500, 250), image("narrow", 200, 120), image("tall", 300, 400)};
+    }
+    /// The newest record of a view's property.
+    const platform::AnimationRecord* newest(const View& view, AnimatedProperty property) const {
+        const auto all = records(view, property);
+        return all.empty() ? nullptr : all.back();
+    }
+};
+
+enum class Kind { Alert, Notification };
+
+struct StepsCase {
+    const char* name;
+    Kind kind;
+    /// Shows the panel and takes it through its steps (the same at every size).
+    std::function<void(TDNotificationView&)> steps;
+};
+
+// Shown at 390 x 844, then 320 x 568, 430 x 932 and 390 x 844 again: after each change (and the
+// time for anything under way to end), the window holds what a panel shown at that size and
+// taken through the same steps holds, to the last bit: mask, panel, body, labels, handle and its
+// grip, the area, its strip, pages and dots.
+TEST_F(TDNotificationViewResizeTest, AResizedPanelIsThePanelShownAtThatSize) {
+    const auto showAlert = [this](TDNotificationView& p) {
+        p.setEnableAuxView(true);
+        p.setEnableHandleAnimation(true);
+        p.setAuxHandleTint(Color::clear());
+        p.setAuxViewsArray(pages());
+        p.showAlertWithTitle("Quorva II", "Coming Soon...");
+        sim.advance(1.0);
+    };
+    const auto showSheet = [this](TDNotificationView& p) {
+        p.setEnableAuxView(true);
+        p.setEnableHandleAnimation(true);
+        p.setAuxViewsArray(pages());
+        p.showNotificationWithTitle("Title", "Message");
+        sim.advance(1.0);
+    };
+    const StepsCase cases[] = {
+        {"alert, shown", Kind::Alert, showAlert},
+        {"alert, pages unfolded on the third", Kind::Alert,
+         [&](TDNotificationView& p) {
+             showAlert(p);
+             p.showAlertAuxView();
+             sim.advance(0.5);
+             showPage(2);
+         }},
+        {"alert, pages unfolded and folded, keeping its top", Kind::Alert,
+         [&](TDNotificationView& p) {
+             p.setAnimationStyle(0);
+             showAlert(p);
+             p.showAlertAuxView();
+             sim.advance(0.5);
+             p.hideAlertAuxView();
+             sim.advance(0.5);
+         }},
+        {"sheet, shown", Kind::Notification, showSheet},
+        {"sheet, pages unfolded on the second", Kind::Notification,
+         [&](TDNotificationView& p) {
+             showSheet(p);
+             p.showNotificationAuxView();
+             sim.advance(0.5);
+             showPage(1);
+         }},
+    };
+    const platform::Size sizes[] = {{320, 568}, {430, 932}, {390, 844}};
+    for (const StepsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> shown;
+        for (const platform::Size& size : sizes) {
+            panel.reset();
+            useWindow(size.width, size.height);
+            panel = std::make_unique<TDNotificationView>(links);
+            c.steps(*panel);
+            shown.push_back(windowDump(*window));
+        }
+        panel.reset();
+        useWindow(390, 844);
+        panel = std::make_unique<TDNotificationView>(links);
+        c.steps(*panel);
+        for (std::size_t i = 0; i < std::size(sizes); ++i) {
+            SCOPED_TRACE(::testing::Message() << sizes[i].width << " x " << sizes[i].height);
+            resize(sizes[i].width, sizes[i].height);
+            sim.advance(1.0);
+            EXPECT_TRUE(sameDump(windowDump(*window), shown[i]));
+        }
+    }
+}
+
+// The strip keeps its page through the change, scaled to the new page width; one still settling
+// (the finger was taken away by the change) goes to the page it was settling on.
+TEST_F(TDNotificationViewResizeTest, TheStripKeepsItsPage) {
+    showItemAlert(pages());
+    sim.advance(1.0);
+    panel->showAlertAuxView();
+    sim.advance(0.5);
+    showPage(1);
+    resize(320, 568);
+    EXPECT_EQ(strip().contentOffset().x, 270);
+    EXPECT_EQ(panel->pageController()->currentPage(), 1);
+
+    // A drag more than half a page on, then the window changes under the finger.
+    const Point at = strip().convertToWindow({strip().contentOffset().x + 135, 50});
+    sim.touchDown(at);
+    for (int i = 1; i <= 10; ++i) sim.touchMove({at.x - 20.0 * i, at.y});
+    ASSERT_TRUE(strip().isDragging());
+    resize(430, 932);
+    EXPECT_FALSE(strip().isMoving());
+    EXPECT_EQ(strip().contentOffset().x, 2 * 380);
+    EXPECT_EQ(panel->pageController()->currentPage(), 2);
+    sim.advance(1.0);
+    EXPECT_EQ(strip().contentOffset().x, 2 * 380);
+}
+
+// An alert that is still opening goes on opening at the new size: the handle, waiting for its
+// slide, slides out from under the new card when it was due to; one already sliding carries on
+// from as far as it had got to where it now ends, by the time it was to end. Its fade is untouched.
+TEST_F(TDNotificationViewResizeTest, AnOpeningAlertStillOpens) {
+    struct Case {
+        double at;  // seconds into the show
+    };
+    for (const Case c : {Case{0.1}, Case{0.5}}) {
+        SCOPED_TRACE(c.at);
+        panel = std::make_unique<TDNotificationView>(links);
+        useWindow(390, 844);
+        sim.clearAnimations();  // the earlier case's views are gone, and new ones may take their places
+        const double shown = sim.now();
+        showItemAlert(pages());
+        const View& handle = *panel->auxViewHandle();
+        sim.advance(c.at);
+        resize(320, 568);
+
+        const View& card = *panel->mainView();
+        EXPECT_EQ(card.center(), (Point{160, 284}));
+        const auto* slide = newest(handle, AnimatedProperty::Center);
+        ASSERT_NE(slide, nullptr);
+        const double cardBottom = card.frame().maxY();
+        EXPECT_DOUBLE_EQ(std::get<Point>(slide->to).y, cardBottom + 15);
+        EXPECT_DOUBLE_EQ(slide->begin + slide->duration, shown + 0.65);
+        if (c.at < 0.4) {
+            EXPECT_DOUBLE_EQ(slide->begin, shown + 0.4);
+            EXPECT_DOUBLE_EQ(std::get<Point>(slide->from).y, cardBottom - 15);
+        } else {
+            EXPECT_DOUBLE_EQ(slide->begin, sim.now());
+            const double from = std::get<Point>(slide->from).y;
+            EXPECT_GT(from, cardBottom - 15);
+            EXPECT_LT(from, cardBottom + 15);
+        }
+        // The card's fade is the show's, from 0 to 1.
+        const auto fades = records(card, AnimatedProperty::Alpha);
+        ASSERT_EQ(fades.size(), 1u);
+        EXPECT_DOUBLE_EQ(fades[0]->begin, shown);
+        sim.advance(1.0);
+        EXPECT_DOUBLE_EQ(handle.alpha(), 1);
+        EXPECT_DOUBLE_EQ(handle.frame().minY(), cardBottom);
+    }
+}
+
+// The area unfolding or folding when the window changes goes on to its new place by the time it
+// was to get there, and the panel takes touches again when it was due to, not before.
+TEST_F(TDNotificationViewResizeTest, AnAreaOnTheMoveStillGetsThere) {
+    for (const bool folding : {false, true}) {
+        SCOPED_TRACE(folding ? "folding" : "unfolding");
+        panel = std::make_unique<TDNotificationView>(links);
+        useWindow(390, 844);
+        sim.clearAnimations();  // the earlier case's views are gone, and new ones may take their places
+        showItemAlert(pages());
+        sim.advance(1.0);
+        panel->showAlertAuxView();
+        if (folding) {
+            sim.advance(0.5);
+            panel->hideAlertAuxView();
+        }
+        const double moved = sim.now();
+        sim.advance(0.1);
+        resize(430, 932);
+        const View& card = *panel->mainView();
+        const auto* grow = newest(card, AnimatedProperty::Bounds);
+        ASSERT_NE(grow, nullptr);
+        EXPECT_DOUBLE_EQ(grow->begin, sim.now());
+        EXPECT_DOUBLE_EQ(grow->begin + grow->duration, moved + 0.25);
+        EXPECT_EQ(std::get<Rect>(grow->to), card.bounds());
+        EXPECT_FALSE(card.isUserInteractionEnabled());
+        sim.advance(0.2);
+        EXPECT_TRUE(card.isUserInteractionEnabled());
+        EXPECT_EQ(panel->auxView() == nullptr, folding);
+        EXPECT_EQ(card.center(), (Point{215, 466}));
+        EXPECT_DOUBLE_EQ(panel->auxViewHandle()->frame().minY(), card.frame().maxY());
+    }
+}
+
+// A panel closing when the window changes still closes: it is laid out for the new window as it
+// fades (the sheet slides away below the new bottom edge, by the time it was to be gone), and
+// then leaves the window; a panel shown meanwhile is not disturbed.
+TEST_F(TDNotificationViewResizeTest, AClosingPanelStillCloses) {
+    showItemAlert(pages());
+    sim.advance(1.0);
+    panel->closeAlertView();
+    sim.advance(0.1);
+    View* card = window->subviews().at(2).get();
+    ASSERT_EQ(card->accessibilityIdentifier(), "mainView");
+    resize(320, 568);
+    EXPECT_EQ(card->center(), (Point{160, 284}));
+    EXPECT_EQ(window->subviews().front()->frame(), (Rect{0, 0, 320, 568}));
+    sim.advance(0.5);
+    EXPECT_TRUE(window->subviews().empty());
+
+    panel->showNotificationWithTitle("Title", "Message");
+    sim.advance(1.0);
+    const double closed = sim.now();
+    panel->closeNotificationView();
+    panel->showAlertWithTitle("Next", "Panel");
+    sim.advance(0.1);
+    View* sheet = window->subviews().at(1).get();
+    ASSERT_EQ(sheet->bounds().width(), 320);
+    resize(430, 932);
+    const auto* away = newest(*sheet, AnimatedProperty::Center);
+    ASSERT_NE(away, nullptr);
+    EXPECT_DOUBLE_EQ(std::get<Point>(away->to).y, 932 + sheet->bounds().height() / 2);
+    EXPECT_DOUBLE_EQ(away->begin + away->duration, closed + 0.25);
+    EXPECT_EQ(sheet->bounds().width(), 430);
+    EXPECT_EQ(panel->mainView()->center(), (Point{215, 466}));
+    sim.advance(0.5);
+    EXPECT_EQ(sheet->superview(), nullptr);
+    EXPECT_EQ(window->subviews().size(), 3u);  // the new alert's mask, card and handle
+}
+
+TEST_F(TDNotificationViewResizeTest, WithNoPanelAResizeDoesNothing) {
+    resize(320, 568);
+    EXPECT_TRUE(window->subviews().empty());
+    showItemAlert(pages());
+    panel->closeAlertView();
+    sim.advance(1.0);
+    resize(430, 932);
     EXPECT_TRUE(window->subviews().empty());
 }
 
