@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { boxOf, launch, open, phone, shot, sleep, startServer, tap, until } from './lib.mjs';
+import { boxOf, launch, move, open, phone, shot, sleep, startServer, tap, until } from './lib.mjs';
 import { decodePng } from './pixels.mjs';
 
 let server, browser;
@@ -242,6 +242,55 @@ test('Settings open through a change of size stays open, whole on the smaller ph
   const header = await boxOf(page, 'btnSettings');
   // The page laid out for the smaller window: it starts below the raised header.
   assert.ok(header.y >= 0 && header.y + header.height / 2 < settings.y, `the header above the page (${JSON.stringify([header, settings])})`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the item panel follows a change of size: centred and whole in the new stage, its pages unfolded still', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await open(page, server.url + '?popup=2');
+  await sleep(2000);
+  /** The card (and, unfolded, its pages) centred in the stage and whole inside it, and the
+   * mask over the whole stage. */
+  const panelIsWhole = async (w, h, what) => {
+    const stage = await stageOf(page);
+    const card = await boxOf(page, 'mainView');
+    near(card.x + card.width / 2, stage.x + w / 2, `${what}: the card's centre x`);
+    near(card.y + card.height / 2, stage.y + h / 2, `${what}: the card's centre y`);
+    near(card.width, w - 50, `${what}: the card 50 points narrower than the window`);
+    assert.ok(card.y >= stage.y - 0.5 && card.y + card.height <= stage.y + h + 0.5, `${what}: the card whole (${JSON.stringify(card)})`);
+    const mask = await boxOf(page, 'blackMask');
+    for (const [got, want, side] of [[mask.x, stage.x, 'left'], [mask.y, stage.y, 'top'], [mask.width, w, 'width'], [mask.height, h, 'height']]) {
+      near(got, want, `${what}: the mask's ${side}`);
+    }
+    return card;
+  };
+  await panelIsWhole(390, 844, '390 x 844');
+  for (const [w, h] of [[320, 568], [430, 932], [390, 844]]) {
+    await page.setViewportSize({ width: w, height: h });
+    await stageIs(page, w, h);
+    await sleep(800);
+    await panelIsWhole(w, h, `${w} x ${h}`);
+    await shot(page, `51-item-panel-at-${w}x${h}`);
+  }
+  // Its pages unfolded by a swipe down, then the window changes mid-unfold: the card goes on
+  // growing about the new centre, its pages as wide as it.
+  let card = await boxOf(page, 'mainView');
+  await move(cdp, [card.x + card.width / 2, card.y + 20], [card.x + card.width / 2, card.y + 140], 3);
+  await sleep(100);
+  await page.setViewportSize({ width: 320, height: 568 });
+  await stageIs(page, 320, 568);
+  await sleep(1200);
+  card = await panelIsWhole(320, 568, 'unfolded at 320 x 568');
+  const pages = await boxOf(page, 'auxScroll');
+  near(pages.width, card.width, 'the pages as wide as the card');
+  assert.ok(card.height > pages.height, 'the pages unfolded below the body');
+  await shot(page, '52-item-panel-pages-at-320x568');
+  // Closed by a tap on the mask: nothing of it is left.
+  const stage = await stageOf(page);
+  await page.touchscreen.tap(stage.x + 4, stage.y + 4);
+  await sleep(800);
+  assert.equal(await page.evaluate(() => [...document.querySelectorAll('[data-id="mainView"]')].length), 0, 'the card gone');
   assert.deepEqual(errors, []);
   await context.close();
 });
