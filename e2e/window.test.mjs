@@ -294,3 +294,39 @@ test('the item panel follows a change of size: centred and whole in the new stag
   assert.deepEqual(errors, []);
   await context.close();
 });
+
+test('on a notched phone new safe areas about a window of the same size reach the app', async () => {
+  const context = await browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 1, hasTouch: true, isMobile: true, bypassCSP: true,
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.addInitScript(() => {
+    document.addEventListener('DOMContentLoaded', () => {
+      const s = document.createElement('style');
+      s.id = 'notch';
+      s.textContent = '.vk-safe { padding: 47px 0 34px 0 !important; }';
+      document.head.appendChild(s);
+    });
+  });
+  await open(page, server.url);
+  await sleep(2000);
+  // The pictures reach as far past the window as the farther safe area, and 20 points more.
+  let picture = await boxOf(page, 'ivBackground_1');
+  near(picture.y, 47 - (47 + 20), 'the pictures above the first window');
+  // The same 763 points of window between new safe areas: 60 above, 21 below.
+  await page.evaluate(() => {
+    document.getElementById('notch').textContent = '.vk-safe { padding: 60px 0 21px 0 !important; }';
+    window.dispatchEvent(new Event('resize'));
+  });
+  await until(page, () => Math.abs(document.getElementById('vk-stage').getBoundingClientRect().y - 60) < 0.5);
+  await sleep(800);
+  const stage = await stageOf(page);
+  assert.equal(stage.h, 763, 'the window keeps its size');
+  picture = await boxOf(page, 'ivBackground_1');
+  near(picture.y, 60 - (60 + 20), 'the pictures reach over the new top band');
+  near(picture.y + picture.height, 60 + 763 + 80, 'and as far below');
+  assert.deepEqual(errors, []);
+  await context.close();
+});

@@ -37,6 +37,11 @@ void Window::resize(Size size) {
     if (root_) root_->viewWillTransitionToSize(size);
 }
 
+void Window::screenChanged() {
+    if (down_) touchCancel();
+    if (root_) root_->viewWillTransitionToSize(bounds().size);
+}
+
 ScrollView* Window::draggingScrollView() const {
     return scrolling_ == Scrolling::Dragging ? scroll_.get() : nullptr;
 }

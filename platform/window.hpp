@@ -30,7 +30,10 @@
 // resize() (a rotation, a resized browser window): a touch in progress is cancelled first, as
 // the system does when it rotates (touchCancel), then the window takes the new size at the
 // origin and its root controller hears viewWillTransitionToSize. A size that is not finite and
-// positive, or the window's own size, changes nothing.
+// positive, or the window's own size, changes nothing. screenChanged() (the screen past the
+// window took new safe areas while the window kept its size) is a resize to the window's own
+// size that still happens: the touch is cancelled and the root controller hears
+// viewWillTransitionToSize with that size, so that what reaches past the window is laid out again.
 //
 // Every finger: fingers() is told all the fingers on the glass whenever one lands, moves or lifts
 // (the first finger still comes through touchDown/touchMove/touchUp as well). A second finger
@@ -66,6 +69,7 @@ class Window : public View {
     void touchCancel();
     void shake();
     void resize(Size size);
+    void screenChanged();
     void fingers(const std::vector<Point>& points);
     /// The view the current touch belongs to, if a finger is down.
     View* touchedView() const { return touched_.get(); }

@@ -677,7 +677,7 @@ void TDNotificationView::relayout(Panel& panel, const platform::Window& host, do
     // The page the strip shows, or the one a settling strip is going to, in pages.
     double pagesIn = 0;
     if (panel.area && panel.strip) {
-        platform::ScrollView& strip = *panel.strip;
+        const platform::ScrollView& strip = *panel.strip;
         const double oldWidth = strip.bounds().size.width;
         const double x =
             strip.isMoving() ? strip.motionOffsetAt(strip.motionEnd()).x : strip.contentOffset().x;

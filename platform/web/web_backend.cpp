@@ -296,8 +296,17 @@ void WebBackend::compassAccuracy(double degrees) {
 }
 
 void WebBackend::resize(double width, double height, EdgeInsets past) {
+    const EdgeInsets was = services_.screen.pastWindow();
     services_.screen.setPastWindow(past);
-    if (Window* w = window()) w->resize({width, height});
+    if (Window* w = window()) {
+        // New safe areas about a window of the same size still lay the screens out again.
+        const Size own = w->bounds().size;
+        if (own.width == width && own.height == height) {
+            if (services_.screen.pastWindow() != was) w->screenChanged();
+        } else {
+            w->resize({width, height});
+        }
+    }
     turn();
 }
 

@@ -66,7 +66,8 @@ class WebBackend {
     void orientation(double alpha, double beta, double gamma, int source);
     void shake();
     /// The page's room for the app changed: the window takes the new size (see Window::resize),
-    /// with `past` the screen beyond it on each side (Screen::pastWindow).
+    /// with `past` the screen beyond it on each side (Screen::pastWindow). The same size with a
+    /// new `past` lays the screens out again for it (Window::screenChanged).
     void resize(double width, double height, EdgeInsets past);
     /// Every finger on the stage: `count` of them, the first two at (x0, y0) and (x1, y1).
     void fingers(int count, double x0, double y0, double x1, double y1);

@@ -169,14 +169,21 @@ TEST(WindowChangeTest, AResizeMidPerformanceKeepsTheDarkScreen) {
 }
 
 TEST(WindowChangeTest, ATouchInProgressIsCancelledByTheChange) {
-    LaunchedApp a;
-    const platform::Point start = a.centreOf(*a.outlets().btnStart);
-    a.sim.touchDown(start);
-    a.app.window().resize({320, 568});
-    a.sim.touchUp(start);
-    a.sim.advance(1.0);
-    EXPECT_FALSE(a.main().isPerforming());
-    EXPECT_FALSE(a.outlets().btnStart->isHighlighted());
+    for (const bool sameSize : {false, true}) {
+        SCOPED_TRACE(sameSize ? "new safe areas" : "a new size");
+        LaunchedApp a;
+        const platform::Point start = a.centreOf(*a.outlets().btnStart);
+        a.sim.touchDown(start);
+        if (sameSize) {
+            a.app.window().screenChanged();
+        } else {
+            a.app.window().resize({320, 568});
+        }
+        a.sim.touchUp(start);
+        a.sim.advance(1.0);
+        EXPECT_FALSE(a.main().isPerforming());
+        EXPECT_FALSE(a.outlets().btnStart->isHighlighted());
+    }
 }
 
 // A notched phone: the window is the screen less its safe areas (47 points above, 34 below), and
@@ -217,6 +224,14 @@ TEST(WindowChangeTest, TheBackgroundsReachOverTheScreenPastTheWindow) {
     app.window().resize({430, 839});
     sim.settle();
     expectCovered(430, 839, 59, 34);
+
+    // New safe areas about a window that keeps its size (a phone turned upside down, a bar that
+    // comes and goes): the screen is told all the same.
+    sim.env().screen.setPastWindow({0, 0, 21, 0});
+    app.window().screenChanged();
+    sim.settle();
+    expectCovered(430, 839, 0, 21);
+    expectRect(o.btnMenu->frame(), 135, 839 - 1.6 * 50 - 25, 160, 50);
 
     sim.env().screen.setPastWindow({-5, std::numeric_limits<double>::quiet_NaN(), 10, 0});
     EXPECT_EQ(sim.env().screen.pastWindow(), (platform::EdgeInsets{0, 0, 10, 0}));

@@ -46,7 +46,8 @@ var Library_stage = {
     // desktop window, a toolbar that comes and goes) the stage follows the viewport:
     // - a phone held upright, or a desktop window: the app's window takes the new size and the
     //   app lays its screens out again for it (vk_resize), every screen keeping its state; a
-    //   desktop stage is phone-shaped, from 568 to 844 high, scaled down below that;
+    //   desktop stage is phone-shaped, from 568 to 844 high, scaled down below that; new safe
+    //   areas about a window of the same size are told the same way;
     // - a phone on its side: this is a portrait app, so the window keeps its upright size and
     //   is scaled to fit the room there is, centred (whole, small, on its side).
     // The page around the stage (the safe areas) carries on what the app asks for there
@@ -85,7 +86,7 @@ var Library_stage = {
         var again = function () { clearTimeout(later); later = setTimeout(VK.layoutStage, 50); };
         window.addEventListener('resize', again);
         window.addEventListener('orientationchange', again);
-      } else if (VK.ready && !(phone && w > h) && (lw !== VK.size[0] || lh !== VK.size[1])) {
+      } else if (VK.ready && !(phone && w > h) && (lw !== VK.size[0] || lh !== VK.size[1] || past.join() !== VK.past.join())) {
         VK.size = [lw, lh];
         VK.past = past;
         _vk_resize(lw, lh, past[0], past[1], past[2], past[3]);
