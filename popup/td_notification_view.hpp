@@ -21,8 +21,9 @@
 // - The aux operations of one style do nothing on a panel of the other; either close operation
 //   closes the shown panel with the animation of its own style.
 // - A close takes the views out of the window when its fade or slide ends and forgets the panel at
-//   once, so that the next show starts with the area closed. A show while a panel is still shown
-//   takes the earlier one down at once.
+//   once, so that the next show starts with the area closed (the accessors give none; the closing
+//   views are held only to be laid out again on a change of window, until they have left it). A
+//   show while a panel is still shown takes the earlier one down at once.
 // - Recognizers, buttons, the page strip and animation completions call back through lifetime_:
 //   nothing the panel wires keeps this object alive or reaches it after it is gone. Destroying the
 //   object while its panel is shown takes the panel's views out of the window at once, so no dead
