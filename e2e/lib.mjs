@@ -305,6 +305,35 @@ export async function eventually(check, { timeout = 10000, what = String(check) 
   }
 }
 
+/** Waits until what `read()` (run here; it may ask the page) gives stays the same for `quiet` ms,
+ * and returns it: for what moves without an animation the page could report (the app's own scroll
+ * deceleration runs on its timers). */
+export async function stillFor(read, { quiet = 300, timeout = 10000, what = 'a value' } = {}) {
+  const end = Date.now() + timeout;
+  let last = JSON.stringify(await read()), since = Date.now();
+  for (;;) {
+    await sleep(50);
+    const now = await read();
+    if (JSON.stringify(now) !== last) {
+      last = JSON.stringify(now);
+      since = Date.now();
+    } else if (Date.now() - since >= quiet) {
+      return now;
+    }
+    if (Date.now() >= end) throw new Error(`waited ${timeout} ms for ${what} to stop changing`);
+  }
+}
+
+/** Waits until the stage fits the page's viewport (after a change of its size), and what moved
+ * with it has settled. */
+export async function stageFits(page) {
+  await until(page, () => {
+    const r = document.getElementById('vk-stage').getBoundingClientRect();
+    return r.x >= -0.5 && r.y >= -0.5 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5;
+  }, undefined, 10000, 'the stage fitted to the viewport');
+  await settle(page);
+}
+
 /** Waits until `check` (run in the page with `arg`; it may be async) gives a truthy value, and
  * returns that value. Polled from here, every 100 ms: Playwright's waitForFunction takes the
  * promise an async check returns for a truthy answer and would not wait at all. A check that
