@@ -80,11 +80,13 @@ export async function enableSensors(cdp, page, origin) {
 
 /** Notes on window.__vkReadings the last tilt (in the app's convention, in g) and heading the
  * page's sensors delivered, in the same event the app reads: once a test sees a reading there, the
- * app has it too (headingIs, tiltIs). The sensors are the page's own; only a listener is added. */
+ * app has it too (headingIs, tiltIs). The heading is forgotten when the page stops its compass: the
+ * browser sends a reading when one changes and when a sensor starts, so the next start sends it
+ * anew. The sensors are the page's own; only a listener is added. */
 function noteReadings() {
   const seen = window.__vkReadings = { tilt: null, heading: null };
   const G = 9.80665;
-  const watch = (name, note) => {
+  const watch = (name, note, stopped) => {
     const Real = window[name];
     if (typeof Real !== 'function') return;
     window[name] = class extends Real {
@@ -92,17 +94,22 @@ function noteReadings() {
         super(...args);
         this.addEventListener('reading', () => note(this));
       }
+      stop() {
+        stopped();
+        return super.stop();
+      }
     };
   };
-  watch('Accelerometer', (s) => { seen.tilt = { x: -s.x / G, y: -s.y / G }; });
+  watch('Accelerometer', (s) => { seen.tilt = { x: -s.x / G, y: -s.y / G }; }, () => {});
   watch('AbsoluteOrientationSensor', (s) => {
     if (!s.quaternion) return;
     const alpha = 2 * Math.atan2(s.quaternion[2], s.quaternion[3]) * 180 / Math.PI;
     seen.heading = (((360 - alpha) % 360) + 360) % 360;
-  });
+  }, () => { seen.heading = null; });
 }
 
-/** Waits until the page's compass has delivered `heading` (degrees, as setHeading sends it). */
+/** Waits until the page's compass has delivered `heading` (degrees, as setHeading sends it) and
+ * still follows it. */
 export const headingIs = (page, heading, timeout = 5000) => until(page, (h) => {
   const r = window.__vkReadings?.heading;
   return r !== null && r !== undefined && Math.abs(((r - h + 540) % 360) - 180) < 0.5;
