@@ -38,15 +38,7 @@ export async function userSettings(page) {
   return all;
 }
 
-/** Settings written before the app's page loads: a first visit seeds the store, the values are
- * written over it, and the page is loaded again. */
-export async function openWithSettings(page, url, values) {
-  await page.goto(url);
-  await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
-  await page.evaluate((v) => { for (const [k, x] of Object.entries(v)) localStorage.setItem(`velkor.${k}`, x); }, values);
-  await page.reload();
-  await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
-}
+export { openWithSettings } from './lib.mjs';
 
 /** The browser's visibility change as a phone sends it when the app leaves or comes back (a
  * headless page is never hidden by itself). */

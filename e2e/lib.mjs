@@ -241,16 +241,29 @@ export async function settle(page, { quiet = 250, timeout = 15000 } = {}) {
   }, quiet, { timeout, polling: 50 });
 }
 
+/** Settings written before the app's page loads: a first visit seeds the store, the values are
+ * written over it, and the page is loaded again. */
+export async function openWithSettings(page, url, values) {
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
+  await page.evaluate((v) => { for (const [k, x] of Object.entries(v)) localStorage.setItem(`velkor.${k}`, x); }, values);
+  await page.reload();
+  await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
+}
+
 /** A phone with its motion sensors on (a first reading before the page loads), the app opened at
  * `url` and its entrance over. `options.tilt` ([x, y] in g) and `options.heading` (degrees) are the
- * first readings (level and north otherwise); the other options go to phone(). */
+ * first readings (level and north otherwise); `options.settings` (values by key, as stored) are
+ * written over a first visit's store before the app's page is loaded again (openWithSettings); the
+ * other options go to phone(). */
 export async function openPhone(browser, url, options = {}) {
-  const { tilt, heading, ...phoneOptions } = options;
+  const { tilt, heading, settings, ...phoneOptions } = options;
   const p = await phone(browser, phoneOptions);
   await enableSensors(p.cdp, p.page, url);
   if (tilt) await setTilt(p.cdp, tilt[0], tilt[1]);
   if (heading !== undefined) await setHeading(p.cdp, heading);
-  await open(p.page, url);
+  if (settings) await openWithSettings(p.page, url, settings);
+  else await open(p.page, url);
   await settle(p.page);
   return p;
 }

@@ -11,7 +11,7 @@ import { after, before, test } from 'node:test';
 
 import {
   addPlatformAuthenticator, appTimePasses, cardShown, dimIs, dimOpacity, enableSensors, eventually, headingIs,
-  imageOf, launch, move, open, openPhone, openSettings, phone, setHeading, setTilt, settle, startPerformance,
+  imageOf, launch, move, open, openPhone, openSettings, phone, setHeading, settle, startPerformance,
   startServer, switchIs, tap, tapAndSettle, tapAt, until,
 } from './lib.mjs';
 import {
@@ -500,13 +500,9 @@ const HIDDEN_CASES = [
 test('the page hidden and suspended during a performance', async (t) => {
   for (const c of HIDDEN_CASES) {
     await t.test(c.name, async () => {
-      const { page, cdp, errors, context } = await phone(browser);
+      const { page, cdp, errors, context } = await openPhone(browser, server.url,
+        { tilt: [0.3, -0.2], heading: 100, settings: c.settings });
       const log = collectLog(page);
-      await enableSensors(cdp, page, server.url);
-      await setTilt(cdp, 0.3, -0.2);
-      await setHeading(cdp, 100);
-      await openWithSettings(page, server.url, c.settings);
-      await settle(page);
       const before = await userSettings(page);
       await tap(page, 'btnStart');
       await c.hideAfter(page, cdp, log);
@@ -551,13 +547,9 @@ const RELOAD_CASES = [
 test('a reload in the middle of a performance', async (t) => {
   for (const c of RELOAD_CASES) {
     await t.test(c.name, async () => {
-      const { page, cdp, errors, context } = await phone(browser);
+      const { page, cdp, errors, context } = await openPhone(browser, server.url,
+        { tilt: [0.3, -0.2], heading: 100, settings: ZERO_TOUCH });
       const log = collectLog(page);
-      await enableSensors(cdp, page, server.url);
-      await setTilt(cdp, 0.3, -0.2);
-      await setHeading(cdp, 100);
-      await openWithSettings(page, server.url, ZERO_TOUCH);
-      await settle(page);
       const before = await userSettings(page);
       await startPerformance(page);
       await move(cdp, [100, 300], [200, 420]);
