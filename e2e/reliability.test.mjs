@@ -477,9 +477,6 @@ const revealed = (page) => page.evaluate(() => {
   return { image: el.getAttribute('data-image'), large: r.width > 200 && r.height > 300 };
 });
 
-// The performer leaves the app (a call, the home screen) and comes back: the page is hidden, the
-// phone suspends it, it is shown again. While away the screen has the user's brightness; back,
-// the performance's own; the performance goes on to the card it was given.
 /** After the start: the trigger, and the compass turned to clubs (the turn reaches the app). */
 async function triggerAndTurn(page, cdp) {
   await settle(page);  // the start animation over: "lock" has armed the trigger
@@ -488,6 +485,9 @@ async function triggerAndTurn(page, cdp) {
   await headingIs(page, 160);
 }
 
+// The performer leaves the app (a call, the home screen) and comes back: the page is hidden, the
+// phone suspends it, it is shown again. While away the screen has the user's brightness; back,
+// the performance's own; the performance goes on to the card it was given.
 const HIDDEN_CASES = [
   // 0.3 s into the start animation (it lasts 0.7 s).
   { name: 'the start animation', settings: {}, hideAfter: async () => appTimePasses(300), darkOnReturn: true },
