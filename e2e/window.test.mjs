@@ -1,6 +1,7 @@
 // The window changing size under the app: upright phone sizes and desktop windows lay the app out
-// again (no scaling, state kept); the page around the stage is the gradient only while the main
-// screen shows with the menu closed, black around the menu and the dark screen.
+// again (no scaling, state kept); the safe areas around the stage carry the main screen's gradient
+// and pictures on only while it shows with the menu closed, black around the menu, the sub-menus
+// and the dark screen.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -109,7 +110,21 @@ test('a resized desktop window lays a phone-shaped stage out again, scaled below
   await context.close();
 });
 
-test('on a notched phone the safe areas carry the main screen\'s gradient on, and are black around the dark screen', async () => {
+/** The rows of a screenshot as [r, g, b] per pixel. */
+function rowsOf(png) {
+  const { width, height, channels, data } = decodePng(png);
+  const row = (y) => Array.from({ length: width }, (_, x) => {
+    const i = (y * width + x) * channels;
+    return [data[i], data[i + 1], data[i + 2]];
+  });
+  return { width, height, row };
+}
+/** How far two rows of pixels differ, on average over their pixels and channels. */
+const rowDifference = (a, b) => a.reduce((sum, p, x) => sum + p.reduce((s, v, c) => s + Math.abs(v - b[x][c]), 0), 0) / (a.length * 3);
+/** The widest spread of one channel along a row. */
+const rowSpread = (row) => Math.max(...[0, 1, 2].map((c) => Math.max(...row.map((p) => p[c])) - Math.min(...row.map((p) => p[c]))));
+
+test('on a notched phone the safe areas carry the main screen\'s pictures and gradient on, and are black around the dark screen', async () => {
   const context = await browser.newContext({
     viewport: { width: 390, height: 844 }, deviceScaleFactor: 1, hasTouch: true, isMobile: true, bypassCSP: true,
   });
@@ -129,20 +144,78 @@ test('on a notched phone the safe areas carry the main screen\'s gradient on, an
   const stage = await stageOf(page);
   assert.equal(stage.y, 47);
   assert.equal(stage.h, 844 - 47 - 34);
+  // The pictures reach past the window, over the safe areas.
+  const picture = await boxOf(page, 'ivBackground_1');
+  assert.ok(picture.y <= 0 && picture.y + picture.height >= 844, `the pictures cover the screen (${JSON.stringify(picture)})`);
   const pixel = async (y) => {
     const { data } = decodePng(await page.screenshot({ clip: { x: 4, y, width: 1, height: 1 } }));
     return [data[0], data[1], data[2]];
   };
   const close = (got, want, what) => assert.ok(got.every((v, i) => Math.abs(v - want[i]) <= 3), `${what}: ${got} is not ${want}`);
-  // The gradient's own ends: rgb(18, 18, 18) at the stage's top, the orange at its bottom.
-  close(await pixel(10), [18, 18, 18], 'the top band on the main screen');
-  close(await pixel(844 - 10), [255, 102, 0], 'the bottom band on the main screen');
+  const main = rowsOf(await page.screenshot());
+  // Each band shows the picture going on: no flat colour across it (the cards and rays at the
+  // bottom, the pattern at the top), and no seam where the window ends (the rows either side of
+  // the edge differ no more than rows inside the picture do, give or take a sensor's noise).
+  for (const [what, from, to, least, edge] of [['bottom', 811, 844, 24, 810], ['top', 0, 47, 10, 47]]) {
+    let spread = 0;
+    for (let y = from; y < to; y++) spread = Math.max(spread, rowSpread(main.row(y)));
+    assert.ok(spread >= least, `the ${what} band is flat (a spread of ${spread} at most along its rows)`);
+    const seam = rowDifference(main.row(edge - 1), main.row(edge));
+    let inside = 0;
+    for (let y = 300; y < 700; y += 50) inside = Math.max(inside, rowDifference(main.row(y), main.row(y + 1)));
+    assert.ok(seam <= Math.max(4, 2 * inside), `a hard edge at the ${what} of the window (${seam} across it, ${inside} inside)`);
+  }
+  // Over the whole band the gradient runs on from the window's: the top dark, the bottom orange.
+  const meanOf = (row) => [0, 1, 2].map((c) => row.reduce((s, p) => s + p[c], 0) / row.length);
+  const bottom = meanOf(main.row(844 - 4)), top = meanOf(main.row(4));
+  assert.ok(bottom[0] > 180 && bottom[2] < 80, `the bottom band is orange (${bottom})`);
+  assert.ok(top[0] < 60 && top[1] < 60 && top[2] < 60, `the top band is dark (${top})`);
   await shot(page, '48-notched-main');
   await tap(page, 'btnStart');
   await sleep(1500);
   close(await pixel(10), [0, 0, 0], 'the top band on the dark screen');
   close(await pixel(844 - 10), [0, 0, 0], 'the bottom band on the dark screen');
   await shot(page, '49-notched-performance');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('on a notched phone the safe areas are black around the open menu and a sub-menu, and carry the main screen on once it is back', async () => {
+  const context = await browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 1, hasTouch: true, isMobile: true, bypassCSP: true,
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.addInitScript(() => {
+    document.addEventListener('DOMContentLoaded', () => {
+      const s = document.createElement('style');
+      s.textContent = '.vk-safe { padding: 47px 0 34px 0 !important; }';
+      document.head.appendChild(s);
+    });
+  });
+  await open(page, server.url);
+  await sleep(2000);
+  const black = async (what) => {
+    const shotRows = rowsOf(await page.screenshot());
+    for (const y of [4, 40, 814, 840]) {
+      const worst = Math.max(...shotRows.row(y).map((p) => Math.max(...p)));
+      assert.ok(worst <= 3, `${what}: the band at ${y} is not black (${worst})`);
+    }
+  };
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  await black('the open menu');
+  await tap(page, 'btnAbout');
+  await sleep(1500);
+  await black('About');
+  await shot(page, '48b-notched-about');
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  await tap(page, 'btnMenu');
+  await sleep(1500);
+  const rows = rowsOf(await page.screenshot());
+  assert.ok(rowSpread(rows.row(844 - 10)) >= 24, 'the pictures in the bottom band again');
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -167,8 +240,7 @@ test('Settings open through a change of size stays open, whole on the smaller ph
   await until(page, (b) => localStorage.getItem('velkor.enableZeroTouch') !== b, before);
   await shot(page, '50-settings-at-320x568');
   const header = await boxOf(page, 'btnSettings');
-  // The page scaled about the middle: its top lies a few points into the header's (transparent)
-  // box, below the header's title.
+  // The page laid out for the smaller window: it starts below the raised header.
   assert.ok(header.y >= 0 && header.y + header.height / 2 < settings.y, `the header above the page (${JSON.stringify([header, settings])})`);
   assert.deepEqual(errors, []);
   await context.close();

@@ -47,9 +47,9 @@ T* addHidden(platform::View& parent, std::shared_ptr<T> view, const char* identi
     return view.get();
 }
 
-platform::Label* addLabel(platform::View& parent, const Rect& frame, const std::string& text,
-                          const Font& font, const Color& color, const char* identifier) {
-    auto label = std::make_shared<platform::Label>(frame);
+platform::Label* addLabel(platform::View& parent, const std::string& text, const Font& font,
+                          const Color& color, const char* identifier) {
+    auto label = std::make_shared<platform::Label>();
     label->setText(text);
     label->setFont(font);
     label->setTextColor(color);
@@ -59,15 +59,11 @@ platform::Label* addLabel(platform::View& parent, const Rect& frame, const std::
 }
 
 /// A link button: a dark glass capsule (as the menu button) with a white title.
-platform::Button* addLinkButton(platform::View& parent, const Rect& frame, const char* title,
-                                const Font& font, int tag, const char* identifier) {
+platform::Button* addLinkButton(platform::View& parent, const char* title, int tag, const char* identifier) {
     auto button = std::make_shared<platform::Button>();
-    button->setFrame(frame);
     button->setTitle(title);
-    button->setFont(font);
     button->setTitleColor(kText);
     button->setBackgroundColor(kTile);
-    button->setCornerRadius(frame.height() / 2);
     button->setClipsToBounds(true);
     button->setTag(tag);
     return addHidden(parent, std::move(button), identifier);
@@ -87,7 +83,20 @@ Rect contentBand(platform::Size pageSize) {
     return layout_metrics::subMenuContentBand(pageSize);
 }
 
-void buildAboutPage(AboutLayout& layout, platform::View& root, const Rect& band) {
+const char* const kLinkTitles[5] = {"Website", "Facebook", "Twitter", "Send Feedback", "Lumorax Collection"};
+
+void buildAboutPage(AboutLayout& layout, platform::View& root) {
+    layout.lblVersion = addLabel(root, "", bold(16), kOrange, "lblVersion");
+    layout.btnWebsite = addLinkButton(root, kLinkTitles[0], 4, "btnWebsite");
+    layout.btnFacebook = addLinkButton(root, kLinkTitles[1], 2, "btnFacebook");
+    layout.btnTwitter = addLinkButton(root, kLinkTitles[2], 3, "btnTwitter");
+    layout.btnEmail = addLinkButton(root, kLinkTitles[3], 1, "btnEmail");
+    layout.btnQuorvane = addLinkButton(root, kLinkTitles[4], 0, "btnQuorvane");
+    layout.lblThanks = addLabel(root, kThanksText, medium(14), kText, "lblThanks");
+    layout.lblRights = addLabel(root, kRightsText, medium(12), kSoftText, "lblRights");
+}
+
+void layoutAboutPage(const AboutLayout& layout, const Rect& band) {
     const double width = band.width();
     const double textWidth = std::max(0.0, width - 2 * kMargin);
     const double thanksHeight = textHeight(kThanksText, medium(14), textWidth);
@@ -111,7 +120,6 @@ void buildAboutPage(AboutLayout& layout, platform::View& root, const Rect& band)
     const double cellWidth = oneColumn ? columnWidth : (columnWidth - gap) / 2;
 
     // The titles' size: 16 points, smaller only where a title would not fit its capsule.
-    const char* const titles[5] = {"Website", "Facebook", "Twitter", "Send Feedback", "Lumorax Collection"};
     double fontSize = 16;
     while (fontSize > 12) {
         bool fits = true;
@@ -120,7 +128,7 @@ void buildAboutPage(AboutLayout& layout, platform::View& root, const Rect& band)
             const double titleRoom = (i == 4 ? columnWidth : cellWidth) - buttonHeight / 2 - 8;
             fits = fits && platform::UiContext::current()
                                    .textMetrics()
-                                   .measure(titles[i], medium(fontSize), 0, 1)
+                                   .measure(kLinkTitles[i], medium(fontSize), 0, 1)
                                    .width <= titleRoom;
         }
         if (fits) break;
@@ -132,8 +140,7 @@ void buildAboutPage(AboutLayout& layout, platform::View& root, const Rect& band)
     const double buttons = rows * buttonHeight + (rows - 1) * gap;
     double y = band.minY() + std::max(0.0, (band.height() - texts - buttons) / 2);
 
-    layout.lblVersion =
-        addLabel(root, {kMargin, y, textWidth, kVersionHeight}, "", bold(16), kOrange, "lblVersion");
+    layout.lblVersion->setFrame({kMargin, y, textWidth, kVersionHeight});
     y += kVersionHeight + kAfterVersion;
 
     const double left = (width - columnWidth) / 2;
@@ -144,54 +151,35 @@ void buildAboutPage(AboutLayout& layout, platform::View& root, const Rect& band)
         const int row = index / 2;  // two buttons a row: the whole-number row is meant
         return {left + column * (cellWidth + gap), y + row * (buttonHeight + gap), cellWidth, buttonHeight};
     };
-    layout.btnWebsite = addLinkButton(root, cell(0), titles[0], titleFont, 4, "btnWebsite");
-    layout.btnFacebook = addLinkButton(root, cell(1), titles[1], titleFont, 2, "btnFacebook");
-    layout.btnTwitter = addLinkButton(root, cell(2), titles[2], titleFont, 3, "btnTwitter");
-    layout.btnEmail = addLinkButton(root, cell(3), titles[3], titleFont, 1, "btnEmail");
-    layout.btnQuorvane = addLinkButton(root, cell(4), titles[4], titleFont, 0, "btnQuorvane");
+    platform::Button* const links[5] = {layout.btnWebsite, layout.btnFacebook, layout.btnTwitter,
+                                        layout.btnEmail, layout.btnQuorvane};
+    for (int i = 0; i < 5; ++i) {
+        const Rect frame = cell(i);
+        links[i]->setFrame(frame);
+        links[i]->setFont(titleFont);
+        links[i]->setCornerRadius(frame.height() / 2);
+    }
     y += buttons + kAfterButtons;
 
-    layout.lblThanks =
-        addLabel(root, {kMargin, y, textWidth, thanksHeight}, kThanksText, medium(14), kText, "lblThanks");
+    layout.lblThanks->setFrame({kMargin, y, textWidth, thanksHeight});
     y += thanksHeight + kAfterThanks;
-    layout.lblRights = addLabel(root, {kMargin, y, textWidth, rightsHeight}, kRightsText, medium(12),
-                                kSoftText, "lblRights");
+    layout.lblRights->setFrame({kMargin, y, textWidth, rightsHeight});
 }
 
-void buildCataloguePage(AboutLayout& layout, platform::View& root, const Rect& band) {
-    const double width = band.width();
-    const double cx = band.midX();
-    // The grid's centre cell, placed so that the title, the grid and the dots together stand in
-    // the middle of the band (the title above the grid is taller than the dots below it).
-    const double above = kRowSpacing + kIconSize / 2 + kTitleGap + kTitleHeight;
-    const double below = kRowSpacing + kIconSize / 2 + kDotsGap + kPageControlHeight;
-    const double cy = band.midY() + (above - below) / 2;
+void buildCataloguePage(AboutLayout& layout, platform::View& root) {
     static const char* const kNames[8] = {"btnS1", "btnS2", "btnS3", "btnS4",
                                           "btnS5", "btnS6", "btnS7", "btnS8"};
     for (int k = 1; k <= 8; ++k) {
-        // The last row holds two: laid out half a column to the right of the centre cell, so
-        // that the grid translations put the pair under the middle of the rows above.
-        const double x = k >= 7 ? cx + kColumnSpacing / 2 : cx;
         auto button = std::make_shared<platform::Button>();
-        button->setFrame({x - kIconSize / 2, cy - kIconSize / 2, kIconSize, kIconSize});
         button->setImage(platform::imageNamed("quorvane_" + std::to_string(k)));
         button->setCornerRadius(16);
         button->setClipsToBounds(true);
         button->setTag(k);
         layout.btnS[static_cast<std::size_t>(k - 1)] = addHidden(root, std::move(button), kNames[k - 1]);
     }
+    layout.lblAppCollection = addLabel(root, kQuorvaneCollectionTitle, bold(22), kOrange, "lblAppCollection");
 
-    // Shown above the top row and below the bottom row, once moved by the controller.
-    const double titleCenter =
-        cy - kRowSpacing - kIconSize / 2 - kTitleGap - kTitleHeight / 2 + kCatalogueShift;
-    layout.lblAppCollection = addLabel(
-        root, {kMargin, titleCenter - kTitleHeight / 2, std::max(0.0, width - 2 * kMargin), kTitleHeight},
-        kQuorvaneCollectionTitle, bold(22), kOrange, "lblAppCollection");
-
-    const double dotsCenter =
-        cy + kRowSpacing + kIconSize / 2 + kDotsGap + kPageControlHeight / 2 - kCatalogueShift;
     auto pages = std::make_shared<platform::PageControl>();
-    pages->setFrame({cx - 60, dotsCenter - kPageControlHeight / 2, 120, kPageControlHeight});
     pages->setNumberOfPages(2);
     pages->setCurrentPage(0);
     pages->setPageIndicatorTintColor({1, 1, 1, 0.35});
@@ -200,16 +188,49 @@ void buildCataloguePage(AboutLayout& layout, platform::View& root, const Rect& b
     layout.pgLMC = addHidden(root, std::move(pages), "pgLMC");
 }
 
+void layoutCataloguePage(const AboutLayout& layout, const Rect& band) {
+    const double width = band.width();
+    const double cx = band.midX();
+    // The grid's centre cell, placed so that the title, the grid and the dots together stand in
+    // the middle of the band (the title above the grid is taller than the dots below it).
+    const double above = kRowSpacing + kIconSize / 2 + kTitleGap + kTitleHeight;
+    const double below = kRowSpacing + kIconSize / 2 + kDotsGap + kPageControlHeight;
+    const double cy = band.midY() + (above - below) / 2;
+    for (int k = 1; k <= 8; ++k) {
+        // The last row holds two: laid out half a column to the right of the centre cell, so
+        // that the grid translations put the pair under the middle of the rows above.
+        const double x = k >= 7 ? cx + kColumnSpacing / 2 : cx;
+        layout.btnS[static_cast<std::size_t>(k - 1)]->setFrame(
+            {x - kIconSize / 2, cy - kIconSize / 2, kIconSize, kIconSize});
+    }
+
+    // Shown above the top row and below the bottom row, once moved by the controller.
+    const double titleCenter =
+        cy - kRowSpacing - kIconSize / 2 - kTitleGap - kTitleHeight / 2 + kCatalogueShift;
+    layout.lblAppCollection->setFrame(
+        {kMargin, titleCenter - kTitleHeight / 2, std::max(0.0, width - 2 * kMargin), kTitleHeight});
+
+    const double dotsCenter =
+        cy + kRowSpacing + kIconSize / 2 + kDotsGap + kPageControlHeight / 2 - kCatalogueShift;
+    layout.pgLMC->setFrame({cx - 60, dotsCenter - kPageControlHeight / 2, 120, kPageControlHeight});
+}
+
 }  // namespace
 
 AboutLayout AboutLayout::build(platform::Size pageSize) {
     AboutLayout layout;
     layout.root = std::make_shared<platform::View>(Rect{0, 0, pageSize.width, pageSize.height});
     layout.root->setAccessibilityIdentifier("aboutPages");
-    const Rect band = contentBand(pageSize);
-    buildAboutPage(layout, *layout.root, band);
-    buildCataloguePage(layout, *layout.root, band);
+    buildAboutPage(layout, *layout.root);
+    buildCataloguePage(layout, *layout.root);
+    AboutLayout::layout(layout.root->bounds(), layout);
     return layout;
+}
+
+void AboutLayout::layout(const Rect& bounds, const AboutLayout& views) {
+    const Rect band = contentBand(bounds.size);
+    layoutAboutPage(views, band);
+    layoutCataloguePage(views, band);
 }
 
 }  // namespace velkor

@@ -14,7 +14,11 @@
 // half a column to its right, so that the last row of two stands centred), from which the
 // controller's grid translations place them. The title and the page control are laid out
 // 180 points from where the catalogue shows them (the controller moves them by that much).
-// Nothing here wires an action or reads a setting. Outlets are non-owning; `root` owns the tree.
+// layout() sets every frame, the link titles' font and the capsules' corners from the page's
+// size, by the rules build() lays out by (build() ends with it): a page laid out again for a new
+// window has the frames a page built at that size has, and keeps its texts, images, alphas,
+// transforms and page. Nothing here wires an action or reads a setting. Outlets are non-owning; `root` owns
+// the tree.
 #include <array>
 #include <memory>
 
@@ -33,6 +37,8 @@ inline constexpr char kLumoraxCollectionTitle[] = "Lumorax\rCollection";
 class AboutLayout {
   public:
     static AboutLayout build(platform::Size pageSize);
+    /// Lays both pages out for a page of `bounds` (the root view's bounds).
+    static void layout(const platform::Rect& bounds, const AboutLayout& views);
 
     std::shared_ptr<platform::View> root;
 

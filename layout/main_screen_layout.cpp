@@ -44,7 +44,8 @@ std::shared_ptr<platform::Button> makeButton(const std::string& title, const Col
 
 }  // namespace
 
-MainScreenOutlets MainScreenLayout::build(platform::View& root, std::shared_ptr<Draw> performance) {
+MainScreenOutlets MainScreenLayout::build(platform::View& root, std::shared_ptr<Draw> performance,
+                                          const platform::EdgeInsets& pastWindow) {
     MainScreenOutlets o;
 
     // Backgrounds: three picture layers centred on the screen, a little larger than it.
@@ -133,19 +134,24 @@ MainScreenOutlets MainScreenLayout::build(platform::View& root, std::shared_ptr<
         add(root, o.viewDraw, "viewDraw");
     }
 
-    layout(root.bounds(), o);
+    layout(root.bounds(), o, pastWindow);
     return o;
 }
 
-void MainScreenLayout::layout(const Rect& bounds, const MainScreenOutlets& o) {
+void MainScreenLayout::layout(const Rect& bounds, const MainScreenOutlets& o,
+                              const platform::EdgeInsets& past) {
     const double w = bounds.width();
     const double h = bounds.height();
     const double cx = bounds.midX();
     const double cy = bounds.midY();
     const double shortSide = std::min(w, h);
 
+    // Centred on the window (the entrance centres them there), as far out on both sides as the
+    // screen reaches on the farther one.
+    const double reachX = std::max(past.left, past.right) + kBackgroundBleed;
+    const double reachY = std::max(past.top, past.bottom) + kBackgroundBleed;
     for (platform::ImageView* iv : {o.ivBackground_1, o.ivBackground_2, o.ivBackground_3}) {
-        iv->setFrame(centredRect(cx, cy, w + 2 * kBackgroundBleed, h + 2 * kBackgroundBleed));
+        iv->setFrame(centredRect(cx, cy, w + 2 * reachX, h + 2 * reachY));
     }
 
     {
@@ -162,7 +168,9 @@ void MainScreenLayout::layout(const Rect& bounds, const MainScreenOutlets& o) {
         o.btnStart->setCornerRadius(startDiameter / 2);
     }
 
-    o.myBlur->setFrame(bounds);
+    // The blur darkens the screen past the window too, for as long as it shows there (it fades
+    // out over the safe areas as the menu closes).
+    o.myBlur->setFrame(platform::outset(bounds, past));
     o.viewTutorial->setFrame(bounds);
     o.viewAbout->setFrame(bounds);
 

@@ -17,6 +17,10 @@
 //   viewTutorial and viewAbout hidden; viewDraw black, transparent (alpha 0) and not taking
 //   touches. The menu entries and the menu button are min(50, 7 % of the height) high
 //   (layout/layout_metrics.hpp), the measure the sub-menu pages keep clear of.
+// - The background pictures cover the screen past the window too (`pastWindow`, the safe areas
+//   of a notched phone), centred on the window, so that the safe areas show them continued; so
+//   does myBlur, which fades out there as the menu closes. Everything else is laid out in the
+//   window.
 // - Every outlet carries its field name as accessibilityIdentifier.
 #include <array>
 #include <memory>
@@ -63,12 +67,14 @@ class MainScreenLayout {
     /// Builds the main screen into `root`, sized to `root`'s bounds, with `performance` (made by
     /// the caller, never null) as its performance view: the layout places it and gives it its
     /// initial look, and makes nothing that behaves.
-    static MainScreenOutlets build(platform::View& root, std::shared_ptr<Draw> performance);
+    static MainScreenOutlets build(platform::View& root, std::shared_ptr<Draw> performance,
+                                   const platform::EdgeInsets& pastWindow = {});
 
     /// Sets the frames, fonts and corner radii of the outlets for a root view of `bounds`: the
     /// rules build() lays out by, run again for a new window size. It touches nothing else (no
     /// transform, alpha, title or state), so what the screen shows stays as it was.
-    static void layout(const platform::Rect& bounds, const MainScreenOutlets& outlets);
+    static void layout(const platform::Rect& bounds, const MainScreenOutlets& outlets,
+                       const platform::EdgeInsets& pastWindow = {});
 };
 
 }  // namespace velkor

@@ -32,10 +32,10 @@ T* addTo(platform::View& parent, std::shared_ptr<T> view, const std::string& ide
     return view.get();
 }
 
-platform::Label* addLabel(platform::View& parent, const Rect& frame, const std::string& text,
-                          const platform::Font& font, const Color& color, const std::string& identifier = {},
+platform::Label* addLabel(platform::View& parent, const std::string& text, const platform::Font& font,
+                          const Color& color, const std::string& identifier = {},
                           platform::TextAlignment alignment = platform::TextAlignment::Left) {
-    auto label = std::make_shared<platform::Label>(frame);
+    auto label = std::make_shared<platform::Label>();
     label->setText(text);
     label->setFont(font);
     label->setTextColor(color);
@@ -45,66 +45,104 @@ platform::Label* addLabel(platform::View& parent, const Rect& frame, const std::
     return addTo(parent, std::move(label), identifier);
 }
 
-platform::Button* addButton(platform::View& parent, const Rect& frame, const std::string& title,
-                            const std::string& identifier, const Color& fill = kButtonFill) {
+platform::Button* addButton(platform::View& parent, const std::string& title, const std::string& identifier,
+                            const Color& fill = kButtonFill) {
     auto button = std::make_shared<platform::Button>();
-    button->setFrame(frame);
     button->setTitle(title);
     button->setFont(bold(15));
     button->setTitleColor(kText);
     button->setBackgroundColor(fill);
-    button->setCornerRadius(frame.height() / 2);
     button->setClipsToBounds(true);
     return addTo(parent, std::move(button), identifier);
 }
 
-/// The panel: opaque, the page's band, out of sight to the right until shown.
-platform::View* addPanel(platform::View& root, const Rect& band, const char* identifier) {
-    auto panel = std::make_shared<platform::View>(
-        Rect{band.origin.x + band.width(), band.origin.y, band.width(), band.height()});
+/// A button's frame, its ends rounded.
+void placeButton(platform::Button& button, const Rect& frame) {
+    button.setFrame(frame);
+    button.setCornerRadius(frame.height() / 2);
+}
+
+/// The panel: opaque, out of sight until shown.
+platform::View* addPanel(platform::View& root, const char* identifier) {
+    auto panel = std::make_shared<platform::View>();
     panel->setBackgroundColor(kPanel);
     panel->setClipsToBounds(true);
     panel->setHidden(true);
     return addTo(root, std::move(panel), identifier);
 }
 
-TiltGridOutlets addGrid(platform::View& parent, const Rect& frame, const std::string& cellPrefix) {
+/// The panel in the band, or just beyond its right edge.
+void placePanel(platform::View& panel, const Rect& band, PanelPlace place) {
+    const double x = place == PanelPlace::In ? band.origin.x : band.origin.x + band.width();
+    panel.setFrame({x, band.origin.y, band.width(), band.height()});
+}
+
+TiltGridOutlets addGrid(platform::View& parent, const std::string& cellPrefix) {
     TiltGridOutlets out;
-    auto grid = std::make_shared<platform::View>(frame);
+    auto grid = std::make_shared<platform::View>();
     grid->setBackgroundColor(kCellBorder);  // the 1-point gaps between the cells are the borders
     out.grid = addTo(parent, std::move(grid), cellPrefix + "Grid");
-    const double side = frame.width();
     for (int i = 0; i < 13; ++i) {
-        const cards::CellBounds& b = cards::cellBounds()[static_cast<std::size_t>(i)];
-        const platform::Point topLeft = gridPoint(b.minX, b.maxY, side);
-        const platform::Point bottomRight = gridPoint(b.maxX, b.minY, side);
-        const Rect r{topLeft.x + 0.5, topLeft.y + 0.5, std::max(0.0, bottomRight.x - topLeft.x - 1),
-                     std::max(0.0, bottomRight.y - topLeft.y - 1)};
-        auto cell = std::make_shared<platform::View>(r);
+        const auto k = static_cast<std::size_t>(i);
+        auto cell = std::make_shared<platform::View>();
         cell->setBackgroundColor(Color::rgb255(12, 12, 14));
-        platform::View* cellView = addTo(*out.grid, std::move(cell), cellPrefix + "Cell" + std::to_string(i));
-        out.cells[static_cast<std::size_t>(i)] = cellView;
-        auto fill = std::make_shared<platform::View>(Rect{0, 0, r.width(), r.height()});
+        out.cells[k] = addTo(*out.grid, std::move(cell), cellPrefix + "Cell" + std::to_string(i));
+        auto fill = std::make_shared<platform::View>();
         fill->setBackgroundColor(kCellFill);
         fill->setUserInteractionEnabled(false);
-        cellView->addSubview(fill);
-        // A narrow cell (the small grid's middle column) takes the value's initial.
-        std::string title(cards::valueTitle(i));
-        if (r.width() < 44 && title.size() > 2) title.resize(1);
-        addLabel(*cellView, {0, r.height() / 2 - 9, r.width(), 18}, title, medium(12), kSoftText, {},
-                 platform::TextAlignment::Center);
+        out.fills[k] = addTo(*out.cells[k], std::move(fill));
+        out.titles[k] =
+            addLabel(*out.cells[k], "", medium(12), kSoftText, {}, platform::TextAlignment::Center);
     }
     return out;
 }
 
-platform::Label* addHeaderTitle(platform::View& panel, double width, const char* identifier) {
-    return addLabel(panel, {kMargin, 10, std::max(0.0, width - 2 * kMargin - 44), 26}, "", bold(19), kText,
-                    identifier);
+void layoutGrid(const TiltGridOutlets& out, const Rect& frame) {
+    out.grid->setFrame(frame);
+    const double side = frame.width();
+    for (int i = 0; i < 13; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const cards::CellBounds& b = cards::cellBounds()[k];
+        const platform::Point topLeft = gridPoint(b.minX, b.maxY, side);
+        const platform::Point bottomRight = gridPoint(b.maxX, b.minY, side);
+        const Rect r{topLeft.x + 0.5, topLeft.y + 0.5, std::max(0.0, bottomRight.x - topLeft.x - 1),
+                     std::max(0.0, bottomRight.y - topLeft.y - 1)};
+        out.cells[k]->setFrame(r);
+        out.fills[k]->setFrame({0, 0, r.width(), r.height()});
+        // A narrow cell (the small grid's middle column) takes the value's initial.
+        std::string title(cards::valueTitle(i));
+        if (r.width() < 44 && title.size() > 2) title.resize(1);
+        out.titles[k]->setText(title);
+        out.titles[k]->setFrame({0, r.height() / 2 - 9, r.width(), 18});
+    }
 }
 
-platform::Button* addClose(platform::View& panel, double width, const char* identifier) {
-    auto b = addButton(panel, {width - kMargin - 34, 6, 34, 34}, "X", identifier);
-    return b;
+platform::Label* addHeaderTitle(platform::View& panel, const char* identifier) {
+    return addLabel(panel, "", bold(19), kText, identifier);
+}
+
+/// The panel's header (its title and X) and its scrolling body, `w` wide over `band`.
+void layoutHeader(platform::Label& title, platform::Button& close, platform::ScrollView& scroll, double w,
+                  const Rect& band) {
+    title.setFrame({kMargin, 10, std::max(0.0, w - 2 * kMargin - 44), 26});
+    placeButton(close, {w - kMargin - 34, 6, 34, 34});
+    scroll.setFrame({0, kHeader, w, std::max(0.0, band.height() - kHeader)});
+}
+
+std::shared_ptr<platform::ScrollView> makeScroll() {
+    auto scroll = std::make_shared<platform::ScrollView>();
+    scroll->setShowsHorizontalScrollIndicator(false);
+    return scroll;
+}
+
+/// The scroll view's content as tall as `contentHeight` (at least the view), its offset kept
+/// where the new content still reaches it.
+void setContent(platform::ScrollView& scroll, double width, double contentHeight) {
+    scroll.setContentSize({width, std::max(scroll.bounds().size.height, contentHeight)});
+    const platform::Point offset = scroll.contentOffset();
+    const platform::Point most = scroll.maximumOffset();
+    const platform::Point kept{std::clamp(offset.x, 0.0, most.x), std::clamp(offset.y, 0.0, most.y)};
+    if (kept.x != offset.x || kept.y != offset.y) scroll.setContentOffset(kept);
 }
 
 }  // namespace
@@ -122,64 +160,73 @@ CheckLayout CheckLayout::build(platform::Size pageSize, const Rect& band,
     l.root = std::make_shared<platform::View>(Rect{0, 0, pageSize.width, pageSize.height});
     l.root->setAccessibilityIdentifier("preshowPanels");
     l.root->setUserInteractionEnabled(true);
-    const double w = band.width();
-    l.width = w;
-    l.viewCheck = addPanel(*l.root, band, "viewCheck");
-    l.lblCheckSummary = addHeaderTitle(*l.viewCheck, w, "lblCheckSummary");
-    l.btnCloseCheck = addClose(*l.viewCheck, w, "btnCloseCheck");
+    l.viewCheck = addPanel(*l.root, "viewCheck");
+    l.lblCheckSummary = addHeaderTitle(*l.viewCheck, "lblCheckSummary");
+    l.btnCloseCheck = addButton(*l.viewCheck, "X", "btnCloseCheck");
+    l.scrollCheck = addTo(*l.viewCheck, makeScroll(), "scrollCheck");
 
-    auto scroll = std::make_shared<platform::ScrollView>();
-    scroll->setFrame({0, kHeader, w, std::max(0.0, band.height() - kHeader)});
-    scroll->setShowsHorizontalScrollIndicator(false);
-    l.scrollCheck = addTo(*l.viewCheck, std::move(scroll), "scrollCheck");
-
-    double y = 6;
-    const double buttonWidth = (w - 2 * kMargin - 10) / 2;
-    l.btnAllowMotion =
-        addButton(*l.scrollCheck, {kMargin, y, buttonWidth, 36}, "ALLOW MOTION", "btnAllowMotion");
-    l.btnTrain = addButton(*l.scrollCheck, {kMargin + buttonWidth + 10, y, buttonWidth, 36}, "TRAIN",
-                           "btnTrain", kOrange);
-    y += 36 + 14;
-
-    const double side = std::min(150.0, (w - 2 * kMargin) * 0.5);
-    l.grid = addGrid(*l.scrollCheck, {kMargin, y, side, side}, "viewCheck");
+    l.btnAllowMotion = addButton(*l.scrollCheck, "ALLOW MOTION", "btnAllowMotion");
+    l.btnTrain = addButton(*l.scrollCheck, "TRAIN", "btnTrain", kOrange);
+    l.grid = addGrid(*l.scrollCheck, "viewCheck");
     auto dot = std::make_shared<platform::View>(Rect{0, 0, 12, 12});
     dot->setBackgroundColor(kOrange);
     dot->setCornerRadius(6);
     dot->setUserInteractionEnabled(false);
-    dot->setCenter(gridPoint(0, 0, side));
     l.viewCheckTiltDot = addTo(*l.grid.grid, std::move(dot), "viewCheckTiltDot");
-    const double right = kMargin + side + 12;
-    const double rightWidth = std::max(0.0, w - right - kMargin);
-    l.lblCheckTilt = addLabel(*l.scrollCheck, {right, y, rightWidth, 44}, "Tilt: none yet", bold(15), kText,
-                              "lblCheckTilt");
-    auto box = std::make_shared<platform::View>(Rect{right, y + 50, rightWidth, side - 50});
+    l.lblCheckTilt = addLabel(*l.scrollCheck, "Tilt: none yet", bold(15), kText, "lblCheckTilt");
+    auto box = std::make_shared<platform::View>();
     box->setBackgroundColor(kButtonFill);
     box->setCornerRadius(10);
     l.viewCheckTriggerBox = addTo(*l.scrollCheck, std::move(box), "viewCheckTriggerBox");
-    l.lblCheckTriggerBox = addLabel(*l.viewCheckTriggerBox, {8, 8, std::max(0.0, rightWidth - 16), side - 66},
-                                    "Trigger: slide a finger here, or cover the sensor", medium(12),
-                                    kSoftText, "lblCheckTriggerBox", platform::TextAlignment::Center);
-    y += side + 16;
-    l.rowsTop = y;
+    l.lblCheckTriggerBox =
+        addLabel(*l.viewCheckTriggerBox, "Trigger: slide a finger here, or cover the sensor", medium(12),
+                 kSoftText, "lblCheckTriggerBox", platform::TextAlignment::Center);
 
     for (const auto& [id, title] : rowTitles) {
         CheckRowOutlets row;
         row.id = id;
-        auto d = std::make_shared<platform::View>(Rect{kMargin, 0, 12, 12});
+        auto d = std::make_shared<platform::View>();
         d->setCornerRadius(6);
         d->setUserInteractionEnabled(false);
         row.dot = addTo(*l.scrollCheck, std::move(d), "viewCheckDot_" + id);
-        row.title = addLabel(*l.scrollCheck, {kMargin + 20, 0, w - 2 * kMargin - 20, 20}, title, medium(15),
-                             kText, "lblCheckTitle_" + id);
-        row.detail = addLabel(*l.scrollCheck, {kMargin + 20, 0, w - 2 * kMargin - 20, 16}, "", medium(12),
-                              kSoftText, "lblCheckDetail_" + id);
-        row.fix = addLabel(*l.scrollCheck, {kMargin + 20, 0, w - 2 * kMargin - 20, 16}, "", medium(12),
-                           kOrange, "lblCheckFix_" + id);
+        row.title = addLabel(*l.scrollCheck, title, medium(15), kText, "lblCheckTitle_" + id);
+        row.detail = addLabel(*l.scrollCheck, "", medium(12), kSoftText, "lblCheckDetail_" + id);
+        row.fix = addLabel(*l.scrollCheck, "", medium(12), kOrange, "lblCheckFix_" + id);
         l.rows.push_back(row);
     }
-    l.relayoutRows();
+    layout(band, l, PanelPlace::Out);
     return l;
+}
+
+void CheckLayout::layout(const Rect& band, CheckLayout& views, PanelPlace place) {
+    CheckLayout& l = views;
+    const double w = band.width();
+    l.width = w;
+    placePanel(*l.viewCheck, band, place);
+    layoutHeader(*l.lblCheckSummary, *l.btnCloseCheck, *l.scrollCheck, w, band);
+
+    double y = 6;
+    const double buttonWidth = (w - 2 * kMargin - 10) / 2;
+    placeButton(*l.btnAllowMotion, {kMargin, y, buttonWidth, 36});
+    placeButton(*l.btnTrain, {kMargin + buttonWidth + 10, y, buttonWidth, 36});
+    y += 36 + 14;
+
+    const double side = std::min(150.0, (w - 2 * kMargin) * 0.5);
+    layoutGrid(l.grid, {kMargin, y, side, side});
+    l.viewCheckTiltDot->setCenter(gridPoint(0, 0, side));
+    const double right = kMargin + side + 12;
+    const double rightWidth = std::max(0.0, w - right - kMargin);
+    l.lblCheckTilt->setFrame({right, y, rightWidth, 44});
+    l.viewCheckTriggerBox->setFrame({right, y + 50, rightWidth, side - 50});
+    l.lblCheckTriggerBox->setFrame({8, 8, std::max(0.0, rightWidth - 16), side - 66});
+    y += side + 16;
+    l.rowsTop = y;
+    const platform::Point offset = l.scrollCheck->contentOffset();
+    l.relayoutRows();
+    // The rows' content may have shrunk under the offset the panel was scrolled to.
+    const platform::Point most = l.scrollCheck->maximumOffset();
+    const platform::Point kept{std::clamp(offset.x, 0.0, most.x), std::clamp(offset.y, 0.0, most.y)};
+    if (kept.x != offset.x || kept.y != offset.y) l.scrollCheck->setContentOffset(kept);
 }
 
 void CheckLayout::relayoutRows() {
@@ -202,63 +249,43 @@ void CheckLayout::relayoutRows() {
 TrainerLayout TrainerLayout::build(platform::Size pageSize, const Rect& band) {
     TrainerLayout l;
     l.root = std::make_shared<platform::View>(Rect{0, 0, pageSize.width, pageSize.height});
-    const double w = band.width();
-    l.viewTrainer = addPanel(*l.root, band, "viewTrainer");
-    l.lblTrainerScore = addHeaderTitle(*l.viewTrainer, w, "lblTrainerScore");
-    l.btnCloseTrainer = addClose(*l.viewTrainer, w, "btnCloseTrainer");
-
-    auto scroll = std::make_shared<platform::ScrollView>();
-    scroll->setFrame({0, kHeader, w, std::max(0.0, band.height() - kHeader)});
-    scroll->setShowsHorizontalScrollIndicator(false);
-    l.scrollTrainer = addTo(*l.viewTrainer, std::move(scroll), "scrollTrainer");
+    l.viewTrainer = addPanel(*l.root, "viewTrainer");
+    l.lblTrainerScore = addHeaderTitle(*l.viewTrainer, "lblTrainerScore");
+    l.btnCloseTrainer = addButton(*l.viewTrainer, "X", "btnCloseTrainer");
+    l.scrollTrainer = addTo(*l.viewTrainer, makeScroll(), "scrollTrainer");
     platform::ScrollView& s = *l.scrollTrainer;
 
-    const double full = w - 2 * kMargin;
-    double y = 4;
-    l.lblTrainerAsk = addLabel(s, {kMargin, y, full, 48}, "", bold(17), kOrange, "lblTrainerAsk");
-    y += 52;
-    const double third = (full - 20) / 3;
-    l.btnTrainerGo = addButton(s, {kMargin, y, third * 2 + 10, 36}, "GO", "btnTrainerGo", kOrange);
-    l.btnTrainerNew = addButton(s, {kMargin + third * 2 + 20, y, third, 36}, "NEW", "btnTrainerNew");
-    y += 36 + 10;
+    l.lblTrainerAsk = addLabel(s, "", bold(17), kOrange, "lblTrainerAsk");
+    l.btnTrainerGo = addButton(s, "GO", "btnTrainerGo", kOrange);
+    l.btnTrainerNew = addButton(s, "NEW", "btnTrainerNew");
     static const char* const kSuitIds[4] = {"btnTrainerSuitHearts", "btnTrainerSuitDiamonds",
                                             "btnTrainerSuitSpades", "btnTrainerSuitClubs"};
-    const double quarter = (full - 18) / 4;
     for (int i = 0; i < 4; ++i) {
-        platform::Button* b = addButton(s, {kMargin + i * (quarter + 6), y, quarter, 30},
-                                        std::string(cards::suitTitle(i)), kSuitIds[i]);
+        platform::Button* b = addButton(s, std::string(cards::suitTitle(i)), kSuitIds[i]);
         b->setFont(medium(12));
         l.btnTrainerSuit[static_cast<std::size_t>(i)] = b;
     }
-    y += 30 + 12;
-
-    const double side = std::min(220.0, full);
-    l.grid = addGrid(s, {(w - side) / 2, y, side, side}, "viewTrainer");
-    auto plot = std::make_shared<platform::View>(Rect{0, 0, side, side});
+    l.grid = addGrid(s, "viewTrainer");
+    auto plot = std::make_shared<platform::View>();
     plot->setUserInteractionEnabled(false);
     l.viewTrainerPlot = addTo(*l.grid.grid, std::move(plot), "viewTrainerPlot");
-    y += side + 10;
-    l.lblTrainerResult = addLabel(s, {kMargin, y, full, 44}, "", bold(15), kText, "lblTrainerResult");
-    y += 46;
-    l.lblTrainerMargin = addLabel(s, {kMargin, y, full, 34}, "", medium(12), kSoftText, "lblTrainerMargin");
-    y += 40;
+    l.lblTrainerResult = addLabel(s, "", bold(15), kText, "lblTrainerResult");
+    l.lblTrainerMargin = addLabel(s, "", medium(12), kSoftText, "lblTrainerMargin");
 
-    addLabel(s, {kMargin, y, full, 18}, "Accuracy by value and by suit", medium(12), kSoftText);
-    y += 22;
+    l.lblAccuracyCaption = addLabel(s, "Accuracy by value and by suit", medium(12), kSoftText);
     l.barHeight = 60;
-    const double barGap = 3;
-    const double barWidth = (full - 4 * 8 - 16 * barGap - 14) / 17;  // 13 values, a gap, 4 suits
-    double x = kMargin;
+    std::size_t next = 0;
     const auto addBar = [&](const std::string& id, const std::string& caption) {
-        auto track = std::make_shared<platform::View>(Rect{x, y, barWidth, l.barHeight});
+        auto track = std::make_shared<platform::View>();
         track->setBackgroundColor(kCellFill);
         platform::View* t = addTo(s, std::move(track));
-        auto bar = std::make_shared<platform::View>(Rect{0, l.barHeight, barWidth, 0});
+        auto bar = std::make_shared<platform::View>();
         bar->setBackgroundColor(kOrange);
         platform::View* b = addTo(*t, std::move(bar), id);
-        addLabel(s, {x - 4, y + l.barHeight + 2, barWidth + 8, 14}, caption, medium(12), kSoftText, {},
-                 platform::TextAlignment::Center);
-        x += barWidth + barGap;
+        l.barTracks[next] = t;
+        l.barCaptions[next] =
+            addLabel(s, caption, medium(12), kSoftText, {}, platform::TextAlignment::Center);
+        ++next;
         return b;
     };
     for (int i = 0; i < 13; ++i) {
@@ -266,20 +293,73 @@ TrainerLayout TrainerLayout::build(platform::Size pageSize, const Rect& band) {
             addBar("viewTrainerValueBar" + std::to_string(i),
                    i == 9 ? "10" : std::string(cards::valueTitle(i)).substr(0, 1));
     }
-    x += 14;
     static const char* const kSuitMarks[4] = {"H", "D", "S", "C"};
     for (int i = 0; i < 4; ++i) {
         l.viewTrainerSuitBar[static_cast<std::size_t>(i)] =
             addBar("viewTrainerSuitBar" + std::to_string(i), kSuitMarks[i]);
-        x += 8;
+    }
+    // Empty bars until the controller counts the tries.
+    for (platform::View* bar : l.viewTrainerValueBar) bar->setFrame({0, l.barHeight, 0, 0});
+    for (platform::View* bar : l.viewTrainerSuitBar) bar->setFrame({0, l.barHeight, 0, 0});
+    l.lblTrainerConfused = addLabel(s, "", medium(12), kText, "lblTrainerConfused");
+    l.btnTrainerReset = addButton(s, "RESET HISTORY", "btnTrainerReset");
+    layout(band, l, PanelPlace::Out);
+    return l;
+}
+
+void TrainerLayout::layout(const Rect& band, TrainerLayout& views, PanelPlace place) {
+    TrainerLayout& l = views;
+    const double w = band.width();
+    placePanel(*l.viewTrainer, band, place);
+    layoutHeader(*l.lblTrainerScore, *l.btnCloseTrainer, *l.scrollTrainer, w, band);
+    platform::ScrollView& s = *l.scrollTrainer;
+
+    const double full = w - 2 * kMargin;
+    double y = 4;
+    l.lblTrainerAsk->setFrame({kMargin, y, full, 48});
+    y += 52;
+    const double third = (full - 20) / 3;
+    placeButton(*l.btnTrainerGo, {kMargin, y, third * 2 + 10, 36});
+    placeButton(*l.btnTrainerNew, {kMargin + third * 2 + 20, y, third, 36});
+    y += 36 + 10;
+    const double quarter = (full - 18) / 4;
+    for (int i = 0; i < 4; ++i) {
+        placeButton(*l.btnTrainerSuit[static_cast<std::size_t>(i)],
+                    {kMargin + i * (quarter + 6), y, quarter, 30});
+    }
+    y += 30 + 12;
+
+    const double side = std::min(220.0, full);
+    layoutGrid(l.grid, {(w - side) / 2, y, side, side});
+    l.viewTrainerPlot->setFrame({0, 0, side, side});
+    y += side + 10;
+    l.lblTrainerResult->setFrame({kMargin, y, full, 44});
+    y += 46;
+    l.lblTrainerMargin->setFrame({kMargin, y, full, 34});
+    y += 40;
+
+    l.lblAccuracyCaption->setFrame({kMargin, y, full, 18});
+    y += 22;
+    const double barGap = 3;
+    const double barWidth = (full - 4 * 8 - 16 * barGap - 14) / 17;  // 13 values, a gap, 4 suits
+    double x = kMargin;
+    for (std::size_t i = 0; i < l.barTracks.size(); ++i) {
+        if (i == 13) x += 14;  // between the values and the suits
+        l.barTracks[i]->setFrame({x, y, barWidth, l.barHeight});
+        // A bar keeps the height the tries gave it.
+        platform::View& bar = *l.barTracks[i]->subviews().front();
+        const Rect was = bar.frame();
+        bar.setFrame({0, was.origin.y, barWidth, was.height()});
+        l.barCaptions[i]->setFrame({x - 4, y + l.barHeight + 2, barWidth + 8, 14});
+        x += barWidth + barGap;
+        if (i >= 13) x += 8;
     }
     y += l.barHeight + 22;
-    l.lblTrainerConfused = addLabel(s, {kMargin, y, full, 50}, "", medium(12), kText, "lblTrainerConfused");
+    l.lblTrainerConfused->setFrame({kMargin, y, full, 50});
     y += 56;
-    l.btnTrainerReset = addButton(s, {kMargin, y, full, 36}, "RESET HISTORY", "btnTrainerReset");
+    placeButton(*l.btnTrainerReset, {kMargin, y, full, 36});
     y += 36 + 16;
-    s.setContentSize({w, std::max(s.bounds().size.height, y)});
-    return l;
+    setContent(s, w, y);
 }
 
 }  // namespace velkor

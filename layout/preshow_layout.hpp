@@ -7,8 +7,13 @@
 // Contract: build() makes the views and connects the outlets, every outlet named by its field
 // (accessibilityIdentifier); rows, cells and bars carry their index or id in the name
 // ("viewCheckDot_compass", "viewTrainerCell7", "viewTrainerValueBar12"). Both panels start out
-// of sight to the right of the page and hidden. Nothing here reads a sensor, a setting or the
-// store, and nothing here wires an action.
+// of sight to the right of the page and hidden. layout() sets every frame (and the grid cells'
+// titles, which follow their width) from the page's size by the rules build() lays out by
+// (build() ends with it), the panel in the band or out of sight to its right as asked: a panel
+// laid out again for a new window has the frames a panel built at that size has, and keeps its
+// texts, colours, states, bars' heights and scroll position (clamped to its new content). The
+// plotted points and the tilt dot are the controller's to place again. Nothing here reads a
+// sensor, a setting or the store, and nothing here wires an action.
 #include <array>
 #include <memory>
 #include <string>
@@ -31,7 +36,13 @@ platform::Point gridPoint(double x, double y, double side);
 struct TiltGridOutlets {
     platform::View* grid = nullptr;
     std::array<platform::View*, 13> cells{};
+    /// Each cell's fill and title, inside it.
+    std::array<platform::View*, 13> fills{};
+    std::array<platform::Label*, 13> titles{};
 };
+
+/// Where layout() puts a panel: in the page's band, or out of sight to its right.
+enum class PanelPlace { Out, In };
 
 struct CheckRowOutlets {
     std::string id;
@@ -47,6 +58,8 @@ class CheckLayout {
     /// row per id/title pair.
     static CheckLayout build(platform::Size pageSize, const platform::Rect& band,
                              const std::vector<std::pair<std::string, std::string>>& rowTitles);
+    /// Lays the panel out over `band` (the Settings page's frame), at `place`.
+    static void layout(const platform::Rect& band, CheckLayout& views, PanelPlace place);
     /// Lays the rows out again for the texts they now hold (their heights follow their texts).
     void relayoutRows();
 
@@ -70,6 +83,8 @@ class CheckLayout {
 class TrainerLayout {
   public:
     static TrainerLayout build(platform::Size pageSize, const platform::Rect& band);
+    /// Lays the panel out over `band` (the Settings page's frame), at `place`.
+    static void layout(const platform::Rect& band, TrainerLayout& views, PanelPlace place);
 
     std::shared_ptr<platform::View> root;
     platform::View* viewTrainer = nullptr;
@@ -90,6 +105,10 @@ class TrainerLayout {
     double barHeight = 0;
     platform::Label* lblTrainerConfused = nullptr;
     platform::Button* btnTrainerReset = nullptr;
+    /// The caption over the bars, and each bar's track and caption (13 values, then 4 suits).
+    platform::Label* lblAccuracyCaption = nullptr;
+    std::array<platform::View*, 17> barTracks{};
+    std::array<platform::Label*, 17> barCaptions{};
 };
 
 }  // namespace velkor

@@ -39,12 +39,12 @@ T* addTo(platform::View& parent, std::shared_ptr<T> view, const char* identifier
     return view.get();
 }
 
-/// A label at `frame`, wrapping to as many lines as its text needs.
-platform::Label* addLabel(platform::View& parent, const Rect& frame, const std::string& text,
-                          const Font& font, const Color& color,
+/// A label, wrapping to as many lines as its text needs; layout() gives it its frame.
+platform::Label* addLabel(platform::View& parent, const std::string& text, const Font& font,
+                          const Color& color,
                           platform::TextAlignment alignment = platform::TextAlignment::Left,
                           const char* identifier = nullptr) {
-    auto label = std::make_shared<platform::Label>(frame);
+    auto label = std::make_shared<platform::Label>();
     label->setText(text);
     label->setFont(font);
     label->setTextColor(color);
@@ -53,11 +53,11 @@ platform::Label* addLabel(platform::View& parent, const Rect& frame, const std::
     return addTo(parent, std::move(label), identifier);
 }
 
-void addRule(platform::View& parent, double y, double width) {
-    auto rule = std::make_shared<platform::View>(Rect{kMargin, y, std::max(0.0, width - 2 * kMargin), 1});
+platform::View* addRule(platform::View& parent) {
+    auto rule = std::make_shared<platform::View>();
     rule->setBackgroundColor(kRule);
     rule->setUserInteractionEnabled(false);
-    parent.addSubview(rule);
+    return addTo(parent, std::move(rule));
 }
 
 /// The part of the page clear of the sub-menu header above and of the menu button below.
@@ -65,9 +65,8 @@ Rect contentBand(platform::Size pageSize) {
     return layout_metrics::subMenuContentBand(pageSize);
 }
 
-std::shared_ptr<platform::ScrollView> makePage(const Rect& band, const char* identifier) {
+std::shared_ptr<platform::ScrollView> makePage(const char* identifier) {
     auto page = std::make_shared<platform::ScrollView>();
-    page->setFrame(band);
     page->setAccessibilityIdentifier(identifier);
     page->setShowsHorizontalScrollIndicator(false);
     // Both pages start transparent: the menu's notifications fade in the one it opens.
@@ -75,32 +74,38 @@ std::shared_ptr<platform::ScrollView> makePage(const Rect& band, const char* ide
     return page;
 }
 
+/// The page's content as tall as `contentHeight` (at least the page), its offset kept where the
+/// new content still reaches it.
+void setContent(platform::ScrollView& page, double width, double contentHeight) {
+    page.setContentSize({width, std::max(page.bounds().size.height, contentHeight)});
+    const platform::Point offset = page.contentOffset();
+    const platform::Point most = page.maximumOffset();
+    const platform::Point kept{std::clamp(offset.x, 0.0, most.x), std::clamp(offset.y, 0.0, most.y)};
+    if (kept.x != offset.x || kept.y != offset.y) page.setContentOffset(kept);
+}
+
 // ------------------------------------------------------------------ the Settings page
 
-/// Lays the Settings page out from top to bottom, one row per control.
+using SettingsRow = TutorialLayout::SettingsRow;
+
+/// Makes the Settings page's views from top to bottom, one row per control.
 class SettingsRows {
   public:
-    SettingsRows(platform::ScrollView& page, double width) : page_(page), width_(width) {}
+    SettingsRows(platform::ScrollView& page, std::vector<SettingsRow>& rows) : page_(page), rows_(rows) {}
 
     platform::Switch* switchRow(const char* caption, const char* hint, const char* switchId,
                                 platform::Label** captionOut = nullptr, const char* captionId = nullptr,
                                 platform::Label** hintOut = nullptr, const char* hintId = nullptr) {
-        const double textWidth = std::max(0.0, width_ - 2 * kMargin - kSwitchWidth - 12);
-        platform::Label* title = addLabel(page_, {kMargin, y_, textWidth, 24}, caption, medium(17), kText,
-                                          platform::TextAlignment::Left, captionId);
-        if (captionOut != nullptr) *captionOut = title;
-        const double hintHeight = textHeight(hint, medium(12), textWidth);
-        platform::Label* hintLabel = addLabel(page_, {kMargin, y_ + 26, textWidth, hintHeight}, hint,
-                                              medium(12), kHint, platform::TextAlignment::Left, hintId);
-        if (hintOut != nullptr) *hintOut = hintLabel;
-        const double rowHeight = std::max(26 + hintHeight, kSwitchHeight);
-
+        SettingsRow row{SettingsRow::Kind::Switch, hint};
+        row.caption = addLabel(page_, caption, medium(17), kText, platform::TextAlignment::Left, captionId);
+        if (captionOut != nullptr) *captionOut = row.caption;
+        row.hint = addLabel(page_, hint, medium(12), kHint, platform::TextAlignment::Left, hintId);
+        if (hintOut != nullptr) *hintOut = row.hint;
         auto sw = std::make_shared<platform::Switch>();
-        sw->setFrame({width_ - kMargin - kSwitchWidth, y_ + (rowHeight - kSwitchHeight) / 2, kSwitchWidth,
-                      kSwitchHeight});
         sw->setTintColor(kOrange);
         platform::Switch* result = addTo(page_, std::move(sw), switchId);
-        endRow(rowHeight);
+        row.control = result;
+        endRow(row);
         return result;
     }
 
@@ -113,61 +118,96 @@ class SettingsRows {
     SliderOutlets sliderRow(const char* caption, const char* hint, const char* valueText, double maximum,
                             double position, const char* sliderId, const char* captionId,
                             const char* valueId) {
-        const double fullWidth = std::max(0.0, width_ - 2 * kMargin);
-        const double valueWidth = 100;
+        SettingsRow row{SettingsRow::Kind::Slider, hint};
         SliderOutlets out{};
-        out.caption = addLabel(page_, {kMargin, y_, std::max(0.0, fullWidth - valueWidth), 24}, caption,
-                               medium(17), kText, platform::TextAlignment::Left, captionId);
-        out.value = addLabel(page_, {width_ - kMargin - valueWidth, y_, valueWidth, 24}, valueText, bold(17),
-                             kOrange, platform::TextAlignment::Right, valueId);
-        const double hintHeight = textHeight(hint, medium(12), fullWidth);
-        addLabel(page_, {kMargin, y_ + 26, fullWidth, hintHeight}, hint, medium(12), kHint);
+        out.caption = addLabel(page_, caption, medium(17), kText, platform::TextAlignment::Left, captionId);
+        out.value = addLabel(page_, valueText, bold(17), kOrange, platform::TextAlignment::Right, valueId);
+        row.caption = out.caption;
+        row.side = out.value;
+        row.hint = addLabel(page_, hint, medium(12), kHint);
 
         auto slider = std::make_shared<platform::Slider>();
-        slider->setFrame({kMargin, y_ + 26 + hintHeight + 8, fullWidth, kSliderHeight});
         slider->setRange(1, maximum);
         slider->setValue(position);
         slider->setTintColor(kOrange);
         out.slider = addTo(page_, std::move(slider), sliderId);
-        endRow(26 + hintHeight + 8 + kSliderHeight);
+        row.control = out.slider;
+        endRow(row);
         return out;
     }
 
     /// A full-width row that opens another panel: a caption, a hint and an arrow.
     platform::Button* linkRow(const char* caption, const char* hint, const char* identifier) {
-        const double fullWidth = std::max(0.0, width_ - 2 * kMargin);
-        const double hintHeight = textHeight(hint, medium(12), fullWidth - 24);
-        const double rowHeight = 26 + hintHeight;
-        auto button = std::make_shared<platform::Button>();
-        button->setFrame({kMargin, y_, fullWidth, rowHeight});
-        platform::Button* result = addTo(page_, std::move(button), identifier);
-        addLabel(*result, {0, 0, fullWidth - 24, 24}, caption, bold(17), kOrange)
-            ->setUserInteractionEnabled(false);
-        addLabel(*result, {0, 26, fullWidth - 24, hintHeight}, hint, medium(12), kHint)
-            ->setUserInteractionEnabled(false);
-        addLabel(*result, {fullWidth - 20, (rowHeight - 24) / 2, 20, 24}, ">", bold(17), kOrange,
-                 platform::TextAlignment::Right)
-            ->setUserInteractionEnabled(false);
-        endRow(rowHeight);
+        SettingsRow row{SettingsRow::Kind::Link, hint};
+        platform::Button* result = addTo(page_, std::make_shared<platform::Button>(), identifier);
+        row.control = result;
+        row.caption = addLabel(*result, caption, bold(17), kOrange);
+        row.caption->setUserInteractionEnabled(false);
+        row.hint = addLabel(*result, hint, medium(12), kHint);
+        row.hint->setUserInteractionEnabled(false);
+        row.side = addLabel(*result, ">", bold(17), kOrange, platform::TextAlignment::Right);
+        row.side->setUserInteractionEnabled(false);
+        endRow(row);
         return result;
     }
 
-    double contentHeight() const { return y_; }
-
   private:
-    void endRow(double rowHeight) {
-        y_ += rowHeight + 14;
-        addRule(page_, y_, width_);
-        y_ += 15;
+    void endRow(SettingsRow& row) {
+        row.rule = addRule(page_);
+        rows_.push_back(row);
     }
 
     platform::ScrollView& page_;
-    double width_;
-    double y_ = 8;
+    std::vector<SettingsRow>& rows_;
 };
 
-void buildSettingsPage(TutorialLayout& layout, platform::ScrollView& page, double width, double height) {
-    SettingsRows rows(page, width);
+/// The Settings page's rows placed from the top for a page `width` wide; returns the content's
+/// height.
+double layoutSettingsRows(const std::vector<SettingsRow>& rows, double width) {
+    const double fullWidth = std::max(0.0, width - 2 * kMargin);
+    double y = 8;
+    for (const SettingsRow& row : rows) {
+        double rowHeight = 0;
+        switch (row.kind) {
+            case SettingsRow::Kind::Switch: {
+                const double textWidth = std::max(0.0, width - 2 * kMargin - kSwitchWidth - 12);
+                row.caption->setFrame({kMargin, y, textWidth, 24});
+                const double hintHeight = textHeight(row.hintText, medium(12), textWidth);
+                row.hint->setFrame({kMargin, y + 26, textWidth, hintHeight});
+                rowHeight = std::max(26 + hintHeight, kSwitchHeight);
+                row.control->setFrame({width - kMargin - kSwitchWidth, y + (rowHeight - kSwitchHeight) / 2,
+                                       kSwitchWidth, kSwitchHeight});
+                break;
+            }
+            case SettingsRow::Kind::Slider: {
+                const double valueWidth = 100;
+                row.caption->setFrame({kMargin, y, std::max(0.0, fullWidth - valueWidth), 24});
+                row.side->setFrame({width - kMargin - valueWidth, y, valueWidth, 24});
+                const double hintHeight = textHeight(row.hintText, medium(12), fullWidth);
+                row.hint->setFrame({kMargin, y + 26, fullWidth, hintHeight});
+                row.control->setFrame({kMargin, y + 26 + hintHeight + 8, fullWidth, kSliderHeight});
+                rowHeight = 26 + hintHeight + 8 + kSliderHeight;
+                break;
+            }
+            case SettingsRow::Kind::Link: {
+                const double hintHeight = textHeight(row.hintText, medium(12), fullWidth - 24);
+                rowHeight = 26 + hintHeight;
+                row.control->setFrame({kMargin, y, fullWidth, rowHeight});
+                row.caption->setFrame({0, 0, fullWidth - 24, 24});
+                row.hint->setFrame({0, 26, fullWidth - 24, hintHeight});
+                row.side->setFrame({fullWidth - 20, (rowHeight - 24) / 2, 20, 24});
+                break;
+            }
+        }
+        y += rowHeight + 14;
+        row.rule->setFrame({kMargin, y, std::max(0.0, width - 2 * kMargin), 1});
+        y += 15;
+    }
+    return y;
+}
+
+void buildSettingsPage(TutorialLayout& layout, platform::ScrollView& page) {
+    SettingsRows rows(page, layout.settingsRows);
     layout.btnPreShowCheck =
         rows.linkRow("PRE-SHOW CHECK", "Sensors, trigger, screen and storage of this phone; and the trainer.",
                      "btnPreShowCheck");
@@ -208,8 +248,6 @@ void buildSettingsPage(TutorialLayout& layout, platform::ScrollView& page, doubl
     layout.swProtection =
         rows.switchRow("Secret Protection", kProtectionHint, "swProtection", &layout.lblTextProtection,
                        "lblTextProtection", &layout.lblHintProtection, "lblHintProtection");
-
-    page.setContentSize({width, std::max(height, rows.contentHeight() + 8)});
 }
 
 // ------------------------------------------------------------------ the Instructions page
@@ -327,38 +365,55 @@ std::vector<Step> tutorialSteps(TutorialLayout& layout) {
     };
 }
 
-void buildInstructionsPage(TutorialLayout& layout, platform::ScrollView& page, double width, double height) {
+void buildInstructionsPage(TutorialLayout& layout, platform::ScrollView& page) {
+    for (const Step& step : tutorialSteps(layout)) {
+        TutorialLayout::StepViews views;
+        views.titleText = step.title;
+        views.text = step.text;
+        views.alternativeText = step.alternativeText;
+        views.title = addLabel(page, step.title, bold(19), kOrange);
+        views.body =
+            addLabel(page, step.text, medium(15), kText, platform::TextAlignment::Left, step.labelId);
+        if (step.labelOutlet != nullptr) *step.labelOutlet = views.body;
+        if (step.image != nullptr) {
+            views.imageAspect = step.imageAspect;
+            auto picture = std::make_shared<platform::ImageView>();
+            picture->setContentMode(platform::ContentMode::ScaleAspectFit);
+            picture->setImage(platform::imageNamed(step.image));
+            views.image = addTo(page, std::move(picture), step.imageId);
+            if (step.imageOutlet != nullptr) *step.imageOutlet = views.image;
+        }
+        layout.steps.push_back(views);
+    }
+}
+
+/// The Instructions page's steps placed from the top for a page `width` wide; returns the
+/// content's height.
+double layoutSteps(const std::vector<TutorialLayout::StepViews>& steps, double width) {
     const double textWidth = std::max(0.0, width - 2 * kMargin);
     const double imageWidth = std::min(300.0, textWidth);
     double y = 8;
-    for (const Step& step : tutorialSteps(layout)) {
-        addLabel(page, {kMargin, y, textWidth, textHeight(step.title, bold(19), textWidth)}, step.title,
-                 bold(19), kOrange);
-        y += textHeight(step.title, bold(19), textWidth) + 8;
+    for (const TutorialLayout::StepViews& step : steps) {
+        const double titleHeight = textHeight(step.titleText, bold(19), textWidth);
+        step.title->setFrame({kMargin, y, textWidth, titleHeight});
+        y += titleHeight + 8;
 
         double textH = textHeight(step.text, medium(15), textWidth);
         if (step.alternativeText != nullptr) {
             textH = std::max(textH, textHeight(step.alternativeText, medium(15), textWidth));
         }
-        platform::Label* text = addLabel(page, {kMargin, y, textWidth, textH}, step.text, medium(15), kText,
-                                         platform::TextAlignment::Left, step.labelId);
-        if (step.labelOutlet != nullptr) *step.labelOutlet = text;
+        step.body->setFrame({kMargin, y, textWidth, textH});
         y += textH;
 
         if (step.image != nullptr) {
             y += 14;
             const double imageHeight = imageWidth * step.imageAspect;
-            auto picture = std::make_shared<platform::ImageView>();
-            picture->setFrame({(width - imageWidth) / 2, y, imageWidth, imageHeight});
-            picture->setContentMode(platform::ContentMode::ScaleAspectFit);
-            picture->setImage(platform::imageNamed(step.image));
-            platform::ImageView* view = addTo(page, std::move(picture), step.imageId);
-            if (step.imageOutlet != nullptr) *step.imageOutlet = view;
+            step.image->setFrame({(width - imageWidth) / 2, y, imageWidth, imageHeight});
             y += imageHeight;
         }
         y += 30;
     }
-    page.setContentSize({width, std::max(height, y)});
+    return y;
 }
 
 }  // namespace
@@ -368,15 +423,24 @@ TutorialLayout TutorialLayout::build(platform::Size pageSize) {
     layout.root = std::make_shared<platform::View>(Rect{0, 0, pageSize.width, pageSize.height});
     layout.root->setAccessibilityIdentifier("tutorialPages");
 
-    const Rect band = contentBand(pageSize);
-    auto instructions = makePage(band, "scrollInstructions");
-    buildInstructionsPage(layout, *instructions, band.width(), band.height());
+    auto instructions = makePage("scrollInstructions");
+    buildInstructionsPage(layout, *instructions);
     layout.scrollInstructions = addTo(*layout.root, std::move(instructions));
 
-    auto settings = makePage(band, "scrollSettings");
-    buildSettingsPage(layout, *settings, band.width(), band.height());
+    auto settings = makePage("scrollSettings");
+    buildSettingsPage(layout, *settings);
     layout.scrollSettings = addTo(*layout.root, std::move(settings));
+
+    TutorialLayout::layout(layout.root->bounds(), layout);
     return layout;
+}
+
+void TutorialLayout::layout(const Rect& bounds, const TutorialLayout& views) {
+    const Rect band = contentBand(bounds.size);
+    views.scrollInstructions->setFrame(band);
+    setContent(*views.scrollInstructions, band.width(), layoutSteps(views.steps, band.width()));
+    views.scrollSettings->setFrame(band);
+    setContent(*views.scrollSettings, band.width(), layoutSettingsRows(views.settingsRows, band.width()) + 8);
 }
 
 }  // namespace velkor

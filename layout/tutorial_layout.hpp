@@ -4,12 +4,16 @@
 // the sub-menu's header and the band at its bottom that holds the menu button.
 //
 // Contract: build() makes the views and connects the outlets; every outlet carries its field name
-// as accessibilityIdentifier. Both pages start transparent (alpha 0.0): the controller shows the
-// one the menu asks for. The sliders have the ranges of their tables (1 to 5, 1 to 5, 1 to 3) and
-// rest on the first-launch positions; the value labels show those positions' texts until the
-// controller reads the store. Nothing here reads the store, registers an action or observes
+// as accessibilityIdentifier. layout() sets every frame and content size from the page's size by
+// the rules build() lays out by (build() ends with it), so that a page laid out again for a new
+// window has the frames a page built at that size has; it keeps the texts, the controls' values
+// and states and each page's scroll position (clamped to its new content). Both pages start transparent
+// (alpha 0.0): the controller shows the one the menu asks for. The sliders have the ranges of their tables (1
+// to 5, 1 to 5, 1 to 3) and rest on the first-launch positions; the value labels show those positions' texts
+// until the controller reads the store. Nothing here reads the store, registers an action or observes
 // anything: the controller wires the controls. The outlets are non-owning; `root` owns the tree.
 #include <memory>
+#include <vector>
 
 #include "platform/button.hpp"
 #include "platform/geometry.hpp"
@@ -48,6 +52,9 @@ class TutorialLayout {
   public:
     /// Builds both pages at `pageSize` (the size of the view the main screen embeds).
     static TutorialLayout build(platform::Size pageSize);
+    /// Lays both pages out for a page of `bounds` (the root view's bounds). A row's height is
+    /// measured from the text it was built with (a hint the controller replaces keeps its room).
+    static void layout(const platform::Rect& bounds, const TutorialLayout& views);
 
     std::shared_ptr<platform::View> root;
 
@@ -77,6 +84,33 @@ class TutorialLayout {
     platform::Label* lblTutorial9 = nullptr;
     platform::ImageView* imgTutorial4 = nullptr;
     platform::ImageView* imgTutorial9 = nullptr;
+
+    /// A row of the Settings page, top to bottom: the views layout() places.
+    struct SettingsRow {
+        enum class Kind { Link, Switch, Slider } kind = Kind::Switch;
+        const char* hintText = "";
+        /// The link row's button, the switch or the slider.
+        platform::View* control = nullptr;
+        platform::Label* caption = nullptr;
+        platform::Label* hint = nullptr;
+        /// The slider's value, or the link row's arrow.
+        platform::Label* side = nullptr;
+        platform::View* rule = nullptr;
+    };
+    /// A step of the Instructions page.
+    struct StepViews {
+        const char* titleText = "";
+        const char* text = "";
+        /// The text code may put in the step's place, for which the label keeps room too.
+        const char* alternativeText = nullptr;
+        /// The picture's height per point of width (0 without a picture).
+        double imageAspect = 0;
+        platform::Label* title = nullptr;
+        platform::Label* body = nullptr;
+        platform::ImageView* image = nullptr;
+    };
+    std::vector<SettingsRow> settingsRows;
+    std::vector<StepViews> steps;
 };
 
 }  // namespace velkor

@@ -32,6 +32,7 @@ enum class ControlEvent {
 
 class Control : public View {
   public:
+    Control* asControl() override { return this; }
     using Action = std::function<void(Control& sender)>;
 
     bool isEnabled() const { return enabled_; }

@@ -43,6 +43,21 @@ struct Rect {
     bool operator==(const Rect&) const = default;
 };
 
+/// Distances from a rectangle's four edges (inward for a safe area, outward for a margin).
+struct EdgeInsets {
+    double top = 0;
+    double left = 0;
+    double bottom = 0;
+    double right = 0;
+    bool operator==(const EdgeInsets&) const = default;
+};
+
+/// `r` grown by `e` on each side.
+inline Rect outset(const Rect& r, const EdgeInsets& e) {
+    return {r.origin.x - e.left, r.origin.y - e.top, r.size.width + e.left + e.right,
+            r.size.height + e.top + e.bottom};
+}
+
 struct AffineTransform {
     double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 

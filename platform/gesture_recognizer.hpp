@@ -22,6 +22,9 @@ class GestureRecognizer {
   public:
     using Action = std::function<void(GestureRecognizer&)>;
     virtual ~GestureRecognizer() = default;
+    /// Whether this recognizer recognizes taps (a control's touch goes before a tap recognizer of
+    /// a view behind it).
+    virtual bool recognizesTaps() const { return false; }
 
     void addTarget(LifetimeRef owner, Action action) {
         actions_.push_back({std::move(owner), std::move(action)});

@@ -15,6 +15,7 @@ enum class MailComposeResult { Cancelled = 0, Saved = 1, Sent = 2, Failed = 3 };
 
 class MailComposeViewController : public ViewControllerBase {
   public:
+    MailComposeViewController* asMailCompose() override { return this; }
     using Delegate = std::function<void(MailComposeViewController&, MailComposeResult)>;
 
     void setToRecipients(std::vector<std::string> to) { to_ = std::move(to); }

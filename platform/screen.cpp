@@ -11,4 +11,11 @@ void Screen::setBrightness(double value) {
     if (sink_) sink_(brightness_);
 }
 
+void Screen::setPastWindow(EdgeInsets insets) {
+    for (double* side : {&insets.top, &insets.left, &insets.bottom, &insets.right}) {
+        if (!std::isfinite(*side) || *side < 0) *side = 0;
+    }
+    pastWindow_ = insets;
+}
+
 }  // namespace platform

@@ -11,26 +11,68 @@ namespace platform {
 
 namespace portable {
 
+namespace {
+
+// The shortest digits of a float that is a short decimal (0.5, 45, 0.25, 0.6: what settings
+// hold), found from a scaled integer and checked by reading it back in double arithmetic,
+// without printf and strtof, whose long-double arithmetic is slow in WebAssembly. Gives false,
+// for the general path, for anything it cannot be sure of: values from 1e7 up, more than nine
+// digits, a scaled value halfway between two integers, a decimal near the middle of two floats.
+bool shortDecimal(float value, std::string& digits, int& exponent) {
+    const double v = std::fabs(static_cast<double>(value));
+    if (!(v > 0) || v >= 1e7) return false;
+    const auto f = static_cast<float>(v);
+    const double below = (static_cast<double>(f) + static_cast<double>(std::nextafter(f, 0.0f))) / 2;
+    const double above = (static_cast<double>(f) + static_cast<double>(std::nextafter(f, HUGE_VALF))) / 2;
+    double scale = 1;
+    for (int k = 0; k <= 9; ++k, scale *= 10) {
+        const double scaled = v * scale;
+        if (scaled >= 1e9) return false;
+        const double m = std::nearbyint(scaled);
+        if (std::fabs(std::fabs(scaled - m) - 0.5) < 1e-6) return false;  // two nearest candidates
+        if (m == 0) continue;
+        const double back = m / scale;
+        if (static_cast<float>(back) != f) continue;
+        // Read back in double, then rounded to float: the same as reading the decimal straight to
+        // a float unless the decimal lies at a hair from the middle of two floats.
+        const double hair = v * 1e-12;
+        if (std::fabs(back - below) <= hair || std::fabs(back - above) <= hair) return false;
+        digits = std::to_string(static_cast<long long>(m));
+        exponent = static_cast<int>(digits.size()) - 1 - k;
+        while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<std::string> floatText(float value) {
     if (!std::isfinite(value)) return std::nullopt;
-    // The fewest significant digits that read back as the same float (9 always do).
-    char sci[32];
-    int precision = 0;
-    for (; precision < 9; ++precision) {
-        std::snprintf(sci, sizeof sci, "%.*e", precision, static_cast<double>(value));
-        if (std::strtof(sci, nullptr) == value) break;
-    }
-    if (precision == 9) std::snprintf(sci, sizeof sci, "%.*e", precision - 1, static_cast<double>(value));
-    // sci is "[-]D[.DDD]e(+|-)XX": split it into sign, digits and exponent.
-    const std::string text(sci);
-    const bool negative = text[0] == '-';
-    const std::size_t e = text.find('e');
+    const bool negative = std::signbit(value);
     std::string digits;
-    for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
-        if (text[i] != '.') digits += text[i];
+    int exponent = 0;
+    const bool quick = shortDecimal(value, digits, exponent);
+    if (value == 0) {
+        digits.assign(1, '0');
+    } else if (!quick) {
+        // The fewest significant digits that read back as the same float (9 always do).
+        char sci[32];
+        int precision = 0;
+        for (; precision < 9; ++precision) {
+            std::snprintf(sci, sizeof sci, "%.*e", precision, static_cast<double>(value));
+            if (std::strtof(sci, nullptr) == value) break;
+        }
+        if (precision == 9) std::snprintf(sci, sizeof sci, "%.*e", precision - 1, static_cast<double>(value));
+        // sci is "[-]D[.DDD]e(+|-)XX": split it into digits and exponent.
+        const std::string text(sci);
+        const std::size_t e = text.find('e');
+        for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
+            if (text[i] != '.') digits += text[i];
+        }
+        while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+        exponent = std::atoi(text.c_str() + e + 1);
     }
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    const int exponent = std::atoi(text.c_str() + e + 1);
 
     // Scientific: D[.DDD]e±XX, at least two exponent digits, as printf writes it.
     std::string scientific = digits.substr(0, 1);
@@ -38,9 +80,10 @@ std::optional<std::string> floatText(float value) {
         scientific.push_back('.');
         scientific.append(digits, 1, std::string::npos);
     }
-    char exp[16];
-    std::snprintf(exp, sizeof exp, "e%c%02d", exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
-    scientific += exp;
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    scientific += exponent < 0 ? "e-" : "e+";
+    if (magnitude < 10) scientific += '0';
+    scientific += std::to_string(magnitude);
 
     // Fixed: the same digits with the point moved; zeros fill in.
     std::string fixed;
@@ -52,9 +95,13 @@ std::optional<std::string> floatText(float value) {
         if (whole >= n) {
             // A whole number: the fixed form writes its exact digits (the float is an integer
             // there), as the library does, not the shortest digits padded with zeros.
-            char exact[64];
-            std::snprintf(exact, sizeof exact, "%.0f", std::fabs(static_cast<double>(value)));
-            fixed = exact;
+            if (quick) {
+                fixed = std::to_string(static_cast<long long>(std::fabs(value)));  // below 1e7
+            } else {
+                char exact[64];
+                std::snprintf(exact, sizeof exact, "%.0f", std::fabs(static_cast<double>(value)));
+                fixed = exact;
+            }
         } else {
             fixed.append(digits, 0, whole);
             fixed.push_back('.');

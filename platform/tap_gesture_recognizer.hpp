@@ -6,6 +6,7 @@ namespace platform {
 
 class TapGestureRecognizer : public GestureRecognizer {
   public:
+    bool recognizesTaps() const override { return true; }
     void touchBegan(const Touch& touch) override;
     void touchMoved(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;

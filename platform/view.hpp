@@ -35,6 +35,7 @@ namespace platform {
 
 class GestureRecognizer;
 class Window;
+class Control;
 class View;
 
 enum class ViewKind {
@@ -96,6 +97,9 @@ class View : public std::enable_shared_from_this<View> {
     View& operator=(const View&) = delete;
 
     virtual ViewKind kind() const { return ViewKind::Plain; }
+    /// This view as a control (buttons, switches, sliders, page controls), else nullptr. The
+    /// toolkit asks this rather than the type system: the web build carries no run-time types.
+    virtual Control* asControl() { return nullptr; }
 
     // Geometry
     Rect frame() const;

@@ -11,12 +11,16 @@
 
 namespace platform {
 
+class MailComposeViewController;
+
 enum class ModalPresentationStyle { FullScreen = 0, OverCurrentContext = 6 };
 enum class Animated { No, Yes };
 
 class ViewControllerBase : public std::enable_shared_from_this<ViewControllerBase> {
   public:
     virtual ~ViewControllerBase() = default;
+    /// This controller as the mail form, else nullptr (the backends present it themselves).
+    virtual MailComposeViewController* asMailCompose() { return nullptr; }
 
     const std::shared_ptr<View>& view() {
         loadViewIfNeeded();

@@ -59,11 +59,11 @@ void Window::touchDown(Point p) {
             break;
         }
     }
-    const bool onControl = hit && dynamic_cast<Control*>(hit) != nullptr;
+    const bool onControl = hit && hit->asControl() != nullptr;
     for (View* v = hit; v != nullptr; v = v->superview()) {
         for (const auto& r : v->gestureRecognizers()) {
             if (!r->isEnabled()) continue;
-            if (onControl && v != hit && dynamic_cast<TapGestureRecognizer*>(r.get())) continue;
+            if (onControl && v != hit && r->recognizesTaps()) continue;
             r->reset();
             watching_.push_back(r);
         }

@@ -99,6 +99,15 @@ void AboutViewController::viewDidLoad() {
                                 env_.bundle.shortVersion);
 }
 
+void AboutViewController::viewWillTransitionToSize(platform::Size size) {
+    pageSize_ = size;
+    if (!isViewLoaded()) return;
+    layout_.root->setFrame({{0, 0}, size});
+    // The grid's translations and the title's and dots' shifts are the controller's, and are kept:
+    // the layout moves the cells they are counted from.
+    AboutLayout::layout(layout_.root->bounds(), layout_);
+}
+
 void AboutViewController::didReceiveMemoryWarning() {
     platform::ViewControllerBase::didReceiveMemoryWarning();
 }

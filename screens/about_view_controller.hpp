@@ -45,6 +45,10 @@ class AboutViewController : public platform::ViewControllerBase {
     ~AboutViewController() override;
 
     void viewDidLoad() override;
+    /// The page is now `size` (the main screen's container, after a change of window): both pages
+    /// laid out again for it, as a page built at that size lays out; the grid's places, the page
+    /// shown, the alphas and the swipes stay as they were.
+    void viewWillTransitionToSize(platform::Size size) override;
     void didReceiveMemoryWarning() override;
     void receiveNotification(const platform::Notification& notification);
     void pageControlFunction();

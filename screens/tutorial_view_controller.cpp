@@ -82,6 +82,13 @@ void TutorialViewController::viewDidLoad() {
                     layout_.lblValueCardValueSensitivity);
 }
 
+void TutorialViewController::viewWillTransitionToSize(platform::Size size) {
+    pageSize_ = size;
+    if (!isViewLoaded()) return;
+    layout_.root->setFrame({{0, 0}, size});
+    TutorialLayout::layout(layout_.root->bounds(), layout_);
+}
+
 void TutorialViewController::receiveNotification(const platform::Notification& notification) {
     const std::string& name = notification.name;
     if (name == notifications::kScroll) {
@@ -126,7 +133,8 @@ void TutorialViewController::enableTapticNotification(platform::Control& sender)
 }
 
 void TutorialViewController::enableZeroTouch(platform::Control& sender) {
-    auto* sw = dynamic_cast<platform::Switch*>(&sender);
+    auto* sw =
+        sender.kind() == platform::ViewKind::Switch ? static_cast<platform::Switch*>(&sender) : nullptr;
     if (sw == nullptr) return;
     settings_.setBool(sw->isOn(), keys::kEnableZeroTouch);
     applyDependencyRule(sw->isOn() ? ZeroTouch::On : ZeroTouch::Off);
@@ -169,7 +177,8 @@ void TutorialViewController::showProtectionAvailability() {
 
 void TutorialViewController::sliderStep(platform::Control& sender, const SliderTable& table,
                                         platform::Label* valueLabel) {
-    auto* slider = dynamic_cast<platform::Slider*>(&sender);
+    auto* slider =
+        sender.kind() == platform::ViewKind::Slider ? static_cast<platform::Slider*>(&sender) : nullptr;
     if (slider == nullptr) return;
     const int position = SliderTable::snapPosition(static_cast<float>(slider->value()));
     slider->setValue(position);
@@ -188,7 +197,8 @@ void TutorialViewController::showStoredValue(platform::Slider* slider, const Sli
 }
 
 void TutorialViewController::storeSwitch(platform::Control& sender, const char* key) {
-    if (auto* sw = dynamic_cast<platform::Switch*>(&sender)) settings_.setBool(sw->isOn(), key);
+    if (sender.kind() == platform::ViewKind::Switch)
+        settings_.setBool(static_cast<platform::Switch&>(sender).isOn(), key);
 }
 
 }  // namespace velkor

@@ -34,6 +34,10 @@ class TutorialViewController : public platform::ViewControllerBase {
     TutorialViewController(platform::Environment& env, SettingsStore& settings, platform::Size pageSize);
 
     void viewDidLoad() override;
+    /// The page is now `size` (the main screen's container, after a change of window): both pages
+    /// laid out again for it, as a page built at that size lays out, their texts, controls and
+    /// scroll positions (clamped to the new content) as they were.
+    void viewWillTransitionToSize(platform::Size size) override;
     void receiveNotification(const platform::Notification& notification);
 
     // Control actions; each reads the value from the control that sent it.

@@ -27,8 +27,7 @@ void AppDelegate::willTerminate() {
 
 void AppDelegate::performQuickAction() {
     if (!window_) return;
-    if (auto main = std::dynamic_pointer_cast<ViewController>(window_->rootViewController()))
-        main->startActions();
+    if (const auto main = main_.lock()) main->startActions();
 }
 
 }  // namespace velkor

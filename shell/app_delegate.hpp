@@ -20,6 +20,8 @@
 
 namespace velkor {
 
+class ViewController;
+
 class AppDelegate : public platform::ApplicationDelegate {
   public:
     AppDelegate(platform::Screen& screen, SettingsStore& settings) : screen_(screen), settings_(settings) {}
@@ -34,6 +36,8 @@ class AppDelegate : public platform::ApplicationDelegate {
 
     const std::shared_ptr<platform::Window>& window() const { return window_; }
     void setWindow(std::shared_ptr<platform::Window> window) { window_ = std::move(window); }
+    /// The main screen, which the Start shortcut starts (set with the window's root).
+    void setMainScreen(std::weak_ptr<ViewController> main) { main_ = std::move(main); }
 
   private:
     /// Reads the brightness stored under `key` and sets it on the screen.
@@ -42,6 +46,7 @@ class AppDelegate : public platform::ApplicationDelegate {
     platform::Screen& screen_;
     SettingsStore& settings_;
     std::shared_ptr<platform::Window> window_;
+    std::weak_ptr<ViewController> main_;
 };
 
 }  // namespace velkor

@@ -32,17 +32,18 @@ void VelkorApp::launch() {
     delegate_->setWindow(window);
     mainScreen_ = std::make_shared<ViewController>(env_, settings_, links_, windowSize_);
     window->setRootViewController(mainScreen_);
+    delegate_->setMainScreen(mainScreen_);
 
     // The two embedded controllers, their pages sized to their containers. Adding a view loads it:
     // the Settings page seeds the store on the first launch here, before anyone can start.
     const MainScreenOutlets& o = mainScreen_->outlets();
     tutorial_ = std::make_shared<TutorialViewController>(env_, settings_, o.viewTutorial->bounds().size);
-    o.viewTutorial->addSubview(tutorial_->view());
+    mainScreen_->embedPage(tutorial_, *o.viewTutorial);
     // The pre-show check and the trainer slide in over the Settings page, inside the same view.
     trainerRun_ = std::make_unique<TrainerRun>(env_, settings_, mainScreen_->viewDraw());
     preShow_ = std::make_shared<PreShowViewController>(env_, settings_, o.viewTutorial->bounds().size,
                                                        *trainerRun_, trainerSeed_);
-    o.viewTutorial->addSubview(preShow_->view());
+    mainScreen_->embedPage(preShow_, *o.viewTutorial);
     // The way out (two fingers held on the dark screen) ends a trainer's entry the same way it
     // ends a show: the trainer hears of it and the main screen stays as it is.
     mainScreen_->viewDraw().setLeaveHandler(lifetime_, [this] {
@@ -52,7 +53,7 @@ void VelkorApp::launch() {
             mainScreen_->leavePerformance();
     });
     about_ = std::make_shared<AboutViewController>(env_, settings_, links_, o.viewAbout->bounds().size);
-    o.viewAbout->addSubview(about_->view());
+    mainScreen_->embedPage(about_, *o.viewAbout);
 
     mainScreen_->viewWillAppear(platform::Animated::Yes);
     delegate_->didBecomeActive();

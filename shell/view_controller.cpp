@@ -1,6 +1,5 @@
 #include "shell/view_controller.hpp"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -49,7 +48,8 @@ ViewController::ViewController(platform::Environment& env, SettingsStore& settin
 std::shared_ptr<platform::View> ViewController::loadView() {
     auto root = std::make_shared<platform::View>(platform::Rect{{0, 0}, rootSize_});
     // The performance view is the shell's: it notes the launch brightness as it is made.
-    outlets_ = MainScreenLayout::build(*root, std::make_shared<Draw>(env_, settings_));
+    outlets_ =
+        MainScreenLayout::build(*root, std::make_shared<Draw>(env_, settings_), env_.screen.pastWindow());
     return root;
 }
 
@@ -57,6 +57,10 @@ void ViewController::menuSpring(const std::function<void()>& animations, platfor
                                 platform::LifetimeRef owner) {
     platform::View::animateSpring(1.0, 0, 0.8, 0.5, AnimationOption::AllowUserInteraction, animations,
                                   std::move(completion), std::move(owner));
+}
+
+platform::Rect ViewController::gradientFrame() {
+    return platform::outset(view()->bounds(), env_.screen.pastWindow());
 }
 
 void ViewController::moveOut(platform::View& container) {
@@ -99,7 +103,7 @@ void ViewController::viewWillAppear(platform::Animated animated) {
     // never replaces the last (the screen looks the same; the layers count the appearances).
     auto gradient = std::make_shared<platform::GradientLayer>();
     gradient->setColors({kGradientTop, kGradientBottom});
-    gradient->setFrame(root.bounds());
+    gradient->setFrame(gradientFrame());
     root.insertSublayer(gradient, 0);
 
     moveOut(*o.viewTutorial);
@@ -418,15 +422,10 @@ void ViewController::poseSubMenu(int index) {
 
 // ---- Window changes -----------------------------------------------------------------------------
 
-void ViewController::fitPages(platform::View& container) {
-    const platform::Rect room = container.bounds();
-    for (const auto& page : container.subviews()) {
-        const platform::Size built = page->bounds().size;
-        if (!(built.width > 0 && built.height > 0)) continue;
-        const double k = std::min(room.width() / built.width, room.height() / built.height);
-        page->setCenter(room.center());
-        page->setTransform(k == 1.0 ? AffineTransform::identity() : AffineTransform::makeScale(k, k));
-    }
+void ViewController::embedPage(const std::shared_ptr<platform::ViewControllerBase>& page,
+                               platform::View& container) {
+    container.addSubview(page->view());
+    pages_.push_back({page, &container});
 }
 
 void ViewController::viewWillTransitionToSize(platform::Size size) {
@@ -435,16 +434,15 @@ void ViewController::viewWillTransitionToSize(platform::Size size) {
     platform::View& root = *view();
     const MainScreenOutlets& o = outlets_;
     root.setFrame({{0, 0}, size});
-    MainScreenLayout::layout(root.bounds(), o);
+    MainScreenLayout::layout(root.bounds(), o, env_.screen.pastWindow());
     for (const auto& layer : root.sublayers()) {
-        if (layer->kind() == platform::LayerKind::Gradient) layer->setFrame(root.bounds());
+        if (layer->kind() == platform::LayerKind::Gradient) layer->setFrame(gradientFrame());
     }
     // The views the state has moved are posed again from their new places: a sub-menu's
     // content off to the right while it is not shown, the menu's buttons and header where the
     // state put them. Titles, alphas, effects and the state itself stay as they are.
     for (platform::View* container : {o.viewTutorial, o.viewAbout}) {
         if (!container->transform().isIdentity()) moveOut(*container);
-        fitPages(*container);
     }
     const platform::Point centre = root.center();
     if (btnSwitch_ == 1 || btnSwitch_ == 2) {
@@ -456,6 +454,11 @@ void ViewController::viewWillTransitionToSize(platform::Size size) {
         }
     }
     if (btnSwitch_ == 2) poseSubMenu(subMenuIndex_);
+    // The pages last: each lays itself out for its container as the main layout left it.
+    for (const EmbeddedPage& embedded : pages_) {
+        if (const auto page = embedded.page.lock())
+            page->viewWillTransitionToSize(embedded.container->bounds().size);
+    }
 }
 
 // ---- The secret protection ----------------------------------------------------------------------

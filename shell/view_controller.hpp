@@ -25,7 +25,8 @@
 //   action does), never on the lit main screen.
 // - Around the window (the safe areas) the app asks for the gradient only while the main screen
 //   shows with the menu closed and no performance; black from the moment the menu opens or a
-//   performance starts.
+//   performance starts. The gradient and the background pictures reach past the window as far
+//   as the screen does (Screen::pastWindow), so that the safe areas carry the main screen on.
 // - The system's back, from the main screen: a performance is left as above, an open sub-menu
 //   closes to the menu, an open menu closes; on the main screen with the menu closed there is
 //   nowhere to go back to (the system may then leave the app).
@@ -59,10 +60,15 @@ class ViewController : public platform::ViewControllerBase {
     void didReceiveMemoryWarning() override;
     /// A new window size: the main screen is laid out again by its layout's rules and the views
     /// the menu state has moved are posed again from their new places, at once (an animation in
-    /// flight ends where it was going). The sub-menus' pages keep the size they were built at,
-    /// scaled to fit the new window, centred. The menu state, the open sub-menu, the performance and
-    /// every title, alpha and effect stay as they were.
+    /// flight ends where it was going). Then each embedded page hears of its container's new
+    /// size (viewWillTransitionToSize), in the order they were embedded, and lays itself out
+    /// again by its own rules. The menu state, the open sub-menu, the performance and every
+    /// title, alpha and effect stay as they were.
     void viewWillTransitionToSize(platform::Size size) override;
+    /// Puts `page`'s view into `container` (one of the sub-menus' content views), sized to it,
+    /// and tells the page of every later change of the container's size. The page is not owned
+    /// here: one that has gone is skipped.
+    void embedPage(const std::shared_ptr<platform::ViewControllerBase>& page, platform::View& container);
     bool prefersStatusBarHidden() const { return true; }
     bool prefersHomeIndicatorAutoHidden() const { return true; }
 
@@ -104,14 +110,13 @@ class ViewController : public platform::ViewControllerBase {
     /// The spring of the menu: 1.0 s, no delay, damping 0.8, velocity 0.5, allowing interaction.
     static void menuSpring(const std::function<void()>& animations, platform::Completion completion = {},
                            platform::LifetimeRef owner = {});
+    /// The gradient's frame: the root view's bounds and the screen past them.
+    platform::Rect gradientFrame();
     /// Moves a content container off screen to the right and makes it transparent.
     static void moveOut(platform::View& container);
     /// The menu and its sub-menus closed without animation (after a quick action opened a
     /// performance over them).
     void closeMenuAtOnce();
-    /// The pages the sub-menus embed in `container` keep the size they were built at (their
-    /// scroll offsets and controls as they are), scaled as a whole to fit it, centred.
-    static void fitPages(platform::View& container);
     /// The open menu's pose of the menu and start buttons (lowered, smaller), from untransformed
     /// buttons.
     void poseMenuOpen();
@@ -125,6 +130,11 @@ class ViewController : public platform::ViewControllerBase {
     platform::Size rootSize_;
     MainScreenOutlets outlets_;
     std::vector<platform::Button*> arrayButtons_;
+    struct EmbeddedPage {
+        std::weak_ptr<platform::ViewControllerBase> page;
+        platform::View* container;
+    };
+    std::vector<EmbeddedPage> pages_;
     int btnSwitch_ = 0;
     int subMenuIndex_ = -1;
     bool performing_ = false;

@@ -147,6 +147,18 @@ void PreShowViewController::viewDidLoad() {
                                    });
 }
 
+void PreShowViewController::viewWillTransitionToSize(platform::Size size) {
+    pageSize_ = size;
+    if (!isViewLoaded()) return;
+    root_->setFrame({{0, 0}, size});
+    const platform::Rect band = layout_metrics::subMenuContentBand(size);
+    CheckLayout::layout(band, check_layout_, panel_ == Panel::None ? PanelPlace::Out : PanelPlace::In);
+    TrainerLayout::layout(band, trainer_layout_, panel_ == Panel::Trainer ? PanelPlace::In : PanelPlace::Out);
+    // The tilt dot and the plotted tries follow the grid's new size.
+    if (panel_ == Panel::Check) refreshCheck();
+    if (panel_ == Panel::Trainer) refreshTrainer();
+}
+
 void PreShowViewController::slide(platform::View& panel, bool in) {
     const platform::Rect band = layout_metrics::subMenuContentBand(pageSize_);
     if (in) {

@@ -57,6 +57,11 @@ class PreShowViewController : public platform::ViewControllerBase {
     ~PreShowViewController() override;
 
     void viewDidLoad() override;
+    /// The page is now `size` (the main screen's container, after a change of window): both
+    /// panels laid out again for it, each where the state puts it (in the band while it shows,
+    /// out of sight otherwise, at once), the shown one refreshed from its readings; the panel
+    /// shown, the measurements and the trainer's session go on as they were.
+    void viewWillTransitionToSize(platform::Size size) override;
 
     void openCheck();
     void closeCheck();

@@ -1,7 +1,7 @@
-// Before main runs: the page's stage, brightness overlay and measuring element, so that the app
-// can ask for the window's size and measure text while it launches; and the bundled typeface
-// loaded (index.html preloads it beside the WebAssembly), so that no text is measured or drawn in
-// another face. A font that cannot load holds the launch back for at most a few seconds.
+// Before main runs: the page's stage and brightness overlay, so that the app can ask for the
+// window's size while it launches; and the bundled typeface loaded (index.html preloads it beside
+// the WebAssembly), so that the first frame draws its texts in that face at once. A font that
+// cannot load holds the launch back for at most a few seconds.
 Module['preRun'] = [function () {
   VK.init();
   if (!document.fonts || !document.fonts.load) return;

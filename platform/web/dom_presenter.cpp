@@ -158,8 +158,9 @@ const char* transitionKind(AnimationOptions options) {
 DomPresenter::DomPresenter(RunLoop& runLoop, double originMs) : runLoop_(runLoop), originMs_(originMs) {}
 
 void DomPresenter::present(ViewControllerBase&, const std::shared_ptr<ViewControllerBase>& vc) {
-    auto form = std::dynamic_pointer_cast<MailComposeViewController>(vc);
-    if (!form) return;
+    MailComposeViewController* asForm = vc ? vc->asMailCompose() : nullptr;
+    if (asForm == nullptr) return;
+    const std::shared_ptr<MailComposeViewController> form(vc, asForm);
     vk_open_mail(mailtoLink(form->toRecipients(), form->subject(), form->messageBody()).c_str());
     // Finished on the next pass, outside the presentation call.
     runLoop_.dispatchAsync([form] { form->finish(MailComposeResult::Sent); });

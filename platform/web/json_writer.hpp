@@ -43,6 +43,20 @@ class JsonWriter {
             out_ += std::to_string(static_cast<long long>(v));
             return *this;
         }
+        // Thousandths (alphas, half points, the colours' components as the model keeps them)
+        // also without printf: below a million they are exactly what ten digits write.
+        if (const double m = std::nearbyint(v * 1000); std::abs(v) < 1e6 && m / 1000 == v) {
+            const auto whole = static_cast<long long>(std::abs(m)) / 1000;
+            const auto frac = static_cast<int>(static_cast<long long>(std::abs(m)) % 1000);
+            if (v < 0) out_ += '-';
+            out_ += std::to_string(whole);
+            out_ += '.';
+            const char d[3] = {static_cast<char>('0' + frac / 100), static_cast<char>('0' + frac / 10 % 10),
+                               static_cast<char>('0' + frac % 10)};
+            const int n = d[2] != '0' ? 3 : d[1] != '0' ? 2 : 1;
+            out_.append(d, static_cast<std::size_t>(n));
+            return *this;
+        }
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.10g", v);
         out_ += buf;

@@ -55,7 +55,8 @@ std::vector<char32_t> decode(std::string_view s) {
 // Widths in font units, with the face's kerning.
 class Measurer {
   public:
-    explicit Measurer(const FontMetricsTable::Face* face) : face_(face) {}
+    Measurer(const FontMetricsTable::Face* face, const TableTextMetrics::AsciiIndex* ascii)
+        : face_(face), ascii_(ascii) {}
 
     double advance(char32_t c) const {
         const long at = index(c);
@@ -84,14 +85,28 @@ class Measurer {
   private:
     long index(char32_t c) const {
         if (!face_ || c > 0xFFFF) return -1;
+        if (c < 128 && ascii_ != nullptr) return (*ascii_)[c];
         const char16_t* end = face_->codes + face_->count;
         const char16_t* at = std::lower_bound(face_->codes, end, static_cast<char16_t>(c));
         return at != end && *at == c ? static_cast<long>(at - face_->codes) : -1;
     }
     const FontMetricsTable::Face* face_;
+    const TableTextMetrics::AsciiIndex* ascii_;
 };
 
 }  // namespace
+
+TableTextMetrics::TableTextMetrics(std::span<const FontMetricsTable::Face> faces) : faces_(faces) {
+    ascii_.reserve(faces.size());
+    for (const auto& f : faces) {
+        AsciiIndex row;
+        row.fill(-1);
+        for (std::size_t i = 0; i < f.count; ++i) {
+            if (f.codes[i] < 128) row[f.codes[i]] = static_cast<short>(i);
+        }
+        ascii_.push_back(row);
+    }
+}
 
 int TableTextMetrics::weightOf(std::string_view name) {
     if (contains(name, "black") || contains(name, "heavy") || contains(name, "extrabold")) return 800;
@@ -129,7 +144,8 @@ const FontMetricsTable::Face* TableTextMetrics::faceFor(int weight) const {
 
 TableTextMetrics::Lines TableTextMetrics::layout(std::string_view text, const Font& font, double maxWidth,
                                                  int numberOfLines) const {
-    const Measurer m(faceFor(weightOf(font.name)));
+    const FontMetricsTable::Face* face = faceFor(weightOf(font.name));
+    const Measurer m(face, face ? &ascii_[static_cast<std::size_t>(face - faces_.data())] : nullptr);
     const double k = font.size / m.unitsPerEm();
     const double limit = maxWidth > 0 ? maxWidth / k : 0;  // in font units
     const std::vector<char32_t> chars = decode(text);

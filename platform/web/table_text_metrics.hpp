@@ -17,8 +17,10 @@
 // - measure() gives the widest line rounded up and the lines' height (1.2 × the size each,
 //   rounded up), both 0 for an empty text; layout() the same unrounded, with the line count.
 // - Invalid UTF-8 measures as one missing character per bad byte.
+#include <array>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/text_metrics.hpp"
 #include "platform/web/font_metrics_table.hpp"
@@ -27,7 +29,7 @@ namespace platform::web {
 
 class TableTextMetrics : public TextMetrics {
   public:
-    explicit TableTextMetrics(std::span<const FontMetricsTable::Face> faces) : faces_(faces) {}
+    explicit TableTextMetrics(std::span<const FontMetricsTable::Face> faces);
 
     struct Lines {
         double width = 0;  // the widest line, unrounded
@@ -41,8 +43,13 @@ class TableTextMetrics : public TextMetrics {
     /// The face drawn for `weight`, or null when there is none.
     const FontMetricsTable::Face* faceFor(int weight) const;
 
+    /// Each ASCII character's place in a face's table (-1 where the face lacks it), so that the
+    /// common characters need no search; one row a face, in the faces' order.
+    using AsciiIndex = std::array<short, 128>;
+
   private:
     std::span<const FontMetricsTable::Face> faces_;
+    std::vector<AsciiIndex> ascii_;
 };
 
 }  // namespace platform::web

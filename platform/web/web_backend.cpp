@@ -62,6 +62,10 @@ WebBackend::WebBackend(std::string version)
     device_ = std::make_unique<Device>(services_.notifications, agent_.model, agent_.systemVersion, false);
     device_->setSystemName(agent_.systemName);
     services_.sound.setCanVibrate(vk_env_number(kCanVibrate) != 0);
+    // The safe areas around the window on a notched phone, where the main screen's backgrounds
+    // reach.
+    services_.screen.setPastWindow({vk_env_number(kPastTop), vk_env_number(kPastLeft),
+                                    vk_env_number(kPastBottom), vk_env_number(kPastRight)});
     mail_ = std::make_unique<WebMailService>();
     runLoop_.setLog(&services_.log);
     store_ = std::make_unique<WebKeyValueStore>(services_.log);
@@ -307,7 +311,8 @@ void WebBackend::compassAccuracy(double degrees) {
     compassAccuracy_ = std::isfinite(degrees) ? std::optional<double>(degrees) : std::nullopt;
 }
 
-void WebBackend::resize(double width, double height) {
+void WebBackend::resize(double width, double height, EdgeInsets past) {
+    services_.screen.setPastWindow(past);
     if (Window* w = window()) w->resize({width, height});
     turn();
 }
@@ -385,8 +390,9 @@ EMSCRIPTEN_KEEPALIVE void vk_motion(double x, double y, double z, int source) {
 EMSCRIPTEN_KEEPALIVE void vk_orientation(double alpha, double beta, double gamma, int source) {
     if (auto* b = WebBackend::instance()) b->orientation(alpha, beta, gamma, source);
 }
-EMSCRIPTEN_KEEPALIVE void vk_resize(double width, double height) {
-    if (auto* b = WebBackend::instance()) b->resize(width, height);
+EMSCRIPTEN_KEEPALIVE void vk_resize(double width, double height, double top, double left, double bottom,
+                                    double right) {
+    if (auto* b = WebBackend::instance()) b->resize(width, height, {top, left, bottom, right});
 }
 EMSCRIPTEN_KEEPALIVE void vk_shake() {
     if (auto* b = WebBackend::instance()) b->shake();

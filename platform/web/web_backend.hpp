@@ -65,8 +65,9 @@ class WebBackend {
     void motion(double x, double y, double z, int source);
     void orientation(double alpha, double beta, double gamma, int source);
     void shake();
-    /// The page's room for the app changed: the window takes the new size (see Window::resize).
-    void resize(double width, double height);
+    /// The page's room for the app changed: the window takes the new size (see Window::resize),
+    /// with `past` the screen beyond it on each side (Screen::pastWindow).
+    void resize(double width, double height, EdgeInsets past);
     /// Every finger on the stage: `count` of them, the first two at (x0, y0) and (x1, y1).
     void fingers(int count, double x0, double y0, double x1, double y1);
     /// The browser's back (or Esc) while the app had somewhere to go back to.

@@ -59,6 +59,23 @@ TEST(StoredValueText, ThePortableFormWritesTheLibrarysShortestText) {
     }
 }
 
+// Settings hold short decimals, which the portable form writes without printf: every decimal of
+// up to five digits at every scale it takes that way, and their neighbours, against the library.
+TEST(StoredValueText, ThePortableFormWritesShortDecimalsAsTheLibraryDoes) {
+    double scale = 1;
+    for (int k = 0; k <= 7; ++k, scale *= 10) {
+        for (int m = 0; m < 100000; ++m) {
+            const auto f = static_cast<float>(m / scale);
+            for (const float g : {f, -f, std::nextafter(f, 0.0f), std::nextafter(f, HUGE_VALF)}) {
+                ASSERT_EQ(portable::floatText(g), libraryText(g)) << m << "e-" << k;
+            }
+        }
+    }
+    for (const float f : {9999999.0f, 8388608.5f, 8388607.5f, 4194303.75f, 0.3f, 2.675f, 1.0000001f}) {
+        EXPECT_EQ(portable::floatText(f), libraryText(f)) << f;
+    }
+}
+
 TEST(StoredValueText, BothReadersAgreeOnWhatIsANumber) {
     struct Case {
         const char* text;

@@ -3,10 +3,12 @@
 // mid-performance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "layout/main_screen_layout.hpp"
+#include "platform/image_view.hpp"
 #include "platform/layer.hpp"
 #include "platform/switch_control.hpp"
 #include "screens/tutorial_view_controller.hpp"
@@ -88,8 +90,8 @@ TEST(WindowChangeTest, ARotationMidMenuLaysTheOpenMenuOutForTheNewWindow) {
 }
 
 // Settings open at 390 x 844, then 844 x 390: the header raised to 1.5 entry heights (40.95),
-// the other entries beyond the edges, the Settings page's container the whole new window and
-// the About container off to its right.
+// the other entries beyond the edges, the Settings page's container the whole new window with
+// the page laid out in it, and the About container off to its right.
 TEST(WindowChangeTest, ARotationMidSubMenuKeepsTheSubMenuAndItsWayBack) {
     LaunchedApp a;
     a.openMenu();
@@ -114,15 +116,12 @@ TEST(WindowChangeTest, ARotationMidSubMenuKeepsTheSubMenuAndItsWayBack) {
     EXPECT_FALSE(o.viewTutorial->isHidden());
     EXPECT_NEAR(o.viewAbout->transform().tx, 844, kEps);
 
-    // The Settings page keeps the size it was built at (390 x 844), scaled by 390 / 844 to fit
-    // the window, centred; its switches still answer a tap.
+    // The Settings page is laid out for the window, unscaled: between the raised header and the
+    // menu button (entries 27.3 high: 66.6 from the top, 69.33 from the bottom), the whole width.
     platform::View& page = *a.app.tutorial().view();
-    EXPECT_NEAR(page.transform().a, 390.0 / 844.0, kEps);
-    const platform::Point topLeft = page.convertToWindow({0, 0});
-    const platform::Point bottomRight = page.convertToWindow({390, 844});
-    EXPECT_NEAR(topLeft.x, 422 - 195 * 390.0 / 844.0, 1e-6);
-    EXPECT_NEAR(topLeft.y, 0, 1e-6);
-    EXPECT_NEAR(bottomRight.y, 390, 1e-6);
+    EXPECT_TRUE(page.transform().isIdentity());
+    expectRect(page.frame(), 0, 0, 844, 390);
+    expectRect(a.app.tutorial().scrollSettings()->frame(), 0, 66.6, 844, 390 - 66.6 - 69.33);
     auto& zeroTouch = dynamic_cast<platform::Switch&>(a.named("swZeroTouch"));
     const bool was = zeroTouch.isOn();
     a.tap("swZeroTouch");
@@ -178,6 +177,49 @@ TEST(WindowChangeTest, ATouchInProgressIsCancelledByTheChange) {
     a.sim.advance(1.0);
     EXPECT_FALSE(a.main().isPerforming());
     EXPECT_FALSE(a.outlets().btnStart->isHighlighted());
+}
+
+// A notched phone: the window is the screen less its safe areas (47 points above, 34 below), and
+// the main screen's gradient and pictures reach over them, centred on the window, then over the
+// new ones after a change of window. A value that is no distance counts as none.
+TEST(WindowChangeTest, TheBackgroundsReachOverTheScreenPastTheWindow) {
+    platform::sim::SimOptions options;
+    options.window = {390, 763};
+    platform::sim::SimBackend sim(options);
+    sim.env().screen.setPastWindow({47, 0, 34, 0});
+    VelkorApp app(sim.env(), BuildSettings::standard(), options.window);
+    app.launch();
+    sim.advance(2.0);
+    const MainScreenOutlets& o = app.mainScreen().outlets();
+    const platform::View& root = *app.mainScreen().view();
+
+    const auto expectCovered = [&](double w, double h, double top, double bottom) {
+        for (const auto& layer : root.sublayers()) {
+            if (layer->kind() == platform::LayerKind::Gradient)
+                expectRect(layer->frame(), 0, -top, w, h + top + bottom);
+        }
+        // As far out on both sides as the farther edge of the screen, and the entrance's 20 more.
+        const double reach = std::max(top, bottom) + 20;
+        for (const platform::ImageView* iv : {o.ivBackground_1, o.ivBackground_2, o.ivBackground_3}) {
+            SCOPED_TRACE(iv->accessibilityIdentifier());
+            expectRect(iv->frame(), -20, -reach, w + 40, h + 2 * reach);
+            EXPECT_TRUE(iv->transform().isIdentity());
+        }
+    };
+    expectCovered(390, 763, 47, 34);
+    // The blur over them too (it fades out there as the menu closes); the window is laid out as
+    // on any phone of its size: the safe areas hold nothing else.
+    expectRect(o.myBlur->frame(), 0, -47, 390, 763 + 47 + 34);
+    expectRect(o.viewDraw->frame(), 0, 0, 390, 763);
+    expectRect(o.btnMenu->frame(), 115, 763 - 1.6 * 50 - 25, 160, 50);
+
+    sim.env().screen.setPastWindow({59, 0, 34, 0});
+    app.window().resize({430, 839});
+    sim.settle();
+    expectCovered(430, 839, 59, 34);
+
+    sim.env().screen.setPastWindow({-5, std::numeric_limits<double>::quiet_NaN(), 10, 0});
+    EXPECT_EQ(sim.env().screen.pastWindow(), (platform::EdgeInsets{0, 0, 10, 0}));
 }
 
 TEST(WindowChangeTest, ASizeThatIsNoSizeChangesNothing) {

@@ -418,11 +418,15 @@ var Library_drawing = {
         if (n.vk && n.vk.kind === VKW.kind.VisualEffectView) {
           if (!VKDraw.blurDirty) {
             VKDraw.blurDirty = new Set();
-            setTimeout(function () {
+            var refresh = function () {
               var dirty = VKDraw.blurDirty;
               VKDraw.blurDirty = null;
-              dirty.forEach(function (fx) { VKDraw.refreshBlur(fx); });
-            }, 0);
+              if (dirty) dirty.forEach(function (fx) { VKDraw.refreshBlur(fx); });
+            };
+            // While the app launches, the copies wait for an idle moment after the first frame
+            // (no blur shows at launch; an animation of the blur makes its copies first if they
+            // are not ready by then). Later, right after the change.
+            if (VK.ready) setTimeout(refresh, 0); else VK.idle(refresh);
           }
           VKDraw.blurDirty.add(n);
         }

@@ -21,6 +21,7 @@ var Library_stage = {
       for (var i = 0; i < lines.length; i++) console.log(lines[i]);
     },
     size: [390, 844],
+    past: [0, 0, 0, 0],
     stageSet: false,
     scale: 1,
     timer: 0,
@@ -49,7 +50,8 @@ var Library_stage = {
     // - a phone on its side: this is a portrait app, so the window keeps its upright size and
     //   is scaled to fit the room there is, centred (whole, small, on its side).
     // The page around the stage (the safe areas) carries on what the app asks for there
-    // (vk_safe_fill): black, or the main screen's gradient continued beyond the stage's edges.
+    // (vk_safe_fill): black, or the main screen itself, whose backgrounds the app lays out past
+    // the window as far as the safe areas reach (told with the size: VK.past).
     layoutStage: function () {
       var probe = document.createElement('div');
       probe.className = 'vk-safe';
@@ -71,18 +73,22 @@ var Library_stage = {
       w = Math.max(1, Math.round(w)); h = Math.max(1, Math.round(h));
       lw = Math.max(1, Math.round(lw)); lh = Math.max(1, Math.round(lh));
       VK.phoneStage = phone;
+      // The screen past the window: the safe areas on a phone; none around a desktop stage.
+      var past = phone ? [top, left, bottom, right].map(function (v) { return Math.max(0, Math.round(v)); }) : [0, 0, 0, 0];
       var s = VK.stage.style;
       if (!VK.stageSet) {
         // The first size is the app's window at launch (read by vk_env_number).
         VK.stageSet = true;
         VK.size = [lw, lh];
+        VK.past = past;
         var later = null;
         var again = function () { clearTimeout(later); later = setTimeout(VK.layoutStage, 50); };
         window.addEventListener('resize', again);
         window.addEventListener('orientationchange', again);
       } else if (VK.ready && !(phone && w > h) && (lw !== VK.size[0] || lh !== VK.size[1])) {
         VK.size = [lw, lh];
-        _vk_resize(lw, lh);
+        VK.past = past;
+        _vk_resize(lw, lh, past[0], past[1], past[2], past[3]);
       }
       s.width = VK.size[0] + 'px'; s.height = VK.size[1] + 'px';
       var k = Math.min(1, w / VK.size[0], h / VK.size[1]);
@@ -98,8 +104,9 @@ var Library_stage = {
       // screen: the pixel at the edge is clipped away too.
       s.clipPath = k === 1 ? '' : 'inset(1px)';
       var root = document.documentElement.style;
-      root.setProperty('--vk-top', sy + 'px');
-      root.setProperty('--vk-bottom', (sy + VK.size[1] * k) + 'px');
+      // The page's gradient runs where the app's does: over the window and the screen past it.
+      root.setProperty('--vk-top', (sy - VK.past[0] * k) + 'px');
+      root.setProperty('--vk-bottom', (sy + (VK.size[1] + VK.past[2]) * k) + 'px');
       VK.applyFill();
     },
 
@@ -332,6 +339,10 @@ var Library_stage = {
     if (which === VKW.envNumber.MaxTouchPoints) return navigator.maxTouchPoints || 0;
     if (which === VKW.envNumber.Year) return new Date().getFullYear();
     if (which === VKW.envNumber.CanVibrate) return typeof navigator.vibrate === 'function' ? 1 : 0;
+    if (which === VKW.envNumber.PastTop) return VK.past[0];
+    if (which === VKW.envNumber.PastLeft) return VK.past[1];
+    if (which === VKW.envNumber.PastBottom) return VK.past[2];
+    if (which === VKW.envNumber.PastRight) return VK.past[3];
     return 0;
   },
 };

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 namespace platform::web {
 namespace {
@@ -37,6 +39,22 @@ TEST(JsonWriter, NumbersKeepTheirValue) {
         JsonWriter w;
         w.number(c.value);
         EXPECT_EQ(w.text(), c.text) << c.value;
+    }
+}
+
+// Thousandths take a shortcut too: the same text as ten significant digits write, over every
+// thousandth from -1200 to 1200 and a few far ones.
+TEST(JsonWriter, ThousandthsAreWrittenAsTenDigitsWriteThem) {
+    std::vector<double> values;
+    for (int m = -1200000; m <= 1200000; ++m) values.push_back(m / 1000.0);
+    for (const double v : {999999.999, -999999.001, 123456.789, 0.001, -0.001, 0.6, 0.35})
+        values.push_back(v);
+    for (const double v : values) {
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%.10g", v);
+        JsonWriter w;
+        w.number(v);
+        ASSERT_EQ(w.text(), v == 0 ? "0" : expected) << v;
     }
 }
 
