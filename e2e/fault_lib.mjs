@@ -8,7 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 
 import { FONT_FILES, FONT_LICENCE } from '../web/tools/fonts.mjs';
-import { boxOf, root, site, sleep } from './lib.mjs';
+import { boxOf, eventually, root, settle, site, sleep, until } from './lib.mjs';
 
 /** A copy of the built site in a fresh temporary folder: { dir, remove() }. */
 export function copySite(from = site) {
@@ -38,15 +38,7 @@ export async function userSettings(page) {
   return all;
 }
 
-/** Settings written before the app's page loads: a first visit seeds the store, the values are
- * written over it, and the page is loaded again. */
-export async function openWithSettings(page, url, values) {
-  await page.goto(url);
-  await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
-  await page.evaluate((v) => { for (const [k, x] of Object.entries(v)) localStorage.setItem(`velkor.${k}`, x); }, values);
-  await page.reload();
-  await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
-}
+export { openWithSettings } from './lib.mjs';
 
 /** The browser's visibility change as a phone sends it when the app leaves or comes back (a
  * headless page is never hidden by itself). */
@@ -71,6 +63,41 @@ export function collectLog(page) {
   const lines = [];
   page.on('console', (m) => lines.push(m.text()));
   return lines;
+}
+
+/** Waits until a line of `log` (from collectLog) matches `re`, from index `from` on. */
+export const logged = (log, re, { from = 0, timeout = 10000 } = {}) =>
+  eventually(() => log.slice(from).some((l) => re.test(l)), { timeout, what: `a console line ${re}` });
+
+/** Counts on window.__vkAuth the WebAuthn requests the page makes (asked) and those the browser
+ * has answered, either way (answered), in the same turn the app hears the answer: added after
+ * any stub of navigator.credentials, it counts the stub's answers. */
+export function noteAuthAnswers() {
+  const seen = window.__vkAuth = { asked: 0, answered: 0 };
+  const c = navigator.credentials;
+  if (!c) return;
+  for (const op of ['create', 'get']) {
+    const real = c[op];
+    if (typeof real !== 'function') continue;
+    c[op] = function (...args) {
+      seen.asked++;
+      let r;
+      try { r = real.apply(this, args); } catch (e) { seen.answered++; throw e; }
+      if (r && typeof r.then === 'function') r.then(() => { seen.answered++; }, () => { seen.answered++; });
+      else seen.answered++;
+      return r;
+    };
+  }
+}
+
+/** The number of WebAuthn answers the page has had (noteAuthAnswers). */
+export const authAnswers = (page) => page.evaluate(() => window.__vkAuth.answered);
+
+/** Waits until the page has had more than `n` WebAuthn answers, then until what the app does with
+ * the answer (nothing, or the sub-menu closing) has settled. */
+export async function authAnswered(page, n) {
+  await until(page, (k) => window.__vkAuth.answered > k, n, 15000, `a WebAuthn answer after ${n}`);
+  await settle(page);
 }
 
 /** Counts of what a test file tried, printed at its end for the README's reliability figures. */

@@ -75,7 +75,51 @@ export async function enableSensors(cdp, page, origin) {
   await cdp.send('Emulation.setSensorOverrideReadings', { type: 'gyroscope', reading: { xyz: { x: 0, y: 0, z: 0 } } });
   await setTilt(cdp, 0, 0);
   await setHeading(cdp, 0);
+  await page.addInitScript(noteReadings);
 }
+
+/** Notes on window.__vkReadings the last tilt (in the app's convention, in g) and heading the
+ * page's sensors delivered, in the same event the app reads: once a test sees a reading there, the
+ * app has it too (headingIs, tiltIs). The heading is forgotten when the page stops its compass: the
+ * browser sends a reading when one changes and when a sensor starts, so the next start sends it
+ * anew. The sensors are the page's own; only a listener is added. */
+function noteReadings() {
+  const seen = window.__vkReadings = { tilt: null, heading: null };
+  const G = 9.80665;
+  const watch = (name, note, stopped) => {
+    const Real = window[name];
+    if (typeof Real !== 'function') return;
+    window[name] = class extends Real {
+      constructor(...args) {
+        super(...args);
+        this.addEventListener('reading', () => note(this));
+      }
+      stop() {
+        stopped();
+        return super.stop();
+      }
+    };
+  };
+  watch('Accelerometer', (s) => { seen.tilt = { x: -s.x / G, y: -s.y / G }; }, () => {});
+  watch('AbsoluteOrientationSensor', (s) => {
+    if (!s.quaternion) return;
+    const alpha = 2 * Math.atan2(s.quaternion[2], s.quaternion[3]) * 180 / Math.PI;
+    seen.heading = (((360 - alpha) % 360) + 360) % 360;
+  }, () => { seen.heading = null; });
+}
+
+/** Waits until the page's compass has delivered `heading` (degrees, as setHeading sends it) and
+ * still follows it. */
+export const headingIs = (page, heading, timeout = 5000) => until(page, (h) => {
+  const r = window.__vkReadings?.heading;
+  return r !== null && r !== undefined && Math.abs(((r - h + 540) % 360) - 180) < 0.5;
+}, heading, timeout, `the compass heading ${heading}`);
+
+/** Waits until the page's accelerometer has delivered the tilt (x, y) (in g, as setTilt sends it). */
+export const tiltIs = (page, x, y, timeout = 5000) => until(page, ([x, y]) => {
+  const r = window.__vkReadings?.tilt;
+  return !!r && Math.abs(r.x - x) < 0.005 && Math.abs(r.y - y) < 0.005;
+}, [x, y], timeout, `the tilt (${x}, ${y})`);
 
 /** A virtual platform authenticator with user verification, as a phone's (WebAuthn through the
  * DevTools protocol); its id. */
@@ -178,6 +222,11 @@ export async function shot(page, name) {
 
 export const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
+/** Lets `ms` of the app's own time pass where that time is what a test is about (a hold that must
+ * last, a countdown, a moment the app waits out before it acts), with nothing to wait for on the
+ * page. Every use says why. */
+export const appTimePasses = (ms) => sleep(ms);
+
 /** Waits until nothing on the page moves: no animation running or waiting for its delay, for a
  * quiet moment (animations the app starts one after another count as one movement). What the
  * browser tests wait for after a tap that opens or closes something, instead of a fixed time. */
@@ -192,15 +241,62 @@ export async function settle(page, { quiet = 250, timeout = 15000 } = {}) {
   }, quiet, { timeout, polling: 50 });
 }
 
+/** Settings written before the app's page loads: a first visit seeds the store, the values are
+ * written over it, and the page is loaded again. */
+export async function openWithSettings(page, url, values) {
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
+  await page.evaluate((v) => { for (const [k, x] of Object.entries(v)) localStorage.setItem(`velkor.${k}`, x); }, values);
+  await page.reload();
+  await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
+}
+
 /** A phone with its motion sensors on (a first reading before the page loads), the app opened at
- * `url` and its entrance over. `options` go to phone(). */
+ * `url` and its entrance over. `options.tilt` ([x, y] in g) and `options.heading` (degrees) are the
+ * first readings (level and north otherwise); `options.settings` (values by key, as stored) are
+ * written over a first visit's store before the app's page is loaded again (openWithSettings); the
+ * other options go to phone(). */
 export async function openPhone(browser, url, options = {}) {
-  const p = await phone(browser, options);
+  const { tilt, heading, settings, ...phoneOptions } = options;
+  const p = await phone(browser, phoneOptions);
   await enableSensors(p.cdp, p.page, url);
-  await open(p.page, url);
+  if (tilt) await setTilt(p.cdp, tilt[0], tilt[1]);
+  if (heading !== undefined) await setHeading(p.cdp, heading);
+  if (settings) await openWithSettings(p.page, url, settings);
+  else await open(p.page, url);
   await settle(p.page);
   return p;
 }
+
+/** Waits until the brightness layer's opacity is `v` (1: the dark performance, 0: the user's
+ * brightness). */
+export const dimIs = (page, v, timeout = 15000) =>
+  until(page, (x) => parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity) === x, v, timeout,
+    `the brightness layer's opacity ${v}`);
+
+/** A tap on START and the wait until the performance is armed: the screen dark and the start
+ * animation over ("lock", which arms the trigger, follows its end). */
+export async function startPerformance(page) {
+  await tap(page, 'btnStart');
+  await dimIs(page, 1);
+  await settle(page);
+}
+
+/** Waits until the revealed card's view has its image; that name. */
+export const cardShown = (page, timeout = 15000) => until(page, () => {
+  const el = [...document.querySelectorAll('[data-id="imgTheImage"]')].pop();
+  return el && el.getAttribute('data-image');
+}, undefined, timeout, 'the revealed card');
+
+/** Waits until a switch (a view name) is drawn on or off. */
+export const switchIs = (page, id, on, timeout = 5000) => until(page, ([name, want]) => {
+  const el = [...document.querySelectorAll(`[data-id="${name}"]`)].pop();
+  return !!el && el.classList.contains('on') === want;
+}, [id, on], timeout, `${id} ${on ? 'on' : 'off'}`);
+
+/** Waits until the page's storage holds `value` under `key` (null: nothing). */
+export const storedIs = (page, key, value, timeout = 5000) =>
+  until(page, ([k, v]) => localStorage.getItem(k) === v, [key, value], timeout, `${key} stored as ${value}`);
 
 /** A tap on a view that opens or closes something, and the wait until it has. */
 export async function tapAndSettle(page, id) {
@@ -217,7 +313,68 @@ export async function openAbout(page) {
   await tapAndSettle(page, 'btnAbout');
 }
 
-/** Waits until `check` (run in the page) gives a truthy value. */
-export async function until(page, check, arg, timeout = 15000) {
-  await page.waitForFunction(check, arg, { timeout, polling: 100 });
+/** Waits until `check()` (run here, in node; it may be async) gives a truthy value, and returns
+ * it: for what the test itself collects (console lines, responses). */
+export async function eventually(check, { timeout = 10000, what = String(check) } = {}) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    const answer = await check();
+    if (answer) return answer;
+    if (Date.now() >= end) throw new Error(`waited ${timeout} ms for ${what}`);
+    await sleep(50);
+  }
+}
+
+/** Waits until what `read()` (run here; it may ask the page) gives stays the same for `quiet` ms,
+ * and returns it: for what moves without an animation the page could report (the app's own scroll
+ * deceleration runs on its timers). */
+export async function stillFor(read, { quiet = 300, timeout = 10000, what = 'a value' } = {}) {
+  const end = Date.now() + timeout;
+  let last = JSON.stringify(await read()), since = Date.now();
+  for (;;) {
+    await sleep(50);
+    const now = await read();
+    if (JSON.stringify(now) !== last) {
+      last = JSON.stringify(now);
+      since = Date.now();
+    } else if (Date.now() - since >= quiet) {
+      return now;
+    }
+    if (Date.now() >= end) throw new Error(`waited ${timeout} ms for ${what} to stop changing`);
+  }
+}
+
+/** Waits until the stage fits the page's viewport (after a change of its size), and what moved
+ * with it has settled. */
+export async function stageFits(page) {
+  await until(page, () => {
+    const r = document.getElementById('vk-stage').getBoundingClientRect();
+    return r.x >= -0.5 && r.y >= -0.5 && r.right <= innerWidth + 0.5 && r.bottom <= innerHeight + 0.5;
+  }, undefined, 10000, 'the stage fitted to the viewport');
+  await settle(page);
+}
+
+/** Waits until `check` (run in the page with `arg`; it may be async) gives a truthy value, and
+ * returns that value. Polled from here, every 100 ms: Playwright's waitForFunction takes the
+ * promise an async check returns for a truthy answer and would not wait at all. A check that
+ * throws (the page between two loads) is asked again; after `timeout` ms the error names what was
+ * waited for (`what`, or the check's source) and its last answer. */
+export async function until(page, check, arg, timeout = 15000, what = undefined) {
+  const end = Date.now() + timeout;
+  let last;
+  for (;;) {
+    try {
+      const answer = await page.evaluate(check, arg);
+      if (answer) return answer;
+      last = answer;
+    } catch (e) {
+      if (page.isClosed()) throw e;
+      last = `an error: ${e.message.split('\n')[0]}`;
+    }
+    if (Date.now() >= end) {
+      const name = what ?? String(check).replace(/\s+/g, ' ').slice(0, 160);
+      throw new Error(`waited ${timeout} ms for ${name}; the last answer was ${last}`);
+    }
+    await sleep(Math.max(0, Math.min(100, end - Date.now())));
+  }
 }

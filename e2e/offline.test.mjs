@@ -9,7 +9,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import { copySite, deploy, makeBuild } from './fault_lib.mjs';
-import { launch, open, phone, site, sleep } from './lib.mjs';
+import { launch, open, phone, site, until } from './lib.mjs';
 
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm', '.css': 'text/css',
@@ -47,20 +47,14 @@ const controlled = (page) => page.evaluate(async () => {
     await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
   }
 });
-// The build in `dir` installed whole and in charge. (Polled here: a waitForFunction takes the
-// promise of an async check for a true answer.)
+// The build in `dir` installed whole and in charge.
 async function installed(page, dir) {
   const want = [workerCache(dir), JSON.parse(/var FILES = (\[.*?\]);/s.exec(worker(dir))[1]).length];
-  for (let i = 0; i < 200; i++) {
-    const done = await page.evaluate(async ([n, count]) => {
-      const reg = await navigator.serviceWorker.getRegistration();
-      return (await caches.keys()).includes(n) && (await (await caches.open(n)).keys()).length === count &&
-        !!reg && !reg.installing && !reg.waiting && reg.active?.state === 'activated';
-    }, want);
-    if (done) return;
-    await sleep(100);
-  }
-  throw new Error(`the build of ${want[0]} was not installed`);
+  await until(page, async ([n, count]) => {
+    const reg = await navigator.serviceWorker.getRegistration();
+    return (await caches.keys()).includes(n) && (await (await caches.open(n)).keys()).length === count &&
+      !!reg && !reg.installing && !reg.waiting && reg.active?.state === 'activated';
+  }, want, 20000, `the build of ${want[0]} installed`);
 }
 
 let browser, copy;

@@ -4,8 +4,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  dimOpacity, enableSensors, imageOf, launch, move, open, phone, setHeading, setTilt, shot, sleep, startServer, tap,
-  tapAt, until,
+  cardShown, dimIs, dimOpacity, headingIs, imageOf, launch, move, open, openPhone, setHeading, settle, shot,
+  startPerformance, startServer, tapAt, until,
 } from './lib.mjs';
 
 let server, browser;
@@ -13,30 +13,20 @@ before(async () => { server = await startServer(); browser = await launch(); });
 after(async () => { await browser?.close(); server?.stop(); });
 
 test('a performance from the start button to the revealed card', async () => {
-  const { page, cdp, errors, context } = await phone(browser);
-  await enableSensors(cdp, page, server.url);
-  await setTilt(cdp, 0.3, -0.2);
-  await setHeading(cdp, 100);
-  await open(page, server.url);
-  await sleep(2500);  // the entrance animations
+  const { page, cdp, errors, context } = await openPhone(browser, server.url, { tilt: [0.3, -0.2], heading: 100 });
   await shot(page, '01-main');
   assert.equal(await dimOpacity(page), 0, 'the screen starts at the user brightness');
 
-  await tap(page, 'btnStart');
-  await until(page, () => parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity) === 1);
-  await sleep(1200);  // "lock" arms the sensors after the start animation
+  await startPerformance(page);  // "lock" arms the sensors after the start animation
   await shot(page, '02-performance-dark');
 
   await move(cdp, [100, 300], [200, 420]);  // the trigger: the start heading is 100
   await setHeading(cdp, 160);  // turned 60 degrees: clubs
-  await sleep(2200);
+  await headingIs(page, 160);
   await tapAt(page, 200, 500);  // the reveal
-  await until(page, () => {
-    const el = [...document.querySelectorAll('[data-id="imgTheImage"]')].pop();
-    return el && el.getAttribute('data-image');
-  });
+  await cardShown(page);
   assert.equal(await imageOf(page, 'imgTheImage'), 'king_of_clubs');
-  await sleep(5500);
+  await settle(page);  // the card in its place
   await shot(page, '03-revealed');
   assert.equal(await dimOpacity(page), 0, 'the reveal gives the launch brightness back');
   const box = await page.evaluate(() => {
@@ -65,21 +55,21 @@ test('a rehearsal on a desktop without motion sensors: the pad tilts, turns and 
     return [r.x + r.width / 2, r.y + r.height / 2];
   });
   await page.mouse.click(start[0], start[1]);
-  await sleep(1800);
+  await dimIs(page, 1);
+  await settle(page);  // the start animation over: the trigger is armed
   for (let i = 0; i < 3; i++) await page.keyboard.press('ArrowRight');  // x = 0.3 g
   await page.mouse.move(st[0] + 100, st[1] + 300);
   await page.mouse.down();
   await page.mouse.move(st[0] + 200, st[1] + 420, { steps: 8 });
   await page.mouse.up();
-  for (let i = 0; i < 6; i++) await page.keyboard.press('e');  // turned 30 degrees
-  await sleep(2200);
+  for (let i = 0; i < 6; i++) await page.keyboard.press('e');  // turned 30 degrees (the pad sends at once)
   await page.mouse.click(st[0] + 200, st[1] + 500);
-  await until(page, () => !![...document.querySelectorAll('[data-id="imgTheImage"]')].pop()?.getAttribute('data-image'));
+  await cardShown(page);
   assert.equal(await imageOf(page, 'imgTheImage'), '9_of_spades');
-  await sleep(5500);
+  await settle(page);  // the card in its place
   await shot(page, '50-desktop-rehearsal');
   await page.keyboard.press('s');  // the shake shortcut restarts
-  await until(page, () => parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity) === 1, undefined, 5000);
+  await dimIs(page, 1, 5000);
   assert.ok(log.includes('RESTART'), log.join('|'));
   await context.close();
 });

@@ -6,8 +6,9 @@ import { after, before, test } from 'node:test';
 import { brightest } from './pixels.mjs';
 
 import {
-  addPlatformAuthenticator, ANDROID_UA, boxOf, dimOpacity, enableSensors, imageOf, launch, move, open,
-  openPhone, phone, settle, shot, sleep, startServer, tap, tapAndSettle, tapAt, textOf, until,
+  addPlatformAuthenticator, ANDROID_UA, appTimePasses, boxOf, cardShown, dimIs, dimOpacity, enableSensors, imageOf,
+  launch, move, open, openPhone, phone, settle, shot, startPerformance, startServer, tap, tapAndSettle, tapAt,
+  textOf, until,
 } from './lib.mjs';
 
 let server, browser;
@@ -39,13 +40,12 @@ test('every text on every screen draws in the bundled face, in both weights', as
     'both weights are loaded before the app is ready');
   const seen = new Map();
   const look = async () => { for (const [k, v] of await facesDrawn(page, cdp)) seen.set(k, (seen.get(k) ?? 0) + v); };
-  await sleep(1500);
+  await settle(page);
   await look();
   await tapAndSettle(page, 'btnMenu');
   await look();
   for (const entry of ['btnInstructions', 'btnSettings', 'btnAbout']) {
-    await tap(page, entry);
-    await sleep(1500);
+    await tapAndSettle(page, entry);
     await look();
     await tapAndSettle(page, 'btnMenu');
   }
@@ -76,16 +76,10 @@ const drawAlpha = (page) => page.evaluate(() => {
   return el ? parseFloat(getComputedStyle(el).opacity) : null;
 });
 
-async function startPerformance(page) {
-  await tap(page, 'btnStart');
-  await until(page, () => parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity) === 1);
-  await sleep(900);
-}
-
 /** Back on the main screen: lit, the performance view gone, the start button grown back. */
 async function assertMainScreenBack(page, how) {
-  await until(page, () => parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity) === 0);
-  await sleep(1200);  // the entrance
+  await dimIs(page, 0);
+  await settle(page);  // the entrance
   assert.equal((await drawAlpha(page)) ?? 0, 0, `${how}: the performance view has gone`);
   assert.equal(await visible(page, 'btnStart'), true, `${how}: START is back`);
   assert.equal(await textOf(page, 'btnStart'), 'START');
@@ -98,15 +92,15 @@ test('two fingers held still for 1.5 s leave a performance; a shorter hold does 
   const b = { x: 230, y: 420, id: 2, radiusX: 5, radiusY: 5, force: 1 };
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [a] });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [a, b] });
-  await sleep(900);
+  await appTimePasses(900);  // held for less than the 1.5 s the way out needs
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await sleep(1000);
+  await appTimePasses(1000);  // past the moment a 1.5 s hold would have ended: nothing leaves late
   assert.equal(await dimOpacity(page), 1, 'a hold of 0.9 s leaves the screen dark');
   await shot(page, '40-hold-too-short');
 
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [a] });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [a, b] });
-  await sleep(1700);
+  await appTimePasses(1700);  // held past the 1.5 s
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   await assertMainScreenBack(page, 'the hold');
   await shot(page, '41-after-the-hold');
@@ -122,11 +116,11 @@ test("the browser's back closes the sub-menu, then the menu, and leaves a perfor
   await tapAndSettle(page, 'btnAbout');
   assert.equal(await visible(page, 'btnEmail'), true);
   await page.goBack();
-  await sleep(1300);
+  await settle(page);
   assert.equal(await visible(page, 'btnEmail'), false, 'back closes the sub-menu');
   assert.equal(await visible(page, 'btnSettings'), true, 'to the menu');
   await page.goBack();
-  await sleep(1300);
+  await settle(page);
   assert.equal(await visible(page, 'btnSettings'), false, 'back closes the menu');
   assert.equal(await visible(page, 'btnStart'), true);
   assert.equal(await page.evaluate(() => history.length), entries + 1);
@@ -168,7 +162,7 @@ test('a reload during a performance opens dark, into a new performance; after th
   await startPerformance(page);
   await page.reload();
   await page.waitForSelector('html[data-ready="1"]');
-  await sleep(1500);
+  await settle(page);  // the new page's start over, every frame of it seen
   const frames = await page.evaluate(() => window.__frames);
   const drawn = frames.filter(([content]) => content);
   assert.ok(drawn.length > 5, 'frames were seen');
@@ -176,16 +170,15 @@ test('a reload during a performance opens dark, into a new performance; after th
   assert.equal(await drawAlpha(page), 1, 'the performance view is in front');
   // A new performance: the finger movement starts it and a tap reveals.
   await move(cdp, [100, 300], [200, 420]);
-  await sleep(1500);
   await tapAt(page, 200, 500);
-  await until(page, () => parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity) === 0);
+  await dimIs(page, 0);
   assert.match(await imageOf(page, 'imgTheImage'), /_of_/);
 
   await page.goBack();  // the way out
   await assertMainScreenBack(page, 'back');
   await page.reload();
   await page.waitForSelector('html[data-ready="1"]');
-  await sleep(1500);
+  await settle(page);
   assert.equal(await dimOpacity(page), 0, 'the main screen, lit');
   assert.equal((await drawAlpha(page)) ?? 0, 0, 'no performance view (a transparent view may not be drawn at all)');
   assert.deepEqual(errors, []);
@@ -200,8 +193,7 @@ const stateOf = (page, id) => page.evaluate((name) => {
 
 async function openSubMenu(page, entry) {
   await tapAndSettle(page, 'btnMenu');
-  await tap(page, entry);
-  await sleep(1300);
+  await tapAndSettle(page, entry);
 }
 
 test('Instructions on a browser tell of the finger movement, with its pictures', async () => {
@@ -233,7 +225,13 @@ test('Settings: what this browser cannot do stands disabled with its reason; the
       await open(page, server.url);
       await settle(page);
       await openSubMenu(page, 'btnSettings');
-      if (c.authenticator) await sleep(500);
+      // The browser's answer about its authenticator enables the switch when it comes.
+      if (c.authenticator) {
+        await until(page, () => {
+          const el = [...document.querySelectorAll('[data-id="swProtection"]')].pop();
+          return !!el?.vk && el.vk.s.en !== false && el.vk.s.en !== 0;
+        }, undefined, 5000, 'the protection switch enabled');
+      }
       await shot(page, `42-settings-${c.vibrate ? 'able' : 'unable'}`);
       const taptic = await stateOf(page, 'swTapticNotification');
       const protection = await stateOf(page, 'swProtection');
@@ -243,8 +241,7 @@ test('Settings: what this browser cannot do stands disabled with its reason; the
         c.vibrate ? 'A short vibration at the moment the card locks.' : 'No vibration on this device.');
       assert.equal((await textOf(page, 'lblHintProtection')) === 'No device lock available here.', !c.authenticator);
       // A tap on a disabled switch changes nothing.
-      await tap(page, 'swTapticNotification');
-      await sleep(300);
+      await tapAndSettle(page, 'swTapticNotification');
       assert.equal(await page.evaluate(() => localStorage.getItem('velkor.enableTapticNotification')), c.vibrate ? 'b:0' : 'b:1');
       assert.deepEqual(errors, []);
       await context.close();
@@ -285,8 +282,8 @@ test('at every size the performance is black until the reveal, the revealed card
       };
       const start = await boxOf(page, 'btnStart');
       await press(start.x + start.width / 2, start.y + start.height / 2);
-      await until(page, () => parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity) === 1);
-      await sleep(1200);
+      await dimIs(page, 1);
+      await settle(page);  // the start animation over: the trigger is armed
       // What is drawn under the brightness layer: black, pad or not (the pad is the desktop's rehearsal tool).
       await page.evaluate(() => {
         document.getElementById('vk-dim').style.visibility = 'hidden';
@@ -311,9 +308,9 @@ test('at every size the performance is black until the reveal, the revealed card
         await page.mouse.move(cx + 40, cy, { steps: 8 });
         await page.mouse.up();
       }
-      await sleep(1500);
       await press(cx, cy);
-      await sleep(4000);
+      await cardShown(page);
+      await settle(page);  // the card in its place
       await shot(page, name('revealed'));
       const card = await boxOf(page, 'imgTheImage');
       assert.ok(card.x >= stage.x && card.x + card.width <= stage.x + stage.width + 0.5,
@@ -322,8 +319,8 @@ test('at every size the performance is black until the reveal, the revealed card
       assert.ok(Math.abs(card.width - expected) < 1, `card width ${card.width}, expected ${expected}`);
 
       await page.keyboard.press('Escape');
-      await until(page, () => parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity) === 0);
-      await sleep(1500);
+      await dimIs(page, 0);
+      await settle(page);
       await shot(page, name('after-the-way-out'));
       assert.equal(await textOf(page, 'btnStart'), 'START');
       assert.deepEqual(errors, []);

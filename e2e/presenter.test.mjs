@@ -4,7 +4,9 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { enableSensors, launch, open, phone, settle, sleep, startServer, tap, tapAndSettle } from './lib.mjs';
+import {
+  enableSensors, launch, open, phone, settle, startPerformance, startServer, tap, tapAndSettle, until,
+} from './lib.mjs';
 
 let server, browser;
 before(async () => { server = await startServer(); browser = await launch(); });
@@ -40,7 +42,7 @@ test('the screens not open are made ahead after the first frame, unseen, and ope
   assert.deepEqual(ahead, hidden.map((id) => [id, 'unseen']), 'made ahead, unseen');
   const [atLaunch, prepared] = await page.evaluate(() => [window.__atLaunch, document.querySelectorAll('#vk-stage .v').length]);
   assert.ok(atLaunch < prepared / 2, `${atLaunch} elements with the first tree, ${prepared} once made ahead`);
-  await sleep(2500);  // the entrance over
+  await settle(page);  // the entrance over
 
   await tapAndSettle(page, 'btnMenu');
   await tapAndSettle(page, 'btnSettings');
@@ -58,7 +60,9 @@ test('one animation a property: the menu entries move on the compositor', async 
   await open(page, `${server.url}?nosw`);
   await settle(page);
   await tap(page, 'btnMenu');
-  await sleep(100);
+  // The menu's animations under way (looked at while they run).
+  await until(page, () => document.getAnimations().some((a) => a.playState === 'running'), undefined, 5000,
+    'the menu\'s animations');
   const twice = await page.evaluate(() => {
     const seen = new Map();
     for (const a of document.getAnimations()) {
@@ -90,8 +94,7 @@ test('the compass is read only while a performance follows the heading', async (
   await open(page, `${server.url}?nosw`);
   await settle(page);
   assert.equal(await page.evaluate(() => window.__compass), 0, 'no compass on the main screen');
-  await tap(page, 'btnStart');
-  await sleep(1800);
+  await startPerformance(page);
   assert.equal(await page.evaluate(() => window.__compass), 1, 'the compass once the performance is armed');
   assert.deepEqual(errors, []);
   await context.close();

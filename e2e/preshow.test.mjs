@@ -6,8 +6,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  enableSensors, launch, move, open, openPhone, phone, setHeading, setTilt, settle, shot, sleep, startServer,
-  tap, textOf, until,
+  appTimePasses, enableSensors, headingIs, launch, move, open, openPhone, openSettings, phone, setHeading, setTilt,
+  settle, shot, startServer, tap, tapAndSettle, textOf, tiltIs, until,
 } from './lib.mjs';
 
 const IPHONE_UA = 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_1 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) ' +
@@ -33,12 +33,8 @@ async function rowIs(page, id, colour, timeout = 5000) {
 }
 
 async function openCheck(page) {
-  await tap(page, 'btnMenu');
-  await sleep(1200);
-  await tap(page, 'btnSettings');
-  await sleep(1200);
-  await tap(page, 'btnPreShowCheck');
-  await sleep(600);
+  await openSettings(page);
+  await tapAndSettle(page, 'btnPreShowCheck');
 }
 
 /** A phone lying on the table for `ms`: ten readings a second with a sensor's noise, the compass
@@ -47,7 +43,7 @@ async function lieStill(cdp, ms, heading, jitter) {
   for (let i = 0; i < ms / 100; i++) {
     await setTilt(cdp, 0.01, i % 2 ? 0.002 : 0);
     await setHeading(cdp, heading + (i % 2 ? 0.5 : -0.5) * jitter);
-    await sleep(100);
+    await appTimePasses(100);  // the sensors' pace
   }
 }
 
@@ -118,7 +114,7 @@ test('offline ready once the service worker has installed every file', async () 
   await enableSensors(cdp, page, server.url);
   await open(page, server.url);
   await until(page, () => navigator.serviceWorker.controller !== null, undefined, 20000);
-  await sleep(1500);
+  await settle(page);
   await openCheck(page);
   await rowIs(page, 'offline', GREEN, 10000);
   assert.match(await textOf(page, 'lblCheckDetail_offline'), /every file kept/);
@@ -148,13 +144,14 @@ async function enter(page, cdp, card, x, y, turn) {
   await tap(page, `btnTrainerSuit${suit}`);
   await setHeading(cdp, 100);
   await setTilt(cdp, 0, 0);
-  await sleep(250);
-  await tap(page, 'btnTrainerGo');
-  await sleep(300);
+  await tiltIs(page, 0, 0);
+  await tapAndSettle(page, 'btnTrainerGo');
+  await headingIs(page, 100);  // the compass followed from GO on
   await move(cdp, [100, 600], [300, 600], 8);
   await setTilt(cdp, x, y);
   await setHeading(cdp, 100 + turn);
-  await sleep(400);
+  await tiltIs(page, x, y);
+  await headingIs(page, 100 + turn);
   const before = await textOf(page, 'lblTrainerScore');
   await page.touchscreen.tap(195, 422);
   await until(page, (b) => {
@@ -166,8 +163,7 @@ async function enter(page, cdp, card, x, y, turn) {
 test('a trainer session of ten entries scores seven right and names the confused cells; the history survives a reload', async () => {
   const { page, cdp, errors, context } = await openPhone(browser, server.url);
   await openCheck(page);
-  await tap(page, 'btnTrain');
-  await sleep(600);
+  await tapAndSettle(page, 'btnTrain');
   const entries = [
     [[6, 'Diamonds'], 0, 0, 0], [[6, 'Diamonds'], 0.12, 0, 0], [[12, 'Clubs'], 0.3, -0.3, 45],
     [[0, 'Hearts'], -0.2, 0.2, -40], [[6, 'Spades'], 0.12, 0.01, 10], [[11, 'Hearts'], 0, -0.2, -40],
@@ -182,10 +178,9 @@ test('a trainer session of ten entries scores seven right and names the confused
 
   await page.reload();
   await page.waitForSelector('html[data-ready="1"]');
-  await sleep(1500);
+  await settle(page);
   await openCheck(page);
-  await tap(page, 'btnTrain');
-  await sleep(600);
+  await tapAndSettle(page, 'btnTrain');
   assert.equal(await textOf(page, 'lblTrainerScore'), 'Trainer', 'a new session');
   assert.equal(await textOf(page, 'lblTrainerConfused'), confused, 'the history kept');
   const keys = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('velkor.trainer')).length);
@@ -213,7 +208,7 @@ test('the compass accuracy iOS reports with its heading: none is red with the re
     for (let i = 0; i < 25; i++) {
       await setTilt(cdp, 0.01, i % 2 ? 0.002 : 0);
       await send(120 + (i % 2) * 0.5, accuracy);
-      await sleep(100);
+      await appTimePasses(100);  // iOS's pace: ten headings a second
     }
     await rowIs(page, 'compass', colour);
     assert.match(await textOf(page, 'lblCheckDetail_compass'), detail);

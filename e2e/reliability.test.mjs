@@ -10,12 +10,13 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  addPlatformAuthenticator, dimOpacity, enableSensors, imageOf, launch, move, open, openSettings, phone,
-  setHeading, setTilt, settle, sleep, startServer, tap, tapAndSettle, tapAt, until,
+  addPlatformAuthenticator, appTimePasses, cardShown, dimIs, dimOpacity, enableSensors, eventually, headingIs,
+  imageOf, launch, move, open, openPhone, openSettings, phone, setHeading, settle, startPerformance,
+  startServer, switchIs, tap, tapAndSettle, tapAt, until,
 } from './lib.mjs';
 import {
-  collectLog, copySite, deploy, Figures, makeBuild, openWithSettings, setVisibility, shown, storedValues, suspend,
-  userSettings,
+  authAnswered, authAnswers, collectLog, copySite, deploy, Figures, logged, makeBuild, noteAuthAnswers,
+  openWithSettings, setVisibility, shown, storedValues, suspend, userSettings,
 } from './fault_lib.mjs';
 
 let copy, server, browser;
@@ -25,12 +26,6 @@ after(async () => { await browser?.close(); server?.stop(); copy?.remove(); figu
 
 const IPHONE_UA = 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_1 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) ' +
   'Version/17.1 Mobile/15E148 Safari/604.1';
-const dimIs = (page, v, timeout = 5000) =>
-  until(page, (x) => parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity) === x, v, timeout);
-const cardShown = (page, timeout = 15000) => until(page, () => {
-  const el = [...document.querySelectorAll('[data-id="imgTheImage"]')].pop();
-  return el && el.getAttribute('data-image');
-}, undefined, timeout);
 const count = (log, re) => log.filter((l) => re.test(l)).length;
 
 const switchOn = (page, id) => page.evaluate((name) =>
@@ -38,23 +33,39 @@ const switchOn = (page, id) => page.evaluate((name) =>
 
 /** A performance with the tap reveal from the main screen: start, the finger trigger, the reveal. */
 async function performByTap(page, cdp) {
-  await tap(page, 'btnStart');
-  await dimIs(page, 1);
-  await sleep(1200);  // "lock" arms the sensors after the start animation
+  await startPerformance(page);
   await move(cdp, [100, 300], [200, 420]);
-  await sleep(2200);
   await tapAt(page, 200, 500);
   await cardShown(page);
   return imageOf(page, 'imgTheImage');
 }
 
+/** From the menu or a sub-menu back to the main screen. */
+async function backToMain(page) {
+  await tapAndSettle(page, 'btnMenu');
+  await tapAndSettle(page, 'btnMenu');
+}
+
+/** A performance in practice mode: start, the finger trigger, and the practice image shown. */
+async function performToPractice(page, cdp) {
+  await startPerformance(page);
+  await move(cdp, [100, 300], [200, 420]);
+  await until(page, () => !!document.querySelector('[data-id="imgPracticeImage"]'), undefined, 5000, 'the practice image');
+}
+
 // ---- storage ------------------------------------------------------------------------------
 
-// Storage.setItem refuses while the page's URL carries ?full or window.__storeFull is set.
-const quotaScript = () => {
+// The browser's storage failing as a case has it: with ?private in the page's URL any use of it
+// throws (as private modes do); with ?full, or once window.__storeFull is set, every write is
+// refused as over the quota.
+const storageFaultScript = () => {
+  const query = new URLSearchParams(location.search);
+  if (query.has('private')) {
+    Object.defineProperty(window, 'localStorage', { configurable: true, get() { throw new DOMException('denied', 'SecurityError'); } });
+  }
   const real = Storage.prototype.setItem;
   Storage.prototype.setItem = function (k, v) {
-    if (window.__storeFull || new URLSearchParams(location.search).has('full')) {
+    if (window.__storeFull || query.has('full')) {
       throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
     }
     return real.call(this, k, v);
@@ -65,134 +76,117 @@ const STORED = {
   enableTapticNotification: 'b:0', Secret_Protection: 'b:0', CardLockingDelay: 'f:5', CardRevealingDelay: 'f:8',
   CardValueSensitivity: 'f:20',
 };
+const UNAVAILABLE = 'Browser storage unavailable: settings are kept in memory for this visit';
+const FULL = 'Browser storage full: changed settings are kept in memory for this visit';
+const storageLines = (log) => log.filter((l) => /^Browser storage/.test(l));
 
-test('storage that cannot be read: settings live in memory for the visit, the stored ones stay', async () => {
-  const { page, cdp, errors, context } = await phone(browser);
-  const log = collectLog(page);
-  await enableSensors(cdp, page, server.url);
-  await openWithSettings(page, server.url, STORED);
-  const before = await userSettings(page);
-  // Private modes throw on any use of the storage; this page's next load sees that.
-  await page.addInitScript(() => {
-    if (!new URLSearchParams(location.search).has('private')) return;
-    Object.defineProperty(window, 'localStorage', { configurable: true, get() { throw new DOMException('denied', 'SecurityError'); } });
+// Each case: the settings stored by an ordinary visit first; the visit with the fault (`visit`,
+// the query that makes the storage fail from the page's start, or `fillsUp` during the visit);
+// the one line the app writes about it; what the case does and checks then (`use`); whether the
+// store must be as it was after (`keepsStore`); and what the next ordinary visit must find.
+const STORAGE_CASES = [
+  {
+    name: 'storage that cannot be read: settings live in memory for the visit, the stored ones stay',
+    settings: STORED, visit: '?private', line: UNAVAILABLE,
+    async use({ page, cdp, log }) {
+      // A first launch for the app, in memory: practice mode off; switched on, the trick uses it.
+      await openSettings(page);
+      assert.equal(await switchOn(page, 'swPracticeMode'), false);
+      await tap(page, 'swPracticeMode');
+      await switchIs(page, 'swPracticeMode', true);
+      await backToMain(page);
+      await performToPractice(page, cdp);
+      assert.ok(log.includes('PRACTICE MODE IS ON'), 'the value kept in memory reaches the trick');
+    },
+    // The next ordinary visit finds everything as it was: the memory visit never wrote the count.
+    nextVisit: (before) => ({ ...before, launchCount: 'i:6' }),
+    nextVisitMessage: 'as before; the memory visit never wrote the count',
+  },
+  {
+    name: 'storage full from the start: the stored settings are used, the refused writes live in memory',
+    settings: STORED, visit: '?full', line: FULL, keepsStore: true,
+    async use({ page }) {
+      // The launch's first write (the launch count) was refused: one line, and the app goes on.
+      await openSettings(page);
+      assert.equal(await switchOn(page, 'swPracticeMode'), true, 'the stored practice mode shows');
+      assert.equal(await switchOn(page, 'swRealReveal'), true, 'the stored real-card effect shows');
+      assert.equal(await switchOn(page, 'swZeroTouch'), false);
+      await tap(page, 'swZeroTouch');
+      await switchIs(page, 'swZeroTouch', true);  // the switch still works
+    },
+    // Room again on the next visit: the stored settings as they were, counted one launch on.
+    nextVisit: () => ({ ...STORED, launchCount: 'i:6' }),
+    nextVisitMessage: 'the full visit did not reseed the store',
+  },
+  {
+    name: 'storage that fills up during a visit: what was stored before is still read',
+    settings: STORED, fillsUp: true, line: FULL, keepsStore: true,
+    async use({ page, cdp, log }) {
+      await openSettings(page);
+      for (let i = 0; i < 3; i++) {  // three writes refused: kept in memory, one line
+        await tap(page, 'swZeroTouch');
+        await switchIs(page, 'swZeroTouch', i % 2 === 0);
+      }
+      assert.equal(count(log, /^Browser storage full/), 1, log.join('|'));
+      assert.equal(await switchOn(page, 'swZeroTouch'), true);
+      await backToMain(page);
+      // The performance reads zero touch from memory and the practice mode from the store.
+      const from = log.length;
+      await performToPractice(page, cdp);
+      assert.ok(log.slice(from).includes('ZERO TOUCH IS ON'), log.join('|'));
+      assert.ok(log.slice(from).includes('PRACTICE MODE IS ON'), log.join('|'));
+    },
+  },
+  {
+    name: 'storage full with the secret protection on: one credential for the visit',
+    settings: { Secret_Protection: 'b:1' }, visit: '?full', line: FULL, authenticator: true,
+    async use({ page, cdp, log, authenticatorId }) {
+      await tapAndSettle(page, 'btnMenu');
+      for (const [entry, content] of [['btnSettings', 'swZeroTouch'], ['btnInstructions', 'scrollInstructions']]) {
+        const answers = await authAnswers(page);
+        await tap(page, entry);
+        await authAnswered(page, answers);
+        assert.equal(await shown(page, content), true, `${entry}: the verified user keeps it open`);
+        await tapAndSettle(page, 'btnMenu');
+      }
+      const made = (await cdp.send('WebAuthn.getCredentials', { authenticatorId })).credentials.length;
+      assert.equal(made, 1, 'the credential the storage refused is used again, not made anew');
+      assert.equal(count(log, /^Authentication failed/), 0, log.join('|'));
+    },
+  },
+];
+
+for (const c of STORAGE_CASES) {
+  test(c.name, async () => {
+    const { page, cdp, errors, context } = await phone(browser);
+    const log = collectLog(page);
+    const authenticatorId = c.authenticator ? await addPlatformAuthenticator(cdp) : undefined;
+    await enableSensors(cdp, page, server.url);
+    await page.addInitScript(storageFaultScript);
+    await page.addInitScript(noteAuthAnswers);
+    await openWithSettings(page, server.url, c.settings);
+    await settle(page);
+    const before = await storedValues(page);
+    const beforeUser = await userSettings(page);
+    log.length = 0;
+    if (c.visit) {
+      await open(page, `${server.url}${c.visit}`);
+      await settle(page);
+      assert.deepEqual(storageLines(log), [c.line], log.join('|'));
+    }
+    if (c.fillsUp) await page.evaluate(() => { window.__storeFull = true; });
+    await c.use({ page, cdp, log, authenticatorId });
+    assert.deepEqual(storageLines(log), [c.line], `one line only: ${log.join('|')}`);
+    if (c.keepsStore) assert.deepEqual(await storedValues(page), before, 'nothing stored was changed or removed');
+    if (c.nextVisit) {
+      await open(page, server.url);
+      assert.deepEqual(await userSettings(page), c.nextVisit(beforeUser), c.nextVisitMessage);
+    }
+    assert.deepEqual(errors, []);
+    figures.add('cases');
+    await context.close();
   });
-  log.length = 0;
-  await open(page, `${server.url}?private`);
-  await settle(page);
-  assert.equal(count(log, /^Browser storage/), 1, log.join('|'));
-  assert.ok(log.includes('Browser storage unavailable: settings are kept in memory for this visit'));
-  // A first launch for the app, in memory: practice mode off; switched on, the trick uses it.
-  await openSettings(page);
-  assert.equal(await switchOn(page, 'swPracticeMode'), false);
-  await tap(page, 'swPracticeMode');
-  await sleep(300);
-  await tapAndSettle(page, 'btnMenu');
-  await tapAndSettle(page, 'btnMenu');
-  await tap(page, 'btnStart');
-  await dimIs(page, 1);
-  await sleep(1200);
-  await move(cdp, [100, 300], [200, 420]);
-  await until(page, () => !!document.querySelector('[data-id="imgPracticeImage"]'), undefined, 5000);
-  assert.ok(log.includes('PRACTICE MODE IS ON'), 'the value kept in memory reaches the trick');
-  assert.equal(count(log, /^Browser storage/), 1, 'one line only');
-  // The next ordinary visit finds everything as it was.
-  await open(page, server.url);
-  const afterwards = await userSettings(page);
-  assert.deepEqual({ ...afterwards, launchCount: before.launchCount }, before);
-  assert.equal(afterwards.launchCount, 'i:6', 'the memory visit never wrote the count');
-  assert.deepEqual(errors, []);
-  figures.add('cases');
-  await context.close();
-});
-
-test('storage full from the start: the stored settings are used, the refused writes live in memory', async () => {
-  const { page, cdp, errors, context } = await phone(browser);
-  const log = collectLog(page);
-  await enableSensors(cdp, page, server.url);
-  await page.addInitScript(quotaScript);
-  await openWithSettings(page, server.url, STORED);
-  const before = await storedValues(page);
-  log.length = 0;
-  await open(page, `${server.url}?full`);
-  await settle(page);
-  // The launch's first write (the launch count) is refused: one line, and the app goes on.
-  assert.deepEqual(log.filter((l) => /^Browser storage/.test(l)),
-    ['Browser storage full: changed settings are kept in memory for this visit']);
-  await openSettings(page);
-  assert.equal(await switchOn(page, 'swPracticeMode'), true, 'the stored practice mode shows');
-  assert.equal(await switchOn(page, 'swRealReveal'), true, 'the stored real-card effect shows');
-  assert.equal(await switchOn(page, 'swZeroTouch'), false);
-  await tap(page, 'swZeroTouch');
-  await sleep(300);
-  assert.equal(await switchOn(page, 'swZeroTouch'), true, 'the switch still works');
-  assert.equal(count(log, /^Browser storage/), 1, 'one line only');
-  assert.deepEqual(await storedValues(page), before, 'nothing stored was changed or removed');
-  // Room again on the next visit: the stored settings as they were, counted one launch on.
-  await open(page, server.url);
-  const afterwards = await userSettings(page);
-  assert.deepEqual(afterwards, { ...STORED, launchCount: 'i:6' }, 'the full visit did not reseed the store');
-  assert.deepEqual(errors, []);
-  figures.add('cases');
-  await context.close();
-});
-
-test('storage that fills up during a visit: what was stored before is still read', async () => {
-  const { page, cdp, errors, context } = await phone(browser);
-  const log = collectLog(page);
-  await enableSensors(cdp, page, server.url);
-  await page.addInitScript(quotaScript);
-  await openWithSettings(page, server.url, STORED);
-  await settle(page);
-  const before = await storedValues(page);
-  await page.evaluate(() => { window.__storeFull = true; });
-  await openSettings(page);
-  for (let i = 0; i < 3; i++) {  // three writes refused: kept in memory, one line
-    await tap(page, 'swZeroTouch');
-    await sleep(300);
-  }
-  assert.equal(count(log, /^Browser storage full/), 1, log.join('|'));
-  assert.equal(await switchOn(page, 'swZeroTouch'), true);
-  await tapAndSettle(page, 'btnMenu');
-  await tapAndSettle(page, 'btnMenu');
-  // The performance reads zero touch from memory and the practice mode from the store.
-  log.length = 0;
-  await tap(page, 'btnStart');
-  await dimIs(page, 1);
-  await sleep(1200);
-  await move(cdp, [100, 300], [200, 420]);
-  await until(page, () => !!document.querySelector('[data-id="imgPracticeImage"]'), undefined, 5000);
-  assert.ok(log.includes('ZERO TOUCH IS ON'), log.join('|'));
-  assert.ok(log.includes('PRACTICE MODE IS ON'), log.join('|'));
-  assert.deepEqual(await storedValues(page), before, 'nothing stored was changed or removed');
-  assert.deepEqual(errors, []);
-  figures.add('cases');
-  await context.close();
-});
-
-test('storage full with the secret protection on: one credential for the visit', async () => {
-  const { page, cdp, errors, context } = await phone(browser);
-  const log = collectLog(page);
-  const authenticatorId = await addPlatformAuthenticator(cdp);
-  await enableSensors(cdp, page, server.url);
-  await page.addInitScript(quotaScript);
-  await openWithSettings(page, server.url, { Secret_Protection: 'b:1' });
-  await open(page, `${server.url}?full`);
-  await settle(page);
-  await tapAndSettle(page, 'btnMenu');
-  for (const [entry, content] of [['btnSettings', 'swZeroTouch'], ['btnInstructions', 'scrollInstructions']]) {
-    await tap(page, entry);
-    await sleep(2500);
-    assert.equal(await shown(page, content), true, `${entry}: the verified user keeps it open`);
-    await tapAndSettle(page, 'btnMenu');
-  }
-  const made = (await cdp.send('WebAuthn.getCredentials', { authenticatorId })).credentials.length;
-  assert.equal(made, 1, 'the credential the storage refused is used again, not made anew');
-  assert.equal(count(log, /^Authentication failed/), 0, log.join('|'));
-  assert.deepEqual(errors, []);
-  figures.add('cases');
-  await context.close();
-});
+}
 
 // ---- motion sensors -----------------------------------------------------------------------
 
@@ -241,18 +235,17 @@ test('motion permission refused on iOS, or sensors that never send: the performa
 test('sensors that never send on a phone: no rehearsal pad, and the performance stays black', async () => {
   const { page, cdp, errors, context } = await phone(browser);
   await open(page, server.url);  // no sensor overrides: the browser sends nothing usable
-  await sleep(2500);  // past the moment a machine without sensors would get the pad
+  await settle(page);
+  // Past the moment (1.5 s after the start) when a machine without sensors would get the pad.
+  await appTimePasses(1500);
   const before = await userSettings(page);
-  await tap(page, 'btnStart');
-  await dimIs(page, 1);
-  await sleep(2500);
+  await startPerformance(page);
   assert.equal(await page.evaluate(() => !!document.getElementById('vk-pad')), false, 'no pad on a touch screen');
   // What the page draws under the brightness layer, too: a phone at its lowest still shows it.
   await page.evaluate(() => { document.getElementById('vk-dim').style.visibility = 'hidden'; });
   assert.equal(brightest(await page.screenshot()), 0, 'the performance screen is black');
   await page.evaluate(() => { document.getElementById('vk-dim').style.visibility = ''; });
   await move(cdp, [100, 300], [200, 420]);
-  await sleep(2200);
   await tapAt(page, 200, 500);
   await cardShown(page);
   assert.equal(await imageOf(page, 'imgTheImage'), '7_of_diamonds', 'level and unturned');
@@ -263,22 +256,16 @@ test('sensors that never send on a phone: no rehearsal pad, and the performance 
 });
 
 test('sensors that fall silent during a performance: the last readings choose the card', async () => {
-  const { page, cdp, errors, context } = await phone(browser);
-  await enableSensors(cdp, page, server.url);
-  await setTilt(cdp, 0.3, -0.2);
-  await setHeading(cdp, 100);
-  await open(page, server.url);
-  await settle(page);
-  await tap(page, 'btnStart');
-  await dimIs(page, 1);
-  await sleep(1200);
+  const { page, cdp, errors, context } = await openPhone(browser, server.url, { tilt: [0.3, -0.2], heading: 100 });
+  await startPerformance(page);
   await move(cdp, [100, 300], [200, 420]);
   await setHeading(cdp, 160);
-  await sleep(1500);
+  await headingIs(page, 160);
   for (const type of ['accelerometer', 'linear-acceleration', 'gyroscope', 'absolute-orientation']) {
     await cdp.send('Emulation.setSensorOverrideEnabled', { enabled: false, type });
   }
-  await sleep(2000);
+  // Silence: a second without a reading (ten would have come), and the app keeps the last ones.
+  await appTimePasses(1000);
   await tapAt(page, 200, 500);
   await cardShown(page);
   assert.equal(await imageOf(page, 'imgTheImage'), 'king_of_clubs');
@@ -349,16 +336,18 @@ const AUTH_CASES = [
 ];
 
 /** Opens a guarded sub-menu from the menu and waits until the app has asked and its answer has
- * shown: 'closed' (the sub-menu went out again, the entries are back) or 'open'. */
-async function openGuarded(page, entry, expect) {
+ * shown: 'closed' (the sub-menu went out again, the entries are back) or 'open'. A prompt that is
+ * never answered (`answers` false) is looked at once the sub-menu is in and a moment has passed. */
+async function openGuarded(page, entry, answers = true) {
   const asked = await page.evaluate(() => window.__calls.length);
+  const answered = await authAnswers(page);
   await tap(page, entry);
   const content = entry === 'btnSettings' ? 'swZeroTouch' : 'scrollInstructions';
-  if (expect === 'closed') {
-    for (let i = 0; i < 60 && (await shown(page, content) || !(await shown(page, 'btnSettings'))); i++) await sleep(100);
-    await sleep(800);  // the entries' springs settle
+  if (answers) {
+    await authAnswered(page, answered);
   } else {
-    await sleep(2000);
+    await settle(page);
+    await appTimePasses(1000);  // the prompt still unanswered a second on: the sub-menu stays
   }
   const state = { asked: await page.evaluate((n) => window.__calls.slice(n), asked),
     open: await shown(page, content), entries: await shown(page, 'btnSettings') };
@@ -373,6 +362,7 @@ test('every kind of WebAuthn failure closes the guarded sub-menu; success and no
   const log = collectLog(page);
   await enableSensors(cdp, page, server.url);
   await page.addInitScript(webauthnScript);
+  await page.addInitScript(noteAuthAnswers);
   await openWithSettings(page, server.url, { Secret_Protection: 'b:1' });
   await settle(page);
   const before = await userSettings(page);
@@ -386,7 +376,7 @@ test('every kind of WebAuthn failure closes the guarded sub-menu; success and no
       }, c);
       log.length = 0;
       const entry = i % 2 ? 'btnInstructions' : 'btnSettings';
-      const state = await openGuarded(page, entry, c.expect);
+      const state = await openGuarded(page, entry, c.plan.kind !== 'pending');
       assert.deepEqual(state.asked, [c.asks ?? (c.stored ? 'get' : 'create')], 'asked the browser once');
       assert.equal(log.filter((l) => l === 'No biometric support or Denied biometric support').length, 1);
       if (c.expect === 'closed') {
@@ -406,13 +396,16 @@ test('every kind of WebAuthn failure closes the guarded sub-menu; success and no
   // sub-menu it was asked for: the menu is left with its entries.
   await t.test('a refusal that comes after the user has left the sub-menu', async () => {
     await page.evaluate(() => { localStorage.removeItem('velkor.webauthn.credential'); window.__plan = { kind: 'late', ms: 2500 }; });
+    const answered = await authAnswers(page);
     await tapAndSettle(page, 'btnSettings');
     await tap(page, 'btnMenu');  // back to the menu before the answer
-    await sleep(3000);
+    await authAnswered(page, answered);
     assert.equal(await shown(page, 'btnSettings'), true);
     assert.equal(await shown(page, 'swZeroTouch'), false);
-    await tap(page, 'btnInstructions');  // and the app still answers
-    await sleep(2000);
+    // And the app still answers: the next guarded page opens (its prompt left unanswered here, so
+    // that no late refusal closes it while it is looked at).
+    await page.evaluate(() => { window.__plan = { kind: 'pending' }; });
+    await tapAndSettle(page, 'btnInstructions');
     assert.equal(await shown(page, 'scrollInstructions'), true);
     figures.add('cases');
     figures.add('WebAuthn answers');
@@ -433,8 +426,7 @@ test('without a usable platform authenticator the guarded pages open without ask
       await settle(page);
       await tapAndSettle(page, 'btnMenu');
       for (const entry of ['btnSettings', 'btnInstructions']) {
-        await tap(page, entry);
-        await sleep(2000);
+        await tapAndSettle(page, entry);  // nothing is asked: nothing to wait for but the opening
         assert.equal(await shown(page, entry === 'btnSettings' ? 'swZeroTouch' : 'scrollInstructions'), true);
         await tapAndSettle(page, 'btnMenu');
       }
@@ -452,19 +444,20 @@ test('a credential the authenticator no longer has: the sub-menu closes, nothing
   const log = collectLog(page);
   const authenticatorId = await addPlatformAuthenticator(cdp);
   await enableSensors(cdp, page, server.url);
+  await page.addInitScript(noteAuthAnswers);
   await openWithSettings(page, server.url, { Secret_Protection: 'b:1' });
   await settle(page);
   const before = await userSettings(page);
   await tapAndSettle(page, 'btnMenu');
   await tap(page, 'btnSettings');  // the first use makes the credential
-  await sleep(2500);
+  await authAnswered(page, 0);
   assert.equal(await shown(page, 'swZeroTouch'), true);
   const id = await page.evaluate(() => localStorage.getItem('velkor.webauthn.credential'));
   assert.ok(id);
   await tapAndSettle(page, 'btnMenu');
   await cdp.send('WebAuthn.clearCredentials', { authenticatorId });
   await tap(page, 'btnInstructions');
-  await sleep(3000);
+  await authAnswered(page, 1);
   assert.equal(await shown(page, 'scrollInstructions'), false, 'closed again');
   assert.equal(await shown(page, 'btnSettings'), true);
   assert.ok(log.includes('Authentication failed: NotAllowedError'), log.join('|'));
@@ -484,52 +477,52 @@ const revealed = (page) => page.evaluate(() => {
   return { image: el.getAttribute('data-image'), large: r.width > 200 && r.height > 300 };
 });
 
+/** After the start: the trigger, and the compass turned to clubs (the turn reaches the app). */
+async function triggerAndTurn(page, cdp) {
+  await settle(page);  // the start animation over: "lock" has armed the trigger
+  await move(cdp, [100, 300], [200, 420]);
+  await setHeading(cdp, 160);
+  await headingIs(page, 160);
+}
+
 // The performer leaves the app (a call, the home screen) and comes back: the page is hidden, the
 // phone suspends it, it is shown again. While away the screen has the user's brightness; back,
 // the performance's own; the performance goes on to the card it was given.
 const HIDDEN_CASES = [
-  { name: 'the start animation', settings: {}, hideAfter: async () => sleep(300), darkOnReturn: true },
+  // 0.3 s into the start animation (it lasts 0.7 s).
+  { name: 'the start animation', settings: {}, hideAfter: async () => appTimePasses(300), darkOnReturn: true },
   { name: 'the countdown', settings: ZERO_TOUCH, darkOnReturn: true,
-    hideAfter: async (page, cdp) => { await sleep(1200); await move(cdp, [100, 300], [200, 420]); await setHeading(cdp, 160); await sleep(1500); } },
+    hideAfter: async (page, cdp, log) => { await triggerAndTurn(page, cdp); await logged(log, /^COUNTDOWN TO LOCK/); } },
   { name: 'the reveal', settings: {}, darkOnReturn: false,
-    hideAfter: async (page, cdp) => {
-      await sleep(1200); await move(cdp, [100, 300], [200, 420]); await setHeading(cdp, 160); await sleep(2200);
-      await tapAt(page, 200, 500); await sleep(500);
-    } },
+    hideAfter: async (page, cdp) => { await triggerAndTurn(page, cdp); await tapAt(page, 200, 500); await cardShown(page); } },
 ];
 
 test('the page hidden and suspended during a performance', async (t) => {
   for (const c of HIDDEN_CASES) {
     await t.test(c.name, async () => {
-      const { page, cdp, errors, context } = await phone(browser);
+      const { page, cdp, errors, context } = await openPhone(browser, server.url,
+        { tilt: [0.3, -0.2], heading: 100, settings: c.settings });
       const log = collectLog(page);
-      await enableSensors(cdp, page, server.url);
-      await setTilt(cdp, 0.3, -0.2);
-      await setHeading(cdp, 100);
-      await openWithSettings(page, server.url, c.settings);
-      await settle(page);
       const before = await userSettings(page);
       await tap(page, 'btnStart');
-      await c.hideAfter(page, cdp);
+      await c.hideAfter(page, cdp, log);
       await setVisibility(page, 'hidden');
       assert.equal(await dimOpacity(page), 0, 'the user brightness while away');
       const ticks = count(log, /^COUNTDOWN TO LOCK/);
       await suspend(cdp, 3000);
-      await sleep(300);
+      // The ticks the suspension held back run at once, and their lines reach the test.
+      await appTimePasses(300);
       const burst = count(log, /^COUNTDOWN TO LOCK/) - ticks;
       await setVisibility(page, 'visible');
       if (c.darkOnReturn) await dimIs(page, 1, 3000);
       else assert.equal(await dimOpacity(page), 0, 'the revealed card keeps the user brightness');
       if (c.name === 'the start animation') {
-        await sleep(1200);
-        await move(cdp, [100, 300], [200, 420]);
-        await setHeading(cdp, 160);
-        await sleep(2200);
+        await triggerAndTurn(page, cdp);
         await tapAt(page, 200, 500);
       }
       await cardShown(page, 20000);
       await dimIs(page, 0, 15000);
-      await sleep(3500);  // the card settles
+      await settle(page);  // the card settles
       assert.deepEqual(await revealed(page), { image: 'king_of_clubs', large: true });
       if (c.settings === ZERO_TOUCH) {
         assert.ok(log.includes('STOP TIMERS'), 'the countdown locked');
@@ -554,25 +547,18 @@ const RELOAD_CASES = [
 test('a reload in the middle of a performance', async (t) => {
   for (const c of RELOAD_CASES) {
     await t.test(c.name, async () => {
-      const { page, cdp, errors, context } = await phone(browser);
+      const { page, cdp, errors, context } = await openPhone(browser, server.url,
+        { tilt: [0.3, -0.2], heading: 100, settings: ZERO_TOUCH });
       const log = collectLog(page);
-      await enableSensors(cdp, page, server.url);
-      await setTilt(cdp, 0.3, -0.2);
-      await setHeading(cdp, 100);
-      await openWithSettings(page, server.url, ZERO_TOUCH);
-      await settle(page);
       const before = await userSettings(page);
-      await tap(page, 'btnStart');
-      await dimIs(page, 1);
-      await sleep(1200);
+      await startPerformance(page);
       await move(cdp, [100, 300], [200, 420]);
-      for (let i = 0; i < 100 && !log.some((l) => c.waitFor.test(l)); i++) await sleep(100);
-      assert.ok(log.some((l) => c.waitFor.test(l)), log.join('|'));
+      await logged(log, c.waitFor);
       assert.equal(await dimOpacity(page), 1);
       await page.reload();
       await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
       await dimIs(page, 1, 2000);
-      await sleep(2500);
+      await settle(page);  // the new page's start over
       assert.equal(await dimOpacity(page), 1, 'still dark: a new performance');
       const stored = await storedValues(page);
       assert.equal(stored.cbrightness, 'f:0', 'the new performance wants the screen dark');
@@ -586,7 +572,7 @@ test('a reload in the middle of a performance', async (t) => {
       assert.equal(await dimOpacity(page), 1, 'back from away, still the dark performance');
       await page.keyboard.press('Escape');  // the way out
       await dimIs(page, 0);
-      await sleep(2500);
+      await settle(page);  // the main screen's entrance
       assert.equal(await shown(page, 'btnStart'), true, 'the main screen');
       await tap(page, 'btnStart');
       await dimIs(page, 1);
@@ -622,20 +608,16 @@ test('a new build while the app is open: the performance finishes, the next load
   const own = await startServer(served.dir);
   const builds = [];
   try {
-    const { page, cdp, errors, context } = await phone(browser, { serviceWorkers: 'allow' });
+    const { page, cdp, errors, context } = await openPhone(browser, own.url,
+      { serviceWorkers: 'allow', tilt: [0.3, -0.2], heading: 100 });
     const art = [];
     page.on('response', (r) => { if (/\/art\/king_of_clubs\.svg$/.test(r.url())) art.push(r.status()); });
-    await enableSensors(cdp, page, own.url);
-    await setTilt(cdp, 0.3, -0.2);
-    await setHeading(cdp, 100);
-    await open(page, own.url);
     await page.evaluate(async () => {
       await navigator.serviceWorker.ready;
       if (!navigator.serviceWorker.controller) {
         await new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r, { once: true }));
       }
     });
-    await sleep(2000);
     const versionA = await versionShown(page);
     await tapAndSettle(page, 'btnMenu');
     await tapAndSettle(page, 'btnMenu');
@@ -646,9 +628,7 @@ test('a new build while the app is open: the performance finishes, the next load
     // B: another version, and the card this performance will reveal is no longer in it.
     const b = makeBuild(copy.dir, { fromVersion: versionA, version: '2.0', dropArt: ['king_of_clubs'] });
     builds.push(b);
-    await tap(page, 'btnStart');
-    await dimIs(page, 1);
-    await sleep(1200);
+    await startPerformance(page);
     await move(cdp, [100, 300], [200, 420]);
     await setHeading(cdp, 160);
     deploy(b.dir, served.dir);
@@ -656,16 +636,18 @@ test('a new build while the app is open: the performance finishes, the next load
     await page.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
     await taken;  // B's worker controls the open page, mid-performance
     assert.equal(await dimOpacity(page), 1, 'still the dark performance');
-    await sleep(1000);
+    await headingIs(page, 160);
     await tapAt(page, 200, 500);
     await cardShown(page);
     assert.equal(await imageOf(page, 'imgTheImage'), 'king_of_clubs');
-    for (let i = 0; i < 50 && !art.length; i++) await sleep(100);
+    await eventually(() => art.length, { timeout: 5000, what: 'the artwork\'s response' }).catch(() => {});
     assert.deepEqual(art, [200], 'the open build\'s artwork is still served');
     await dimIs(page, 0, 8000);
     assert.deepEqual(errors, []);
     await page.keyboard.press('Escape');  // the way out, so the next load opens the main screen
-    await sleep(2500);
+    await until(page, () => [...document.querySelectorAll('[data-id="btnStart"]')].pop()?.textContent === 'START',
+      undefined, 10000, 'the main screen back');
+    await settle(page);
 
     // The next load is B.
     await page.reload();
@@ -684,8 +666,8 @@ test('a new build while the app is open: the performance finishes, the next load
     await until(page, async (name) => {
       const reg = await navigator.serviceWorker.getRegistration();
       return (await caches.keys()).includes(name) && !reg.installing && !reg.waiting && reg.active?.state === 'activated';
-    }, swCache(c.dir), 20000);
-    await sleep(2500);
+    }, swCache(c.dir), 20000, 'C\'s worker active with its cache');
+    await settle(page);
     assert.equal(await versionShown(page), '2.0', 'the load that finds C is served from the cache');
     await page.reload();
     await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });

@@ -4,8 +4,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  boxOf, dimOpacity, enableSensors, imageOf, launch, move, open, openPhone, openSettings, phone, setHeading,
-  setTilt, settle, shot, sleep, slide, startServer, tap, tapAndSettle, textOf, until,
+  boxOf, cardShown, dimIs, dimOpacity, imageOf, launch, move, openPhone, openSettings, settle, shot, slide,
+  startPerformance, startServer, storedIs, tap, tapAndSettle, textOf,
 } from './lib.mjs';
 
 let server, browser;
@@ -31,8 +31,7 @@ test('the menu opens, a sub-menu comes in, and back', async () => {
   assert.equal(await shown(page, 'btnEmail'), true, 'the About page is in');
   assert.match(await textOf(page, 'lblVersion'), /1\.0/);
 
-  await tap(page, 'btnMenu');  // back to the menu
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');  // back to the menu
   await shot(page, '12-menu-again');
   assert.equal(await shown(page, 'btnEmail'), false, 'the About page has gone');
   assert.equal(await shown(page, 'btnSettings'), true, 'the entries are back');
@@ -41,8 +40,7 @@ test('the menu opens, a sub-menu comes in, and back', async () => {
   await shot(page, '13-instructions');
   assert.equal(await shown(page, 'scrollInstructions'), true);
   await tapAndSettle(page, 'btnMenu');
-  await tap(page, 'btnMenu');  // the menu closes
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');  // the menu closes
   assert.equal(await shown(page, 'btnAbout'), false);
   assert.equal(await shown(page, 'btnStart'), true);
   assert.deepEqual(errors, []);
@@ -55,13 +53,13 @@ test('settings are kept across a reload', async () => {
   await shot(page, '14-settings');
   assert.equal(await stored(page, 'enablePracticeMode'), 'b:0', 'the first launch seeds the store');
   await tap(page, 'swPracticeMode');
-  await sleep(300);
+  await storedIs(page, 'velkor.enablePracticeMode', 'b:1').catch(() => {});
   assert.equal(await stored(page, 'enablePracticeMode'), 'b:1');
   await shot(page, '15-settings-practice-on');
 
   await page.reload();
   await page.waitForSelector('html[data-ready="1"]');
-  await sleep(2000);
+  await settle(page);
   assert.equal(await stored(page, 'enablePracticeMode'), 'b:1');
   assert.equal(await stored(page, 'launchCount'), 'i:2', 'a second launch');
   await openSettings(page);
@@ -72,44 +70,36 @@ test('settings are kept across a reload', async () => {
 });
 
 test('zero touch reveals by itself after the countdown set in Settings', async () => {
-  const { page, cdp, errors, context } = await phone(browser);
+  const { page, cdp, errors, context } = await openPhone(browser, server.url, { tilt: [-0.5, 0.4], heading: 20 });
   const log = [];
   page.on('console', (m) => log.push(m.text()));
-  await enableSensors(cdp, page, server.url);
-  await setTilt(cdp, -0.5, 0.4);
-  await setHeading(cdp, 20);
-  await open(page, server.url);
-  await settle(page);
   await openSettings(page);
   await tap(page, 'swZeroTouch');
-  await sleep(500);
+  await storedIs(page, 'velkor.enableZeroTouch', 'b:1').catch(() => {});
   assert.equal(await stored(page, 'enableZeroTouch'), 'b:1');
   await slide(cdp, page, 'sldCardLockingDelay', 0);
   await slide(cdp, page, 'sldCardRevealDelay', 0);
-  await sleep(300);
+  await storedIs(page, 'velkor.CardLockingDelay', 'f:3').catch(() => {});
+  await storedIs(page, 'velkor.CardRevealingDelay', 'f:5').catch(() => {});
   assert.equal(await stored(page, 'CardLockingDelay'), 'f:3', 'the shortest locking delay');
   assert.equal(await stored(page, 'CardRevealingDelay'), 'f:5', 'the shortest reveal delay');
   await shot(page, '16-settings-zero-touch');
   await tapAndSettle(page, 'btnMenu');
   await tapAndSettle(page, 'btnMenu');
 
-  await tap(page, 'btnStart');
-  await sleep(1800);
+  await startPerformance(page);
   await move(cdp, [120, 300], [220, 420]);
   const started = Date.now();
-  await until(page, () => {
-    const el = [...document.querySelectorAll('[data-id="imgTheImage"]')].pop();
-    return el && el.getAttribute('data-image');
-  }, undefined, 25000);
+  await cardShown(page, 25000);
   const card = await imageOf(page, 'imgTheImage');
   assert.match(card, /_of_(hearts|diamonds|spades|clubs)$/);
-  await until(page, () => parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity) === 0, undefined, 15000);
+  await dimIs(page, 0, 15000);
   const seconds = (Date.now() - started) / 1000;
   assert.ok(seconds > 6 && seconds < 14, `locked after 3 s and revealed 4 s later (${seconds} s)`);
   assert.ok(log.includes('ZERO TOUCH IS ON'), 'the countdown ran');
   assert.ok(log.some((l) => l.startsWith('COUNTDOWN TO LOCK: ')), 'the countdown logged its ticks');
   assert.ok(log.includes('DELAY FOR REVEAL = 4.000000'), log.join('|'));
-  await sleep(4000);
+  await settle(page);  // the card in its place
   await shot(page, '17-zero-touch-revealed');
   assert.equal(await dimOpacity(page), 0);
   assert.deepEqual(errors, []);

@@ -9,7 +9,8 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  enableSensors, launch, move, open, phone, root, settle, sleep, startServer, tap, tapAndSettle, until,
+  boxOf, enableSensors, launch, move, open, phone, root, settle, startPerformance, startServer, stillFor, tap,
+  tapAndSettle, until,
 } from './lib.mjs';
 import { collectLog, copySite, Figures, shown } from './fault_lib.mjs';
 
@@ -141,10 +142,9 @@ test('the content security policy: own origin only, no inline script, no eval', 
   await tapAndSettle(page, 'btnAbout');
   await tapAndSettle(page, 'btnMenu');
   await tapAndSettle(page, 'btnMenu');
-  await tap(page, 'btnStart');
-  await sleep(1800);
+  await startPerformance(page);
   await move(cdp, [100, 300], [200, 420]);
-  await sleep(1500);
+  await settle(page);
   assert.deepEqual(await page.evaluate(() => window.__violations), [], 'the app itself keeps to the policy');
   assert.deepEqual(errors, []);
 
@@ -183,33 +183,33 @@ const STORE_KEYS = ['enableZeroTouch', 'enablePracticeMode', 'enableTapticNotifi
   'Secret_Protection', 'CardRevealingDelay', 'CardLockingDelay', 'CardValueSensitivity', 'launchCount', 'obrightness',
   'cbrightness', 'webauthn.credential', 'storePageLink', 'feedbackAddress', 'makerSite'];
 
+/** A tap on a control that leads out of the app, the wait until it has opened something (and the
+ * tap's own movement is over), and what it opened. */
+async function tapLink(page, id) {
+  await tap(page, id);
+  await until(page, () => window.__opened.length > 0, undefined, 5000, `${id} opening an address`);
+  await settle(page);
+  return opened(page);
+}
+
 /** Taps every control that leads out of the app and returns what each opened. */
 async function tapEveryLink(page, cdp) {
   const out = {};
   await tapAndSettle(page, 'btnMenu');
-  await tap(page, 'btnRate');
-  await sleep(500);
-  out.btnRate = await opened(page);
+  out.btnRate = await tapLink(page, 'btnRate');
   await tapAndSettle(page, 'btnAbout');
-  for (const id of ['btnWebsite', 'btnFacebook', 'btnTwitter', 'btnQuorvane', 'btnEmail']) {
-    await tap(page, id);
-    if (id === 'btnEmail') await until(page, () => window.__opened.length > 0, undefined, 5000);
-    else await sleep(400);
-    out[id] = await opened(page);
-  }
+  for (const id of ['btnWebsite', 'btnFacebook', 'btnTwitter', 'btnQuorvane', 'btnEmail']) out[id] = await tapLink(page, id);
   await tapAndSettle(page, 'btnMenu');
-  await tap(page, 'btnQuorvane');  // the catalogue
-  await sleep(1500);
+  await tapAndSettle(page, 'btnQuorvane');  // the catalogue
   for (const pageNo of [0, 1]) {
     if (pageNo) {
       await move(cdp, [330, 420], [40, 420], 4);  // a swipe to the other collection
-      await sleep(1500);
+      // The app pages the collections on its own timers: at rest once the buttons stop moving.
+      await stillFor(() => page.evaluate(() => [...document.querySelectorAll('[data-id="btnS1"]')]
+        .map((e) => e.getBoundingClientRect().x)), { what: 'the collections' });
+      await boxOf(page, 'btnS1');
     }
-    for (let k = 1; k <= 8; k++) {
-      await tap(page, `btnS${k}`);
-      await sleep(300);
-      out[`page ${pageNo} btnS${k}`] = await opened(page);
-    }
+    for (let k = 1; k <= 8; k++) out[`page ${pageNo} btnS${k}`] = await tapLink(page, `btnS${k}`);
   }
   return out;
 }
@@ -266,7 +266,7 @@ test('a launch action that is not "start" does nothing', async (t) => {
   await enableSensors(cdp, page, server.url);
   for (const action of ['START', ' start', 'start ', 'start\u0000', ...HOSTILE_TEXT]) {
     await open(page, `${server.url}?action=${encodeURIComponent(action)}`);
-    await sleep(1500);  // a performance would have darkened the screen by now
+    await settle(page);  // the start over: a performance would have darkened the screen by now
     const state = await page.evaluate(() => ({
       dim: parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity), search: location.search,
       opened: window.__opened.length,
@@ -323,7 +323,7 @@ test('the feedback mail decodes back exactly through a URL parser, whatever the 
       await page.reload();
       await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
       assert.equal(await page.evaluate(() => navigator.userAgent), c.ua);
-      await sleep(1800);
+      await settle(page);
       await tapAndSettle(page, 'btnMenu');
       await tapAndSettle(page, 'btnAbout');
       const version = /v(\S+)$/.exec(await page.evaluate(() =>

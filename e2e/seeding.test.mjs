@@ -4,18 +4,15 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { boxOf, enableSensors, launch, open, phone, sleep, startServer, tap, until } from './lib.mjs';
+import { boxOf, enableSensors, eventually, launch, open, phone, settle, startServer, tap, until } from './lib.mjs';
 import { copySite, userSettings } from './fault_lib.mjs';
 
 let copy, server, browser;
 
 /** Taps a view once it is visible (screens come in with an animation). */
 async function tapWhenShown(page, id, timeout = 10000) {
-  const end = Date.now() + timeout;
-  for (;;) {
-    try { await boxOf(page, id); break; } catch (e) { if (Date.now() > end) throw e; await sleep(100); }
-  }
-  await sleep(400);  // let the view settle where it stops
+  await eventually(() => boxOf(page, id).then(() => true, () => false), { timeout, what: `${id} shown` });
+  await settle(page);  // the view where it stops
   await tap(page, id);
 }
 before(async () => { copy = copySite(); server = await startServer(copy.dir); browser = await launch(); });

@@ -5,9 +5,10 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  addPlatformAuthenticator, boxOf, dimOpacity, enableSensors, launch, move, open, openPhone, phone, settle,
-  shot, sleep, startServer, tap, tapAndSettle, until,
+  addPlatformAuthenticator, boxOf, dimIs, dimOpacity, enableSensors, launch, move, open, openPhone, phone, settle,
+  shot, startPerformance, startServer, stillFor, storedIs, tap, tapAndSettle, until,
 } from './lib.mjs';
+import { authAnswered, noteAuthAnswers } from './fault_lib.mjs';
 
 let server, browser;
 before(async () => { server = await startServer(); browser = await launch(); });
@@ -21,6 +22,7 @@ test('the secret protection asks the platform authenticator; a failure closes th
   page.on('console', (m) => log.push(m.text()));
   const authenticatorId = await addPlatformAuthenticator(cdp);
   await enableSensors(cdp, page, server.url);
+  await page.addInitScript(noteAuthAnswers);
   await open(page, server.url);
   await settle(page);
 
@@ -29,16 +31,16 @@ test('the secret protection asks the platform authenticator; a failure closes th
   await tapAndSettle(page, 'btnSettings');
   assert.equal(log.filter((l) => /biometric|FaceId|TouchId/.test(l)).length, 0);
   await move(cdp, [195, 650], [195, 250], 12);  // the switch is further down the page: scroll
-  await sleep(300);
+  await stillFor(() => boxOf(page, 'swProtection').then((b) => b.y), { what: 'the Settings page' });
   await shot(page, '19-settings-scrolled');
   await tap(page, 'swProtection');
-  await sleep(300);
+  await storedIs(page, 'velkor.Secret_Protection', 'b:1').catch(() => {});
   assert.equal(await page.evaluate(() => localStorage.getItem('velkor.Secret_Protection')), 'b:1');
   await tapAndSettle(page, 'btnMenu');
 
   // The first use makes a credential; the verified user keeps the sub-menu open.
   await tap(page, 'btnInstructions');
-  await sleep(2500);
+  await authAnswered(page, 0);
   assert.ok(log.includes('No biometric support or Denied biometric support'), log.join('|'));
   assert.ok(await page.evaluate(() => !!localStorage.getItem('velkor.webauthn.credential')), 'a credential was made');
   assert.equal((await cdp.send('WebAuthn.getCredentials', { authenticatorId })).credentials.length, 1);
@@ -49,7 +51,7 @@ test('the secret protection asks the platform authenticator; a failure closes th
   // A user the authenticator cannot verify: the Settings close again at once.
   await cdp.send('WebAuthn.setUserVerified', { authenticatorId, isUserVerified: false });
   await tap(page, 'btnSettings');
-  await sleep(3000);
+  await authAnswered(page, 1);
   await shot(page, '21-protection-failure');
   assert.equal(await shown(page, 'swZeroTouch'), false, 'the Settings page has gone');
   assert.equal(await shown(page, 'btnSettings'), true, 'the menu entries are back');
@@ -101,7 +103,7 @@ test('the service worker starts the app offline', async () => {
   const launched = await page.evaluate(() => new URL('?action=start', location.href).href);
   await page.goto(launched);  // the manifest's quick action, offline too
   await page.waitForSelector('html[data-ready="1"]', { timeout: 15000 });
-  await until(page, () => parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity) === 1);
+  await dimIs(page, 1);
   assert.equal(new URL(page.url()).search, '', 'the action is not repeated by a reload');
   await context.setOffline(false);
   assert.deepEqual(errors.filter((e) => !/ERR_INTERNET_DISCONNECTED/.test(e)), []);
@@ -110,8 +112,7 @@ test('the service worker starts the app offline', async () => {
 
 test('leaving the page gives the user brightness back; returning darkens the performance again', async () => {
   const { page, cdp, errors, context } = await openPhone(browser, server.url);
-  await tap(page, 'btnStart');
-  await sleep(1800);
+  await startPerformance(page);
   assert.equal(await dimOpacity(page), 1, 'the performance is dark');
   // Headless Chromium never hides a page: the browser's event is sent as it would be.
   const setVisibility = (state) => page.evaluate((s) => {
@@ -158,8 +159,7 @@ test('one screen wake lock while the app is in front, asked again when the page 
   await open(page, `${server.url}?nosw`);
   await settle(page);
   assert.deepEqual(await page.evaluate(() => window.__locks), { asked: 1, held: 1 }, 'one lock at launch');
-  await tap(page, 'btnStart');
-  await sleep(1500);
+  await startPerformance(page);
   assert.deepEqual(await page.evaluate(() => window.__locks), { asked: 1, held: 1 }, 'the performance keeps it');
   // The browser takes the lock away from a hidden page; coming back asks again.
   await page.evaluate(() => window.__lock.release());
@@ -170,7 +170,7 @@ test('one screen wake lock while the app is in front, asked again when the page 
     Object.defineProperty(document, 'visibilityState', { value: 'visible', configurable: true });
     document.dispatchEvent(new Event('visibilitychange'));
   });
-  await sleep(300);
+  await until(page, () => window.__locks.asked >= 2 && window.__locks.held >= 1, undefined, 5000, 'the lock asked again');
   assert.deepEqual(await page.evaluate(() => window.__locks), { asked: 2, held: 1 });
   assert.deepEqual(errors, []);
   await context.close();

@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  boxOf, enableSensors, launch, open, phone, settle, sleep, startServer, tap, tapAndSettle,
+  boxOf, enableSensors, launch, open, phone, settle, startServer, switchIs, tap, tapAndSettle,
 } from './lib.mjs';
 
 let server, browser;
@@ -26,7 +26,7 @@ test('without browser storage the settings are kept in memory', async () => {
   await tapAndSettle(page, 'btnMenu');
   await tapAndSettle(page, 'btnSettings');
   await tap(page, 'swPracticeMode');
-  await sleep(300);
+  await switchIs(page, 'swPracticeMode', true).catch(() => {});
   const on = await page.evaluate(() => [...document.querySelectorAll('[data-id="swPracticeMode"]')].pop().classList.contains('on'));
   assert.equal(on, true, 'the switch still works');
   assert.ok(await boxOf(page, 'swZeroTouch'));

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { enableSensors, launch, open, phone, sleep, startServer, tap } from './lib.mjs';
+import { enableSensors, launch, open, phone, settle, startServer, tapAndSettle } from './lib.mjs';
 
 let server, browser;
 before(async () => { server = await startServer(); browser = await launch(); });
@@ -74,14 +74,14 @@ test('every label drawn as wide as the app measures it, on every screen', async 
   await enableSensors(cdp, page, server.url);
   await open(page, server.url);
   await page.evaluate(() => document.fonts.ready);
-  await sleep(1500);
+  await settle(page);
   assert.equal(measuredByPage, 0, 'the launch measures no text through the page');
 
   const screens = [['main screen', []], ['menu', ['btnMenu']], ['Instructions', ['btnInstructions']],
     ['menu again', ['btnMenu']], ['Settings', ['btnSettings']], ['menu again', ['btnMenu']], ['About', ['btnAbout']]];
   const bad = [];
   for (const [name, taps] of screens) {
-    for (const id of taps) { await tap(page, id); await sleep(1500); }
+    for (const id of taps) await tapAndSettle(page, id);
     const rows = await compare(page);
     assert.ok(rows.length > 0, `texts on the ${name}`);
     for (const r of rows) {

@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  boxOf, enableSensors, imageOf, launch, move, open, openPhone, openSettings, phone, setHeading, setTilt,
-  settle, shot, sleep, startServer, tap, tapAndSettle, tapAt, until,
+  appTimePasses, boxOf, cardShown, headingIs, imageOf, launch, move, open, openPhone, openSettings, setHeading,
+  settle, shot, stageFits, startPerformance, startServer, stillFor, storedIs, tap, tapAndSettle, tapAt, until,
 } from './lib.mjs';
 import { brightest } from './pixels.mjs';
 
@@ -22,20 +22,25 @@ const storage = (page) => page.evaluate(() => {
 });
 
 
-/** A finger down, resting `rest` ms, moved in `steps` moves `stepMs` apart, lifted. */
+/** A finger down, resting `rest` ms, moved in `steps` moves `stepMs` apart, lifted. The rest and
+ * the pace are the finger's own time: a rest on a control is what may turn a drag into the
+ * control's, and the pace is the speed a fling keeps. */
 async function drag(cdp, from, to, { rest = 0, steps = 8, stepMs = 16 } = {}) {
   const point = (x, y) => [{ x, y, id: 1, radiusX: 1, radiusY: 1, force: 1 }];
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(from[0], from[1]) });
-  if (rest) await sleep(rest);
+  if (rest) await appTimePasses(rest);
   for (let i = 1; i <= steps; i++) {
     const f = i / steps;
     await cdp.send('Input.dispatchTouchEvent', {
       type: 'touchMove', touchPoints: point(from[0] + (to[0] - from[0]) * f, from[1] + (to[1] - from[1]) * f),
     });
-    if (stepMs) await sleep(stepMs);
+    if (stepMs) await appTimePasses(stepMs);
   }
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
 }
+
+/** Waits until the Settings page has stopped scrolling (the app decelerates it on its timers). */
+const scrollStops = (page) => stillFor(() => boxOf(page, 'swZeroTouch').then((b) => b.y), { what: 'the Settings page' });
 
 /** Where a slider's thumb is drawn (its centre), in page coordinates. */
 const thumbOf = async (page, id) => {
@@ -57,12 +62,12 @@ test('Settings scrolls by a vertical drag from a slider and from a switch, and n
   for (const rest of [0, 300]) {
     const [x, y] = await thumbOf(page, 'sldCardValueSensitivity');
     await drag(cdp, [x, y], [x + 4, y - 120], { rest });
-    await sleep(1500);
+    await scrollStops(page);
   }
   const sl = await boxOf(page, 'sldCardValueSensitivity');
   if (sl.y > 150) {
     await drag(cdp, [sl.x + sl.width - 30, sl.y + sl.height / 2], [sl.x + sl.width - 30, sl.y - 40]);
-    await sleep(1500);
+    await scrollStops(page);
   }
   const afterSlider = (await boxOf(page, 'swZeroTouch')).y;
   assert.ok(afterSlider < top - 100, `the page scrolled up from the slider (${top} -> ${afterSlider})`);
@@ -71,7 +76,7 @@ test('Settings scrolls by a vertical drag from a slider and from a switch, and n
   for (const rest of [0, 300]) {
     const s = await boxOf(page, 'swRealReveal');
     await drag(cdp, [s.x + s.width / 2, s.y + s.height / 2], [s.x + s.width / 2 - 3, s.y + s.height / 2 + 150], { rest });
-    await sleep(1500);
+    await scrollStops(page);
   }
   const afterSwitch = (await boxOf(page, 'swZeroTouch')).y;
   assert.ok(afterSwitch > afterSlider + 100, `the page scrolled down from the switch (${afterSlider} -> ${afterSwitch})`);
@@ -81,7 +86,7 @@ test('Settings scrolls by a vertical drag from a slider and from a switch, and n
 
   // A tap still flips a switch, and stores it.
   await tap(page, 'swPracticeMode');
-  await sleep(500);
+  await storedIs(page, 'velkor.enablePracticeMode', 'b:1').catch(() => {});
   assert.equal(await page.evaluate(() => localStorage.getItem('velkor.enablePracticeMode')), 'b:1');
   assert.deepEqual(errors, []);
   await context.close();
@@ -95,12 +100,16 @@ test('a pressed button is drawn dimmed until the finger lifts', async () => {
     return el.classList.contains('hl') && getComputedStyle(el).filter;
   });
   const point = [{ x: b.x + b.width / 2, y: b.y + b.height / 2, id: 1, radiusX: 1, radiusY: 1, force: 1 }];
+  const isPressed = (want) => until(page, (w) => {
+    const el = [...document.querySelectorAll('[data-id="btnMenu"]')].pop();
+    return el.classList.contains('hl') === w;
+  }, want, 5000, want ? 'MENU drawn pressed' : 'MENU drawn as before');
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point });
-  await sleep(200);
+  await isPressed(true);
   assert.match(String(await pressed()), /brightness/, 'dimmed while pressed');
   await shot(page, '41-menu-button-pressed');
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await sleep(200);
+  await isPressed(false);
   assert.equal(await pressed(), false, 'drawn as before once lifted');
   assert.deepEqual(errors, []);
   await context.close();
@@ -118,8 +127,7 @@ test('a fling on Instructions keeps going after the finger lifts', async () => {
   const y0 = await first();
   await drag(cdp, [200, 600], [200, 450], { steps: 6, stepMs: 16 });
   const atLift = await first();
-  await sleep(1500);
-  const later = await first();
+  const later = await stillFor(first, { what: 'the Instructions page' });
   assert.ok(atLift < y0, `the drag moved the page (${y0} -> ${atLift})`);
   assert.ok(later < atLift - 50, `momentum carried it on after the lift (${atLift} -> ${later})`);
   await shot(page, '42-instructions-after-fling');
@@ -138,9 +146,9 @@ test('the stage follows the viewport: a rotated phone and a resized desktop wind
     // The menu open first: the change must keep it open.
     const m = await boxOf(page, 'btnMenu');
     await page.mouse.click(m.x + m.width / 2, m.y + m.height / 2);
-    await sleep(1500);
+    await settle(page);
     await page.setViewportSize(mobile ? { width: 844, height: 390 } : { width: 900, height: 500 });
-    await sleep(600);
+    await stageFits(page);
     const stage = await page.evaluate(() => {
       const r = document.getElementById('vk-stage').getBoundingClientRect();
       return { x: r.x, y: r.y, w: r.width, h: r.height, W: innerWidth, H: innerHeight };
@@ -158,16 +166,10 @@ test('the stage follows the viewport: a rotated phone and a resized desktop wind
 });
 
 test('a phone turned on its side mid-performance still performs: the trigger and the reveal land on the scaled stage', async () => {
-  const { page, cdp, errors, context } = await phone(browser);
-  await enableSensors(cdp, page, server.url);
-  await setTilt(cdp, 0.3, -0.2);
-  await setHeading(cdp, 100);
-  await open(page, server.url);
-  await settle(page);
-  await tap(page, 'btnStart');
-  await sleep(2000);
+  const { page, cdp, errors, context } = await openPhone(browser, server.url, { tilt: [0.3, -0.2], heading: 100 });
+  await startPerformance(page);
   await page.setViewportSize({ width: 844, height: 390 });
-  await sleep(600);
+  await stageFits(page);
   const r = await page.evaluate(() => {
     const b = document.getElementById('vk-stage').getBoundingClientRect();
     return { x: b.x, y: b.y, w: b.width, h: b.height };
@@ -175,15 +177,12 @@ test('a phone turned on its side mid-performance still performs: the trigger and
   const at = (fx, fy) => [r.x + r.w * fx, r.y + r.h * fy];
   await move(cdp, at(0.25, 0.35), at(0.5, 0.5));  // the trigger
   await setHeading(cdp, 160);  // clubs
-  await sleep(2200);
+  await headingIs(page, 160);
   const [x, y] = at(0.5, 0.6);
   await tapAt(page, x, y);  // the reveal
-  await until(page, () => {
-    const el = [...document.querySelectorAll('[data-id="imgTheImage"]')].pop();
-    return el && el.getAttribute('data-image');
-  });
+  await cardShown(page);
   assert.equal(await imageOf(page, 'imgTheImage'), 'king_of_clubs');
-  await sleep(5500);
+  await settle(page);  // the card in its place
   await shot(page, '44-revealed-on-its-side');
   // Beside the card the screen is black to the stage's edges and beyond: nothing of what the
   // stage clips away shows at its scaled edges.

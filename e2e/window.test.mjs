@@ -5,7 +5,9 @@
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { boxOf, launch, move, open, phone, shot, sleep, startServer, tap, until } from './lib.mjs';
+import {
+  appTimePasses, boxOf, launch, move, open, phone, settle, shot, startPerformance, startServer, tap, tapAndSettle, until,
+} from './lib.mjs';
 import { decodePng } from './pixels.mjs';
 
 let server, browser;
@@ -29,15 +31,14 @@ const near = (a, b, what) => assert.ok(Math.abs(a - b) <= 1, `${what}: ${a} is n
 test('an upright phone of another size lays the open menu out again, unscaled, and keeps it open', async () => {
   const { page, errors, context } = await phone(browser);
   await open(page, server.url);
-  await sleep(2000);
+  await settle(page);
   assert.equal((await stageOf(page)).grad, true, 'the gradient around the main screen');
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
   assert.equal((await stageOf(page)).grad, false, 'black around the open menu');
   for (const [w, h] of [[320, 568], [430, 932], [390, 844]]) {
     await page.setViewportSize({ width: w, height: h });
     await stageIs(page, w, h);
-    await sleep(1200);
+    await settle(page);
     const stage = await stageOf(page);
     assert.equal(stage.transform, '', `${w} x ${h}: laid out, not scaled`);
     // The menu entry in the middle sits at the window's middle; the menu button, lowered by the
@@ -52,8 +53,7 @@ test('an upright phone of another size lays the open menu out again, unscaled, a
     await shot(page, `45-menu-at-${w}x${h}`);
   }
   // Closed again at the last size: the main screen whole, the gradient around it.
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
   const start = await boxOf(page, 'btnStart');
   near(start.x + start.width / 2, 195, 'START centred');
   near(start.y + start.height / 2, 422, 'START centred');
@@ -65,13 +65,12 @@ test('an upright phone of another size lays the open menu out again, unscaled, a
 test('a performance stays dark and black around through a change of size', async () => {
   const { page, errors, context } = await phone(browser);
   await open(page, server.url);
-  await sleep(2000);
-  await tap(page, 'btnStart');
-  await sleep(1500);
+  await settle(page);
+  await startPerformance(page);
   assert.equal((await stageOf(page)).grad, false, 'black around the dark screen');
   await page.setViewportSize({ width: 430, height: 932 });
   await stageIs(page, 430, 932);
-  await sleep(800);
+  await settle(page);
   const draw = await boxOf(page, 'viewDraw');
   near(draw.width, 430, 'the dark screen fills the new window');
   near(draw.height, 932, 'the dark screen fills the new window');
@@ -87,11 +86,11 @@ test('a resized desktop window lays a phone-shaped stage out again, scaled below
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
   await open(page, server.url + '?pad');
-  await sleep(2000);
+  await settle(page);
   // 700 high: a 323 x 700 window (the phone's proportions), unscaled.
   await page.setViewportSize({ width: 1000, height: 700 });
   await stageIs(page, 323, 700);
-  await sleep(1200);
+  await settle(page);
   let stage = await stageOf(page);
   assert.equal(stage.transform, '');
   const start = await boxOf(page, 'btnStart');
@@ -140,7 +139,7 @@ test('on a notched phone the safe areas carry the main screen\'s pictures and gr
     });
   });
   await open(page, server.url);
-  await sleep(2000);
+  await settle(page);
   const stage = await stageOf(page);
   assert.equal(stage.y, 47);
   assert.equal(stage.h, 844 - 47 - 34);
@@ -171,8 +170,7 @@ test('on a notched phone the safe areas carry the main screen\'s pictures and gr
   assert.ok(bottom[0] > 180 && bottom[2] < 80, `the bottom band is orange (${bottom})`);
   assert.ok(top[0] < 60 && top[1] < 60 && top[2] < 60, `the top band is dark (${top})`);
   await shot(page, '48-notched-main');
-  await tap(page, 'btnStart');
-  await sleep(1500);
+  await startPerformance(page);
   close(await pixel(10), [0, 0, 0], 'the top band on the dark screen');
   close(await pixel(844 - 10), [0, 0, 0], 'the bottom band on the dark screen');
   await shot(page, '49-notched-performance');
@@ -195,7 +193,7 @@ test('on a notched phone the safe areas are black around the open menu and a sub
     });
   });
   await open(page, server.url);
-  await sleep(2000);
+  await settle(page);
   const black = async (what) => {
     const shotRows = rowsOf(await page.screenshot());
     for (const y of [4, 40, 814, 840]) {
@@ -203,17 +201,13 @@ test('on a notched phone the safe areas are black around the open menu and a sub
       assert.ok(worst <= 3, `${what}: the band at ${y} is not black (${worst})`);
     }
   };
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
   await black('the open menu');
-  await tap(page, 'btnAbout');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnAbout');
   await black('About');
   await shot(page, '48b-notched-about');
-  await tap(page, 'btnMenu');
-  await sleep(1500);
-  await tap(page, 'btnMenu');
-  await sleep(1500);
+  await tapAndSettle(page, 'btnMenu');
+  await tapAndSettle(page, 'btnMenu');
   const rows = rowsOf(await page.screenshot());
   assert.ok(rowSpread(rows.row(844 - 10)) >= 24, 'the pictures in the bottom band again');
   assert.deepEqual(errors, []);
@@ -223,14 +217,12 @@ test('on a notched phone the safe areas are black around the open menu and a sub
 test('Settings open through a change of size stays open, whole on the smaller phone, its switches answering', async () => {
   const { page, errors, context } = await phone(browser);
   await open(page, server.url);
-  await sleep(2000);
-  await tap(page, 'btnMenu');
-  await sleep(1500);
-  await tap(page, 'btnSettings');
-  await sleep(1500);
+  await settle(page);
+  await tapAndSettle(page, 'btnMenu');
+  await tapAndSettle(page, 'btnSettings');
   await page.setViewportSize({ width: 320, height: 568 });
   await stageIs(page, 320, 568);
-  await sleep(800);
+  await settle(page);
   const settings = await boxOf(page, 'scrollSettings');
   assert.ok(settings.x >= -0.5 && settings.x + settings.width <= 320.5, `the page fits across (${JSON.stringify(settings)})`);
   const sw = await boxOf(page, 'swZeroTouch');
@@ -249,7 +241,7 @@ test('Settings open through a change of size stays open, whole on the smaller ph
 test('the item panel follows a change of size: centred and whole in the new stage, its pages unfolded still', async () => {
   const { page, cdp, errors, context } = await phone(browser);
   await open(page, server.url + '?popup=2');
-  await sleep(2000);
+  await settle(page);
   /** The card (and, unfolded, its pages) centred in the stage and whole inside it, and the
    * mask over the whole stage. */
   const panelIsWhole = async (w, h, what) => {
@@ -269,7 +261,7 @@ test('the item panel follows a change of size: centred and whole in the new stag
   for (const [w, h] of [[320, 568], [430, 932], [390, 844]]) {
     await page.setViewportSize({ width: w, height: h });
     await stageIs(page, w, h);
-    await sleep(800);
+    await settle(page);
     await panelIsWhole(w, h, `${w} x ${h}`);
     await shot(page, `51-item-panel-at-${w}x${h}`);
   }
@@ -277,10 +269,10 @@ test('the item panel follows a change of size: centred and whole in the new stag
   // growing about the new centre, its pages as wide as it.
   let card = await boxOf(page, 'mainView');
   await move(cdp, [card.x + card.width / 2, card.y + 20], [card.x + card.width / 2, card.y + 140], 3);
-  await sleep(100);
+  await appTimePasses(100);  // 0.1 s into the unfold, so that the window changes mid-move
   await page.setViewportSize({ width: 320, height: 568 });
   await stageIs(page, 320, 568);
-  await sleep(1200);
+  await settle(page);
   card = await panelIsWhole(320, 568, 'unfolded at 320 x 568');
   const pages = await boxOf(page, 'auxScroll');
   near(pages.width, card.width, 'the pages as wide as the card');
@@ -289,7 +281,7 @@ test('the item panel follows a change of size: centred and whole in the new stag
   // Closed by a tap on the mask: nothing of it is left.
   const stage = await stageOf(page);
   await page.touchscreen.tap(stage.x + 4, stage.y + 4);
-  await sleep(800);
+  await settle(page);
   assert.equal(await page.evaluate(() => [...document.querySelectorAll('[data-id="mainView"]')].length), 0, 'the card gone');
   assert.deepEqual(errors, []);
   await context.close();
@@ -311,7 +303,7 @@ test('on a notched phone new safe areas about a window of the same size reach th
     });
   });
   await open(page, server.url);
-  await sleep(2000);
+  await settle(page);
   // The pictures reach as far past the window as the farther safe area, and 20 points more.
   let picture = await boxOf(page, 'ivBackground_1');
   near(picture.y, 47 - (47 + 20), 'the pictures above the first window');
@@ -321,7 +313,7 @@ test('on a notched phone new safe areas about a window of the same size reach th
     window.dispatchEvent(new Event('resize'));
   });
   await until(page, () => Math.abs(document.getElementById('vk-stage').getBoundingClientRect().y - 60) < 0.5);
-  await sleep(800);
+  await settle(page);
   const stage = await stageOf(page);
   assert.equal(stage.h, 763, 'the window keeps its size');
   picture = await boxOf(page, 'ivBackground_1');

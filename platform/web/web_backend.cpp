@@ -12,6 +12,7 @@
 #include "platform/web/check_bridge.hpp"
 #include "platform/web/compass_heading.hpp"
 #include "platform/web/js_bridge.hpp"
+#include "platform/web/wire_protocol.hpp"
 
 namespace platform::web {
 namespace {
@@ -258,20 +259,27 @@ void WebBackend::orientation(double alpha, double beta, double gamma, int source
 void WebBackend::checkFacts(int motion, int wake, int standalone, int offline, int persist, int vibration,
                             int host) {
     const auto answer = [](int a) {
-        return a == kCheckYes ? Probe::Yes : a == kCheckNo ? Probe::No : Probe::Unknown;
+        switch (static_cast<CheckAnswer>(a)) {
+            case CheckAnswer::kYes:
+                return Probe::Yes;
+            case CheckAnswer::kNo:
+                return Probe::No;
+            default:
+                return Probe::Unknown;
+        }
     };
     ReadinessFacts f;
-    switch (motion) {
-        case kMotionNotNeeded:
+    switch (static_cast<CheckMotion>(motion)) {
+        case CheckMotion::kNotNeeded:
             f.motion = MotionAccess::NotNeeded;
             break;
-        case kMotionNotAsked:
+        case CheckMotion::kNotAsked:
             f.motion = MotionAccess::NotAsked;
             break;
-        case kMotionGranted:
+        case CheckMotion::kGranted:
             f.motion = MotionAccess::Granted;
             break;
-        case kMotionDenied:
+        case CheckMotion::kDenied:
             f.motion = MotionAccess::Denied;
             break;
         default:
@@ -284,9 +292,17 @@ void WebBackend::checkFacts(int motion, int wake, int standalone, int offline, i
     f.persistentStorage = answer(persist);
     f.storageDurable = store_->keepsEveryWrite() ? Probe::Yes : Probe::No;
     f.vibration = answer(vibration);
-    f.host = host == kHostIos       ? HostPlatform::Ios
-             : host == kHostAndroid ? HostPlatform::Android
-                                    : HostPlatform::Other;
+    switch (static_cast<CheckHost>(host)) {
+        case CheckHost::kIos:
+            f.host = HostPlatform::Ios;
+            break;
+        case CheckHost::kAndroid:
+            f.host = HostPlatform::Android;
+            break;
+        default:
+            f.host = HostPlatform::Other;
+            break;
+    }
     services_.readiness.setFacts(f);
     turn();
 }

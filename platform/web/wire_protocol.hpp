@@ -2,7 +2,8 @@
 // The wire protocol between the web backend and the page: the keys of the messages the DOM
 // presenter writes (a view's state, an animation, a transition), the values some of them take,
 // and the numbers that the page's functions and the backend's exports pass (view kinds, touch
-// phases, sensor sources, lifecycle events, the page's facts, sound identifiers).
+// phases, sensor sources, lifecycle events, the page's facts, sound identifiers, the pre-show
+// check's answers).
 //
 // Contract:
 // - This file is the protocol's one statement. The web build turns it into the page's constants
@@ -82,6 +83,12 @@
 #define VELKOR_WIRE_LIFECYCLE_EVENTS(X) X(Hidden, 0) X(Visible, 1) X(PageHide, 2)
 // The sounds the page plays as vibrations (vk_vibrate); any other is one short buzz.
 #define VELKOR_WIRE_SOUNDS(X) X(LightTick, 1519) X(ThreeTicks, 1521)
+// The pre-show check's answers about the browser (_vk_check_facts): each yes-no fact, the motion
+// permission, and the host the page runs on.
+#define VELKOR_WIRE_CHECK_ANSWERS(X) X(Yes, 0) X(No, 1) X(Unknown, 2)
+#define VELKOR_WIRE_CHECK_MOTION(X) \
+    X(NotNeeded, 0) X(NotAsked, 1) X(Granted, 2) X(Denied, 3) X(Unavailable, 4)
+#define VELKOR_WIRE_CHECK_HOSTS(X) X(Ios, 0) X(Android, 1) X(Other, 2)
 // clang-format on
 
 #ifndef VELKOR_WIRE_LISTS_ONLY
@@ -139,6 +146,10 @@ enum MotionSource { VELKOR_WIRE_MOTION_SOURCES(VELKOR_WIRE_CODE) };
 enum OrientationSource { VELKOR_WIRE_ORIENTATION_SOURCES(VELKOR_WIRE_CODE) };
 enum LifecycleEvent { VELKOR_WIRE_LIFECYCLE_EVENTS(VELKOR_WIRE_CODE) };
 enum SoundCode { VELKOR_WIRE_SOUNDS(VELKOR_WIRE_CODE) };
+// Scoped: their short names (kYes, kOther) would be ambiguous beside the other codes.
+enum class CheckAnswer { VELKOR_WIRE_CHECK_ANSWERS(VELKOR_WIRE_CODE) };
+enum class CheckMotion { VELKOR_WIRE_CHECK_MOTION(VELKOR_WIRE_CODE) };
+enum class CheckHost { VELKOR_WIRE_CHECK_HOSTS(VELKOR_WIRE_CODE) };
 }  // namespace platform::web
 #undef VELKOR_WIRE_CODE
 #endif

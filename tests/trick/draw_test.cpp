@@ -679,11 +679,20 @@ TEST(ShakeTest, BetweenTheLockAndTheEndOfTheRevealDelayTheScreenStaysDark) {
 TEST(ShakeTest, TheOldRevealsRestoreNeverLightsANewPerformance) {
     // Reveal delay 10: a lock at 10 has its restore due at 19. A shake at 12 and a new start at
     // 13 clear the restart flag again; the new lock at 22 has its own restore at 31.
-    for (const bool practice : {false, true}) {
-        SCOPED_TRACE(practice ? "practice mode" : "plain");
+    const struct {
+        const char* name;
+        bool practice;
+        std::vector<Timed> brightness;
+    } cases[] = {
+        {"plain", false, {{12, "0.000"}, {31, "0.500"}}},
+        // The practice image lights the screen at each start (1, 13).
+        {"practice mode", true, {{1, "0.500"}, {12, "0.000"}, {13, "0.500"}, {31, "0.500"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         Stage s;
         s.set(keys::kEnableZeroTouch, true);
-        s.set(keys::kEnablePracticeMode, practice);
+        s.set(keys::kEnablePracticeMode, c.practice);
         s.set(keys::kCardRevealingDelay, 10.0f);
         s.lock();
         s.at(1);
@@ -697,9 +706,7 @@ TEST(ShakeTest, TheOldRevealsRestoreNeverLightsANewPerformance) {
         s.at(30);
         EXPECT_FLOAT_EQ(s.cbrightness(), 0.0f) << "still dark before the new reveal's restore";
         s.at(40);
-        std::vector<Timed> expected{{12, "0.000"}, {31, "0.500"}};
-        if (practice) expected = {{1, "0.500"}, {12, "0.000"}, {13, "0.500"}, {31, "0.500"}};
-        EXPECT_EQ(s.events("brightness"), expected);
+        EXPECT_EQ(s.events("brightness"), c.brightness);
         EXPECT_FLOAT_EQ(s.cbrightness(), 0.5f);
     }
 }

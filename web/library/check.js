@@ -2,73 +2,80 @@
 // permission, the wake lock, whether the page runs installed, whether every file of this build is
 // in the service worker's cache, whether the storage is persistent, whether it can vibrate, and
 // the compass accuracy iOS reports with its heading. Every answer goes back in one call,
-// _vk_check_facts(motion, wake, standalone, offline, persist, vibration, host), with
-// 0 yes / 1 no / 2 unknown for the yes-no facts, motion as 0 not needed, 1 not asked, 2 granted,
-// 3 denied, 4 unavailable, and host 0 iOS, 1 Android, 2 other. Nothing here changes a setting.
+// _vk_check_facts(motion, wake, standalone, offline, persist, vibration, host), in the wire
+// protocol's codes: VKW.checkAnswer for the yes-no facts, VKW.checkMotion, VKW.checkHost.
+// Nothing here changes a setting.
 
 var VelkorCheckLibrary = {
-  $VKC__deps: ['$VKSensors', '$VKServices'],
+  $VKC__deps: ['$VKSensors', '$VKServices', '$VKW'],
   $VKC: {
     motion: -1,         // the permission as last learnt, -1 before any probe
-    offline: 2,         // the last answer about the cache
+    // The last answers about the cache and the storage (VKW.checkAnswer), -1 before the first
+    // (literals: the library's values are read when the script is built, before VKW exists).
+    offline: -1,
     offlineAt: 0,       // when the cache was last looked at (ms)
-    persist: 2,
+    persist: -1,
     persistAsked: false,
     accuracyListening: false,
     probing: false,
     host: function () {
-      if (VKSensors.ios()) return 0;
-      return /Android/.test(navigator.userAgent || '') ? 1 : 2;
+      var H = VKW.checkHost;
+      if (VKSensors.ios()) return H.Ios;
+      return /Android/.test(navigator.userAgent || '') ? H.Android : H.Other;
     },
     motionState: function () {
-      if (typeof DeviceMotionEvent === 'undefined') return 4;
+      var M = VKW.checkMotion;
+      if (typeof DeviceMotionEvent === 'undefined') return M.Unavailable;
       if (VKC.motion >= 0) return VKC.motion;
-      if (typeof DeviceMotionEvent.requestPermission !== 'function' || !VKSensors.ios()) return 0;
-      return VKSensors.sawMotion ? 2 : 1;
+      if (typeof DeviceMotionEvent.requestPermission !== 'function' || !VKSensors.ios()) return M.NotNeeded;
+      return VKSensors.sawMotion ? M.Granted : M.NotAsked;
     },
+    yesNo: function (fact) { return fact ? VKW.checkAnswer.Yes : VKW.checkAnswer.No; },
     standalone: function () {
       var m = window.matchMedia && window.matchMedia('(display-mode: standalone)').matches;
-      return m || navigator.standalone === true ? 0 : 1;
+      return VKC.yesNo(m || navigator.standalone === true);
     },
     wake: function () {
-      if (!navigator.wakeLock || !navigator.wakeLock.request) return 2;
-      return VKServices.wake ? 0 : 1;
+      if (!navigator.wakeLock || !navigator.wakeLock.request) return VKW.checkAnswer.Unknown;
+      return VKC.yesNo(VKServices.wake);
     },
     // Every file the installed service worker caches, looked for in its own cache. The worker's
     // script names both (its CACHE and FILES); read from the network, or, offline, the page
     // runs from that cache already.
     cached: function () {
-      if (!('serviceWorker' in navigator) || !window.caches) return Promise.resolve(2);
-      if (VKC.offline === 0) return Promise.resolve(0);
+      var A = VKW.checkAnswer;
+      if (!('serviceWorker' in navigator) || !window.caches) return Promise.resolve(A.Unknown);
+      if (VKC.offline === A.Yes) return Promise.resolve(A.Yes);
       var now = Date.now();
       if (now - VKC.offlineAt < 2000) return Promise.resolve(VKC.offline);
       VKC.offlineAt = now;
       return fetch('sw.js', { cache: 'no-store' }).then(function (r) { return r.text(); }).then(function (text) {
         var name = /var CACHE = '([^']+)'/.exec(text);
         var files = /var FILES = (\[[^\n]*\]);/.exec(text);
-        if (!name || !files) return 1;
+        if (!name || !files) return A.No;
         var list = JSON.parse(files[1]);
         return caches.open(name[1]).then(function (cache) {
           return Promise.all(list.map(function (f) { return cache.match(f, { ignoreSearch: true }); }));
         }).then(function (hits) {
-          return hits.every(function (h) { return !!h; }) ? 0 : 1;
+          return VKC.yesNo(hits.every(function (h) { return !!h; }));
         });
-      }, function () { return navigator.serviceWorker.controller ? 0 : 1; }).catch(function () { return 1; });
+      }, function () { return VKC.yesNo(navigator.serviceWorker.controller); }).catch(function () { return A.No; });
     },
     persisted: function () {
       var s = navigator.storage;
-      if (!s || typeof s.persisted !== 'function') return Promise.resolve(2);
+      if (!s || typeof s.persisted !== 'function') return Promise.resolve(VKW.checkAnswer.Unknown);
       // Asked for once (a browser may grant it to an installed app), then only read.
       var ask = !VKC.persistAsked && typeof s.persist === 'function';
       VKC.persistAsked = true;
       var p = ask ? Promise.resolve(s.persist()).catch(function () { return false; }) : Promise.resolve(s.persisted());
-      return p.then(function (ok) { return ok ? 0 : 1; }, function () { return 1; });
+      return p.then(VKC.yesNo, function () { return VKW.checkAnswer.No; });
     },
     report: function (offline, persist) {
+      var known = function (a) { return a < 0 ? VKW.checkAnswer.Unknown : a; };
       VKC.offline = offline;
       VKC.persist = persist;
-      _vk_check_facts(VKC.motionState(), VKC.wake(), VKC.standalone(), offline, persist,
-                      typeof navigator.vibrate === 'function' ? 0 : 1, VKC.host());
+      _vk_check_facts(VKC.motionState(), VKC.wake(), VKC.standalone(), known(offline), known(persist),
+                      VKC.yesNo(typeof navigator.vibrate === 'function'), VKC.host());
     },
     probe: function () {
       if (!VKC.accuracyListening) {
@@ -101,7 +108,7 @@ var VelkorCheckLibrary = {
         try { both.push(Promise.resolve(DeviceOrientationEvent.requestPermission()).catch(function () { return 'denied'; })); } catch (e) {}
       }
       Promise.all(both).then(function (r) {
-        VKC.motion = r[0] === 'granted' ? 2 : 3;
+        VKC.motion = r[0] === 'granted' ? VKW.checkMotion.Granted : VKW.checkMotion.Denied;
         VKSensors.motionAsked = true;
         VKC.report(VKC.offline, VKC.persist);
       });

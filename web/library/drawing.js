@@ -423,10 +423,11 @@ var Library_drawing = {
               VKDraw.blurDirty = null;
               if (dirty) dirty.forEach(function (fx) { VKDraw.refreshBlur(fx); });
             };
-            // While the app launches, the copies wait for an idle moment after the first frame
-            // (no blur shows at launch; an animation of the blur makes its copies first if they
-            // are not ready by then). Later, right after the change.
-            if (VK.ready) setTimeout(refresh, 0); else VK.idle(refresh);
+            // While the app launches, the copies wait until the first frame is drawn (no blur
+            // shows at launch; an animation of the blur makes its copies first if they are not
+            // ready by then). Later, right after the change.
+            if (VK.ready) setTimeout(refresh, 0);
+            else requestAnimationFrame(function () { setTimeout(refresh, 0); });
           }
           VKDraw.blurDirty.add(n);
         }

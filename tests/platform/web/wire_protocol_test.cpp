@@ -41,6 +41,9 @@ Names protocolNames() {
     n["orientation"] = {VELKOR_WIRE_ORIENTATION_SOURCES(NAME)};
     n["lifecycle"] = {VELKOR_WIRE_LIFECYCLE_EVENTS(NAME)};
     n["sound"] = {VELKOR_WIRE_SOUNDS(NAME)};
+    n["checkAnswer"] = {VELKOR_WIRE_CHECK_ANSWERS(NAME)};
+    n["checkMotion"] = {VELKOR_WIRE_CHECK_MOTION(NAME)};
+    n["checkHost"] = {VELKOR_WIRE_CHECK_HOSTS(NAME)};
 #undef NAME
     n["kindClass"] = {};  // an array, indexed by code
     return n;
@@ -155,6 +158,9 @@ TEST(WireProtocol, KeysAndCodesAreDistinctWithinWhatTheyName) {
     distinct("touch phases", {VELKOR_WIRE_TOUCH_PHASES(CODE)});
     distinct("orientation sources", {VELKOR_WIRE_ORIENTATION_SOURCES(CODE)});
     distinct("lifecycle events", {VELKOR_WIRE_LIFECYCLE_EVENTS(CODE)});
+    distinct("check answers", {VELKOR_WIRE_CHECK_ANSWERS(CODE)});
+    distinct("check motion", {VELKOR_WIRE_CHECK_MOTION(CODE)});
+    distinct("check hosts", {VELKOR_WIRE_CHECK_HOSTS(CODE)});
 #undef VALUE
 #undef CODE
 #define CLASS(name, value, cssClass) std::string(cssClass),
