@@ -191,16 +191,21 @@ async function review(browser, server, size) {
   await sleep(2500);
   await shot(page, '15-real-card');
 
-  // The item panel, which only the test hook opens.
-  await open(page, `${server.url}?popup=3`);
-  await sleep(2500);
-  await shot(page, '16-popup');
-  const card = await boxOf(page, 'mainView');
-  await move(cdp, [card.x + card.width / 2, card.y + 20], [card.x + card.width / 2, card.y + 140], 3);
-  await sleep(1200);
-  await shot(page, '17-popup-pages');
-
   await context.close();
+
+  // The item panel, which only the test hook opens, on a phone of its own: a page loaded again
+  // in the middle of a performance opens into a new dark performance, as a performer's would.
+  const p = await phoneOf(browser, size);
+  await enableSensors(p.cdp, p.page, server.url);
+  await open(p.page, `${server.url}?popup=3`);
+  await sleep(2500);
+  await shot(p.page, '16-popup');
+  const card = await boxOf(p.page, 'mainView');
+  await move(p.cdp, [card.x + card.width / 2, card.y + 20], [card.x + card.width / 2, card.y + 140], 3);
+  await sleep(1200);
+  await shot(p.page, '17-popup-pages');
+  errors.push(...p.errors);
+  await p.context.close();
   if (errors.length) console.log(`${W}x${H}: page errors:\n  ${errors.join('\n  ')}`);
   console.log(`${W}x${H}: ${dir}`);
 }
