@@ -123,23 +123,31 @@ const rowDifference = (a, b) => a.reduce((sum, p, x) => sum + p.reduce((s, v, c)
 /** The widest spread of one channel along a row. */
 const rowSpread = (row) => Math.max(...[0, 1, 2].map((c) => Math.max(...row.map((p) => p[c])) - Math.min(...row.map((p) => p[c]))));
 
-test('on a notched phone the safe areas carry the main screen\'s pictures and gradient on, and are black around the dark screen', async () => {
+/** A 390 × 844 phone with a notch, the app open and its entrance over. Chromium has no notch: the
+ * safe areas as an iPhone reports them (47 points above, 34 below), in a style element
+ * (#notch) a test may change. */
+async function notchedPhone() {
   const context = await browser.newContext({
     viewport: { width: 390, height: 844 }, deviceScaleFactor: 1, hasTouch: true, isMobile: true, bypassCSP: true,
   });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  // Chromium has no notch: the safe areas as an iPhone reports them (47 points above, 34 below).
   await page.addInitScript(() => {
     document.addEventListener('DOMContentLoaded', () => {
       const s = document.createElement('style');
+      s.id = 'notch';
       s.textContent = '.vk-safe { padding: 47px 0 34px 0 !important; }';
       document.head.appendChild(s);
     });
   });
   await open(page, server.url);
   await settle(page);
+  return { context, page, errors };
+}
+
+test('on a notched phone the safe areas carry the main screen\'s pictures and gradient on, and are black around the dark screen', async () => {
+  const { context, page, errors } = await notchedPhone();
   const stage = await stageOf(page);
   assert.equal(stage.y, 47);
   assert.equal(stage.h, 844 - 47 - 34);
@@ -179,21 +187,7 @@ test('on a notched phone the safe areas carry the main screen\'s pictures and gr
 });
 
 test('on a notched phone the safe areas are black around the open menu and a sub-menu, and carry the main screen on once it is back', async () => {
-  const context = await browser.newContext({
-    viewport: { width: 390, height: 844 }, deviceScaleFactor: 1, hasTouch: true, isMobile: true, bypassCSP: true,
-  });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.addInitScript(() => {
-    document.addEventListener('DOMContentLoaded', () => {
-      const s = document.createElement('style');
-      s.textContent = '.vk-safe { padding: 47px 0 34px 0 !important; }';
-      document.head.appendChild(s);
-    });
-  });
-  await open(page, server.url);
-  await settle(page);
+  const { context, page, errors } = await notchedPhone();
   const black = async (what) => {
     const shotRows = rowsOf(await page.screenshot());
     for (const y of [4, 40, 814, 840]) {
@@ -288,22 +282,7 @@ test('the item panel follows a change of size: centred and whole in the new stag
 });
 
 test('on a notched phone new safe areas about a window of the same size reach the app', async () => {
-  const context = await browser.newContext({
-    viewport: { width: 390, height: 844 }, deviceScaleFactor: 1, hasTouch: true, isMobile: true, bypassCSP: true,
-  });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (e) => errors.push(e.message));
-  await page.addInitScript(() => {
-    document.addEventListener('DOMContentLoaded', () => {
-      const s = document.createElement('style');
-      s.id = 'notch';
-      s.textContent = '.vk-safe { padding: 47px 0 34px 0 !important; }';
-      document.head.appendChild(s);
-    });
-  });
-  await open(page, server.url);
-  await settle(page);
+  const { context, page, errors } = await notchedPhone();
   // The pictures reach as far past the window as the farther safe area, and 20 points more.
   let picture = await boxOf(page, 'ivBackground_1');
   near(picture.y, 47 - (47 + 20), 'the pictures above the first window');
