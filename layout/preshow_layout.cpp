@@ -139,10 +139,7 @@ std::shared_ptr<platform::ScrollView> makeScroll() {
 /// where the new content still reaches it.
 void setContent(platform::ScrollView& scroll, double width, double contentHeight) {
     scroll.setContentSize({width, std::max(scroll.bounds().size.height, contentHeight)});
-    const platform::Point offset = scroll.contentOffset();
-    const platform::Point most = scroll.maximumOffset();
-    const platform::Point kept{std::clamp(offset.x, 0.0, most.x), std::clamp(offset.y, 0.0, most.y)};
-    if (kept.x != offset.x || kept.y != offset.y) scroll.setContentOffset(kept);
+    scroll.keepOffsetWithinContent();
 }
 
 }  // namespace
@@ -221,12 +218,9 @@ void CheckLayout::layout(const Rect& band, CheckLayout& views, PanelPlace place)
     l.lblCheckTriggerBox->setFrame({8, 8, std::max(0.0, rightWidth - 16), side - 66});
     y += side + 16;
     l.rowsTop = y;
-    const platform::Point offset = l.scrollCheck->contentOffset();
     l.relayoutRows();
     // The rows' content may have shrunk under the offset the panel was scrolled to.
-    const platform::Point most = l.scrollCheck->maximumOffset();
-    const platform::Point kept{std::clamp(offset.x, 0.0, most.x), std::clamp(offset.y, 0.0, most.y)};
-    if (kept.x != offset.x || kept.y != offset.y) l.scrollCheck->setContentOffset(kept);
+    l.scrollCheck->keepOffsetWithinContent();
 }
 
 void CheckLayout::relayoutRows() {

@@ -78,10 +78,7 @@ std::shared_ptr<platform::ScrollView> makePage(const char* identifier) {
 /// new content still reaches it.
 void setContent(platform::ScrollView& page, double width, double contentHeight) {
     page.setContentSize({width, std::max(page.bounds().size.height, contentHeight)});
-    const platform::Point offset = page.contentOffset();
-    const platform::Point most = page.maximumOffset();
-    const platform::Point kept{std::clamp(offset.x, 0.0, most.x), std::clamp(offset.y, 0.0, most.y)};
-    if (kept.x != offset.x || kept.y != offset.y) page.setContentOffset(kept);
+    page.keepOffsetWithinContent();
 }
 
 // ------------------------------------------------------------------ the Settings page

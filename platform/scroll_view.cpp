@@ -64,6 +64,12 @@ Point ScrollView::maximumOffset() const {
             std::max(0.0, contentSize_.height - bounds().size.height)};
 }
 
+void ScrollView::keepOffsetWithinContent() {
+    const Point offset = contentOffset();
+    const Point kept = clamp(offset);
+    if (kept.x != offset.x || kept.y != offset.y) setContentOffset(kept);
+}
+
 Point ScrollView::clamp(Point offset) const {
     const Point m = maximumOffset();
     return {std::clamp(offset.x, 0.0, m.x), std::clamp(offset.y, 0.0, m.y)};

@@ -64,6 +64,9 @@ class ScrollView : public View {
     bool scrollsVertically() const;
     /// The largest offset the content allows, per axis.
     Point maximumOffset() const;
+    /// Moves the offset back within the content where a smaller content (or a larger view) has
+    /// left it beyond; an offset still within is left as it is, and nothing is sent.
+    void keepOffsetWithinContent();
 
     // Driven by the window, at window coordinates and run-loop times.
     void beginDragging(Point p, double time);
