@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dump_difference.hpp"
 #include "platform/button.hpp"
 #include "platform/label.hpp"
 #include "platform/page_control.hpp"
@@ -828,13 +829,8 @@ std::string windowDump(const platform::Window& window) {
     return out;
 }
 
-::testing::AssertionResult sameDump(const std::string& got, const std::string& fresh) {
-    if (got == fresh) return ::testing::AssertionSuccess();
-    std::size_t at = 0;
-    while (at < got.size() && at < fresh.size() && got[at] == fresh[at]) ++at;
-    const std::size_t line = got.rfind('\n', at) == std::string::npos ? 0 : got.rfind('\n', at) + 1;
-    const auto lineOf = [line](const std::string& s) { return s.substr(line, s.find('\n', line) - line); };
-    return ::testing::AssertionFailure() << "resized: " << lineOf(got) << "\nshown:   " << lineOf(fresh);
+::testing::AssertionResult sameDump(const std::string& resized, const std::string& shown) {
+    return velkor::dumps::same(resized, shown, "resized", "shown");
 }
 
 class TDNotificationViewResizeTest : public TDNotificationViewTest {

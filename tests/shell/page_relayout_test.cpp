@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dump_difference.hpp"
 #include "layout/layout_metrics.hpp"
 #include "platform/button.hpp"
 #include "platform/label.hpp"
@@ -92,14 +93,9 @@ std::string pages(LaunchedApp& a) {
     return out;
 }
 
-/// Reports the first line where two dumps part (a whole dump is too long to read).
-::testing::AssertionResult sameDump(const std::string& got, const std::string& fresh) {
-    if (got == fresh) return ::testing::AssertionSuccess();
-    std::size_t at = 0;
-    while (at < got.size() && at < fresh.size() && got[at] == fresh[at]) ++at;
-    const std::size_t line = got.rfind('\n', at) == std::string::npos ? 0 : got.rfind('\n', at) + 1;
-    const auto lineOf = [line](const std::string& s) { return s.substr(line, s.find('\n', line) - line); };
-    return ::testing::AssertionFailure() << "resized:  " << lineOf(got) << "\nlaunched: " << lineOf(fresh);
+/// The first line where a resized dump parts from a launched one.
+::testing::AssertionResult sameDump(const std::string& resized, const std::string& launched) {
+    return velkor::dumps::same(resized, launched, "resized", "launched");
 }
 
 platform::sim::SimOptions at(Size size) {
