@@ -126,17 +126,44 @@ var Library_drawing = {
         VKDraw.children(el, s[WV.children]);
         VKDraw.blurChanged(el);
       }
-      if (VKDraw.paintBlur) {
-        // A new look for this view and those it is part of; a large view behind an effect view
-        // (or a view inside one) has its blurred copy made again.
-        var copied = null;
-        for (var a = el; a && a.vk; a = a.parentNode) {
-          a.vk.ver = (a.vk.ver || 0) + 1;
-          if (a.classList.contains('fxl')) copied = a;
-        }
-        if (copied) VKDraw.blurChanged(copied.parentNode);
-        else if (s[WV.kind] === WK.VisualEffectView && moved) VKDraw.blurChanged(el.parentNode);
+      VKDraw.looked(el, s, moved);
+    },
+    // A new look for this view and those it is part of; a large view behind an effect view (or a
+    // view inside one) has its blurred copy made again.
+    looked: function (el, s, moved) {
+      if (!VKDraw.paintBlur) return;
+      var copied = null;
+      for (var a = el; a && a.vk; a = a.parentNode) {
+        a.vk.ver = (a.vk.ver || 0) + 1;
+        if (a.classList.contains('fxl')) copied = a;
       }
+      if (copied) VKDraw.blurChanged(copied.parentNode);
+      else if (s[VKW.view.kind] === VKW.kind.VisualEffectView && moved) VKDraw.blurChanged(el.parentNode);
+    },
+
+    // Pictures that cannot be seen in the first frame (on a view fully transparent at launch) are
+    // put on once that frame is drawn, so that their documents are parsed and painted after it;
+    // anything that shows such a view comes later still (an animation from transparent starts
+    // from nothing). Until then the view keeps its other looks.
+    unseen: null,
+    framed: false,
+    paintLater: function (el) {
+      if (!VKDraw.unseen) {
+        VKDraw.unseen = new Set();
+        requestAnimationFrame(function () {
+          setTimeout(function () {
+            var waiting = VKDraw.unseen;
+            VKDraw.unseen = null;
+            VKDraw.framed = true;
+            waiting.forEach(function (e) {
+              if (!VKDraw.els.has(e.vk.id)) return;
+              VKDraw.paint(e, e.vk.s);
+              VKDraw.looked(e, e.vk.s, false);
+            });
+          }, 0);
+        });
+      }
+      VKDraw.unseen.add(el);
     },
 
     children: function (el, ids) {
@@ -253,6 +280,10 @@ var Library_drawing = {
     // image (image views; a button's image, then its background image).
     paint: function (el, s) {
       var WV = VKW.view, WL = VKW.layer, WK = VKW.kind;
+      if (!VKDraw.framed && s[WV.alpha] === 0 && s[WV.image]) {
+        VKDraw.paintLater(el);
+        return;
+      }
       var imgs = [], pos = [], size = [];
       var w = s[WV.bounds][2], h = s[WV.bounds][3];
       var ly = s[WV.layers] || [];

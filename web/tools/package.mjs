@@ -26,7 +26,16 @@ fs.rmSync(out, { recursive: true, force: true });
 fs.mkdirSync(out, { recursive: true });
 
 for (const f of ['index.html', 'velkor.css', 'manifest.webmanifest']) copy(path.join(web, f), path.join(out, f));
-for (const f of ['velkor.js', 'velkor.wasm']) copy(path.join(build, f), path.join(out, f));
+copy(path.join(build, 'velkor.wasm'), path.join(out, 'velkor.wasm'));
+// The script is run as soon as it has loaded, nearly all of it at launch: the hint at its top has
+// the browser compile all of it while it streams in (off the page's thread) rather than each
+// function on its first call. Browsers without it read a comment.
+const EAGER = '//# allFunctionsCalledOnLoad\n';
+const withHint = (from, to) => {
+  fs.mkdirSync(path.dirname(to), { recursive: true });
+  fs.writeFileSync(to, EAGER + fs.readFileSync(from, 'utf8'));
+};
+withHint(path.join(build, 'velkor.js'), path.join(out, 'velkor.js'));
 
 const icons = ['icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 for (const f of icons) {
@@ -106,7 +115,9 @@ const yard = path.join(build, 'yardstick');
 if (fs.existsSync(path.join(build, 'empty.js'))) {
   fs.rmSync(yard, { recursive: true, force: true });
   fs.mkdirSync(yard, { recursive: true });
-  for (const f of ['empty.js', 'empty.wasm']) copy(path.join(build, f), path.join(yard, f));
+  // The same hint on its script, so that the two are loaded alike.
+  withHint(path.join(build, 'empty.js'), path.join(yard, 'empty.js'));
+  copy(path.join(build, 'empty.wasm'), path.join(yard, 'empty.wasm'));
   fs.writeFileSync(path.join(yard, 'index.html'), '<!doctype html><html><head><meta charset="utf-8">' +
     '<meta http-equiv="Content-Security-Policy" content="default-src \'self\'; script-src \'self\' \'wasm-unsafe-eval\'">' +
     '<meta name="viewport" content="width=device-width, initial-scale=1"><title>empty</title>' +
