@@ -259,7 +259,7 @@ async function transfer() {
     return out;
   });
   await context.close();
-  const group = (f) => f === 'velkor.wasm' ? 'wasm' : /\.js$/.test(f) ? 'script'
+  const group = (f) => /^velkor(-rest-[0-9a-f]+)?\.wasm$/.test(f) ? 'wasm' : /\.js$/.test(f) ? 'script'
     : /^art\//.test(f) ? 'artwork' : /^icons\//.test(f) ? 'icons' : 'page';
   const sum = {};
   for (const [f, s] of Object.entries(sizes)) {

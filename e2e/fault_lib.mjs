@@ -147,6 +147,9 @@ export function makeBuild(from, { fromVersion, version, dropArt = [], mark = '' 
   for (const n of names) fs.copyFileSync(path.join(from, 'art', `${n}.svg`), path.join(src, 'assets', 'art', `${n}.svg`));
   fs.writeFileSync(path.join(src, 'assets', 'files.tsv'), names.map((n) => `${n}\tart/${n}.svg\n`).join(''));
   fs.copyFileSync(path.join(from, 'velkor.js'), path.join(build, 'velkor.js'));
+  for (const f of fs.readdirSync(from).filter((n) => /^velkor-rest-[0-9a-f]+\.wasm$/.test(n))) {
+    fs.copyFileSync(path.join(from, f), path.join(build, f));
+  }
   const wasm = fs.readFileSync(path.join(from, 'velkor.wasm'));
   const old = Buffer.from(`\0${fromVersion}\0`), now = Buffer.from(`\0${version}\0`);
   const at = wasm.indexOf(old);

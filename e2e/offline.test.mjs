@@ -70,7 +70,9 @@ test('a first visit transfers each file once; a new build\'s cache holds its own
     await open(page, server.url);
     await controlled(page);
     await installed(page, served.dir);
-    const core = ['/', '/velkor.js', '/velkor.wasm', '/velkor.css', '/fonts/jost-500.woff2', '/fonts/jost-700.woff2'];
+    const rest = fs.readdirSync(served.dir).filter((f) => /^velkor-rest-[0-9a-f]+\.wasm$/.test(f)).map((f) => `/${f}`);
+    assert.equal(rest.length, 1, 'the rest of the program in one file');
+    const core = ['/', '/velkor.js', '/velkor.wasm', ...rest, '/velkor.css', '/fonts/jost-500.woff2', '/fonts/jost-700.woff2'];
     assert.deepEqual(core.map((f) => [f, server.requests.get(f)]), core.map((f) => [f, 1]), 'each core file once');
     assert.equal(server.requests.get('/index.html'), undefined, 'the page is kept once, as ./');
     const art = [...server.requests].filter(([f]) => f.startsWith('/art/'));

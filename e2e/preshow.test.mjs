@@ -6,12 +6,10 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  appTimePasses, enableSensors, headingIs, launch, move, open, openPhone, openSettings, phone, setHeading, setTilt,
-  settle, shot, startServer, tap, tapAndSettle, textOf, tiltIs, until,
+  IPHONE_UA, appTimePasses, enableSensors, headingIs, launch, move, open, openPhone, openSettings, phone, setHeading,
+  setTilt, settle, shot, startServer, tap, tapAndSettle, textOf, tiltIs, until,
 } from './lib.mjs';
 
-const IPHONE_UA = 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_1 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) ' +
-  'Version/17.1 Mobile/15E148 Safari/604.1';
 const GREEN = 'rgb(52, 199, 89)', AMBER = 'rgb(255, 159, 10)', RED = 'rgb(255, 59, 48)';
 
 let server, browser;

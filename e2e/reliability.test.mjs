@@ -10,8 +10,8 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  addPlatformAuthenticator, appTimePasses, cardShown, dimIs, dimOpacity, enableSensors, eventually, headingIs,
-  imageOf, launch, move, open, openPhone, openSettings, phone, setHeading, settle, startPerformance,
+  IPHONE_UA, addPlatformAuthenticator, appTimePasses, cardShown, dimIs, dimOpacity, enableSensors, eventually,
+  headingIs, imageOf, launch, move, open, openPhone, openSettings, phone, setHeading, settle, startPerformance,
   startServer, switchIs, tap, tapAndSettle, tapAt, until,
 } from './lib.mjs';
 import {
@@ -24,8 +24,6 @@ const figures = new Figures('reliability');
 before(async () => { copy = copySite(); server = await startServer(copy.dir); browser = await launch(); });
 after(async () => { await browser?.close(); server?.stop(); copy?.remove(); figures.print(); });
 
-const IPHONE_UA = 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_1 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) ' +
-  'Version/17.1 Mobile/15E148 Safari/604.1';
 const count = (log, re) => log.filter((l) => re.test(l)).length;
 
 const switchOn = (page, id) => page.evaluate((name) =>

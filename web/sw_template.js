@@ -1,8 +1,9 @@
 // The service worker: the whole app cached on install, so that it starts and runs offline.
 // Cache first. A new build changes this file (its cache name carries the build's hash): it
 // installs the new files beside the old ones and takes over at once, so the next load is the new
-// build. A page still running the build before asks only for artwork from then on; that build's
-// cache is kept, and what the new one lacks comes from it. Older builds' caches go.
+// build. A page still running the build before asks only for artwork and the rest of its program
+// (a file named for its build) from then on; that build's cache is kept, and what the new one
+// lacks comes from it. Older builds' caches go.
 //
 // Install: every file is checked against the digest the build wrote for it (SUMS), so the cache
 // never holds another build's file or a broken answer. Each is first taken from the browser's

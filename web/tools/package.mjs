@@ -1,5 +1,5 @@
 // Assembles the web app into one static folder: the page, the script and WebAssembly from the
-// emscripten build, the manifest and icons, the artwork (assets/files.tsv: name -> SVG, copied
+// emscripten build (the WebAssembly in two parts: web/tools/split.mjs), the manifest and icons, the artwork (assets/files.tsv: name -> SVG, copied
 // as art/NAME.svg), a service worker listing every file, and .br/.gz copies of what compresses.
 // Usage: node web/tools/package.mjs --source DIR --build DIR --out DIR [--version V]
 import { createHash } from 'node:crypto';
@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { FONT_FILES, FONT_LICENCE, fontSource } from './fonts.mjs';
+import { REST, REST_STAND_IN, splitProgram } from './split.mjs';
 
 const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) => {
   if (a.startsWith('--')) pairs.push([a.slice(2), all[i + 1]]);
@@ -26,16 +27,49 @@ fs.rmSync(out, { recursive: true, force: true });
 fs.mkdirSync(out, { recursive: true });
 
 for (const f of ['index.html', 'velkor.css', 'manifest.webmanifest']) copy(path.join(web, f), path.join(out, f));
-copy(path.join(build, 'velkor.wasm'), path.join(out, 'velkor.wasm'));
+// The program in two parts (web/tools/split.mjs): what the launch runs, and the rest; split here
+// from the whole program the build wrote, or taken as they are from a build already split (a
+// release made again from a built site).
+// The rest's name carries a digest of both parts: a page still running the build before, which
+// asks for its rest after a new build has taken over, gets its own (from its build's cache), never
+// one made to go with another first part.
+let restName = null;
+if (!fs.existsSync(path.join(build, 'velkor.wasm.orig'))) {
+  const parts = fs.readdirSync(build).filter((f) => f === 'velkor.wasm' || REST.test(f));
+  if (parts.length !== 2) throw new Error(`package: ${build} has neither the whole program nor its two parts`);
+  for (const f of parts) copy(path.join(build, f), path.join(out, f));
+} else {
+  const rest = path.join(build, 'velkor.rest.wasm');
+  const { listed, missing } = splitProgram({
+    whole: path.join(build, 'velkor.wasm.orig'), keep: path.join(web, 'launch_functions.txt'),
+    primary: path.join(out, 'velkor.wasm'), rest, scratch: build,
+  });
+  if (missing) {
+    console.warn(`package: ${missing} of the ${listed} functions in web/launch_functions.txt are no longer in the ` +
+      'program; run node web/tools/launch_profile.mjs to list what the launch runs now');
+  }
+  const both = createHash('sha256').update(fs.readFileSync(path.join(out, 'velkor.wasm'))).update(fs.readFileSync(rest));
+  restName = `velkor-rest-${both.digest('hex').slice(0, 12)}.wasm`;
+  copy(rest, path.join(out, restName));
+}
 // The script is run as soon as it has loaded, nearly all of it at launch: the hint at its top has
 // the browser compile all of it while it streams in (off the page's thread) rather than each
 // function on its first call. Browsers without it read a comment.
 const EAGER = '//# allFunctionsCalledOnLoad\n';
 const withHint = (from, to) => {
   fs.mkdirSync(path.dirname(to), { recursive: true });
-  fs.writeFileSync(to, EAGER + fs.readFileSync(from, 'utf8'));
+  const text = fs.readFileSync(from, 'utf8');
+  fs.writeFileSync(to, text.startsWith(EAGER) ? text : EAGER + text);
 };
 withHint(path.join(build, 'velkor.js'), path.join(out, 'velkor.js'));
+// The page and the script name the rest by its stand-in, velkor.deferred.wasm, once each.
+if (restName) {
+  for (const f of ['index.html', 'velkor.js']) {
+    const text = fs.readFileSync(path.join(out, f), 'utf8');
+    if (text.split(REST_STAND_IN).length !== 2) throw new Error(`package: ${f} does not name ${REST_STAND_IN} once`);
+    fs.writeFileSync(path.join(out, f), text.replace(REST_STAND_IN, restName));
+  }
+}
 
 const icons = ['icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 for (const f of icons) {

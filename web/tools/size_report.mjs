@@ -18,7 +18,37 @@ const TOP = topAt >= 0 ? Number(args[topAt + 1]) : 25;
 const MARKDOWN = args.includes('--markdown');
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', '..');
 
-const wasm = fs.readFileSync(path.join(dir, 'velkor.wasm'));
+// The whole program: the build's copy with its function names (velkor.wasm.orig, which the site's
+// two parts are split from) less its names section, byte for byte the module a build without the
+// split makes; velkor.wasm for a build from before the split.
+function withoutNames(module) {
+  const kept = [module.subarray(0, 8)];
+  let p = 8;
+  const read = () => {
+    let v = 0, shift = 0, b;
+    do { b = module[p++]; v += (b & 0x7f) * 2 ** shift; shift += 7; } while (b & 0x80);
+    return v;
+  };
+  while (p < module.length) {
+    const begin = p;
+    const id = module[p++];
+    const size = read();
+    const body = p;
+    p = body + size;
+    if (id === 0) {
+      const q = p;
+      p = body;
+      const nameLength = read();
+      const name = module.subarray(p, p + nameLength).toString('latin1');
+      p = q;
+      if (name === 'name') continue;
+    }
+    kept.push(module.subarray(begin, p));
+  }
+  return Buffer.concat(kept);
+}
+const whole = path.join(dir, 'velkor.wasm.orig');
+const wasm = fs.existsSync(whole) ? withoutNames(fs.readFileSync(whole)) : fs.readFileSync(path.join(dir, 'velkor.wasm'));
 const symbols = new Map(fs.readFileSync(path.join(dir, 'velkor.js.symbols'), 'utf8').split('\n').filter(Boolean)
   .map((l) => { const i = l.indexOf(':'); return [Number(l.slice(0, i)), l.slice(i + 1)]; }));
 
@@ -142,6 +172,14 @@ const table = (head, body) => {
 };
 console.log(`velkor.wasm: ${kb(total)} KB, ${kb(brotli(wasm))} KB brotli; code ${kb(codeSize)} KB in ${functions.length} functions, data ${kb(data)} KB; ` +
   sections.filter((s) => ![10, 11].includes(s.id)).map((s) => `${SECTION[s.id] ?? s.id} ${kb(s.size)}`).join(', ') + ' KB\n');
+// The two parts the site loads (web/tools/split.mjs).
+const siteDir = path.join(dir, 'site');
+const restFile = fs.existsSync(siteDir) ? fs.readdirSync(siteDir).find((f) => /^velkor-rest-[0-9a-f]+\.wasm$/.test(f)) : undefined;
+if (restFile) {
+  const first = fs.readFileSync(path.join(siteDir, 'velkor.wasm')), rest = fs.readFileSync(path.join(siteDir, restFile));
+  console.log(`in two parts: what the launch runs (velkor.wasm) ${kb(first.length)} KB, ${kb(brotli(first))} KB brotli; ` +
+    `the rest (${restFile}) ${kb(rest.length)} KB, ${kb(brotli(rest))} KB brotli\n`);
+}
 table(['by source file', 'functions', 'KB', 'KB brotli', 'share'],
   rows.map((r) => [r.name, r.n, kb(r.size), kb(r.br), `${(100 * r.size / codeSize).toFixed(1)} %`]));
 table([`the ${TOP} largest functions`, 'KB', 'share', '', ''],
