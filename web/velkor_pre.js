@@ -6,7 +6,7 @@
 Module['preRun'] = [function () {
   VK.init();
   var rest = VKRest.compile();
-  if (rest && navigator.serviceWorker && navigator.serviceWorker.controller) {
+  if (rest && navigator.onLine === false && navigator.serviceWorker && navigator.serviceWorker.controller) {
     addRunDependency('vk-rest');
     rest.then(function () { removeRunDependency('vk-rest'); });
   }
@@ -29,8 +29,8 @@ Module['preRun'] = [function () {
 // puts it in place there and then: from what is compiled, or read synchronously from the server
 // when it has not come yet (a touch before it has arrived waits for it): slower, never wrong.
 // The synchronous read does not pass through the service worker, so a page the worker answers
-// (offline, it may be) starts only once the rest is compiled; from the worker's cache that is as
-// soon as the first part is.
+// while the phone is offline starts only once the rest is compiled (from the worker's cache, a
+// few milliseconds after the first part; online, waiting would cost every launch that much).
 var VKRest = {
   file: 'velkor.deferred.wasm',
   compiled: null,  // the rest, compiled (a WebAssembly.Module)
