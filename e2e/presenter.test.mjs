@@ -1,5 +1,5 @@
 // How the page draws the model cheaply: the first tree holds what can be seen, the rest is made
-// ahead in idle time; one animation per property; the compass read only while a performance
+// ahead in idle time, the pictures the entrance fades in come after the first frame; one animation per property; the compass read only while a performance
 // follows it.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
@@ -50,6 +50,35 @@ test('the screens not open are made ahead after the first frame, unseen, and ope
     'Settings opens with the elements made ahead');
   await tapAndSettle(page, 'btnMenu');
   assert.equal(await has(page, 'swZeroTouch'), true, 'the element stays once made');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('the pictures the entrance fades in are put on after the first frame, before the fade begins', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await page.addInitScript(() => {
+    const names = ['ivBackground_1', 'ivBackground_2', 'ivBackground_3'];
+    const pictures = () => names.map((n) => document.querySelector(`[data-id="${n}"]`)?.style.backgroundImage ?? 'no view');
+    const mark = performance.mark.bind(performance);
+    performance.mark = (name, ...rest) => {
+      if (name === 'velkor-ready') {
+        const ready = performance.now();
+        window.__first = pictures();
+        const look = () => {
+          if (pictures().every((p) => p.includes('.svg'))) window.__on = performance.now() - ready;
+          else requestAnimationFrame(look);
+        };
+        requestAnimationFrame(look);
+      }
+      return mark(name, ...rest);
+    };
+  });
+  await enableSensors(cdp, page, server.url);
+  await open(page, `${server.url}?nosw`);
+  await until(page, () => window.__on !== undefined, undefined, 5000, 'the pictures on');
+  const [first, on] = await page.evaluate(() => [window.__first, window.__on]);
+  assert.deepEqual(first, ['', '', ''], 'no picture with the first tree');
+  assert.ok(on < 300, `on ${on.toFixed(0)} ms after the first tree; the fade waits 300 ms`);
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -87,6 +87,7 @@ var Library_drawing = {
       if (!VKDraw.same(s[WV.center], p[WV.center])) VKDraw.place(el);
       if (!VKDraw.same(s[WV.transform], p[WV.transform])) st.transform = VKDraw.matrix(s[WV.transform]);
       if (s[WV.alpha] !== p[WV.alpha]) st.opacity = s[WV.alpha];
+      if (s[WV.alpha] !== p[WV.alpha] && s[WV.alpha] !== 0) VKDraw.seen(el);
       // Made ahead and hidden: laid out, unseen, until first shown; from then on hidden is gone.
       if (s[WV.ahead]) el.vk.ahead = true;
       if (!s[WV.hidden]) el.vk.ahead = false;
@@ -141,12 +142,16 @@ var Library_drawing = {
       else if (s[VKW.view.kind] === VKW.kind.VisualEffectView && moved) VKDraw.blurChanged(el.parentNode);
     },
 
-    // Pictures that cannot be seen in the first frame (on a view fully transparent at launch) are
-    // put on once that frame is drawn, so that their documents are parsed and painted after it;
-    // anything that shows such a view comes later still (an animation from transparent starts
-    // from nothing). Until then the view keeps its other looks.
+    // Pictures that cannot be seen in the first frame are painted once that frame is drawn, so
+    // that their documents are fetched, parsed and painted after it: on a view fully transparent
+    // at launch, or held transparent by an animation from nothing that begins then (the main
+    // screen's pictures, which its entrance fades in). Until then such a view has none of its
+    // painted content; made visible at once before then (its alpha set, its fade taken back), it
+    // is painted there and then.
     unseen: null,
-    framed: false,
+    seen: function (el) {
+      if (VKDraw.unseen && VKDraw.unseen.delete(el)) VKDraw.paint(el, el.vk.s);
+    },
     paintLater: function (el) {
       if (!VKDraw.unseen) {
         VKDraw.unseen = new Set();
@@ -154,7 +159,6 @@ var Library_drawing = {
           setTimeout(function () {
             var waiting = VKDraw.unseen;
             VKDraw.unseen = null;
-            VKDraw.framed = true;
             waiting.forEach(function (e) {
               if (!VKDraw.els.has(e.vk.id)) return;
               VKDraw.paint(e, e.vk.s);
@@ -280,7 +284,7 @@ var Library_drawing = {
     // image (image views; a button's image, then its background image).
     paint: function (el, s) {
       var WV = VKW.view, WL = VKW.layer, WK = VKW.kind;
-      if (!VKDraw.framed && s[WV.alpha] === 0 && s[WV.image]) {
+      if (s[WV.alpha] === 0 && s[WV.image] && (!VK.ready || VKDraw.unseen)) {
         VKDraw.paintLater(el);
         return;
       }
@@ -348,9 +352,20 @@ var Library_drawing = {
     animate: function (id, a) {
       var el = VKDraw.els.get(id);
       if (!el) return;
+      var WA = VKW.animation;
       var key = VKDraw.anKey(a);
       VKDraw.supersede(el, key);
-      if (a[VKW.animation.cancel]) return;  // a set that is no animation: the model's value shows
+      var fade = a[WA.property] === VKW.property.alpha;
+      var fromNothing = fade && a[WA.from] === 0 && !(a[WA.options] & VKW.option.BeginFromCurrentState);
+      if (fade && !fromNothing) VKDraw.seen(el);
+      if (a[WA.cancel]) {  // a set that is no animation: the model's value shows
+        if (fade) VKDraw.seen(el);
+        return;
+      }
+      if (fromNothing && !VK.ready && el.vk.s[VKW.view.image]) {
+        el.style.backgroundImage = '';
+        VKDraw.paintLater(el);
+      }
       VKDraw.made = [];
       VKDraw.animateProperty(el, a);
       if (!el.vk.an) el.vk.an = {};
@@ -450,6 +465,8 @@ var Library_drawing = {
           if (!VKDraw.blurDirty) {
             VKDraw.blurDirty = new Set();
             var refresh = function () {
+              // Pictures waiting for the first frame go on first, so the copies are made once.
+              if (VKDraw.unseen) { setTimeout(refresh, 0); return; }
               var dirty = VKDraw.blurDirty;
               VKDraw.blurDirty = null;
               if (dirty) dirty.forEach(function (fx) { VKDraw.refreshBlur(fx); });
