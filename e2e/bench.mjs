@@ -29,6 +29,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { REST } from '../web/tools/split.mjs';
 import {
   enableSensors, launch, move, phone, setHeading, setTilt, site, sleep, startServer, tap, tapAt, until,
 } from './lib.mjs';
@@ -259,7 +260,7 @@ async function transfer() {
     return out;
   });
   await context.close();
-  const group = (f) => /^velkor(-rest-[0-9a-f]+)?\.wasm$/.test(f) ? 'wasm' : /\.js$/.test(f) ? 'script'
+  const group = (f) => f === 'velkor.wasm' || REST.test(f) ? 'wasm' : /\.js$/.test(f) ? 'script'
     : /^art\//.test(f) ? 'artwork' : /^icons\//.test(f) ? 'icons' : 'page';
   const sum = {};
   for (const [f, s] of Object.entries(sizes)) {

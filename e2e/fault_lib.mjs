@@ -8,6 +8,7 @@ import os from 'node:os';
 import path from 'node:path';
 
 import { FONT_FILES, FONT_LICENCE } from '../web/tools/fonts.mjs';
+import { REST } from '../web/tools/split.mjs';
 import { boxOf, eventually, root, settle, site, sleep, until } from './lib.mjs';
 
 /** A copy of the built site in a fresh temporary folder: { dir, remove() }. */
@@ -147,7 +148,7 @@ export function makeBuild(from, { fromVersion, version, dropArt = [], mark = '' 
   for (const n of names) fs.copyFileSync(path.join(from, 'art', `${n}.svg`), path.join(src, 'assets', 'art', `${n}.svg`));
   fs.writeFileSync(path.join(src, 'assets', 'files.tsv'), names.map((n) => `${n}\tart/${n}.svg\n`).join(''));
   fs.copyFileSync(path.join(from, 'velkor.js'), path.join(build, 'velkor.js'));
-  for (const f of fs.readdirSync(from).filter((n) => /^velkor-rest-[0-9a-f]+\.wasm$/.test(n))) {
+  for (const f of fs.readdirSync(from).filter((n) => REST.test(n))) {
     fs.copyFileSync(path.join(from, f), path.join(build, f));
   }
   const wasm = fs.readFileSync(path.join(from, 'velkor.wasm'));

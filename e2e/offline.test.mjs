@@ -8,6 +8,7 @@ import http from 'node:http';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
+import { REST } from '../web/tools/split.mjs';
 import { copySite, deploy, makeBuild } from './fault_lib.mjs';
 import { launch, open, phone, site, until } from './lib.mjs';
 
@@ -70,7 +71,7 @@ test('a first visit transfers each file once; a new build\'s cache holds its own
     await open(page, server.url);
     await controlled(page);
     await installed(page, served.dir);
-    const rest = fs.readdirSync(served.dir).filter((f) => /^velkor-rest-[0-9a-f]+\.wasm$/.test(f)).map((f) => `/${f}`);
+    const rest = fs.readdirSync(served.dir).filter((f) => REST.test(f)).map((f) => `/${f}`);
     assert.equal(rest.length, 1, 'the rest of the program in one file');
     const core = ['/', '/velkor.js', '/velkor.wasm', ...rest, '/velkor.css', '/fonts/jost-500.woff2', '/fonts/jost-700.woff2'];
     assert.deepEqual(core.map((f) => [f, server.requests.get(f)]), core.map((f) => [f, 1]), 'each core file once');

@@ -2,8 +2,10 @@
 // of the rest before it is in place (the launch list is up to date with the code), and a touch
 // that comes before the rest has arrived is handled all the same, the rest loaded there and then.
 import assert from 'node:assert/strict';
+import path from 'node:path';
 import { after, before, test } from 'node:test';
 
+import { REST } from '../web/tools/split.mjs';
 import { IPHONE_UA, dimIs, launch, open, phone, settle, startServer, tap, until } from './lib.mjs';
 
 let server, browser;
@@ -45,7 +47,7 @@ test('a touch before the rest has arrived loads it there and then, and is handle
   // The first request for the rest (the page's own, from its preload) is held back until released.
   let release, asked = 0;
   const held = new Promise((r) => { release = r; });
-  await page.route(/velkor-rest-[0-9a-f]+\.wasm$/, async (route) => {
+  await page.route((url) => REST.test(path.basename(url.pathname)), async (route) => {
     if (asked++ === 0) await held;
     await route.continue();
   });

@@ -142,12 +142,11 @@ var Library_drawing = {
       else if (s[VKW.view.kind] === VKW.kind.VisualEffectView && moved) VKDraw.blurChanged(el.parentNode);
     },
 
-    // Pictures that cannot be seen in the first frame are painted once that frame is drawn, so
-    // that their documents are fetched, parsed and painted after it: on a view fully transparent
-    // at launch, or held transparent by an animation from nothing that begins then (the main
-    // screen's pictures, which its entrance fades in). Until then such a view has none of its
-    // painted content; made visible at once before then (its alpha set, its fade taken back), it
-    // is painted there and then.
+    // Pictures held transparent in the first frame by a fade from nothing that begins at launch
+    // (the main screen's, which its entrance fades in) are painted once that frame is drawn, so
+    // that their documents are fetched, parsed and painted after it. Until then such a view has
+    // none of its painted content; made visible at once before then (its alpha set, its fade
+    // taken back), it is painted there and then.
     unseen: null,
     seen: function (el) {
       if (VKDraw.unseen && VKDraw.unseen.delete(el)) VKDraw.paint(el, el.vk.s);
@@ -284,10 +283,6 @@ var Library_drawing = {
     // image (image views; a button's image, then its background image).
     paint: function (el, s) {
       var WV = VKW.view, WL = VKW.layer, WK = VKW.kind;
-      if (s[WV.alpha] === 0 && s[WV.image] && (!VK.ready || VKDraw.unseen)) {
-        VKDraw.paintLater(el);
-        return;
-      }
       var imgs = [], pos = [], size = [];
       var w = s[WV.bounds][2], h = s[WV.bounds][3];
       var ly = s[WV.layers] || [];

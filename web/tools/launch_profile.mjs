@@ -15,6 +15,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
+import { REST, SPLIT_OPTIONS } from './split.mjs';
+
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..', '..');
 const build = path.resolve(process.argv[2] ?? path.join(root, 'build-web'));
@@ -31,7 +33,8 @@ for (const f of [recording, whole, path.join(build, 'site', 'index.html')]) {
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'velkor-profile-'));
 const site = path.join(work, 'site');
 fs.cpSync(path.join(build, 'site'), site, { recursive: true });
-for (const f of fs.readdirSync(site)) if (/^velkor(-rest-[0-9a-f]+)?\.wasm/.test(f)) fs.rmSync(path.join(site, f));
+const part = (f) => { const plain = f.replace(/\.(br|gz)$/, ''); return plain === 'velkor.wasm' || REST.test(plain); };
+for (const f of fs.readdirSync(site)) if (part(f)) fs.rmSync(path.join(site, f));
 fs.copyFileSync(recording, path.join(site, 'velkor.wasm'));
 
 const LAUNCHES = [
@@ -92,7 +95,7 @@ run(['--merge-profiles', ...profiles, '-o', merged]);
 // Its verbose split names what it keeps: "Keeping functions: a, b, ..." (a comma inside a name is
 // written \2c, so ", " only separates).
 const verbose = run([whole, `--profile=${merged}`, '-o1', path.join(work, 'a.wasm'), '-o2', path.join(work, 'b.wasm'),
-  '--enable-mutable-globals', '--export-prefix=%', '-v']);
+  ...SPLIT_OPTIONS, '-v']);
 const line = verbose.split('\n').find((l) => l.startsWith('Keeping functions: '));
 if (!line) throw new Error('wasm-split named no functions it keeps');
 const names = line.slice('Keeping functions: '.length).split(', ').filter(Boolean).sort();

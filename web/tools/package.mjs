@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { FONT_FILES, FONT_LICENCE, fontSource } from './fonts.mjs';
-import { REST, REST_STAND_IN, splitProgram } from './split.mjs';
+import { REST, REST_STAND_IN, restFileName, splitProgram } from './split.mjs';
 
 const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) => {
   if (a.startsWith('--')) pairs.push([a.slice(2), all[i + 1]]);
@@ -26,7 +26,7 @@ function copy(from, to) {
 fs.rmSync(out, { recursive: true, force: true });
 fs.mkdirSync(out, { recursive: true });
 
-for (const f of ['index.html', 'velkor.css', 'manifest.webmanifest']) copy(path.join(web, f), path.join(out, f));
+for (const f of ['velkor.css', 'manifest.webmanifest']) copy(path.join(web, f), path.join(out, f));
 // The program in two parts (web/tools/split.mjs): what the launch runs, and the rest; split here
 // from the whole program the build wrote, or taken as they are from a build already split (a
 // release made again from a built site).
@@ -48,28 +48,24 @@ if (!fs.existsSync(path.join(build, 'velkor.wasm.orig'))) {
     console.warn(`package: ${missing} of the ${listed} functions in web/launch_functions.txt are no longer in the ` +
       'program; run node web/tools/launch_profile.mjs to list what the launch runs now');
   }
-  const both = createHash('sha256').update(fs.readFileSync(path.join(out, 'velkor.wasm'))).update(fs.readFileSync(rest));
-  restName = `velkor-rest-${both.digest('hex').slice(0, 12)}.wasm`;
+  restName = restFileName(fs.readFileSync(path.join(out, 'velkor.wasm')), fs.readFileSync(rest));
   copy(rest, path.join(out, restName));
 }
 // The script is run as soon as it has loaded, nearly all of it at launch: the hint at its top has
 // the browser compile all of it while it streams in (off the page's thread) rather than each
 // function on its first call. Browsers without it read a comment.
 const EAGER = '//# allFunctionsCalledOnLoad\n';
-const withHint = (from, to) => {
-  fs.mkdirSync(path.dirname(to), { recursive: true });
-  const text = fs.readFileSync(from, 'utf8');
-  fs.writeFileSync(to, text.startsWith(EAGER) ? text : EAGER + text);
+const withHint = (text) => (text.startsWith(EAGER) ? text : EAGER + text);
+// The page and the script name the rest by its stand-in, velkor.deferred.wasm, once each; a
+// build already split names it already.
+const withRestName = (f, text) => {
+  if (!restName) return text;
+  if (text.split(REST_STAND_IN).length !== 2) throw new Error(`package: ${f} does not name ${REST_STAND_IN} once`);
+  return text.replace(REST_STAND_IN, restName);
 };
-withHint(path.join(build, 'velkor.js'), path.join(out, 'velkor.js'));
-// The page and the script name the rest by its stand-in, velkor.deferred.wasm, once each.
-if (restName) {
-  for (const f of ['index.html', 'velkor.js']) {
-    const text = fs.readFileSync(path.join(out, f), 'utf8');
-    if (text.split(REST_STAND_IN).length !== 2) throw new Error(`package: ${f} does not name ${REST_STAND_IN} once`);
-    fs.writeFileSync(path.join(out, f), text.replace(REST_STAND_IN, restName));
-  }
-}
+const readText = (f) => fs.readFileSync(f, 'utf8');
+fs.writeFileSync(path.join(out, 'index.html'), withRestName('index.html', readText(path.join(web, 'index.html'))));
+fs.writeFileSync(path.join(out, 'velkor.js'), withRestName('velkor.js', withHint(readText(path.join(build, 'velkor.js')))));
 
 const icons = ['icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 for (const f of icons) {
@@ -150,7 +146,7 @@ if (fs.existsSync(path.join(build, 'empty.js'))) {
   fs.rmSync(yard, { recursive: true, force: true });
   fs.mkdirSync(yard, { recursive: true });
   // The same hint on its script, so that the two are loaded alike.
-  withHint(path.join(build, 'empty.js'), path.join(yard, 'empty.js'));
+  fs.writeFileSync(path.join(yard, 'empty.js'), withHint(readText(path.join(build, 'empty.js'))));
   copy(path.join(build, 'empty.wasm'), path.join(yard, 'empty.wasm'));
   fs.writeFileSync(path.join(yard, 'index.html'), '<!doctype html><html><head><meta charset="utf-8">' +
     '<meta http-equiv="Content-Security-Policy" content="default-src \'self\'; script-src \'self\' \'wasm-unsafe-eval\'">' +

@@ -11,6 +11,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
+import { REST } from './split.mjs';
+
 const args = process.argv.slice(2);
 const dir = path.resolve(args.find((a) => !a.startsWith('--') && !/^\d+$/.test(a)) ?? 'build-web');
 const topAt = args.indexOf('--top');
@@ -174,7 +176,7 @@ console.log(`velkor.wasm: ${kb(total)} KB, ${kb(brotli(wasm))} KB brotli; code $
   sections.filter((s) => ![10, 11].includes(s.id)).map((s) => `${SECTION[s.id] ?? s.id} ${kb(s.size)}`).join(', ') + ' KB\n');
 // The two parts the site loads (web/tools/split.mjs).
 const siteDir = path.join(dir, 'site');
-const restFile = fs.existsSync(siteDir) ? fs.readdirSync(siteDir).find((f) => /^velkor-rest-[0-9a-f]+\.wasm$/.test(f)) : undefined;
+const restFile = fs.existsSync(siteDir) ? fs.readdirSync(siteDir).find((f) => REST.test(f)) : undefined;
 if (restFile) {
   const first = fs.readFileSync(path.join(siteDir, 'velkor.wasm')), rest = fs.readFileSync(path.join(siteDir, restFile));
   console.log(`in two parts: what the launch runs (velkor.wasm) ${kb(first.length)} KB, ${kb(brotli(first))} KB brotli; ` +
