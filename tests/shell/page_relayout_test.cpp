@@ -104,6 +104,22 @@ platform::sim::SimOptions at(Size size) {
     return o;
 }
 
+/// The windows a resize goes through from the 390 x 844 launch: smaller, larger, and back.
+const Size kResizes[] = {{320, 568}, {430, 932}, {390, 844}};
+
+/// What a launch at each of kResizes shows (`dumpOf`) once `open` has run; the launches one at
+/// a time (one backend at a time holds the toolkit's context).
+template <typename Open, typename Dump>
+std::vector<std::string> launchedAtEachSize(const Open& open, const Dump& dumpOf) {
+    std::vector<std::string> dumps;
+    for (const Size& size : kResizes) {
+        LaunchedApp launched(at(size));
+        open(launched);
+        dumps.push_back(dumpOf(launched));
+    }
+    return dumps;
+}
+
 struct PageCase {
     const char* name;
     /// Opens the page and puts it in a state of its own (the same steps for every launch).
@@ -175,16 +191,9 @@ const PageCase kPages[] = {
 // each change the pages are what a launch at that size shows with the same page open, and the
 // page's scroll position is where it was, or the end of the new content if that is nearer.
 TEST(PageRelayoutTest, AResizedPageIsThePageALaunchAtThatSizeLaysOut) {
-    const Size sizes[] = {{320, 568}, {430, 932}, {390, 844}};
     for (const PageCase& page : kPages) {
         SCOPED_TRACE(page.name);
-        // The launches first, one at a time (one backend at a time holds the toolkit's context).
-        std::vector<std::string> launchedPages;
-        for (const Size& size : sizes) {
-            LaunchedApp launched(at(size));
-            page.open(launched);
-            launchedPages.push_back(pages(launched));
-        }
+        const std::vector<std::string> launchedPages = launchedAtEachSize(page.open, pages);
 
         LaunchedApp resized;
         page.open(resized);
@@ -197,8 +206,8 @@ TEST(PageRelayoutTest, AResizedPageIsThePageALaunchAtThatSizeLaysOut) {
             scroll->setContentOffset({0, expected});
         }
         ASSERT_EQ(resized.main().btnSwitch(), 2);
-        for (std::size_t i = 0; i < std::size(sizes); ++i) {
-            const Size& size = sizes[i];
+        for (std::size_t i = 0; i < std::size(kResizes); ++i) {
+            const Size& size = kResizes[i];
             SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height);
             resized.app.window().resize(size);
             resized.sim.settle();
@@ -265,20 +274,14 @@ const PanelCase kPanels[] = {
 // back: after each change it is the panel a launch at that size opens and takes through the same
 // steps, centred in the new window, its strip on the page it showed.
 TEST(PageRelayoutTest, AResizedItemPanelIsThePanelOpenedAtThatSize) {
-    const Size sizes[] = {{320, 568}, {430, 932}, {390, 844}};
     for (const PanelCase& panel : kPanels) {
         SCOPED_TRACE(panel.name);
-        std::vector<std::string> launched;
-        for (const Size& size : sizes) {
-            LaunchedApp fresh(at(size));
-            panel.open(fresh);
-            launched.push_back(itemPanel(fresh));
-        }
+        const std::vector<std::string> launched = launchedAtEachSize(panel.open, itemPanel);
 
         LaunchedApp resized;
         panel.open(resized);
-        for (std::size_t i = 0; i < std::size(sizes); ++i) {
-            const Size& size = sizes[i];
+        for (std::size_t i = 0; i < std::size(kResizes); ++i) {
+            const Size& size = kResizes[i];
             SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height);
             resized.app.window().resize(size);
             resized.sim.settle();
