@@ -60,10 +60,6 @@ class MainScreenLayout {
     /// The menu entries' tags, in the order of the menu (Instructions, Settings, About, Rate,
     /// Quorvane): each entry's tag is its index in that order plus one.
     static constexpr std::array<int, 5> kEntryTags{1, 2, 3, 4, 5};
-    /// The start button's title, and the menu button's while the menu is closed.
-    static constexpr const char* kStartTitle = "START";
-    static constexpr const char* kMenuTitle = "MENU";
-
     /// Builds the main screen into `root`, sized to `root`'s bounds, with `performance` (made by
     /// the caller, never null) as its performance view: the layout places it and gives it its
     /// initial look, and makes nothing that behaves.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gesture_recognizer.hpp"
+#include "platform/tap_gesture_recognizer.hpp"
 #include "platform/ui_context.hpp"
 #include "platform/window.hpp"
 
@@ -132,6 +133,72 @@ void View::addSublayer(std::shared_ptr<Layer> layer) {
 void View::setAccessibilityIdentifier(std::string id) {
     identifier_ = std::move(id);
     changed();
+}
+
+AccessibilityRole View::accessibilityRole() const {
+    return role_.value_or(defaultAccessibilityRole());
+}
+void View::setAccessibilityRole(AccessibilityRole role) {
+    role_ = role;
+    changed();
+}
+std::string View::accessibilityLabel() const {
+    return label_.empty() ? defaultAccessibilityLabel() : label_;
+}
+void View::setAccessibilityLabel(std::string label) {
+    if (label == label_) return;
+    label_ = std::move(label);
+    changed();
+}
+void View::setAccessibilityValue(std::string value) {
+    if (value == value_) return;
+    value_ = std::move(value);
+    changed();
+}
+void View::setAccessibilityHiding(AccessibilityHiding hiding) {
+    hiding_ = hiding;
+    changed();
+}
+void View::setAccessibilityModality(AccessibilityModality modality) {
+    modality_ = modality;
+    changed();
+}
+
+namespace {
+bool seen(const View& v) {
+    return !v.isHidden() && v.alpha() > 0;
+}
+/// A modal view that can be seen in `root`'s tree, not inside `inside` nor holding it.
+bool modalOutside(const View& root, const View& inside) {
+    for (const auto& sub : root.subviews()) {
+        const View& s = *sub;
+        if (!seen(s)) continue;
+        if (s.accessibilityModality() == AccessibilityModality::Modal && !inside.isDescendantOf(s) &&
+            !s.isDescendantOf(inside))
+            return true;
+        if (modalOutside(s, inside)) return true;
+    }
+    return false;
+}
+}  // namespace
+
+bool View::isAccessibilityExposed() const {
+    const View* top = this;
+    for (const View* v = this; v != nullptr; v = v->superview()) {
+        if (!seen(*v) || v->accessibilityHiding() == AccessibilityHiding::Hidden) return false;
+        top = v;
+    }
+    return !modalOutside(*top, *this);
+}
+
+bool View::accessibilityActivate() {
+    bool ran = false;
+    // Copy: an action may change the recognizers.
+    const auto recognizers = recognizers_;
+    for (const auto& r : recognizers) {
+        if (TapGestureRecognizer* tap = r->asTap()) ran = tap->activate() || ran;
+    }
+    return ran;
 }
 
 void View::setUserInteractionEnabled(bool enabled) {

@@ -226,6 +226,52 @@ void WebBackend::wheel(double x, double y, double dx, double dy) {
     turn();
 }
 
+void WebBackend::accessibility(int id, int action) {
+    Window* w = window();
+    View* v = w != nullptr ? presenter_->viewOf(*w, id) : nullptr;
+    if (v != nullptr && v->isAccessibilityExposed()) {
+        if (action == static_cast<int>(AccessAction::Activate)) {
+            // Asked inside the key's event, before the control's action starts anything.
+            if (!motionTrigger_.empty()) {
+                for (const View* a = v; a != nullptr; a = a->superview()) {
+                    if (a->accessibilityIdentifier() == motionTrigger_) {
+                        vk_request_motion();
+                        break;
+                    }
+                }
+            }
+            v->accessibilityActivate();
+        } else {
+            v->accessibilityAdjust(action == static_cast<int>(AccessAction::Increment)
+                                       ? AccessibilityAdjustment::Increment
+                                       : AccessibilityAdjustment::Decrement);
+        }
+    }
+    turn();
+}
+
+void WebBackend::focused(int id) {
+    Window* w = window();
+    View* v = w != nullptr ? presenter_->viewOf(*w, id) : nullptr;
+    // Each scroll view it is in moves (no further than its content allows) so that the view is
+    // inside it.
+    for (View* a = v != nullptr ? v->superview() : nullptr; a != nullptr; a = a->superview()) {
+        if (a->kind() != ViewKind::ScrollView) continue;
+        auto& s = static_cast<ScrollView&>(*a);
+        const Rect r{s.convert(v->bounds().origin, v), v->bounds().size};
+        const Rect visible = s.bounds();
+        Point o = s.contentOffset();
+        if (r.minY() < visible.minY())
+            o.y = r.minY();
+        else if (r.maxY() > visible.maxY())
+            o.y = r.maxY() - visible.size.height;
+        const double maxY = std::max(0.0, s.contentSize().height - visible.size.height);
+        o.y = std::clamp(o.y, 0.0, maxY);
+        if (o != s.contentOffset()) s.setContentOffset(o);
+    }
+    turn();
+}
+
 void WebBackend::motion(double x, double y, double z, int source) {
     Acceleration a;
     if (source == kPadReading) {
@@ -392,6 +438,12 @@ EMSCRIPTEN_KEEPALIVE void vk_back() {
 }
 EMSCRIPTEN_KEEPALIVE void vk_wheel(double x, double y, double dx, double dy) {
     if (auto* b = WebBackend::instance()) b->wheel(x, y, dx, dy);
+}
+EMSCRIPTEN_KEEPALIVE void vk_accessibility(int id, int action) {
+    if (auto* b = WebBackend::instance()) b->accessibility(id, action);
+}
+EMSCRIPTEN_KEEPALIVE void vk_focused(int id) {
+    if (auto* b = WebBackend::instance()) b->focused(id);
 }
 EMSCRIPTEN_KEEPALIVE void vk_motion(double x, double y, double z, int source) {
     if (auto* b = WebBackend::instance()) b->motion(x, y, z, source);

@@ -62,6 +62,11 @@ class WebBackend {
     void timerFired();
     void touch(int phase, double x, double y);
     void wheel(double x, double y, double dx, double dy);
+    /// A key on the control with the keyboard's focus (the page's number `id`): activate it, or
+    /// step a slider (an AccessAction). Nothing for a view no longer exposed.
+    void accessibility(int id, int action);
+    /// The keyboard's focus moved to the view `id`: the scroll views it is in show it.
+    void focused(int id);
     void motion(double x, double y, double z, int source);
     void orientation(double alpha, double beta, double gamma, int source);
     void shake();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "strings/string_table.hpp"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -226,7 +228,7 @@ TEST(TutorialViewControllerTest, ADeviceIsAnIPadOnlyWhenItsModelIsExactlyIPad) {
         TutorialViewController& vc = t.load();
         ASSERT_TRUE(vc.swZeroTouch()->userSet(true));
         EXPECT_TRUE(vc.swTapticNotification()->isEnabled()) << model;
-        EXPECT_NE(vc.lblTutorial4()->text(), kTabletStep4Text) << model;
+        EXPECT_NE(vc.lblTutorial4()->text(), text(TextKey::Step4TabletText)) << model;
     }
 }
 

@@ -1,0 +1,163 @@
+#pragma once
+// Every text the app shows, by key, with its English: the list the string table is made from.
+//
+// Contract:
+// - X(Key, "English"): the key is the name code asks by (TextKey::Key), the English is the text
+//   exactly as the app shows it in English, which is also what another language falls back to.
+// - A text may hold placeholders, {name}, which format() fills; a text is never put together by
+//   adding pieces in code, so that each language can order its sentence as it needs.
+// - A count's text comes in two keys, KeyOne and KeyOther, the form of one and the form of
+//   several; the language's rule picks one (platform-free: strings/language.hpp).
+// - Names are not texts: the app's name, the maker's, the catalogue's collections and items, a
+//   card's artwork name, the log's lines (diagnostics, for the developer) stay as they are.
+// The list keeps its hand-made lines.
+// clang-format off
+#define VELKOR_TEXTS(X)                                                                            \
+    /* the main screen and the menu */                                                             \
+    X(AppName, "VELKOR")                                                                           \
+    X(Start, "START")                                                                              \
+    X(Menu, "MENU")                                                                                \
+    X(Back, "BACK")                                                                                \
+    X(CloseTitle, "X")                                                                             \
+    X(Close, "Close")                                                                              \
+    X(MenuInstructions, "INSTRUCTIONS")                                                            \
+    X(MenuSettings, "SETTINGS")                                                                    \
+    X(MenuAbout, "ABOUT")                                                                          \
+    X(MenuRate, "RATE VELKOR")                                                                     \
+    X(MenuQuorvane, "QUORVANE")                                                                    \
+    /* Settings */                                                                                 \
+    X(PreShowCheck, "PRE-SHOW CHECK")                                                              \
+    X(PreShowCheckHint, "Sensors, trigger, screen and storage of this phone; and the trainer.")    \
+    X(ZeroTouch, "Zero Touch")                                                                     \
+    X(ZeroTouchHint, "Velkor locks onto the card by itself: no tap reveals it.")                   \
+    X(RevealDelay, "Reveal Delay")                                                                 \
+    X(RevealDelayHint, "From the lock to the revelation.")                                         \
+    X(LockingDelay, "Locking Delay")                                                               \
+    X(LockingDelayHint, "How long the card must stay the same before Velkor locks onto it.")       \
+    X(TapticNotification, "Taptic Notification")                                                   \
+    X(TapticHint, "A short vibration at the moment the card locks.")                               \
+    X(SuitSensitivity, "Suit Sensitivity")                                                         \
+    X(SuitSensitivityHint,                                                                         \
+      "How far a turn must go to reach Hearts or Clubs: Low is a wide turn, High a small one.")    \
+    X(PracticeMode, "Practice Mode")                                                               \
+    X(PracticeModeHint, "Shows the card being selected in a corner while you rehearse.")           \
+    X(RealCardRevelation, "Real Card Revelation")                                                  \
+    X(RealCardHint, "After the reveal, one more trigger turns the card into one you can move.")    \
+    X(SecretProtection, "Secret Protection")                                                       \
+    X(ProtectionHint,                                                                              \
+      "Asks for Face ID, Touch ID or your passcode before Instructions or Settings open.")         \
+    X(NoVibrationReason, "No vibration on this device.")                                           \
+    X(NoDeviceLockReason, "No device lock available here.")                                        \
+    X(LinkArrow, ">")                                                                              \
+    /* a delay's stop: {n} is the seconds, two digits */                                           \
+    X(SecondsOne, "{n} sec")                                                                       \
+    X(SecondsOther, "{n} secs")                                                                    \
+    X(SensitivityLow, "Low")                                                                       \
+    X(SensitivityNormal, "Normal")                                                                 \
+    X(SensitivityHigh, "High")                                                                     \
+    /* Instructions */                                                                             \
+    X(Step1Title, "1. The Secret")                                                                 \
+    X(Step1Text,                                                                                   \
+      "A spectator thinks of any card and the phone names it. The secret is in your hands: while " \
+      "the spectator concentrates, the way you hold the phone tells Velkor the card. The tilt of "  \
+      "the phone chooses the value, the turn of the phone chooses the suit. Nobody sees you press " \
+      "anything.")                                                                                 \
+    X(Step2Title, "2. The Value: Tilt")                                                            \
+    X(Step2Text,                                                                                   \
+      "Picture the thirteen values laid out on the screen like a keypad, with the 7 in the "       \
+      "middle. Lying flat, the phone reads 7. To choose another value, tip the phone toward its "   \
+      "cell by lowering that edge or corner: a gentle tip (about 5 to 14 degrees) reaches the "     \
+      "cells next to the 7, a clear tip (15 degrees or more) the cells at the edge. Top edge "      \
+      "down: 4, then 2. Bottom edge down: 10, then Queen. Left edge down: 6, then 5. Right edge "   \
+      "down: 8, then 9. A corner down: Ace (top left), 3 (top right), Jack (bottom left) or King "  \
+      "(bottom right).")                                                                           \
+    X(Step3Title, "3. The Suit: Turn")                                                             \
+    X(Step3Text,                                                                                   \
+      "When the performance starts, Velkor notes the direction the phone points. Keep pointing "    \
+      "that way, or turn slightly to the left, for Diamonds; turn slightly to the right for "       \
+      "Spades. Turn further to the left for Hearts and further to the right for Clubs. Turn the "   \
+      "phone flat, as on a turntable, and keep the tilt of the value. How far \"slightly\" "        \
+      "reaches is the Suit Sensitivity in Settings: 45 degrees on Low, 30 on Normal, 15 on High.")  \
+    X(Step4Title, "4. Start the Performance")                                                      \
+    X(Step4Text,                                                                                   \
+      "Ask your audience to name or pick a card from a deck and to concentrate on it. Tap Start: "  \
+      "the screen goes dark. While they are choosing, cover the proximity sensor at the top of "    \
+      "the screen with a finger for a moment, as if you were simply holding the phone. Velkor is "  \
+      "now activated and notes the direction the phone points. On a device without a proximity "   \
+      "sensor, slide a finger across the dark screen instead.")                                    \
+    X(Step4TabletText,                                                                             \
+      "Prompt your audience to name or pick a card from a deck of cards and concentrate on their "  \
+      "choice. While they are making their choice, make a quick pan gesture on the screen. Velkor " \
+      "is now activated!")                                                                         \
+    X(Step5Title, "5. Reveal with a Touch")                                                        \
+    X(Step5Text,                                                                                   \
+      "Tilt and turn the phone to the spectator's card and hold it there. Then tap the dark "       \
+      "screen where the card should appear: it grows out of the very spot you touched and the "     \
+      "screen lights up again. This is how Velkor reveals while Zero Touch is off.")               \
+    X(Step6Title, "6. Zero Touch")                                                                 \
+    X(Step6Text,                                                                                   \
+      "With Zero Touch on in Settings you never touch the screen. Once a second Velkor reads the "  \
+      "card you are holding; when it has stayed the same for the Locking Delay (9 seconds at "      \
+      "first), Velkor locks onto it and the card appears by itself about a Reveal Delay later (15 " \
+      "seconds at first). Every change of tilt or turn starts the locking count again, so move to " \
+      "the card first and then hold still. Once it has locked, put the phone down or hand it "      \
+      "over.")                                                                                     \
+    X(Step7Title, "7. The Vibration")                                                              \
+    X(Step7Text,                                                                                   \
+      "Turn on Taptic Notification to feel a short vibration at the moment Velkor locks onto the "  \
+      "card, so that you know when you may stop holding still. It works together with Zero Touch, " \
+      "on phones that can vibrate.")                                                               \
+    X(Step8Title, "8. Practice Mode")                                                              \
+    X(Step8Text,                                                                                   \
+      "Practice Mode teaches you the tilts and turns. The screen stays lit and a small picture in " \
+      "the top left corner shows, every second, the card you are selecting. It starts at the 7 of " \
+      "Diamonds, the card of a flat phone that has not turned. Switch it off before you perform "   \
+      "for an audience.")                                                                          \
+    X(Step9Title, "9. The Real Card")                                                              \
+    X(Step9Text,                                                                                   \
+      "You can make the illusion even stronger with the \"Real Card Revelation\" effect in "        \
+      "Settings. After the spectator's card has been revealed, cover the proximity sensor one "     \
+      "more time (or, on a device without one, slide a finger across the screen): the card's "      \
+      "background turns white and the card can be moved around with a finger, as if it were "      \
+      "lying on the table.")                                                                       \
+    X(Step9TabletText,                                                                             \
+      "You can make Velkor's illusion even more powerful by enabling the \"Real Card Revelation\" " \
+      "effect in the \"Settings\" menu. After the spectator's card has been revealed, make a quick " \
+      "pan gesture on the screen one more time. The card's background will become white and the "  \
+      "card can be moved around!")                                                                 \
+    X(Step10Title, "10. Start Again")                                                              \
+    X(Step10Text,                                                                                  \
+      "Shake the phone at any moment to start over: it gives a short buzz, the screen goes dark "   \
+      "again and Velkor waits for a new trigger, noting the direction afresh when it comes. To "    \
+      "leave the performance for the main screen, hold two fingers still on the dark screen for a " \
+      "second and a half; where there is a back button or gesture, going back does the same.")     \
+    X(Step11Title, "11. Keep It Secret")                                                           \
+    X(Step11Text,                                                                                  \
+      "Turn on Secret Protection in Settings and Velkor asks for your Face ID, Touch ID or "        \
+      "passcode before it opens Instructions or Settings, so that no curious spectator learns the " \
+      "method.")                                                                                   \
+    /* About */                                                                                    \
+    X(VersionLine, "\xC2\xA9{year} Tamrix {app} v{version}")                                       \
+    X(LinkWebsite, "Website")                                                                      \
+    X(LinkFacebook, "Facebook")                                                                    \
+    X(LinkTwitter, "Twitter")                                                                      \
+    X(LinkFeedback, "Send Feedback")                                                               \
+    X(LinkLumorax, "Lumorax Collection")                                                           \
+    X(Thanks,                                                                                      \
+      "Thank you for performing with Velkor! Thanks to the magicians who tested every tilt and "    \
+      "turn, and to every performer who keeps the secret. Tell us how your audiences react: we "    \
+      "read every message.")                                                                       \
+    X(Rights,                                                                                      \
+      "Velkor \xC2\xA9 Tamrix. All rights reserved. The method of this trick, its artwork and its " \
+      "texts may not be copied, sold or shown without the maker's permission.")                    \
+    X(QuorvaneCollection, "Quorvane\rCollection")                                                  \
+    X(LumoraxCollection, "Lumorax\rCollection")                                                    \
+    X(ComingSoon, "Coming Soon...")                                                                \
+    X(CataloguePage, "Catalogue page {page} of {pages}")                                           \
+    /* the feedback mail */                                                                        \
+    X(MailSubject, "{app} , Feedback")                                                             \
+    X(MailBody,                                                                                    \
+      "\n\n\n\n App Version: {version}\n {system} Version: {systemVersion}\n Device Type: {device}") \
+    /* the item panel */                                                                           \
+    X(PanelPage, "Page {page} of {pages}")
+// clang-format on
