@@ -356,6 +356,33 @@ TEST_F(TouchTest, AFlingDeceleratesToItsComputedEndAndStopsAtTheContentsEdge) {
     EXPECT_EQ(sv->contentOffset().y, 100);
 }
 
+TEST_F(TouchTest, ASecondFingerMakesThePressNoTapEvenWhenLiftedAtOnce) {
+    auto cell = std::make_shared<View>(Rect{0, 0, 390, 400});
+    window->addSubview(cell);
+    auto tap = std::make_shared<TapGestureRecognizer>();
+    int taps = 0;
+    tap->addTarget(owner, [&](GestureRecognizer&) { ++taps; });
+    cell->addGestureRecognizer(tap);
+    auto button = std::make_shared<Button>();
+    button->setFrame({0, 400, 390, 400});
+    window->addSubview(button);
+    watch(*button, "button");
+
+    for (const double held : {0.05, 0.3}) {
+        sim.twoFingerHold({200, 200}, held);
+        sim.twoFingerHold({200, 600}, held);
+    }
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"button:cancel", "button:cancel"}))
+        << "the button's touch is cancelled, never ended inside";
+
+    log.clear();
+    sim.tap({200, 200});
+    sim.tap({200, 600});
+    EXPECT_EQ(taps, 1) << "one finger taps again";
+    EXPECT_EQ(log, std::vector<std::string>{"button:up"});
+}
+
 TEST_F(TouchTest, AFingerDownStopsAMovingScrollViewAndThatTouchTapsNothing) {
     auto sv = page();
     auto button = std::make_shared<Button>();

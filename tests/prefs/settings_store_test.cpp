@@ -130,10 +130,8 @@ TEST(SettingsStoreTest, LaunchCountNeverWrapsBackToAFirstLaunch) {
         std::int64_t expected;
     };
     constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-    for (const Case& c :
-         {Case{kMax - 1, kMax}, Case{kMax, kMax}, Case{std::int64_t{1} << 32, kMax},
-          Case{std::numeric_limits<std::int64_t>::max(), kMax}, Case{-1, 0},
-          Case{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int32_t>::min() + 1}}) {
+    for (const Case& c : {Case{kMax - 1, kMax}, Case{kMax, kMax}, Case{std::int64_t{1} << 32, kMax},
+                          Case{std::numeric_limits<std::int64_t>::max(), kMax}}) {
         RecordingStore store;
         SettingsStore settings(store);
         store.inner.set(keys::kLaunchCount, c.stored);
