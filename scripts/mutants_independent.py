@@ -137,14 +137,14 @@ MUTATIONS = [
      [(WIN, "if (onControl && v != hit && r->recognizesTaps()) continue;",
        "if (onControl && r->recognizesTaps()) continue;")]),
     ("win-control-parent-tap", "window", "a tap recognizer above a control is watched",
-     [(WIN, "            if (onControl && v != hit && r->recognizesTaps()) continue;\n", "")]),
+     [(WIN, "const bool onControl = hit && hit->asControl() != nullptr;", "const bool onControl = false;")]),
     ("win-held-stale", "window", "a held touch's delayed delivery reaches a later touch",
      [(WIN, "if (!down_ || number != touchNumber_ || viewTouch_ != ViewTouch::Held) return;",
        "if (!down_ || viewTouch_ != ViewTouch::Held) return;")]),
     ("win-catch-moving", "window", "a touch on moving content reaches the content",
      [(WIN, "if (scroll_ && scroll_->isMoving()) {", "if (false) {")]),
     ("win-scroll-across", "window", "a move across the scroll axis drags the scroll view",
-     [(WIN, "if (along > touch::kScrollSlop && along > across) {", "if (along > touch::kScrollSlop) {")]),
+     [(WIN, "if (along > touch::kScrollSlop && along > across) {", "if (along > touch::kScrollSlop && across >= 0) {")]),
     ("win-quick-tap-lost", "window", "a touch lifted before the content's delay never reaches it",
      [(WIN, "    if (viewTouch_ == ViewTouch::Held) deliverHeld();\n    if (viewTouch_ == ViewTouch::Delivered && touched_) touched_->touchesEnded({touch});",
        "    if (viewTouch_ == ViewTouch::Delivered && touched_) touched_->touchesEnded({touch});")]),
@@ -273,4 +273,16 @@ MUTATIONS = [
 ]
 
 # id -> why no behaviour can tell it apart (left out of the figures).
-EQUIVALENT = {}
+EQUIVALENT = {
+    "rg-suit-tie": "on a tie both boundaries are the same number of degrees away, and only the degrees are "
+                   "shown (the trainer's margin line, its state dump); the header does not say which boundary "
+                   "a tie names",
+    "rp-zero-duration": "no record carries a negative or NaN duration (animate, animateSpring and transition "
+                        "make one 0, a layer transaction without a positive duration makes a set), and for a "
+                        "duration of 0 the other half of the test gives the same answer",
+    "svt-plus-anywhere": "strtof itself takes a minus sign only at the start or after the e, so a text the "
+                         "filter now lets through is still refused by the end check",
+    "st-last-position": "the last position is the answer whether its value matches or nothing does",
+    "dr-realcard-unarmed": "armed_ becomes false only in endPerformance, which moves the performance count on "
+                           "first, so the revealed hook's own count check already refuses",
+}

@@ -81,6 +81,19 @@ TEST(SettingsStoreTest, ANonFiniteStoredFloatReadsZero) {
     }
 }
 
+TEST(SettingsStoreTest, ANonFiniteFloatIsNeverStored) {
+    platform::sim::MemoryKeyValueStore memory;
+    SettingsStore settings(memory);
+    settings.setFloat(9.0f, keys::kCardLockingDelay);
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                      -std::numeric_limits<float>::infinity()}) {
+        settings.setFloat(bad, keys::kCardLockingDelay);
+        settings.setFloat(bad, keys::kOBrightness);
+        EXPECT_EQ(memory.get(keys::kCardLockingDelay), platform::StoredValue{9.0f}) << bad;
+        EXPECT_FALSE(memory.get(keys::kOBrightness)) << bad;
+    }
+}
+
 TEST(SettingsStoreTest, FirstLaunchCountsMakesTheCountDurableThenSeedsInOrder) {
     RecordingStore store;
     SettingsStore settings(store);

@@ -38,6 +38,16 @@ TEST(TrainingHistoryTest, TriesRoundTripThroughTheirStoredForm) {
     EXPECT_NEAR(wild->x, 4.095, 1e-9);
     EXPECT_NEAR(wild->y, -4.096, 1e-9);
     EXPECT_EQ(wild->sensitivity, 255);
+    // A reading that is not a number is kept as 0, and a read card outside the 52 as none.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto blank = decodeTry(encodeTry({3, -1, nan, -nan, nan, nan}));
+    ASSERT_TRUE(blank);
+    EXPECT_EQ(blank->read, std::nullopt);
+    EXPECT_EQ(blank->x, 0.0);
+    EXPECT_EQ(blank->y, 0.0);
+    EXPECT_EQ(blank->turn, 0.0);
+    EXPECT_EQ(blank->sensitivity, 0.0);
+    EXPECT_EQ(decodeTry(encodeTry({3, 52, 0, 0, 0, 30}))->read, std::nullopt);
     // Neither card may lie outside the 52; 63 is the one read card that says "none".
     constexpr std::int64_t kFormat1 = std::int64_t{1} << 56;
     for (std::int64_t bad : {std::int64_t{-1}, std::int64_t{0}, std::int64_t{2} << 56, kFormat1 | 52,
@@ -85,6 +95,13 @@ TEST(TrainingHistoryTest, DamagedEntriesAreSkippedAndReportedOnce) {
     // A damaged count keeps whatever slots are readable.
     store.set("trainerCount", true);
     EXPECT_EQ(history.load().size(), 2u);
+
+    // A slot that holds nothing is no damage: nothing to report.
+    store.set("trainerCount", std::int64_t{3});
+    store.remove("trainerTry1");
+    logged.clear();
+    EXPECT_EQ(history.load().size(), 2u);
+    EXPECT_TRUE(logged.empty());
 }
 
 // The count is the only way to the order of the slots: whatever happened to it, the tries kept
