@@ -73,7 +73,7 @@ MUTATIONS = [
     ("th-recover-lowest", "trainer", "the recovered count follows the lowest readable slot",
      [(TH, "std::sort(slots.begin(), slots.end(), std::greater<>());", "std::sort(slots.begin(), slots.end());")]),
     ("th-recover-unreadable", "trainer", "an unreadable slot counts in the recovered count",
-     [(TH, "if (packed != nullptr && decodeTry(*packed)) return slot + 1;", "if (v) return slot + 1;")]),
+     [(TH, "if (packed != nullptr && decodeTry(*packed)) return slot + 1;", "if (packed != nullptr || v) return slot + 1;")]),
     ("th-negative-count", "trainer", "a negative count is taken as it is",
      [(TH, "if (n != nullptr && *n >= 0) return *n;", "if (n != nullptr) return *n;")]),
     ("th-top-count", "trainer", "the count at the top of the range starts again from 1",

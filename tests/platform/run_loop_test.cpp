@@ -219,6 +219,7 @@ TEST_F(LoggedRunLoopTest, ALongGapIsCaughtUpAtOnceOnTheTimersGrid) {
     EXPECT_EQ(times[0], 86400.00005);
     EXPECT_NEAR(times[1], 86400.0001, 1e-7);
     EXPECT_GT(t->nextFireTime(), clock.now());
+    EXPECT_NEAR(t->nextFireTime(), 86400.0002, 1e-7) << "the next instant of its grid, none skipped";
     EXPECT_TRUE(lines.empty());
 }
 
