@@ -1,13 +1,14 @@
 // The pre-show check and the trainer in the browser, fed through the DevTools sensor overrides: a
 // still phone shows green, a jittering compass amber and red, iOS's compass accuracy, refused motion red with its fix,
 // offline ready once the service worker has installed; a trainer session of ten entries scores
-// exactly and its history survives a reload.
+// exactly and its history survives a reload; a full history whose count cannot be read is read
+// whole and reset at once.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  IPHONE_UA, appTimePasses, enableSensors, headingIs, launch, move, open, openPhone, openSettings, phone, setHeading,
-  setTilt, settle, shot, startServer, tap, tapAndSettle, textOf, tiltIs, until,
+  IPHONE_UA, appTimePasses, boxOf, enableSensors, headingIs, launch, move, open, openPhone, openSettings, phone,
+  setHeading, setTilt, settle, shot, startServer, stillFor, tap, tapAndSettle, textOf, tiltIs, until,
 } from './lib.mjs';
 
 const GREEN = 'rgb(52, 199, 89)', AMBER = 'rgb(255, 159, 10)', RED = 'rgb(255, 59, 48)';
@@ -183,6 +184,39 @@ test('a trainer session of ten entries scores seven right and names the confused
   assert.equal(await textOf(page, 'lblTrainerConfused'), confused, 'the history kept');
   const keys = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('velkor.trainer')).length);
   assert.equal(keys, 11, 'ten tries and the count, under keys of their own');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// The browser store's own paths: a key list and texts read through a buffer that grows, a count
+// its codec cannot read, removal of every key of the history.
+test('a full trainer history whose count the browser cannot read is read whole, and a reset removes all of it', async () => {
+  const { page, cdp, errors, context } = await openPhone(browser, server.url);
+  await page.evaluate(() => {
+    // Two hundred right tries in their stored form (tilt 0, turn 0, sensitivity 30, format 1),
+    // and a count one past the integer range.
+    for (let i = 0; i < 200; i++) {
+      const card = BigInt(i % 52);
+      const packed = card | (card << 6n) | (4096n << 12n) | (4096n << 25n) | (512n << 38n) | (30n << 48n) | (1n << 56n);
+      localStorage.setItem(`velkor.trainerTry${i}`, `i:${packed}`);
+    }
+    localStorage.setItem('velkor.trainerCount', 'i:9223372036854775808');
+  });
+  await page.reload();
+  await page.waitForSelector('html[data-ready="1"]');
+  await settle(page);
+  await openCheck(page);
+  await tapAndSettle(page, 'btnTrain');
+  assert.equal(await textOf(page, 'lblTrainerConfused'), '200 right of the last 200 tries kept.');
+  // The button sits at the foot of the trainer's page: scrolled up to it from the margin.
+  for (let i = 0; i < 4 && (await boxOf(page, 'btnTrainerReset')).y > 700; i++) {
+    await move(cdp, [6, 700], [6, 300], 12);
+    await stillFor(() => boxOf(page, 'btnTrainerReset').then((b) => b.y), { what: 'the trainer page' });
+  }
+  await tapAndSettle(page, 'btnTrainerReset');
+  assert.equal(await textOf(page, 'lblTrainerConfused'), 'No tries kept yet.');
+  const left = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('velkor.trainer')));
+  assert.deepEqual(left, []);
   assert.deepEqual(errors, []);
   await context.close();
 });

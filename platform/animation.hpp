@@ -87,7 +87,8 @@ const char* transitionName(AnimationOption transition);
 
 /// The toolkit's spring: mass 1, ω0 such that the envelope falls to 0.001 of the distance at the
 /// duration, stiffness ω0², damping 2ζω0, initial slope the given velocity. progress(0) = 0 and
-/// progress(duration) ≈ 1.
+/// progress(duration) ≈ 1. The damping ratio ζ is taken within 0.01 and 1: a spring damped above
+/// critical moves as a critically damped one.
 struct SpringCurve {
     double duration = 1, dampingRatio = 1, initialVelocity = 0;
     double progress(double t) const;

@@ -188,7 +188,14 @@ void Window::touchUp(Point p) {
 }
 
 void Window::fingers(const std::vector<Point>& points) {
-    if (points.size() >= 2 && down_) cancelViewTouches();
+    if (points.size() >= 2 && down_) {
+        cancelViewTouches();
+        // Lifted soon, the press would end as a tap of the first finger: a short two-finger hold
+        // on a tappable view would act on it.
+        for (const auto& r : watching_) {
+            if (r->recognizesTaps() && r->state() == GestureState::Possible) r->fail();
+        }
+    }
     const UiContext& ui = UiContext::current();
     const double now = ui.now();
     const std::optional<double> due = hold_.update(now, points);

@@ -38,9 +38,10 @@
 // Every finger: fingers() is told all the fingers on the glass whenever one lands, moves or lifts
 // (the first finger still comes through touchDown/touchMove/touchUp as well). A second finger
 // cancels the first one's touch in the views (they get touchesCancelled, and no more of it), so
-// that a two-finger press never counts as a one-finger trigger from then on; its recognizers
-// carry on. Two fingers held still for TwoFingerHold::kSeconds send twoFingerHoldEnded to the
-// view under the point between them, at that time, on the main queue.
+// that a two-finger press never counts as a one-finger trigger from then on; its tap recognizers
+// fail (a press of two fingers is no one-finger tap), its other recognizers carry on. Two fingers
+// held still for TwoFingerHold::kSeconds send twoFingerHoldEnded to the view under the point
+// between them, at that time, on the main queue.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -59,13 +59,12 @@ void SettingsStore::countLaunch() {
     // The count is a 32-bit integer. It saturates instead of wrapping: a wrapped count
     // could come round to 1 and overwrite the user's settings with the first-launch values.
     constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
     const std::optional<platform::StoredValue> stored = store_.get(std::string(keys::kLaunchCount));
     const std::int64_t* count = stored ? std::get_if<std::int64_t>(&*stored) : nullptr;
-    // A count that is missing or unreadable is repaired as a first launch; the seeding below
-    // then fills only the keys that hold nothing readable, so the user's values survive it.
-    const std::int64_t n =
-        count == nullptr ? 1 : (*count >= kMax ? kMax : (*count < kMin ? kMin : *count) + 1);
+    // A count that is missing, unreadable or negative (the count only grows from 0, so no
+    // launch could have left one) is repaired as a first launch; the seeding below then fills
+    // only the keys that hold nothing readable, so the user's values survive it.
+    const std::int64_t n = count == nullptr || *count < 0 ? 1 : (*count >= kMax ? kMax : *count + 1);
 
     setInteger(n, keys::kLaunchCount);
     synchronize();

@@ -38,7 +38,7 @@ class SettingsStore {
     /// written; the first-launch values are written in a fixed order and are not
     /// synchronized on their own. Later launches write nothing but the count, so a key
     /// removed since stays missing.
-    /// A count that is missing, unreadable or of another kind is repaired to 1 and counts
+    /// A count that is missing, unreadable, negative or of another kind is repaired to 1 and counts
     /// as a first launch, but seeding writes a first-launch value only to a key that holds
     /// no readable value of its kind: a readable value is never overwritten by seeding, so
     /// a damaged count never costs the user's settings. An empty store is seeded whole.

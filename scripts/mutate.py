@@ -1,7 +1,11 @@
 #!/usr/bin/env python3
 """Mutation run over the toolkit, the stores and the web helpers.
 
-Usage: scripts/mutate.py [REV] [--only ID,ID...] [--jobs N]
+Usage: scripts/mutate.py [REV] [--only ID,ID...] [--jobs N] [--list FILE]
+
+--list FILE runs the faults of another list instead of the one below: a Python file that defines
+MUTATIONS in the same form, and optionally EQUIVALENT (id -> the reason no behaviour can tell the
+fault apart), whose faults are run and reported but left out of the figures.
 
 Exports REV (default HEAD) of this repository into a fresh temporary folder (the worktree itself
 is never touched), builds its native tests once, checks that they pass, then for each deliberate
@@ -15,6 +19,7 @@ text occurs exactly once in its file is used, so that one fault can be tried on 
 and after a change that moved it.
 """
 import argparse
+import importlib.util
 import os
 import shutil
 import subprocess
@@ -221,7 +226,14 @@ def main():
     parser.add_argument("--only", default="")
     parser.add_argument("--jobs", type=int, default=4)
     parser.add_argument("--keep", action="store_true", help="keep the exported tree")
+    parser.add_argument("--list", default="", help="a file of faults to run instead of the built-in list")
     args = parser.parse_args()
+    mutations, equivalent = MUTATIONS, {}
+    if args.list:
+        spec = importlib.util.spec_from_file_location("mutation_list", args.list)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        mutations, equivalent = module.MUTATIONS, getattr(module, "EQUIVALENT", {})
     repo = subprocess.run(["git", "rev-parse", "--show-toplevel"], capture_output=True, text=True,
                           check=True).stdout.strip()
     tree = tempfile.mkdtemp(prefix="velkor-mutate-")
@@ -240,7 +252,7 @@ def main():
             sys.exit(f"the unmutated tests fail: {failed}")
         only = set(filter(None, args.only.split(",")))
         results = []
-        for ident, area, what, forms in MUTATIONS:
+        for ident, area, what, forms in mutations:
             if only and ident not in only:
                 continue
             chosen = None
@@ -264,19 +276,24 @@ def main():
                 else:
                     passed, failed = tests(builddir, args.jobs)
                     verdict = "survived" if passed else "killed"
+                    if ident in equivalent:
+                        verdict = "equivalent" if passed else "killed"
             finally:
                 open(full, "w", encoding="utf-8").write(original)
             results.append((ident, area, what, verdict, failed))
             print(f"{ident:22} {area:8} {verdict:14} {what}" + (f"  [{failed[0]}]" if failed else ""), flush=True)
         build(tree, builddir, args.jobs)
         print()
-        for area in ("toolkit", "stores", "web", "all"):
+        for area in list(dict.fromkeys(r[1] for r in results)) + ["all"]:
             rows = [r for r in results if (area == "all" or r[1] == area) and r[3] in ("killed", "survived")]
             killed = sum(1 for r in rows if r[3] == "killed")
             print(f"{area:8} killed {killed} of {len(rows)}")
         survivors = [r for r in results if r[3] == "survived"]
         if survivors:
             print("survivors: " + ", ".join(r[0] for r in survivors))
+        for r in results:
+            if r[3] == "equivalent":
+                print(f"equivalent: {r[0]}: {equivalent[r[0]]}")
     finally:
         if not args.keep:
             shutil.rmtree(tree, ignore_errors=True)

@@ -1,5 +1,6 @@
 #include "shell/view_controller.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -196,7 +197,8 @@ void ViewController::leavePerformance() {
 
     // The user's own brightness, as leaving the app gives it back; kept for a return from the
     // background too.
-    const float user = settings_.floatForKey(keys::kOBrightness);
+    // A damaged store may hold any number: what is put back, and kept, is a brightness.
+    const float user = std::clamp(settings_.floatForKey(keys::kOBrightness), 0.0f, 1.0f);
     env_.screen.setBrightness(static_cast<double>(user));
     settings_.setFloat(user, keys::kCBrightness);
 

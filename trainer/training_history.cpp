@@ -1,19 +1,24 @@
 #include "trainer/training_history.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
+#include <string_view>
+#include <system_error>
 #include <utility>
 
 namespace velkor {
 namespace {
 
 constexpr char kCountKey[] = "trainerCount";
+constexpr std::string_view kTryPrefix = "trainerTry";
 constexpr std::int64_t kFormat = 1;
 constexpr int kNoCard = 63;
 
 std::string tryKey(std::int64_t slot) {
-    return "trainerTry" + std::to_string(slot);
+    return std::string(kTryPrefix) + std::to_string(slot);
 }
 
 std::int64_t clampField(double v, double scale, std::int64_t offset, std::int64_t max) {
@@ -68,15 +73,39 @@ TrainingStats statsOf(const std::vector<TrainingTry>& tries) {
     return s;
 }
 
+std::int64_t TrainingHistory::recoveredCount() const {
+    // The slots fill from 0 up before the first wrap, so the highest readable slot is the newest
+    // try as far as the slots can tell: counting on from it overwrites no try that is kept. The
+    // keys are listed once rather than every slot asked for: an empty history asks nothing more.
+    std::vector<std::int64_t> slots;
+    for (const std::string& key : store_.keys()) {
+        if (!key.starts_with(kTryPrefix)) continue;
+        const std::string_view digits = std::string_view(key).substr(kTryPrefix.size());
+        std::int64_t slot = -1;
+        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), slot);
+        if (error == std::errc{} && end == digits.data() + digits.size() && slot >= 0 && slot < kCapacity &&
+            key == tryKey(slot))
+            slots.push_back(slot);
+    }
+    std::sort(slots.begin(), slots.end(), std::greater<>());
+    for (const std::int64_t slot : slots) {
+        const auto v = store_.get(tryKey(slot));
+        const auto* packed = v ? std::get_if<std::int64_t>(&*v) : nullptr;
+        if (packed != nullptr && decodeTry(*packed)) return slot + 1;
+    }
+    return 0;
+}
+
 std::int64_t TrainingHistory::count() const {
     const auto v = store_.get(kCountKey);
-    if (!v) return 0;
-    const auto* n = std::get_if<std::int64_t>(&*v);
-    if (n == nullptr || *n < 0) {
-        if (log_) log_("Trainer history: the count is damaged; the tries kept are read as they are");
-        return kCapacity;
-    }
-    return *n;
+    const auto* n = v ? std::get_if<std::int64_t>(&*v) : nullptr;
+    if (n != nullptr && *n >= 0) return *n;
+    // A count that is gone (a store drops a line it cannot read) or damaged must not hide the
+    // tries kept, nor let the next try overwrite one of them.
+    const std::int64_t recovered = recoveredCount();
+    if ((v || recovered > 0) && log_)
+        log_("Trainer history: the count is damaged; the tries kept are read as they are");
+    return recovered;
 }
 
 std::vector<TrainingTry> TrainingHistory::load() const {
@@ -101,13 +130,17 @@ std::vector<TrainingTry> TrainingHistory::load() const {
 void TrainingHistory::record(const TrainingTry& t) {
     const std::int64_t n = count();
     store_.set(tryKey(n % kCapacity), encodeTry(t));
-    store_.set(kCountKey, n + 1);
+    // At the top of the range the count starts again from the same place in the slots, one
+    // capacity up, so the order of the tries kept survives it.
+    const std::int64_t next =
+        n < std::numeric_limits<std::int64_t>::max() ? n + 1 : kCapacity + (n % kCapacity + 1) % kCapacity;
+    store_.set(kCountKey, next);
 }
 
 void TrainingHistory::reset() {
     // Only the keys that are there: every removal is a write to durable storage.
     for (const std::string& key : store_.keys()) {
-        if (key == kCountKey || key.rfind("trainerTry", 0) == 0) store_.remove(key);
+        if (key == kCountKey || key.starts_with(kTryPrefix)) store_.remove(key);
     }
 }
 

@@ -12,7 +12,9 @@
 // Guaranteed: a stored value that is not an integer of this format is skipped and reported once
 // per load through the log sink, never fatal, and nothing is rewritten because of it; record()
 // writes one try and the count, nothing else; reset() removes every key of the history and no
-// other key.
+// other key. A count that is missing while tries are kept, or damaged, is taken as one past the
+// highest slot holding a readable try, so that neither the kept tries nor their slots are lost;
+// a count at the top of the integer range goes on one capacity up, in the same slot order.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -66,6 +68,7 @@ class TrainingHistory {
 
   private:
     std::int64_t count() const;
+    std::int64_t recoveredCount() const;
     platform::KeyValueStore& store_;
     LogSink log_;
 };

@@ -71,6 +71,31 @@ TEST_F(AnimationTest, SpringsAndTransitionsAreRecordedWithTheirParameters) {
     EXPECT_EQ(backend.animations()[1].kind, AnimationKind::Transition);
 }
 
+// The four curves at a quarter, a half and three quarters of the time: the cubic beziers
+// (0.42, 0, 0.58, 1), (0.42, 0, 1, 1) and (0, 0, 0.58, 1), solved independently of the toolkit.
+TEST_F(AnimationTest, EachCurveFollowsItsOwnBezier) {
+    struct Case {
+        Curve curve;
+        double quarter, half, threeQuarters;
+    };
+    for (const Case& c : {Case{Curve::EaseInOut, 0.1291619310, 0.5, 0.8708380690},
+                          Case{Curve::EaseIn, 0.0934646507, 0.3153568126, 0.6218618692},
+                          Case{Curve::EaseOut, 0.3781381308, 0.6846431874, 0.9065353493},
+                          Case{Curve::Linear, 0.25, 0.5, 0.75}}) {
+        EXPECT_NEAR(bezierProgress(c.curve, 0.25), c.quarter, 1e-9) << curveName(c.curve);
+        EXPECT_NEAR(bezierProgress(c.curve, 0.5), c.half, 1e-9) << curveName(c.curve);
+        EXPECT_NEAR(bezierProgress(c.curve, 0.75), c.threeQuarters, 1e-9) << curveName(c.curve);
+    }
+}
+
+TEST_F(AnimationTest, ASpringDampedAboveCriticalMovesAsACriticallyDampedOne) {
+    for (const double velocity : {0.0, 2.0}) {
+        const SpringCurve critical{1.0, 1.0, velocity}, over{1.0, 3.0, velocity};
+        for (const double t : {0.05, 0.2, 0.5, 0.9})
+            EXPECT_DOUBLE_EQ(over.progress(t), critical.progress(t)) << velocity << " at " << t;
+    }
+}
+
 TEST_F(AnimationTest, TheSpringSettlesAtItsDurationAndOvershootsWhenUnderdamped) {
     const SpringCurve spring{1.0, 0.8, 0.5};
     EXPECT_DOUBLE_EQ(spring.progress(0), 0);

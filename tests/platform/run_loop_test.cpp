@@ -188,16 +188,38 @@ TEST_F(LoggedRunLoopTest, ARepeatingTimerThatCannotAdvanceFiresOnceAndStopsWithO
     EXPECT_EQ(loop.liveTimerCount(), 0u);
 }
 
+TEST_F(RunLoopTest, AnIntervalUnderATenthOfAMillisecondCountsAsOne) {
+    for (const double asked : {-1.0, 0.0, 1e-7, 0.0000999}) {
+        sim::SimClock caseClock;
+        RunLoop caseLoop{caseClock};
+        int fired = 0;
+        auto t = caseLoop.scheduledTimer(asked, TimerRepeat::Repeating, {}, [&] { ++fired; });
+        EXPECT_EQ(t->interval(), 0.0001) << asked;
+        caseLoop.runDue(0.00005, [&](double at) { caseClock.set(at); });
+        EXPECT_EQ(fired, 0) << asked;
+        caseLoop.runDue(0.0001, [&](double at) { caseClock.set(at); });
+        EXPECT_EQ(fired, 1) << asked;
+    }
+    EXPECT_EQ(loop.scheduledTimer(0.00011, TimerRepeat::Once, {}, [] {})->interval(), 0.00011);
+}
+
 TEST_F(LoggedRunLoopTest, ALongGapIsCaughtUpAtOnceOnTheTimersGrid) {
     std::vector<double> times;
     auto t = loop.scheduledTimer(0.0001, TimerRepeat::Repeating, {}, [&] { times.push_back(clock.now()); });
     clock.set(86400.00005);  // a day asleep: 864 million instants missed
-    loop.runDue(clock.now(), [this](double at) { clock.set(at); });
+    // Late work runs at the time it is, not at the time it was due: the clock is never set back.
+    std::vector<double> set;
+    loop.runDue(clock.now(), [&](double at) {
+        set.push_back(at);
+        clock.set(at);
+    });
+    for (const double at : set) EXPECT_GE(at, 86400.00005);
     advance(0.0001);
     ASSERT_EQ(times.size(), 2u);
     EXPECT_EQ(times[0], 86400.00005);
     EXPECT_NEAR(times[1], 86400.0001, 1e-7);
     EXPECT_GT(t->nextFireTime(), clock.now());
+    EXPECT_NEAR(t->nextFireTime(), 86400.0002, 1e-7) << "the next instant of its grid, none skipped";
     EXPECT_TRUE(lines.empty());
 }
 

@@ -22,27 +22,12 @@ std::string libraryText(float f) {
 // The browser build's library has no floating-point to_chars: its portable form must write
 // exactly the library's texts and read them back, or the two stores' texts would differ.
 TEST(StoredValueText, ThePortableFormWritesTheLibrarysShortestText) {
-    const float table[] = {0.0f,
-                           -0.0f,
-                           0.1f,
-                           1.0f / 3.0f,
-                           15.0f,
-                           16777215.0f,
-                           1e7f,
-                           1.5e7f,
-                           123456.7f,
-                           1e-5f,
-                           0.001f,
-                           1e-45f,
-                           std::numeric_limits<float>::denorm_min(),
-                           std::numeric_limits<float>::min(),
-                           std::numeric_limits<float>::max(),
-                           std::numeric_limits<float>::lowest(),
-                           3.4e38f,
-                           1e30f,
-                           100.0f,
-                           1e16f,
-                           0.25f};
+    const float table[] = {0.0f, -0.0f, 0.1f, 1.0f / 3.0f, 15.0f, 16777215.0f, 1e7f, 1.5e7f, 123456.7f, 1e-5f,
+                           0.001f, 1e-45f, std::numeric_limits<float>::denorm_min(),
+                           std::numeric_limits<float>::min(), std::numeric_limits<float>::max(),
+                           std::numeric_limits<float>::lowest(), 3.4e38f, 1e30f, 100.0f, 1e16f, 0.25f,
+                           // Whole numbers whose short form drops their zeros.
+                           1e5f, 1e6f, 3e6f, 1234000.0f};
     for (const float f : table) {
         EXPECT_EQ(portable::floatText(f), libraryText(f)) << f;
         EXPECT_EQ(floatText(f), libraryText(f)) << f;

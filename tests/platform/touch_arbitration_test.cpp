@@ -356,6 +356,33 @@ TEST_F(TouchTest, AFlingDeceleratesToItsComputedEndAndStopsAtTheContentsEdge) {
     EXPECT_EQ(sv->contentOffset().y, 100);
 }
 
+TEST_F(TouchTest, ASecondFingerMakesThePressNoTapEvenWhenLiftedAtOnce) {
+    auto cell = std::make_shared<View>(Rect{0, 0, 390, 400});
+    window->addSubview(cell);
+    auto tap = std::make_shared<TapGestureRecognizer>();
+    int taps = 0;
+    tap->addTarget(owner, [&](GestureRecognizer&) { ++taps; });
+    cell->addGestureRecognizer(tap);
+    auto button = std::make_shared<Button>();
+    button->setFrame({0, 400, 390, 400});
+    window->addSubview(button);
+    watch(*button, "button");
+
+    for (const double held : {0.05, 0.3}) {
+        sim.twoFingerHold({200, 200}, held);
+        sim.twoFingerHold({200, 600}, held);
+    }
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"button:cancel", "button:cancel"}))
+        << "the button's touch is cancelled, never ended inside";
+
+    log.clear();
+    sim.tap({200, 200});
+    sim.tap({200, 600});
+    EXPECT_EQ(taps, 1) << "one finger taps again";
+    EXPECT_EQ(log, std::vector<std::string>{"button:up"});
+}
+
 TEST_F(TouchTest, AFingerDownStopsAMovingScrollViewAndThatTouchTapsNothing) {
     auto sv = page();
     auto button = std::make_shared<Button>();
@@ -432,6 +459,84 @@ TEST_F(TouchTest, AControlDisabledUnderTheFingerLetsGoKeepingNothing) {
     sim.touchUp({thumb.x + 200, thumb.y});
     EXPECT_EQ(slider->value(), 0);
     EXPECT_EQ(log, (std::vector<std::string>{"slider:value", "slider:value", "slider:cancel"}));
+}
+
+}  // namespace
+
+namespace {
+
+/// A plain view that writes down what reaches it.
+class TouchLogView : public View {
+  public:
+    TouchLogView(Rect frame, std::string name, std::vector<std::string>& log)
+        : View(frame), name_(std::move(name)), log_(log) {}
+    void touchesBegan(const Touches&) override { log_.push_back(name_ + ":began"); }
+    void touchesEnded(const Touches&) override { log_.push_back(name_ + ":ended"); }
+    void touchesCancelled(const Touches&) override { log_.push_back(name_ + ":cancelled"); }
+    void twoFingerHoldEnded() override { log_.push_back(name_ + ":hold"); }
+
+  private:
+    std::string name_;
+    std::vector<std::string>& log_;
+};
+
+// Who of the views and recognizers under a finger hears of a tap.
+TEST_F(TouchTest, ATapReachesAControlsOwnRecognizerButNotOneAboveItAndCancelsTheViewsTouch) {
+    auto parent = std::make_shared<View>(Rect{0, 0, 390, 400});
+    window->addSubview(parent);
+    auto above = std::make_shared<TapGestureRecognizer>();
+    above->addTarget(owner, [&](GestureRecognizer&) { log.push_back("above:tap"); });
+    parent->addGestureRecognizer(above);
+    auto button = std::make_shared<Button>();
+    button->setFrame({20, 20, 200, 44});
+    parent->addSubview(button);
+    auto own = std::make_shared<TapGestureRecognizer>();
+    own->addTarget(owner, [&](GestureRecognizer&) { log.push_back("own:tap"); });
+    button->addGestureRecognizer(own);
+    auto plain = std::make_shared<TouchLogView>(Rect{20, 200, 200, 44}, "plain", log);
+    parent->addSubview(plain);
+
+    sim.tap({100, 40});
+    EXPECT_EQ(log, std::vector<std::string>{"own:tap"}) << "the button's own recognizer takes the tap";
+
+    log.clear();
+    sim.tap({100, 220});
+    EXPECT_EQ(log, (std::vector<std::string>{"plain:began", "above:tap", "plain:cancelled"}))
+        << "a recognized tap cancels the touch in the view before it sees it end";
+
+    log.clear();
+    sim.tap({300, 350});
+    EXPECT_EQ(log, std::vector<std::string>{"above:tap"});
+}
+
+TEST_F(TouchTest, AHeldTouchsDelayedDeliveryNeverReachesTheNextTouch) {
+    auto sv = page();
+    auto first = std::make_shared<TouchLogView>(Rect{20, 100, 200, 44}, "first", log);
+    auto second = std::make_shared<TouchLogView>(Rect{20, 300, 200, 44}, "second", log);
+    sv->addSubview(first);
+    sv->addSubview(second);
+
+    sim.touchDown({100, 120});
+    sim.advance(0.05);
+    sim.touchUp({100, 120});  // lifted before the delay: delivered as it lifts
+    sim.advance(0.05);
+    sim.touchDown({100, 320});  // 100 ms after the first went down
+    sim.advance(0.06);          // the first touch's delay has run out
+    EXPECT_EQ(log, (std::vector<std::string>{"first:began", "first:ended"}))
+        << "the second touch is held for its own 150 ms";
+    sim.advance(0.09);
+    EXPECT_EQ(log, (std::vector<std::string>{"first:began", "first:ended", "second:began"}));
+    sim.touchUp({100, 320});
+    EXPECT_EQ(log.back(), "second:ended");
+}
+
+TEST_F(TouchTest, ATwoFingerHoldGoesToTheViewUnderThePointBetweenTheFingers) {
+    // The sim's fingers land 20 points either side of the point asked for.
+    window->addSubview(std::make_shared<TouchLogView>(Rect{0, 0, 190, 844}, "left", log));
+    window->addSubview(std::make_shared<TouchLogView>(Rect{190, 0, 20, 844}, "middle", log));
+    window->addSubview(std::make_shared<TouchLogView>(Rect{210, 0, 180, 844}, "right", log));
+    sim.twoFingerHold({200, 400}, 1.5);
+    EXPECT_EQ(log, (std::vector<std::string>{"left:began", "left:cancelled", "middle:hold"}));
 }
 
 }  // namespace

@@ -155,6 +155,28 @@ TEST(SeedingTest, AValueOfTheWrongKindOrNotFiniteIsSeededOver) {
     EXPECT_EQ(memory.get(keys::kCardValueSensitivity), StoredValue{15.0f});
 }
 
+// The count only grows from 0: no launch leaves a negative one. It is repaired like a missing
+// count, a first launch that seeds only the keys without a readable value, and counts on from 1.
+TEST(SeedingTest, ANegativeLaunchCountIsAFirstLaunchThatKeepsTheUsersValues) {
+    for (const std::int64_t count :
+         {std::int64_t{-1}, std::int64_t{-9999999999}, std::numeric_limits<std::int64_t>::min()}) {
+        platform::sim::MemoryKeyValueStore memory;
+        memory.set(keys::kLaunchCount, count);
+        memory.set(keys::kCardLockingDelay, 3.0f);
+        memory.set(keys::kEnableZeroTouch, true);
+        SettingsStore settings(memory);
+        settings.countLaunch();
+
+        Values expected = kFirstLaunchValues;
+        expected.insert_or_assign(keys::kCardLockingDelay, 3.0f);
+        expected.insert_or_assign(keys::kEnableZeroTouch, true);
+        expected.emplace(keys::kLaunchCount, std::int64_t{1});
+        EXPECT_EQ(contents(memory), expected) << count;
+        settings.countLaunch();
+        EXPECT_EQ(settings.integerForKey(keys::kLaunchCount), 2) << count;
+    }
+}
+
 // The browser keeps each value as text; what the web store's codec cannot read is a key never
 // written. The launch count's texts that once reset every setting.
 TEST(SeedingTest, BrowserLaunchCountTextsThatCannotBeReadKeepTheUsersValues) {

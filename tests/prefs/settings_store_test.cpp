@@ -81,6 +81,19 @@ TEST(SettingsStoreTest, ANonFiniteStoredFloatReadsZero) {
     }
 }
 
+TEST(SettingsStoreTest, ANonFiniteFloatIsNeverStored) {
+    platform::sim::MemoryKeyValueStore memory;
+    SettingsStore settings(memory);
+    settings.setFloat(9.0f, keys::kCardLockingDelay);
+    for (float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                      -std::numeric_limits<float>::infinity()}) {
+        settings.setFloat(bad, keys::kCardLockingDelay);
+        settings.setFloat(bad, keys::kOBrightness);
+        EXPECT_EQ(memory.get(keys::kCardLockingDelay), platform::StoredValue{9.0f}) << bad;
+        EXPECT_FALSE(memory.get(keys::kOBrightness)) << bad;
+    }
+}
+
 TEST(SettingsStoreTest, FirstLaunchCountsMakesTheCountDurableThenSeedsInOrder) {
     RecordingStore store;
     SettingsStore settings(store);
@@ -130,10 +143,8 @@ TEST(SettingsStoreTest, LaunchCountNeverWrapsBackToAFirstLaunch) {
         std::int64_t expected;
     };
     constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
-    for (const Case& c :
-         {Case{kMax - 1, kMax}, Case{kMax, kMax}, Case{std::int64_t{1} << 32, kMax},
-          Case{std::numeric_limits<std::int64_t>::max(), kMax}, Case{-1, 0},
-          Case{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int32_t>::min() + 1}}) {
+    for (const Case& c : {Case{kMax - 1, kMax}, Case{kMax, kMax}, Case{std::int64_t{1} << 32, kMax},
+                          Case{std::numeric_limits<std::int64_t>::max(), kMax}}) {
         RecordingStore store;
         SettingsStore settings(store);
         store.inner.set(keys::kLaunchCount, c.stored);

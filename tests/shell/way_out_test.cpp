@@ -81,6 +81,24 @@ TEST(WayOutTest, TwoFingersHeldOnARevealedCardBringTheMainScreenBackLitWithItsEn
     EXPECT_EQ(o.btnMenu->title(), "MENU");
 }
 
+TEST(WayOutTest, AStoredUserBrightnessOutsideTheScaleIsPutBackAndKeptAsABrightness) {
+    struct Case {
+        float stored;
+        const char* shown;
+        float kept;
+    };
+    for (const Case& c :
+         {Case{-1e30f, "0.000", 0.0f}, Case{1e30f, "1.000", 1.0f}, Case{0.25f, "0.250", 0.25f}}) {
+        LaunchedApp a(atBrightness(0.6));
+        startPerformance(a);
+        a.app.settings().setFloat(c.stored, keys::kOBrightness);
+        a.sim.twoFingerHold(kMiddle, 1.5);
+        ASSERT_FALSE(a.main().isPerforming());
+        EXPECT_EQ(a.sim.payloads("brightness").back(), c.shown) << c.stored;
+        EXPECT_EQ(a.app.settings().floatForKey(keys::kCBrightness), c.kept) << c.stored;
+    }
+}
+
 TEST(WayOutTest, OnceLeftNoTriggerOrShakeTouchesTheScreenAndStartOpensANewPerformance) {
     LaunchedApp a(atBrightness(0.6));
     startPerformance(a);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace velkor::check {
@@ -50,6 +51,13 @@ TEST(CheckVerdictsTest, ThresholdsAtTheirEdges) {
         {judgeCompass(true, 1.0, std::nextafter(45.0, 99.0)), R, "accuracy just over 45"},
         {judgeCompass(true, 1.0, -1.0), R, "uncalibrated"},
         {judgeCompass(true, 20.0, 10.0), R, "jitter beats accuracy"},
+        // The worse of the two verdicts wins, whichever it is.
+        {judgeCompass(true, 10.0, 50.0), R, "amber jitter, red accuracy"},
+        {judgeCompass(true, 10.0, 30.0), A, "amber jitter, amber accuracy"},
+        {judgeCompass(true, 1.0, std::nan("")), R, "accuracy not a number"},
+        {judgeCompass(true, 1.0, std::numeric_limits<double>::infinity()), R, "accuracy infinite"},
+        {judgeCompass(true, std::nullopt, 50.0), R, "moving phone, red accuracy"},
+        {judgeCompass(true, std::nullopt, -1.0), R, "moving phone, uncalibrated"},
         {judgeMotionPermission(Permission::Granted), G, "granted"},
         {judgeMotionPermission(Permission::NotNeeded), G, "not needed"},
         {judgeMotionPermission(Permission::NotAsked), A, "not asked"},

@@ -749,6 +749,34 @@ TEST(ShakeTest, WhatTheScreenShowsAfterAShakeDuringTheRevealDelayAndANewStart) {
     EXPECT_DOUBLE_EQ(oldCard->alpha(), 0);
 }
 
+TEST(ShakeTest, AfterALitRevealAShakeStoresTheDarkAndATapAfterItRevealsWithoutLighting) {
+    Stage s;
+    s.lock();
+    s.sim.cover();
+    s.sim.uncover();
+    s.at(1);
+    s.sim.tap({195, 422});  // no zero touch: revealed and lit at once
+    s.at(2);
+    ASSERT_FLOAT_EQ(s.cbrightness(), 0.5f);
+    s.sim.shake();
+    EXPECT_FLOAT_EQ(s.cbrightness(), 0.0f) << "a return from the background stays dark";
+
+    // A shake before the reveal leaves taps able to reveal, and the restore is skipped until a
+    // new start.
+    s.at(3);
+    s.sim.cover();
+    s.sim.uncover();
+    s.at(4);
+    s.sim.shake();
+    s.sim.clearEvents();
+    s.at(5);
+    s.sim.tap({195, 422});
+    s.at(10);
+    ASSERT_NE(s.draw->imgTheImage(), nullptr);
+    EXPECT_TRUE(s.events("brightness").empty());
+    EXPECT_FLOAT_EQ(s.cbrightness(), 0.0f);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Real card
 

@@ -50,6 +50,8 @@ TEST(ReadingGeometryTest, DistanceToTheNearestCellBorder) {
         {-0.6, 0.6, 0.52},   // the ace's corner: open on two sides
         {0.08, 0.0, 0.0},    // on a border
         {0.0, -0.3, 0.05},   // the queen: 0.05 below the 10
+        {0.0, -0.12, 0.02},  // the 10: 0.02 below the 7's bottom at -0.1
+        {0.07, -0.2, 0.01},  // the 10: 0.01 from the king
     };
     for (const Case& c : cases) {
         EXPECT_NEAR(*distanceToCellBorder(c.x, c.y), c.distance, 1e-12) << c.x << "," << c.y;

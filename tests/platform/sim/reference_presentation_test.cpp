@@ -111,6 +111,14 @@ TEST_F(ReferencePresentationTest, CurvesSpringsAndTheFrameFollowTheRecords) {
         << "an underdamped spring overshoots";
     EXPECT_EQ(std::get<Point>(backend.presentation().valueAt(*v, AnimatedProperty::Center, 9)),
               (Point{150, 25}));
+
+    // The same spring on an opacity: drawn within 0 and 1 all the same.
+    at(10);
+    v->setAlpha(0);
+    View::animateSpring(1, 0, 0.5, 0, AnimationOption::None, [&] { v->setAlpha(1); });
+    ASSERT_GT(spring.progress(0.26), 1.0);
+    EXPECT_DOUBLE_EQ(alphaAt(*v, 10.26), 1.0);
+    EXPECT_NEAR(alphaAt(*v, 10.1), spring.progress(0.1), 1e-9);
 }
 
 TEST_F(ReferencePresentationTest, MaskStopsAndModelValuesOfViewsNeverAnimated) {

@@ -53,7 +53,9 @@ TEST(StoredValueCodec, DamagedTextReadsAsNeverWritten) {
                              "1",        "YES",     "i: ",
                              "f:inf",    "f:nan",   "f:-inf",
                              "f:1e39",   "f: 1",    "f:+1",
-                             "i:+1",     "f:0x1p3", "garbage"}) {
+                             "i:+1",     "f:0x1p3", "garbage",
+                             "bx1",      "fx1.5",   "i-5",  // a tag without its colon
+                             "B:1",      "F:1.5",   "I:3"}) {
         EXPECT_FALSE(decodeStoredValue(text).has_value()) << '"' << text << '"';
     }
 }
