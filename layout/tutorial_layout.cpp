@@ -178,6 +178,12 @@ class SettingsRows {
     std::vector<SettingsRow>& rows_;
 };
 
+/// A caption's height: one line's 24 points, or the lines it needs where its words do not fit
+/// on one (a long language's caption wraps rather than being cut).
+double captionRoom(const platform::Label& caption, double width) {
+    return std::max(24.0, textHeight(caption.text(), caption.font(), width));
+}
+
 /// The Settings page's rows placed from the top for a page `width` wide; returns the content's
 /// height.
 double layoutSettingsRows(const std::vector<SettingsRow>& rows, double width) {
@@ -188,33 +194,38 @@ double layoutSettingsRows(const std::vector<SettingsRow>& rows, double width) {
         switch (row.kind) {
             case SettingsRow::Kind::Switch: {
                 const double textWidth = std::max(0.0, width - 2 * kMargin - kSwitchWidth - 12);
-                row.caption->setFrame({kMargin, y, textWidth, 24});
+                const double captionHeight = captionRoom(*row.caption, textWidth);
+                row.caption->setFrame({kMargin, y, textWidth, captionHeight});
                 const double hintHeight = std::max(textHeight(row.hintText, medium(12), textWidth),
                                                    row.alternativeHint.empty()
                                                        ? 0.0
                                                        : textHeight(row.alternativeHint, medium(12), textWidth));
-                row.hint->setFrame({kMargin, y + 26, textWidth, hintHeight});
-                rowHeight = std::max(26 + hintHeight, kSwitchHeight);
+                row.hint->setFrame({kMargin, y + captionHeight + 2, textWidth, hintHeight});
+                rowHeight = std::max(captionHeight + 2 + hintHeight, kSwitchHeight);
                 row.control->setFrame({width - kMargin - kSwitchWidth, y + (rowHeight - kSwitchHeight) / 2,
                                        kSwitchWidth, kSwitchHeight});
                 break;
             }
             case SettingsRow::Kind::Slider: {
                 const double valueWidth = 100;
-                row.caption->setFrame({kMargin, y, std::max(0.0, fullWidth - valueWidth), 24});
+                const double captionWidth = std::max(0.0, fullWidth - valueWidth);
+                const double captionHeight = captionRoom(*row.caption, captionWidth);
+                row.caption->setFrame({kMargin, y, captionWidth, captionHeight});
                 row.side->setFrame({width - kMargin - valueWidth, y, valueWidth, 24});
                 const double hintHeight = textHeight(row.hintText, medium(12), fullWidth);
-                row.hint->setFrame({kMargin, y + 26, fullWidth, hintHeight});
-                row.control->setFrame({kMargin, y + 26 + hintHeight + 8, fullWidth, kSliderHeight});
-                rowHeight = 26 + hintHeight + 8 + kSliderHeight;
+                const double hintTop = captionHeight + 2;
+                row.hint->setFrame({kMargin, y + hintTop, fullWidth, hintHeight});
+                row.control->setFrame({kMargin, y + hintTop + hintHeight + 8, fullWidth, kSliderHeight});
+                rowHeight = hintTop + hintHeight + 8 + kSliderHeight;
                 break;
             }
             case SettingsRow::Kind::Link: {
                 const double hintHeight = textHeight(row.hintText, medium(12), fullWidth - 24);
-                rowHeight = 26 + hintHeight;
+                const double captionHeight = captionRoom(*row.caption, fullWidth - 24);
+                rowHeight = captionHeight + 2 + hintHeight;
                 row.control->setFrame({kMargin, y, fullWidth, rowHeight});
-                row.caption->setFrame({0, 0, fullWidth - 24, 24});
-                row.hint->setFrame({0, 26, fullWidth - 24, hintHeight});
+                row.caption->setFrame({0, 0, fullWidth - 24, captionHeight});
+                row.hint->setFrame({0, captionHeight + 2, fullWidth - 24, hintHeight});
                 row.side->setFrame({fullWidth - 20, (rowHeight - 24) / 2, 20, 24});
                 break;
             }

@@ -1,9 +1,11 @@
 #include "shell/velkor_app.hpp"
 
+#include "prefs/language_choice.hpp"
 #include "screens/about_view_controller.hpp"
 #include "screens/tutorial_view_controller.hpp"
 #include "shell/app_delegate.hpp"
 #include "shell/view_controller.hpp"
+#include "strings/string_table.hpp"
 #include "trainer/preshow_view_controller.hpp"
 #include "trainer/trainer_run.hpp"
 #include "trick/draw.hpp"
@@ -25,6 +27,10 @@ void VelkorApp::launch() {
     launched_ = true;
 
     delegate_->didFinishLaunching();
+
+    // The language every view is built in: the performer's choice, else the phone's.
+    const LanguageChoice choice(settings_, [this](const std::string& line) { env_.log.write(line); });
+    StringTable::use(choice.languageFor(env_.device.preferredLanguage()));
 
     // The window and the main screen, built from the layout: the performance view notes the
     // launch brightness and writes it to "cbrightness" as it is made.

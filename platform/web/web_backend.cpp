@@ -61,6 +61,7 @@ WebBackend::WebBackend(std::string version)
     // No proximity sensor can be read from a page: monitoring reads back off.
     device_ = std::make_unique<Device>(services_.notifications, agent_.model, agent_.systemVersion, false);
     device_->setSystemName(agent_.systemName);
+    device_->setPreferredLanguage(envString(kLanguage));
     services_.sound.setCanVibrate(vk_env_number(kCanVibrate) != 0);
     // The safe areas around the window on a notched phone, where the main screen's backgrounds
     // reach.

@@ -80,7 +80,7 @@
 #define VELKOR_WIRE_ACCESS_ACTIONS(X) X(Activate, 0) X(Decrement, 1) X(Increment, 2)
 
 // The numbers of the page's functions and of the backend's exports.
-#define VELKOR_WIRE_ENV_STRINGS(X) X(UserAgent, 0) X(LaunchAction, 1)
+#define VELKOR_WIRE_ENV_STRINGS(X) X(UserAgent, 0) X(LaunchAction, 1) X(Language, 2)
 #define VELKOR_WIRE_ENV_NUMBERS(X)                                                        \
     X(WindowWidth, 0) X(WindowHeight, 1) X(MaxTouchPoints, 2) X(Year, 3) X(CanVibrate, 4) \
     X(PastTop, 5) X(PastLeft, 6) X(PastBottom, 7) X(PastRight, 8)

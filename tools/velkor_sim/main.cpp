@@ -11,6 +11,7 @@
 #include <iostream>
 #include <string>
 
+#include "strings/language.hpp"
 #include "tools/velkor_sim/scenario_runner.hpp"
 
 namespace {
@@ -21,7 +22,7 @@ int usage(const std::string& message) {
         << "usage: velkor-sim [--device iPhone|iPad] [--proximity yes|no] [--brightness B] [--window WxH]\n"
         << "                  [--store FILE] [--mail yes|no] [--auth none|passcode|touchid|faceid]\n"
         << "                  [--version V] [--system-version V] [--hardware ID] [--year Y] [--animations]\n"
-        << "                  [--seed N]\n"
+        << "                  [--seed N] [--language TAG]\n"
         << "                  [SCRIPT | -]\n";
     return 2;
 }
@@ -103,6 +104,13 @@ int main(int argc, char** argv) {
             if (!value(options.version)) return usage("--version takes a value");
         } else if (arg == "--system-version") {
             if (!value(options.systemVersion)) return usage("--system-version takes a value");
+        } else if (arg == "--language") {
+            // The phone's language; one the app has no texts in leaves it speaking English, as
+            // on a phone.
+            if (!value(options.language) || options.language.empty())
+                return usage("--language takes a language tag (en, es, fr, de, it, pt-BR)");
+            if (!velkor::languageFromTag(options.language))
+                std::cerr << "velkor-sim: no texts in " << options.language << "; the app speaks English\n";
         } else if (arg == "--hardware") {
             if (!value(options.hardware)) return usage("--hardware takes a value");
         } else if (arg == "--seed") {

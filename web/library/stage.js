@@ -349,6 +349,7 @@ var Library_stage = {
   vk_env_string: function (which, buf, len) {
     var s = '';
     if (which === VKW.envString.UserAgent) s = navigator.userAgent || '';
+    else if (which === VKW.envString.Language) s = navigator.language || 'en';
     else if (which === VKW.envString.LaunchAction) s = new URLSearchParams(location.search).get('action') || VK.relaunchAction();
     var n = lengthBytesUTF8(s);
     if (n + 1 <= len) stringToUTF8(s, buf, len);
