@@ -170,12 +170,22 @@ TEST(EveryScreen, TheClosedMenuAndTheDarkScreenExposeNothingOfThemselves) {
     LaunchedApp show;
     show.tap("btnStart");
     show.sim.advance(2.0);
+    // Only the views that hold the dark screen stay in the tree, as bare containers: nothing with
+    // a role, a name or a text.
     const auto nothing = [&](const char* when) {
         eachView(show.app.window(), [&](platform::View& v) {
-            EXPECT_FALSE(v.isAccessibilityExposed()) << when << ": " << where(v);
+            if (!v.isAccessibilityExposed()) return;
+            EXPECT_TRUE(v.accessibilityRole() == platform::AccessibilityRole::None &&
+                        v.accessibilityLabel().empty() && show.app.draw().isDescendantOf(v))
+                << when << ": " << where(v);
         });
     };
     nothing("armed");
+    show.sim.heading(0);
+    show.sim.acceleration(0, 0, -1);
+    show.sim.cover();
+    show.sim.uncover();
+    show.sim.advance(1.5);
     show.sim.tap({195, 422});  // the reveal
     show.sim.advance(3.0);
     ASSERT_TRUE(show.app.draw().myCard().has_value());
