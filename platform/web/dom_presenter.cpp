@@ -158,15 +158,15 @@ int roleCode(AccessibilityRole role) {
         case AccessibilityRole::None:
             return 0;
         case AccessibilityRole::Button:
-            return static_cast<int>(RoleCode::Button);
+            return static_cast<int>(RoleCode::kButton);
         case AccessibilityRole::Switch:
-            return static_cast<int>(RoleCode::Switch);
+            return static_cast<int>(RoleCode::kSwitch);
         case AccessibilityRole::Slider:
-            return static_cast<int>(RoleCode::Slider);
+            return static_cast<int>(RoleCode::kSlider);
         case AccessibilityRole::Heading:
-            return static_cast<int>(RoleCode::Heading);
+            return static_cast<int>(RoleCode::kHeading);
         case AccessibilityRole::Image:
-            return static_cast<int>(RoleCode::Image);
+            return static_cast<int>(RoleCode::kImage);
     }
     return 0;
 }

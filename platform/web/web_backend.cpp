@@ -231,7 +231,7 @@ void WebBackend::accessibility(int id, int action) {
     Window* w = window();
     View* v = w != nullptr ? presenter_->viewOf(*w, id) : nullptr;
     if (v != nullptr && v->isAccessibilityExposed()) {
-        if (action == static_cast<int>(AccessAction::Activate)) {
+        if (action == static_cast<int>(AccessAction::kActivate)) {
             // Asked inside the key's event, before the control's action starts anything.
             if (!motionTrigger_.empty()) {
                 for (const View* a = v; a != nullptr; a = a->superview()) {
@@ -243,7 +243,7 @@ void WebBackend::accessibility(int id, int action) {
             }
             v->accessibilityActivate();
         } else {
-            v->accessibilityAdjust(action == static_cast<int>(AccessAction::Increment)
+            v->accessibilityAdjust(action == static_cast<int>(AccessAction::kIncrement)
                                        ? AccessibilityAdjustment::Increment
                                        : AccessibilityAdjustment::Decrement);
         }
