@@ -60,7 +60,7 @@ TrainingStats statsOf(const std::vector<TrainingTry>& tries) {
         if (t.right()) ++s.right;
         if (t.read && *t.read / 4 == value) ++s.valueRight[static_cast<std::size_t>(value)];
         if (t.read && *t.read % 4 == suit) ++s.suitRight[static_cast<std::size_t>(suit)];
-        if (t.read && *t.read / 4 != value) ++confused[{value, *t.read / 4}];
+        if (t.read && *t.read != t.asked) ++confused[{t.asked, *t.read}];
     }
     for (const auto& [cells, times] : confused) s.confusions.push_back({cells.first, cells.second, times});
     std::stable_sort(s.confusions.begin(), s.confusions.end(),

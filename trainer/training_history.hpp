@@ -43,8 +43,8 @@ struct TrainingStats {
     /// Per value (cell 0-12) and per suit (0-3): right and asked, counted by the card asked.
     std::array<int, 13> valueRight{}, valueAsked{};
     std::array<int, 4> suitRight{}, suitAsked{};
-    /// Cells most often confused: (asked cell, read cell, times), most frequent first, ties by
-    /// asked cell then read cell.
+    /// Cards most often confused, a wrong value or a wrong suit: (asked card, read card, times),
+    /// most frequent first, ties by asked card then read card.
     struct Confusion {
         int asked, read, times;
     };
