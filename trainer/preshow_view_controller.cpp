@@ -285,6 +285,9 @@ void PreShowViewController::entered(const TrainerPerformance::Entry& e) {
     if (triesLoaded_) {
         tries_.push_back(t);
         if (tries_.size() > static_cast<std::size_t>(TrainingHistory::kCapacity)) tries_.erase(tries_.begin());
+        stamp_ = history_.stamp();
+        stats_.reset();
+    plottedFor_.reset();
     }
     check_.noteTriggerTried();
     refreshTrainer();
@@ -292,11 +295,23 @@ void PreShowViewController::entered(const TrainerPerformance::Entry& e) {
 
 const std::vector<TrainingTry>& PreShowViewController::tries() const {
     if (!triesLoaded_) {
-        tries_ = history_.load();
+        // Another tab, a reset elsewhere or a damaged slot changes the stamp: only then read.
+        TrainingHistory::Stamp now = history_.stamp();
+        if (!stamp_ || *stamp_ != now) {
+            tries_ = history_.load();
+            stats_.reset();
+            plottedFor_.reset();
+            ++historyReads_;
+        }
+        stamp_ = std::move(now);
         triesLoaded_ = true;
-        ++historyReads_;
     }
     return tries_;
+}
+
+const TrainingStats& PreShowViewController::stats() const {
+    if (!stats_) stats_ = statsOf(tries());
+    return *stats_;
 }
 
 void PreShowViewController::resetTapped() {
@@ -318,7 +333,10 @@ void PreShowViewController::resetTapped() {
     disarmReset();
     history_.reset();
     tries_.clear();
+    stats_.reset();
+    plottedFor_.reset();
     triesLoaded_ = true;
+    stamp_ = history_.stamp();
     refreshTrainer();
 }
 
@@ -414,33 +432,48 @@ void PreShowViewController::refreshTrainer() {
 
     const std::vector<TrainingTry>& tries = this->tries();
     // The newest readings plotted: the tilt on the grid (green where the value was right), the
-    // turn on the dial (green where the suit was), the last one larger.
-    platform::View& plot = *l.viewTrainerPlot;
-    platform::View& turns = *l.viewTrainerDialPlot;
-    for (platform::View* v : {&plot, &turns}) {
-        while (!v->subviews().empty()) v->subviews().back()->removeFromSuperview();
-    }
-    const double side = plot.bounds().size.width;
+    // turn on the dial (green where the suit was), the last one larger. The dots are made once
+    // and moved; the ones not needed hide.
+    const double side = l.viewTrainerPlot->bounds().size.width;
     const double dialRadius = l.dialRadius();
     const std::size_t from = tries.size() > kPlotted ? tries.size() - kPlotted : 0;
-    const auto addDot = [](platform::View& into, platform::Point at, double r, bool right, const char* id) {
-        auto dot = std::make_shared<platform::View>(platform::Rect{0, 0, 2 * r, 2 * r});
-        dot->setCornerRadius(r);
-        dot->setBackgroundColor(right ? kGreen : kRed);
-        dot->setCenter(at);
-        dot->setUserInteractionEnabled(false);
-        dot->setAccessibilityIdentifier(id);
-        into.addSubview(dot);
+    const auto dotAt = [](std::vector<platform::View*>& pool, std::size_t k, platform::View& into,
+                          const char* id) {
+        while (pool.size() <= k) {
+            auto dot = std::make_shared<platform::View>();
+            dot->setUserInteractionEnabled(false);
+            dot->setAccessibilityIdentifier(id);
+            pool.push_back(dot.get());
+            into.addSubview(dot);
+        }
+        return pool[k];
     };
-    for (std::size_t i = from; i < tries.size(); ++i) {
-        const TrainingTry& t = tries[i];
-        const double r = i + 1 == tries.size() ? 5 : 3.5;
-        addDot(plot, gridPoint(t.x, t.y, side), r, t.read && *t.read / 4 == t.asked / 4, "viewTrainerPoint");
-        addDot(turns, l.dialPoint(t.turn, dialRadius * 0.84), r, t.read && *t.read % 4 == t.asked % 4,
-               "viewTrainerTurn");
+    const auto place = [](platform::View& dot, platform::Point at, double r, bool right) {
+        dot.setHidden(false);
+        dot.setBounds({0, 0, 2 * r, 2 * r});
+        dot.setCornerRadius(r);
+        dot.setBackgroundColor(right ? kGreen : kRed);
+        dot.setCenter(at);
+    };
+    // Placed again only for new tries or a new size: an opening with the same history moves none.
+    const std::pair<double, double> sizes{side, dialRadius};
+    if (plottedFor_ != sizes) {
+        plottedFor_ = sizes;
+        std::size_t shown = 0;
+        for (std::size_t i = from; i < tries.size(); ++i, ++shown) {
+            const TrainingTry& t = tries[i];
+            const double r = i + 1 == tries.size() ? 5 : 3.5;
+            place(*dotAt(gridDots_, shown, *l.viewTrainerPlot, "viewTrainerPoint"), gridPoint(t.x, t.y, side),
+                  r, t.read && *t.read / 4 == t.asked / 4);
+            place(*dotAt(dialDots_, shown, *l.viewTrainerDialPlot, "viewTrainerTurn"),
+                  l.dialPoint(t.turn, dialRadius * 0.84), r, t.read && *t.read % 4 == t.asked % 4);
+        }
+        for (std::vector<platform::View*>* pool : {&gridDots_, &dialDots_}) {
+            for (std::size_t k = shown; k < pool->size(); ++k) (*pool)[k]->setHidden(true);
+        }
     }
 
-    const TrainingStats s = statsOf(tries);
+    const TrainingStats& s = stats();
     const auto setBar = [&](std::size_t i, platform::View* bar, int right, int asked) {
         const double h = asked > 0 ? l.barHeight * right / asked : 0;
         bar->setFrame({0, l.barHeight - h, bar->bounds().size.width, h});
@@ -479,7 +512,7 @@ std::vector<std::string> PreShowViewController::trainerReport() const {
                       fmt(" suit-boundary=%g", suit ? suit->degrees : 0) + " value=\"" + a.value +
                       "\" suit=\"" + a.suit + "\"");
     }
-    const TrainingStats s = statsOf(tries());
+    const TrainingStats& s = stats();
     out.push_back("history " + std::to_string(s.right) + "/" + std::to_string(s.tries));
     for (int i = 0; i < 13; ++i) {
         const auto k = static_cast<std::size_t>(i);

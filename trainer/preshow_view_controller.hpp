@@ -9,9 +9,10 @@
 // while the check is on screen; the trainer's entries go through the performance view itself
 // (same trigger, same timers, zero touch as set) with the reveal replaced by the trainer's, which
 // shows nothing on the dark screen and hands the card back once its reveal is certain; the
-// history is read from the store once per opening of the trainer (kept in step with every entry
-// and the reset after that); RESET HISTORY clears only on a second tap within kResetConfirm
-// seconds; no setting is ever written here.
+// history is read from the store at most once per opening of the trainer, and not at all when
+// its stamp (the count and the newest try, two reads) says it is what was read last time; the
+// entries and the reset keep the tries read in step; RESET HISTORY clears only on a second tap
+// within kResetConfirm seconds; no setting is ever written here.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -84,9 +85,9 @@ class PreShowViewController : public platform::ViewControllerBase {
     PreShowCheck& check() { return check_; }
     const TrainerSession& session() const { return session_; }
     const TrainingHistory& history() const { return history_; }
-    /// The kept tries as the trainer shows them (read from the store once per opening).
+    /// The kept tries as the trainer shows them (read from the store once per opening at most).
     const std::vector<TrainingTry>& tries() const;
-    /// How many times the store has been read for the tries (once per opening of the trainer).
+    /// How many times the tries have been read from the store.
     int historyReads() const { return historyReads_; }
     /// The rows as the screen shows them now.
     std::vector<CheckRow> rows() const;
@@ -114,6 +115,15 @@ class PreShowViewController : public platform::ViewControllerBase {
     TrainingHistory history_;
     mutable std::vector<TrainingTry> tries_;
     mutable bool triesLoaded_ = false;
+    /// The history's stamp when the tries were last read (or kept in step).
+    mutable std::optional<TrainingHistory::Stamp> stamp_;
+    /// The figures of the tries read, counted again only when they change.
+    mutable std::optional<TrainingStats> stats_;
+    const TrainingStats& stats() const;
+    /// The plotted dots, made once and moved (the grid's and the dial's, kPlotted each).
+    std::vector<platform::View*> gridDots_, dialDots_;
+    /// The sizes of the grid and the dial the dots were placed for; none once the tries change.
+    mutable std::optional<std::pair<double, double>> plottedFor_;
     mutable int historyReads_ = 0;
     /// While a first tap on RESET HISTORY waits for the second: the tap's count (a later one's
     /// timeout must not disarm a newer tap).

@@ -98,6 +98,13 @@ std::vector<TrainingTry> TrainingHistory::load() const {
     return out;
 }
 
+TrainingHistory::Stamp TrainingHistory::stamp() const {
+    Stamp s;
+    s.count = count();
+    if (s.count > 0) s.newest = store_.get(tryKey((s.count - 1) % kCapacity));
+    return s;
+}
+
 void TrainingHistory::record(const TrainingTry& t) {
     const std::int64_t n = count();
     store_.set(tryKey(n % kCapacity), encodeTry(t));

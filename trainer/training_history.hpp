@@ -61,6 +61,14 @@ class TrainingHistory {
 
     /// The kept tries, oldest first (at most kCapacity).
     std::vector<TrainingTry> load() const;
+    /// What tells one content of the history from another in two reads: the count and the
+    /// newest try as stored (a reset, a new try or a damaged slot changes it).
+    struct Stamp {
+        std::int64_t count = 0;
+        std::optional<platform::StoredValue> newest;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp stamp() const;
     void record(const TrainingTry& t);
     void reset();
 
