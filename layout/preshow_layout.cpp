@@ -104,7 +104,8 @@ void addGridTitles(TiltGridOutlets& out) {
     layer->setUserInteractionEnabled(false);
     out.titleLayer = addTo(*out.grid, std::move(layer));
     for (std::size_t k = 0; k < out.titles.size(); ++k)
-        out.titles[k] = addLabel(*out.titleLayer, "", medium(12), kSoftText, {}, platform::TextAlignment::Center);
+        out.titles[k] =
+            addLabel(*out.titleLayer, "", medium(12), kSoftText, {}, platform::TextAlignment::Center);
 }
 
 void layoutGrid(const TiltGridOutlets& out, const Rect& frame) {
@@ -315,8 +316,8 @@ TrainerLayout TrainerLayout::build(platform::Size pageSize, const Rect& band) {
         l.barTracks[next] = t;
         l.barCaptions[next] =
             addLabel(s, caption, medium(12), kSoftText, {}, platform::TextAlignment::Center);
-        l.barFigures[next] = addLabel(s, "\u2014", medium(10), kText, figureId,
-                                      platform::TextAlignment::Center);
+        l.barFigures[next] =
+            addLabel(s, "\u2014", medium(10), kText, figureId, platform::TextAlignment::Center);
         ++next;
         return b;
     };
@@ -396,7 +397,8 @@ void TrainerLayout::layout(const Rect& band, TrainerLayout& views, PanelPlace pl
         bar.setFrame({0, was.origin.y, width, was.height()});
         l.barCaptions[i]->setFrame({x - 4, top + kFigure + 1 + l.barHeight + 2, width + 8, 14});
     };
-    for (std::size_t i = 0; i < 13; ++i) placeBar(i, kMargin + static_cast<double>(i) * (barWidth + kBarGap), y, barWidth);
+    for (std::size_t i = 0; i < 13; ++i)
+        placeBar(i, kMargin + static_cast<double>(i) * (barWidth + kBarGap), y, barWidth);
     y += kFigure + 1 + l.barHeight + 2 + 14 + 10;
     const double suitWidth = 2 * barWidth + kBarGap;
     const double suitsLeft = kMargin + (full - 4 * suitWidth - 3 * 4 * kBarGap) / 2;
@@ -410,7 +412,8 @@ void TrainerLayout::layout(const Rect& band, TrainerLayout& views, PanelPlace pl
     setContent(s, w, y);
 }
 
-void TrainerLayout::markAsked(TrainerLayout& l, int card) {
+void TrainerLayout::markAsked(TrainerLayout& views, int card) {
+    TrainerLayout& l = views;
     const int cell = card / 4, suit = card % 4;
     for (int i = 0; i < 13; ++i) {
         const auto k = static_cast<std::size_t>(i);
@@ -433,12 +436,12 @@ platform::Point TrainerLayout::dialPoint(double turn, double radius) const {
     return {c + radius * std::sin(a), c - radius * std::cos(a)};
 }
 
-void TrainerLayout::layoutDial(TrainerLayout& l, double sensitivity, int askedSuit) {
+void TrainerLayout::layoutDial(TrainerLayout& views, double sensitivity, int askedSuit) {
+    TrainerLayout& l = views;
     const double r = l.dialRadius();
     const double c = l.viewTrainerDial->bounds().size.width / 2;
-    static constexpr Color kBandColour[4] = {
-        Color::rgb255(255, 59, 48), Color::rgb255(255, 159, 10), Color::rgb255(100, 150, 255),
-        Color::rgb255(52, 199, 89)};
+    static constexpr Color kBandColour[4] = {Color::rgb255(255, 59, 48), Color::rgb255(255, 159, 10),
+                                             Color::rgb255(100, 150, 255), Color::rgb255(52, 199, 89)};
     const double s = std::clamp(sensitivity, 1.0, 179.0);
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);

@@ -35,7 +35,8 @@ std::string motionFix(Permission permission, Host host) {
             // Safari asks once a visit and remembers a refusal until the page is opened anew.
             return "Close this tab or the app, open it again, tap ALLOW MOTION, then Allow.";
         case Host::Android:
-            return "Chrome: \u22ee, Settings, Site settings, Motion sensors: allow this site, then reload.";
+            return "Chrome: the three-dot menu, Settings, Site settings, Motion sensors: allow this site, "
+                   "then reload.";
         case Host::Desktop:
             break;
     }
@@ -84,7 +85,8 @@ Judgement judgeMotionPermission(Permission permission, Flow accelerometer, Host 
     const std::string how = permission == Permission::Granted ? "allowed" : "no question needed";
     // The permission says nothing when the sensors behind it stay silent (a site setting, a
     // browser that blocks them): the row follows what arrives.
-    if (accelerometer == Flow::Silent) return red(how + ", but no readings arrive", motionFix(permission, host));
+    if (accelerometer == Flow::Silent)
+        return red(how + ", but no readings arrive", motionFix(permission, host));
     if (accelerometer == Flow::Waiting) return amber(how + ", waiting for readings", "Wait a moment.");
     return green(how + ", readings arrive");
 }
@@ -200,7 +202,7 @@ Judgement judgeInstalled(Support standalone, Host host) {
             return amber("in the browser", "Install: Share, then Add to Home Screen; open it from there.");
         case Host::Android:
             return amber("in the browser",
-                         "Install: the browser's menu (\u22ee), then Install app; open it from there.");
+                         "Install: the browser's three-dot menu, then Install app; open it from there.");
         case Host::Desktop:
             break;
     }
@@ -249,8 +251,7 @@ Judgement judgeSettingsStorage(bool readable, bool writable, Host host) {
     if (!readable)
         return red("unreadable",
                    "Settings cannot be read: allow this site's storage, " + std::string(privately) + ".");
-    return red("read only",
-               "Settings will not be kept: free some space or " + std::string(privately) + ".");
+    return red("read only", "Settings will not be kept: free some space or " + std::string(privately) + ".");
 }
 
 Judgement judgeVibration(Support available, Feature taptic) {

@@ -183,10 +183,8 @@ std::vector<CheckRow> PreShowCheck::rows(double now) const {
     const check::Permission permission = permissionOf(facts.motion);
     std::vector<CheckRow> rows;
 
-    const check::Flow motionFlow =
-        flowOf(motion_.empty() ? 0 : motion_.back().t, !motion_.empty(), now);
-    const check::Flow compassFlow =
-        flowOf(compass_.empty() ? 0 : compass_.back().t, !compass_.empty(), now);
+    const check::Flow motionFlow = flowOf(motion_.empty() ? 0 : motion_.back().t, !motion_.empty(), now);
+    const check::Flow compassFlow = flowOf(compass_.empty() ? 0 : compass_.back().t, !compass_.empty(), now);
 
     rows.push_back({"motion", "Motion access", check::judgeMotionPermission(permission, motionFlow, host)});
 
@@ -226,10 +224,10 @@ std::vector<CheckRow> PreShowCheck::rows(double now) const {
     rows.push_back({"offline", "Works offline", check::judgeOffline(supportOf(facts.offlineReady))});
     rows.push_back(
         {"persist", "Storage kept", check::judgePersistentStorage(supportOf(facts.persistentStorage))});
-    rows.push_back({"storage", "Settings storage",
-                    check::judgeSettingsStorage(storageReadable_,
-                                                storageWritable_ && facts.storageDurable != platform::Probe::No,
-                                                host)});
+    rows.push_back(
+        {"storage", "Settings storage",
+         check::judgeSettingsStorage(storageReadable_,
+                                     storageWritable_ && facts.storageDurable != platform::Probe::No, host)});
     rows.push_back({"vibration", "Vibration",
                     check::judgeVibration(supportOf(facts.vibration),
                                           featureOf(settings_.boolForKey(keys::kEnableTapticNotification)))});

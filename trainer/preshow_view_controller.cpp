@@ -284,10 +284,11 @@ void PreShowViewController::entered(const TrainerPerformance::Entry& e) {
     const TrainingTry& t = session_.enter(read, e.x, e.y, e.turn, e.sensitivity);
     if (triesLoaded_) {
         tries_.push_back(t);
-        if (tries_.size() > static_cast<std::size_t>(TrainingHistory::kCapacity)) tries_.erase(tries_.begin());
+        if (tries_.size() > static_cast<std::size_t>(TrainingHistory::kCapacity))
+            tries_.erase(tries_.begin());
         stamp_ = history_.stamp();
         stats_.reset();
-    plottedFor_.reset();
+        plottedFor_.reset();
     }
     check_.noteTriggerTried();
     refreshTrainer();
@@ -479,7 +480,8 @@ void PreShowViewController::refreshTrainer() {
         bar->setFrame({0, l.barHeight - h, bar->bounds().size.width, h});
         l.barFigures[i]->setText(percentOf(right, asked));
     };
-    for (std::size_t i = 0; i < 13; ++i) setBar(i, l.viewTrainerValueBar[i], s.valueRight[i], s.valueAsked[i]);
+    for (std::size_t i = 0; i < 13; ++i)
+        setBar(i, l.viewTrainerValueBar[i], s.valueRight[i], s.valueAsked[i]);
     for (std::size_t i = 0; i < 4; ++i)
         setBar(13 + i, l.viewTrainerSuitBar[i], s.suitRight[i], s.suitAsked[i]);
     std::string confused = s.tries == 0 ? "No tries kept yet."
@@ -517,12 +519,13 @@ std::vector<std::string> PreShowViewController::trainerReport() const {
     for (int i = 0; i < 13; ++i) {
         const auto k = static_cast<std::size_t>(i);
         out.push_back("value " + std::string(cards::valueTitle(i)) + " " + std::to_string(s.valueRight[k]) +
-                      "/" + std::to_string(s.valueAsked[k]) + " " + percentOf(s.valueRight[k], s.valueAsked[k]));
+                      "/" + std::to_string(s.valueAsked[k]) + " " +
+                      percentOf(s.valueRight[k], s.valueAsked[k]));
     }
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        out.push_back("suit " + std::string(cards::suitTitle(i)) + " " + std::to_string(s.suitRight[k]) + "/" +
-                      std::to_string(s.suitAsked[k]) + " " + percentOf(s.suitRight[k], s.suitAsked[k]));
+        out.push_back("suit " + std::string(cards::suitTitle(i)) + " " + std::to_string(s.suitRight[k]) +
+                      "/" + std::to_string(s.suitAsked[k]) + " " + percentOf(s.suitRight[k], s.suitAsked[k]));
     }
     for (const auto& c : s.confusions) {
         out.push_back("confused " + nameOf(c.asked) + "->" + nameOf(c.read) + " " + std::to_string(c.times));

@@ -406,7 +406,8 @@ EMSCRIPTEN_KEEPALIVE void vk_auth_reply(int token, int success) {
 }
 EMSCRIPTEN_KEEPALIVE void vk_check_facts(int motion, int wake, int standalone, int offline, int persist,
                                          int vibration) {
-    if (auto* b = WebBackend::instance()) b->checkFacts(motion, wake, standalone, offline, persist, vibration);
+    if (auto* b = WebBackend::instance())
+        b->checkFacts(motion, wake, standalone, offline, persist, vibration);
 }
 EMSCRIPTEN_KEEPALIVE void vk_compass_accuracy(double degrees) {
     if (auto* b = WebBackend::instance()) b->compassAccuracy(degrees);

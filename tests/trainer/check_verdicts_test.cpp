@@ -108,15 +108,15 @@ TEST(CheckVerdictsTest, EachMachineIsToldInItsOwnWords) {
     EXPECT_EQ(hostOf(""), Desktop);
     const struct {
         Host host;
-        const char* wake;      // in the wake lock's fix
-        const char* title;     // the authenticator row's title
-        const char* auth;      // in its fix
-        const char* motion;    // in the fix of silent motion sensors
-        const char* privately; // in the storage's fix
+        const char* wake;       // in the wake lock's fix
+        const char* title;      // the authenticator row's title
+        const char* auth;       // in its fix
+        const char* motion;     // in the fix of silent motion sensors
+        const char* privately;  // in the storage's fix
     } cases[] = {
         {Ios, "Auto-Lock", "Face ID / Touch ID", "Face ID", "ALLOW MOTION", "Private Browsing"},
-        {Android, "Screen timeout", "Screen lock / fingerprint", "screen lock", "Site settings, Motion sensors",
-         "Incognito"},
+        {Android, "Screen timeout", "Screen lock / fingerprint", "screen lock",
+         "Site settings, Motion sensors", "Incognito"},
         {Desktop, "power settings", "Device sign-in", "Windows Hello", "sensor pad", "private window"},
     };
     const char* const foreign[] = {"Auto-Lock", "Screen timeout", "Face ID", "ALLOW MOTION", "Site settings"};
@@ -136,10 +136,12 @@ TEST(CheckVerdictsTest, EachMachineIsToldInItsOwnWords) {
         EXPECT_NE(texts[5].find(c.privately), std::string::npos) << texts[5];
         // No machine is told another's words.
         for (const char* word : foreign) {
-            const bool own = std::string(c.wake) == word || std::string(c.title).find(word) != std::string::npos ||
-                             std::string(c.auth) == word || std::string(c.motion).find(word) != std::string::npos;
+            const bool own =
+                std::string(c.wake) == word || std::string(c.title).find(word) != std::string::npos ||
+                std::string(c.auth) == word || std::string(c.motion).find(word) != std::string::npos;
             if (own) continue;
-            for (const std::string& t : texts) EXPECT_EQ(t.find(word), std::string::npos) << word << " in " << t;
+            for (const std::string& t : texts)
+                EXPECT_EQ(t.find(word), std::string::npos) << word << " in " << t;
         }
     }
 }

@@ -94,12 +94,12 @@ TEST(PreShowCheckSim, RowsFollowTheScriptedPhone) {
          "No tilt readings"},
         {"motion refused", "probe motion denied\n", "motion", "red", "ALLOW MOTION"},
         // No question needed, yet nothing comes: not green beside a red accelerometer.
-        {"motion sensors blocked on Android", "probe host android\nprobe motion not-needed\nwait 2\n", "motion",
-         "red", "Motion sensors"},
+        {"motion sensors blocked on Android", "probe host android\nprobe motion not-needed\nwait 2\n",
+         "motion", "red", "Motion sensors"},
         {"motion sensors blocked on Android", "probe host android\nprobe motion not-needed\nwait 2\n",
          "accelerometer", "red", "Site settings"},
-        {"a reading every 1.6 s", "accel 0 0\nwait 1.6\naccel 0 0\nwait 1.6\naccel 0 0\nwait 1.6\n", "accelerometer",
-         "red", "0.5 readings/s"},
+        {"a reading every 1.6 s", "accel 0 0\nwait 1.6\naccel 0 0\nwait 1.6\naccel 0 0\nwait 1.6\n",
+         "accelerometer", "red", "0.5 readings/s"},
         {"the storage question unanswered", "probe persist asking\n", "persist", "amber", "Allow"},
         {"the cache not counted yet", "probe offline asking\n", "offline", "amber", "wait a moment"},
         {"the sensor covered once", "cover\nuncover\n", "trigger", "green", ""},
@@ -203,10 +203,10 @@ TEST(TrainerSim, AScriptedSessionScoresSevenOfTenAndNamesTheConfusedCells) {
         EXPECT_TRUE(has("trainer confused 7_of_diamonds->8_of_diamonds 1"));
         EXPECT_TRUE(has("trainer confused 7_of_spades->8_of_spades 1"));
         EXPECT_TRUE(has("trainer confused queen_of_hearts->10_of_hearts 1"));
-        EXPECT_TRUE(
-            has("trainer last asked=2_of_clubs read=2_of_clubs right cell=2 border=0.05 turn=60 "
-                "suit-boundary=30 value=\"3\u00b0 inside the 2, nearest the 4\" suit=\"30\u00b0 inside Clubs, "
-                "nearest Spades\""));
+        EXPECT_TRUE(has(
+            "trainer last asked=2_of_clubs read=2_of_clubs right cell=2 border=0.05 turn=60 "
+            "suit-boundary=30 value=\"3\u00b0 inside the 2, nearest the 4\" suit=\"30\u00b0 inside Clubs, "
+            "nearest Spades\""));
         EXPECT_NE(p.back().find("text=\"Score 7 of 10\""), std::string::npos) << p.back();
         // The trainer wrote nothing among the settings, and the screen came back each time.
         EXPECT_EQ(s.runner.backend().env().screen.brightness(), 0.5);
@@ -225,9 +225,12 @@ TEST(TrainerSim, AScriptedSessionScoresSevenOfTenAndNamesTheConfusedCells) {
         s.run(
             "move 195 650 195 250 20\nwait 1\n"
             "tap btnTrainerReset\nprint trainer\nprint btnTrainerReset\nwait 3.5\nprint trainer\n"
-            "tap btnTrainerReset\nwait 1\ntap btnTrainerReset\nprint trainer\nprint setting CardLockingDelay\n");
+            "tap btnTrainerReset\nwait 1\ntap btnTrainerReset\nprint trainer\nprint setting "
+            "CardLockingDelay\n");
         const auto after = s.prints(mark);
-        const auto count = [&](const std::string& line) { return std::count(after.begin(), after.end(), line); };
+        const auto count = [&](const std::string& line) {
+            return std::count(after.begin(), after.end(), line);
+        };
         EXPECT_EQ(count("trainer history 7/10"), 2) << s.out.str().substr(mark);
         EXPECT_EQ(count("trainer reset asks to confirm"), 1);
         EXPECT_NE(s.out.str().find("title=\"TAP AGAIN TO CLEAR 10 TRIES\"", mark), std::string::npos);
@@ -336,6 +339,74 @@ TEST(PreShowCheckSim, AnArmedPerformanceKeepsTheSensorToItselfAndAQuickActionClo
     EXPECT_EQ(s.runner.app().preShow().panel(), PreShowViewController::Panel::None);
     EXPECT_EQ(env.sensors.runningAccelerometerSources(), 1);
     EXPECT_EQ(env.sensors.runningHeadingSources(), 1);
+}
+
+}  // namespace
+}  // namespace velkor
+
+namespace velkor {
+namespace {
+
+TEST(TrainerSim, AWrongSuitIsConfusedAndEveryMissIsToldTheWayToMove) {
+    Session s;
+    std::string script = std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\n";
+    script += entry("7_of_diamonds", 0.0, 0.0, 8);    // turned into spades
+    script += entry("7_of_diamonds", 0.12, 0.0, -5);  // tilted into the 8
+    script += entry("4_of_hearts", 0.0, -0.05, -20);  // the 7, not the 4; hearts at 15 degrees
+    s.run("set CardValueSensitivity 15\n" + script + "print trainer\nprint lblTrainerMargin\n");
+    const auto p = s.prints();
+    const auto has = [&](const std::string& line) { return std::find(p.begin(), p.end(), line) != p.end(); };
+    EXPECT_TRUE(has("trainer confused 7_of_diamonds->7_of_spades 1")) << s.out.str();
+    EXPECT_TRUE(has("trainer confused 7_of_diamonds->8_of_diamonds 1"));
+    EXPECT_TRUE(has("trainer confused 4_of_hearts->7_of_hearts 1"));
+    const auto last = std::find_if(p.begin(), p.end(),
+                                   [](const std::string& l) { return l.rfind("trainer last", 0) == 0; });
+    ASSERT_NE(last, p.end());
+    // The 7 at -0.05 g toward you: the 4 is 8 degrees further away from you; the turn 5 degrees
+    // into hearts, at 15, with diamonds, the nearest band, 5 degrees to the right.
+    EXPECT_NE(last->find("value=\"tilt 8\u00b0 away from you (read the 7)\""), std::string::npos) << *last;
+    EXPECT_NE(last->find("suit=\"5\u00b0 inside Hearts, nearest Diamonds\""), std::string::npos) << *last;
+    EXPECT_NE(
+        p.back().find("text=\"Value: tilt 8\u00b0 away from you (read the 7). Suit: 5\u00b0 inside Hearts, "
+                      "nearest Diamonds.\""),
+        std::string::npos)
+        << p.back();
+}
+
+TEST(TrainerSim, TheHistoryIsReadOnceAnOpeningAndNotAtAllWhenUnchanged) {
+    Session s;
+    s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\n" + entry("7_of_diamonds", 0, 0, 0));
+    PreShowViewController& preShow = s.runner.app().preShow();
+    EXPECT_EQ(preShow.historyReads(), 1);
+    // Refreshes (a new card, a picked cell, an entry) read nothing more.
+    s.run("tap btnTrainerNew\ntap viewTrainerCell3\n" + entry("4_of_spades", 0, 0.15, 10) +
+          "print trainer\n");
+    EXPECT_EQ(preShow.historyReads(), 1);
+    EXPECT_EQ(preShow.tries().size(), 2u);
+    // Closed and opened again, the history unchanged: nothing read; changed meanwhile (another
+    // tab's try): read again, once.
+    s.run("tap btnMenu\nwait 0.5\ntap btnTrain\nwait 0.5\n");
+    EXPECT_EQ(preShow.historyReads(), 1);
+    TrainingHistory other(s.runner.backend().env().store, {});
+    other.record({0, 0, -0.2, 0.2, -40, 30});
+    s.run("tap btnMenu\nwait 0.5\ntap btnTrain\nwait 0.5\nprint trainer\n");
+    EXPECT_EQ(preShow.historyReads(), 2);
+    EXPECT_EQ(preShow.tries().size(), 3u);
+}
+
+TEST(TrainerSim, TheAppsCloseAndTheBackGoOnePanelAtATime) {
+    for (const char* close : {"tap btnMenu\n", "back\n"}) {
+        Session s;
+        s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\n");
+        PreShowViewController& preShow = s.runner.app().preShow();
+        s.run(std::string(close) + "wait 0.5\n");
+        EXPECT_EQ(preShow.panel(), PreShowViewController::Panel::Check) << close;
+        s.run(std::string(close) + "wait 0.5\n");
+        EXPECT_EQ(preShow.panel(), PreShowViewController::Panel::None) << close;
+        EXPECT_EQ(s.runner.app().mainScreen().btnSwitch(), 2) << close << ": Settings still open";
+        s.run(std::string(close) + "wait 1\n");
+        EXPECT_NE(s.runner.app().mainScreen().btnSwitch(), 2) << close << ": then Settings closes";
+    }
 }
 
 }  // namespace

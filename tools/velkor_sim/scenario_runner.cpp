@@ -405,12 +405,10 @@ bool probe(Step& s) {
             std::string_view name;
             MotionAccess value;
         };
-        static constexpr Named kStates[] = {{"not-needed", MotionAccess::NotNeeded},
-                                            {"not-asked", MotionAccess::NotAsked},
-                                            {"asking", MotionAccess::Asking},
-                                            {"granted", MotionAccess::Granted},
-                                            {"denied", MotionAccess::Denied},
-                                            {"unavailable", MotionAccess::Unavailable}};
+        static constexpr Named kStates[] = {
+            {"not-needed", MotionAccess::NotNeeded}, {"not-asked", MotionAccess::NotAsked},
+            {"asking", MotionAccess::Asking},        {"granted", MotionAccess::Granted},
+            {"denied", MotionAccess::Denied},        {"unavailable", MotionAccess::Unavailable}};
         const Named* found = nullptr;
         for (const Named& n : kStates) found = n.name == v ? &n : found;
         if (found == nullptr)
