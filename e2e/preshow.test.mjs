@@ -158,35 +158,29 @@ test('each phone is told in its own words: Android and iPhone', async () => {
   }
 });
 
-test('offline green with every file cached while the browser still holds the storage question', async () => {
-  const { page, cdp, errors, context } = await phone(browser, { serviceWorkers: 'allow' });
-  // Firefox holds persist() until its prompt is answered.
-  await page.addInitScript(() => {
-    if (navigator.storage) navigator.storage.persist = () => new Promise(() => {});
-  });
-  await enableSensors(cdp, page, server.url);
-  await open(page, server.url);
-  await until(page, () => navigator.serviceWorker.controller !== null, undefined, 20000);
-  await settle(page);
-  await openCheck(page);
-  await rowIs(page, 'offline', GREEN, 10000);
-  await rowIs(page, 'persist', AMBER);
-  assert.equal(await textOf(page, 'lblCheckDetail_persist'), 'asking\u2026');
-  assert.deepEqual(errors, []);
-  await context.close();
-});
-
-test('offline ready once the service worker has installed every file', async () => {
-  const { page, cdp, errors, context } = await phone(browser, { serviceWorkers: 'allow' });
-  await enableSensors(cdp, page, server.url);
-  await open(page, server.url);
-  await until(page, () => navigator.serviceWorker.controller !== null, undefined, 20000);
-  await settle(page);
-  await openCheck(page);
-  await rowIs(page, 'offline', GREEN, 10000);
-  assert.match(await textOf(page, 'lblCheckDetail_offline'), /every file kept/);
-  assert.deepEqual(errors, []);
-  await context.close();
+test('offline ready once the service worker has installed every file, also while the browser holds the storage question', async () => {
+  // Firefox holds persist() until its prompt is answered: the offline row does not wait for it.
+  for (const persistHeld of [false, true]) {
+    const { page, cdp, errors, context } = await phone(browser, { serviceWorkers: 'allow' });
+    if (persistHeld) {
+      await page.addInitScript(() => {
+        if (navigator.storage) navigator.storage.persist = () => new Promise(() => {});
+      });
+    }
+    await enableSensors(cdp, page, server.url);
+    await open(page, server.url);
+    await until(page, () => navigator.serviceWorker.controller !== null, undefined, 20000);
+    await settle(page);
+    await openCheck(page);
+    await rowIs(page, 'offline', GREEN, 10000);
+    assert.match(await textOf(page, 'lblCheckDetail_offline'), /every file kept/);
+    if (persistHeld) {
+      await rowIs(page, 'persist', AMBER);
+      assert.equal(await textOf(page, 'lblCheckDetail_persist'), 'asking\u2026');
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
 });
 
 test('without the service worker the offline row says so', async () => {
@@ -290,11 +284,17 @@ test('the compass accuracy iOS reports with its heading: none is red with the re
   await context.close();
 });
 
+/** A phone with the trainer open after one entry of the 7 of diamonds with a tilt of (x, y) and a turn. */
+async function trainerAfterOneEntry(x, y, turn) {
+  const opened = await openPhone(browser, server.url);
+  await openCheck(opened.page);
+  await tapAndSettle(opened.page, 'btnTrain');
+  await enter(opened.page, opened.cdp, [6, 'Diamonds'], x, y, turn);
+  return opened;
+}
+
 test('a wrong suit: red on the dial, named among the confused cards, the way to turn told; the asked card marked', async () => {
-  const { page, cdp, errors, context } = await openPhone(browser, server.url);
-  await openCheck(page);
-  await tapAndSettle(page, 'btnTrain');
-  await enter(page, cdp, [6, 'Diamonds'], 0, 0, 8);
+  const { page, errors, context } = await trainerAfterOneEntry(0, 0, 8);
   assert.match(await textOf(page, 'lblTrainerResult'), /^Read the 7 of Spades: wrong/);
   assert.match(await textOf(page, 'lblTrainerMargin'), /Suit: 8° inside Spades: turn left\./);
   assert.match(await textOf(page, 'lblTrainerConfused'), /7 of Diamonds read as 7 of Spades \u00d71$/);
@@ -313,10 +313,7 @@ test('a wrong suit: red on the dial, named among the confused cards, the way to 
 });
 
 test('RESET HISTORY asks for a second tap before it clears', async () => {
-  const { page, cdp, errors, context } = await openPhone(browser, server.url);
-  await openCheck(page);
-  await tapAndSettle(page, 'btnTrain');
-  await enter(page, cdp, [6, 'Diamonds'], 0, 0, 0);
+  const { page, errors, context } = await trainerAfterOneEntry(0, 0, 0);
   const box = await page.locator('[data-id="scrollTrainer"]').last().boundingBox();
   await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
   await page.mouse.wheel(0, 2000);

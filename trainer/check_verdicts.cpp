@@ -26,6 +26,19 @@ Judgement red(std::string detail, std::string fix) {
 
 constexpr char kAsking[] = "asking\u2026";
 
+/// The one of three texts this machine's words are.
+std::string_view byHost(Host host, std::string_view ios, std::string_view android, std::string_view desktop) {
+    switch (host) {
+        case Host::Ios:
+            return ios;
+        case Host::Android:
+            return android;
+        case Host::Desktop:
+            break;
+    }
+    return desktop;
+}
+
 /// What lets the motion sensors through on this machine, when they send nothing.
 std::string motionFix(Permission permission, Host host) {
     switch (host) {
@@ -108,8 +121,8 @@ Judgement judgeFlatCalibration(std::optional<double> z) {
     const std::string detail = "z " + fixed(*z, 2) + " g";
     if (*z <= -kFlatZ) return green(detail + ", sign as expected");
     if (*z >= kFlatZ)
-        return red(detail + ", axes mirrored",
-                   "The tilt would read mirrored: report this phone and browser.");
+        return red(detail + ", face down or axes mirrored",
+                   "Lay the phone screen up; if it is, the tilt would read mirrored: use another browser.");
     return amber(detail + ", not flat", "Lay the phone flat, screen up, and keep it still.");
 }
 
@@ -170,18 +183,11 @@ Judgement judgeTrigger(TriggerKind kind, bool tried) {
 }
 
 Judgement judgeWakeLock(Support held, Host host) {
-    std::string fix = "The screen may sleep mid-show: ";
-    switch (host) {
-        case Host::Ios:
-            fix += "set Auto-Lock to Never (Settings, Display & Brightness) for the show.";
-            break;
-        case Host::Android:
-            fix += "set Screen timeout to its longest (Settings, Display) for the show.";
-            break;
-        case Host::Desktop:
-            fix += "turn screen sleep off in the system's power settings for the show.";
-            break;
-    }
+    const std::string fix =
+        "The screen may sleep mid-show: " +
+        std::string(byHost(host, "set Auto-Lock to Never (Settings, Display & Brightness) for the show.",
+                           "set Screen timeout to its longest (Settings, Display) for the show.",
+                           "turn screen sleep off in the system's power settings for the show."));
     switch (held) {
         case Support::Yes:
             return green("the screen stays on");
@@ -197,18 +203,12 @@ Judgement judgeWakeLock(Support held, Host host) {
 
 Judgement judgeInstalled(Support standalone, Host host) {
     if (standalone == Support::Yes) return green("installed");
-    switch (host) {
-        case Host::Ios:
-            return amber("in the browser", "Install: Share, then Add to Home Screen; open it from there.");
-        case Host::Android:
-            return amber("in the browser",
-                         "Install: the browser's three-dot menu, then Install app; open it from there.");
-        case Host::Desktop:
-            break;
-    }
-    return amber("in the browser",
-                 "Install it with the install icon in the address bar, or the browser's menu; open it "
-                 "from there.");
+    return amber(
+        "in the browser",
+        std::string(byHost(host, "Install: Share, then Add to Home Screen; open it from there.",
+                           "Install: the browser's three-dot menu, then Install app; open it from there.",
+                           "Install it with the install icon in the address bar, or the browser's menu; "
+                           "open it from there.")));
 }
 
 Judgement judgeOffline(Support ready) {
@@ -245,13 +245,11 @@ Judgement judgePersistentStorage(Support persisted) {
 
 Judgement judgeSettingsStorage(bool readable, bool writable, Host host) {
     if (readable && writable) return green("readable and writable");
-    const char* privately = host == Host::Ios       ? "leave Private Browsing"
-                            : host == Host::Android ? "leave the Incognito tab"
-                                                    : "leave the private window";
+    const std::string privately(
+        byHost(host, "leave Private Browsing", "leave the Incognito tab", "leave the private window"));
     if (!readable)
-        return red("unreadable",
-                   "Settings cannot be read: allow this site's storage, " + std::string(privately) + ".");
-    return red("read only", "Settings will not be kept: free some space or " + std::string(privately) + ".");
+        return red("unreadable", "Settings cannot be read: allow this site's storage, " + privately + ".");
+    return red("read only", "Settings will not be kept: free some space or " + privately + ".");
 }
 
 Judgement judgeVibration(Support available, Feature taptic) {
@@ -264,33 +262,18 @@ Judgement judgeVibration(Support available, Feature taptic) {
 }
 
 std::string_view authenticatorTitle(Host host) {
-    switch (host) {
-        case Host::Ios:
-            return "Face ID / Touch ID";
-        case Host::Android:
-            return "Screen lock / fingerprint";
-        case Host::Desktop:
-            break;
-    }
-    return "Device sign-in";
+    return byHost(host, "Face ID / Touch ID", "Screen lock / fingerprint", "Device sign-in");
 }
 
 Judgement judgeAuthenticator(Support available, Feature protection, Host host) {
     if (available == Support::Yes) return green("available: Secret Protection asks");
     if (protection == Feature::On) {
-        std::string fix = "Secret Protection cannot ask here: Instructions and Settings open to anyone. ";
-        switch (host) {
-            case Host::Ios:
-                fix += "Set up Face ID or Touch ID (Settings, Face ID & Passcode).";
-                break;
-            case Host::Android:
-                fix += "Set a screen lock with a fingerprint (Settings, Security).";
-                break;
-            case Host::Desktop:
-                fix += "Set up the computer's sign-in (Touch ID, Windows Hello).";
-                break;
-        }
-        return amber("not available", fix);
+        return amber(
+            "not available",
+            "Secret Protection cannot ask here: Instructions and Settings open to anyone. " +
+                std::string(byHost(host, "Set up Face ID or Touch ID (Settings, Face ID & Passcode).",
+                                   "Set a screen lock with a fingerprint (Settings, Security).",
+                                   "Set up the computer's sign-in (Touch ID, Windows Hello).")));
     }
     return green("not available: Secret Protection would not ask");
 }
