@@ -46,7 +46,9 @@ std::string motionFix(Permission permission, Host host) {
             if (permission == Permission::NotAsked) return "Tap ALLOW MOTION, then Allow.";
             if (permission == Permission::Asking) return "Answer the question on screen: Allow.";
             // Safari asks once a visit and remembers a refusal until the page is opened anew.
-            return "Close this tab or the app, open it again, tap ALLOW MOTION, then Allow.";
+            if (permission == Permission::Denied)
+                return "Close this tab or the app, open it again, tap ALLOW MOTION, then Allow.";
+            return "No readings come: close this tab or the app and open it again.";
         case Host::Android:
             return "Chrome: the three-dot menu, Settings, Site settings, Motion sensors: allow this site, "
                    "then reload.";

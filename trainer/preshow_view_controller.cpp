@@ -316,7 +316,8 @@ const TrainingStats& PreShowViewController::stats() const {
 }
 
 void PreShowViewController::resetTapped() {
-    if (tries().empty()) return;
+    // Nothing to clear; damaged tries that no longer read still count (the reset removes them).
+    if (tries().empty() && history_.stamp().count == 0) return;
     if (!resetArmed_) {
         // One tap never clears: it asks for a second.
         resetArmed_ = true;

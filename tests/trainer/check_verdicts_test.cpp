@@ -132,7 +132,7 @@ TEST(CheckVerdictsTest, EachMachineIsToldInItsOwnWords) {
         EXPECT_NE(texts[0].find(c.wake), std::string::npos) << texts[0];
         EXPECT_EQ(texts[1], c.title);
         EXPECT_NE(texts[2].find(c.auth), std::string::npos) << texts[2];
-        EXPECT_NE(texts[4].find(c.motion), std::string::npos) << texts[4];
+        EXPECT_NE(texts[3].find(c.motion), std::string::npos) << texts[3];
         EXPECT_NE(texts[5].find(c.privately), std::string::npos) << texts[5];
         // No machine is told another's words.
         for (const char* word : foreign) {
