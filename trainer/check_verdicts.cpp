@@ -117,7 +117,8 @@ Judgement judgeAccelerometer(double rate, Flow flow, Permission permission, Host
     return red(detail, "No tilt readings. " + motionFix(permission, host));
 }
 
-Judgement judgeFlatCalibration(std::optional<double> z) {
+Judgement judgeFlatCalibration(std::optional<double> z, Flow accelerometer) {
+    if (accelerometer == Flow::Silent) return amber("no readings", "Needs tilt readings: see Accelerometer.");
     if (!z || !std::isfinite(*z))
         return amber("waiting for a still phone", "Lay the phone flat, screen up, and keep it still.");
     const std::string detail = "z " + fixed(*z, 2) + " g";

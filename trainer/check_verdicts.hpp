@@ -71,7 +71,8 @@ Judgement judgeMotionPermission(Permission permission, Flow accelerometer, Host 
 /// Readings per second over the window (one decimal below 10).
 Judgement judgeAccelerometer(double readingsPerSecond, Flow flow, Permission permission, Host host);
 /// The mean gravity on z of a still phone; none while the phone is moving or has sent nothing.
-Judgement judgeFlatCalibration(std::optional<double> stillZ);
+/// Never green while the accelerometer is silent (the z it last sent says nothing of now).
+Judgement judgeFlatCalibration(std::optional<double> stillZ, Flow accelerometer = Flow::Arriving);
 /// A compass whose flow is silent is red; `jitter` is the spread of the headings over the
 /// window while still (none while moving); `accuracy` where the browser reports one.
 Judgement judgeCompass(Flow flow, Flow accelerometer, std::optional<double> jitter,

@@ -196,7 +196,7 @@ std::vector<CheckRow> PreShowCheck::rows(double now) const {
         accel.detail += ", tilt " + std::string(cards::valueTitle(*cell));
     rows.push_back({"accelerometer", "Accelerometer", accel});
 
-    rows.push_back({"calibration", "Flat phone", check::judgeFlatCalibration(stillZ(now))});
+    rows.push_back({"calibration", "Flat phone", check::judgeFlatCalibration(stillZ(now), motionFlow)});
 
     std::optional<double> jitter;
     std::optional<double> accuracy;

@@ -92,6 +92,9 @@ TEST(PreShowCheckSim, RowsFollowTheScriptedPhone) {
         {"a compass silent for 5 s", still(1, 120, 0) + "heading 120\nwait 5\n", "compass", "red", "compass"},
         {"an accelerometer silent for 5 s", still(1, 120, 0) + "wait 5\n", "accelerometer", "red",
          "No tilt readings"},
+        // Its last z from before the window says nothing of now: not green, and no verdict of its own.
+        {"an accelerometer silent for 5 s", still(1, 120, 0) + "wait 5\n", "calibration", "amber",
+         "see Accelerometer"},
         {"motion refused", "probe motion denied\n", "motion", "red", "ALLOW MOTION"},
         // No question needed, yet nothing comes: not green beside a red accelerometer.
         {"motion sensors blocked on Android", "probe host android\nprobe motion not-needed\nwait 2\n",
