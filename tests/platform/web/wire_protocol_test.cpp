@@ -43,7 +43,6 @@ Names protocolNames() {
     n["sound"] = {VELKOR_WIRE_SOUNDS(NAME)};
     n["checkAnswer"] = {VELKOR_WIRE_CHECK_ANSWERS(NAME)};
     n["checkMotion"] = {VELKOR_WIRE_CHECK_MOTION(NAME)};
-    n["checkHost"] = {VELKOR_WIRE_CHECK_HOSTS(NAME)};
 #undef NAME
     n["kindClass"] = {};  // an array, indexed by code
     return n;
@@ -160,7 +159,6 @@ TEST(WireProtocol, KeysAndCodesAreDistinctWithinWhatTheyName) {
     distinct("lifecycle events", {VELKOR_WIRE_LIFECYCLE_EVENTS(CODE)});
     distinct("check answers", {VELKOR_WIRE_CHECK_ANSWERS(CODE)});
     distinct("check motion", {VELKOR_WIRE_CHECK_MOTION(CODE)});
-    distinct("check hosts", {VELKOR_WIRE_CHECK_HOSTS(CODE)});
 #undef VALUE
 #undef CODE
 #define CLASS(name, value, cssClass) std::string(cssClass),
