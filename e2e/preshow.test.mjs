@@ -1,8 +1,10 @@
 // The pre-show check and the trainer in the browser, fed through the DevTools sensor overrides: a
 // still phone shows green, a jittering compass amber and red, iOS's compass accuracy, refused motion red with its fix,
-// offline ready once the service worker has installed; a trainer session of ten entries scores
-// exactly and its history survives a reload; a full history whose count cannot be read is read
-// whole and reset at once.
+// a question on screen amber "asking…", offline ready once the service worker has installed (also
+// while the browser holds the storage question), each phone told in its own words, one close
+// control; a trainer session of ten entries scores exactly and its history survives a reload; a
+// wrong suit is marked on the dial, named among the confused cards and told the way to turn; a full
+// history whose count cannot be read is read whole and reset.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -54,7 +56,7 @@ test('a still phone: the live rows are green within three seconds, the tilt dot 
   for (const id of ['motion', 'accelerometer', 'calibration', 'compass']) await rowIs(page, id, GREEN);
   assert.ok(Date.now() - started < 3000, `every live row green in ${Date.now() - started} ms`);
   await still;
-  assert.match(await textOf(page, 'lblCheckTilt'), /^Tilt: 7/);
+  assert.match(await textOf(page, 'lblCheckTilt'), /^Tilt: \d+° inside the 7, nearest the \w+$/);
   // Every row has its verdict by now, and the summary counts those that are not green.
   for (const id of ['trigger', 'wakelock', 'installed', 'offline', 'persist', 'storage', 'vibration', 'authenticator']) {
     assert.ok([GREEN, AMBER, RED].includes(await colourOf(page, `viewCheckDot_${id}`)), id);
@@ -69,6 +71,12 @@ test('a still phone: the live rows are green within three seconds, the tilt dot 
   await move(cdp, [box[0] - 30, box[1]], [box[0] + 30, box[1]], 8);
   await rowIs(page, 'trigger', GREEN);
   await shot(page, '60-preshow-check');
+  // One close control, the app's own X where it always is: it takes the check back to Settings.
+  assert.equal(await page.locator('[data-id="btnCloseCheck"]').count(), 0);
+  await tapAndSettle(page, 'btnMenu');
+  assert.equal(await page.evaluate(() => !![...document.querySelectorAll('[data-id="viewCheck"]')].pop().vk.s.h), true,
+    'the check closed');
+  assert.equal(await textOf(page, 'btnMenu'), 'X', 'Settings still open under it');
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -102,23 +110,78 @@ test('motion refused on iOS: red with its fix, asked from the tap on ALLOW MOTIO
   await tap(page, 'btnAllowMotion');
   await rowIs(page, 'motion', RED);
   assert.ok(await page.evaluate(() => window.__asked) >= 1);
-  assert.match(await textOf(page, 'lblCheckFix_motion'), /Allow Motion & Orientation Access/);
+  assert.match(await textOf(page, 'lblCheckFix_motion'), /open it again, tap ALLOW MOTION, then Allow/);
   assert.match(await textOf(page, 'lblCheckFix_installed'), /Share, then Add to Home Screen/);
   assert.deepEqual(errors, []);
   await context.close();
 });
 
-test('offline ready once the service worker has installed every file', async () => {
-  const { page, cdp, errors, context } = await phone(browser, { serviceWorkers: 'allow' });
-  await enableSensors(cdp, page, server.url);
+test('the motion question on screen reads amber "asking…", never red', async () => {
+  const { page, errors, context } = await phone(browser, { userAgent: IPHONE_UA });
+  await page.addInitScript(() => {
+    const never = () => new Promise(() => {});
+    DeviceMotionEvent.requestPermission = never;
+    DeviceOrientationEvent.requestPermission = never;
+  });
   await open(page, server.url);
-  await until(page, () => navigator.serviceWorker.controller !== null, undefined, 20000);
   await settle(page);
   await openCheck(page);
-  await rowIs(page, 'offline', GREEN, 10000);
-  assert.match(await textOf(page, 'lblCheckDetail_offline'), /every file kept/);
+  await tap(page, 'btnAllowMotion');
+  await until(page, () => [...document.querySelectorAll('[data-id="lblCheckDetail_motion"]')].pop()?.textContent === 'asking\u2026');
+  await rowIs(page, 'motion', AMBER);
+  assert.match(await textOf(page, 'lblCheckFix_motion'), /Answer the question on screen/);
   assert.deepEqual(errors, []);
   await context.close();
+});
+
+/** Every text of the check's rows, titles, details and fixes. */
+const checkTexts = (page) => page.evaluate(() => [...document.querySelectorAll('[data-id^="lblCheck"]')].map((e) => e.textContent).join('\n'));
+
+test('each phone is told in its own words: Android and iPhone', async () => {
+  const ANDROID = 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/120.0 Mobile Safari/537.36';
+  for (const [ua, title, wake, foreign] of [
+    [ANDROID, 'Screen lock / fingerprint', /Screen timeout/, [/Auto-Lock/, /Face ID/]],
+    [IPHONE_UA, 'Face ID / Touch ID', /Auto-Lock/, [/Screen timeout/, /fingerprint/]],
+  ]) {
+    const { page, cdp, errors, context } = await phone(browser, { userAgent: ua });
+    await enableSensors(cdp, page, server.url);
+    await open(page, server.url);
+    await settle(page);
+    await openCheck(page);
+    await until(page, ([t]) => [...document.querySelectorAll('[data-id="lblCheckTitle_authenticator"]')].pop()?.textContent === t, [title]);
+    // Where the screen may sleep (the wake lock refused or missing), the fix is the phone's.
+    const wakeFix = await textOf(page, 'lblCheckFix_wakelock');
+    if (wakeFix) assert.match(wakeFix, wake, ua);
+    const texts = await checkTexts(page);
+    for (const re of foreign) assert.doesNotMatch(texts, re, ua);
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
+});
+
+test('offline ready once the service worker has installed every file, also while the browser holds the storage question', async () => {
+  // Firefox holds persist() until its prompt is answered: the offline row does not wait for it.
+  for (const persistHeld of [false, true]) {
+    const { page, cdp, errors, context } = await phone(browser, { serviceWorkers: 'allow' });
+    if (persistHeld) {
+      await page.addInitScript(() => {
+        if (navigator.storage) navigator.storage.persist = () => new Promise(() => {});
+      });
+    }
+    await enableSensors(cdp, page, server.url);
+    await open(page, server.url);
+    await until(page, () => navigator.serviceWorker.controller !== null, undefined, 20000);
+    await settle(page);
+    await openCheck(page);
+    await rowIs(page, 'offline', GREEN, 10000);
+    assert.match(await textOf(page, 'lblCheckDetail_offline'), /every file kept/);
+    if (persistHeld) {
+      await rowIs(page, 'persist', AMBER);
+      assert.equal(await textOf(page, 'lblCheckDetail_persist'), 'asking\u2026');
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  }
 });
 
 test('without the service worker the offline row says so', async () => {
@@ -172,7 +235,12 @@ test('a trainer session of ten entries scores seven right and names the confused
   for (const [card, x, y, turn] of entries) await enter(page, cdp, card, x, y, turn);
   assert.equal(await textOf(page, 'lblTrainerScore'), 'Score 7 of 10');
   const confused = await textOf(page, 'lblTrainerConfused');
-  assert.match(confused, /^7 right of the last 10 tries kept\. Most confused: 7 read as 8 \(2\), Queen read as 10 \(1\)$/);
+  assert.equal(confused, '7 right of the last 10 tries kept. Most confused: 7 of Diamonds read as 8 of Diamonds \u00d71, ' +
+    '7 of Spades read as 8 of Spades \u00d71, Queen of Hearts read as 10 of Hearts \u00d71');
+  // The bars carry their figures; a value never tried reads "—".
+  assert.equal(await textOf(page, 'lblTrainerValueFigure6'), '33');
+  assert.equal(await textOf(page, 'lblTrainerValueFigure4'), '\u2014');
+  assert.equal(await textOf(page, 'lblTrainerSuitFigure1'), '100');
   await shot(page, '61-trainer');
 
   await page.reload();
@@ -207,12 +275,15 @@ test('a full trainer history whose count the browser cannot read is read whole, 
   await settle(page);
   await openCheck(page);
   await tapAndSettle(page, 'btnTrain');
-  assert.equal(await textOf(page, 'lblTrainerConfused'), '200 right of the last 200 tries kept.');
+  assert.match(await textOf(page, 'lblTrainerConfused'), /^200 right of the last 200 tries kept/);
   // The button sits at the foot of the trainer's page: scrolled up to it from the margin.
   for (let i = 0; i < 4 && (await boxOf(page, 'btnTrainerReset')).y > 700; i++) {
     await move(cdp, [6, 700], [6, 300], 12);
     await stillFor(() => boxOf(page, 'btnTrainerReset').then((b) => b.y), { what: 'the trainer page' });
   }
+  // The reset asks for a second tap before it clears.
+  await tapAndSettle(page, 'btnTrainerReset');
+  assert.match(await textOf(page, 'btnTrainerReset'), /^TAP AGAIN/);
   await tapAndSettle(page, 'btnTrainerReset');
   assert.equal(await textOf(page, 'lblTrainerConfused'), 'No tries kept yet.');
   const left = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('velkor.trainer')));
@@ -246,6 +317,49 @@ test('the compass accuracy iOS reports with its heading: none is red with the re
     assert.match(await textOf(page, 'lblCheckDetail_compass'), detail);
   }
   assert.match(await textOf(page, 'lblCheckFix_compass'), /figure eight/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+/** A phone with the trainer open after one entry of the 7 of diamonds with a tilt of (x, y) and a turn. */
+async function trainerAfterOneEntry(x, y, turn) {
+  const opened = await openPhone(browser, server.url);
+  await openCheck(opened.page);
+  await tapAndSettle(opened.page, 'btnTrain');
+  await enter(opened.page, opened.cdp, [6, 'Diamonds'], x, y, turn);
+  return opened;
+}
+
+test('a wrong suit: red on the dial, named among the confused cards, the way to turn told; the asked card marked', async () => {
+  const { page, errors, context } = await trainerAfterOneEntry(0, 0, 8);
+  assert.match(await textOf(page, 'lblTrainerResult'), /^Read the 7 of Spades: wrong/);
+  assert.match(await textOf(page, 'lblTrainerMargin'), /Suit: 8° inside Spades: turn left\./);
+  assert.match(await textOf(page, 'lblTrainerConfused'), /7 of Diamonds read as 7 of Spades \u00d71$/);
+  const colours = (id) => page.evaluate((name) => [...document.querySelectorAll(`[data-id="${name}"]`)]
+    .filter((e) => e.vk && !e.vk.s.h).map((e) => getComputedStyle(e).backgroundColor), id);
+  assert.deepEqual(await colours('viewTrainerTurn'), [RED], 'the turn on the dial, red: the wrong suit');
+  assert.deepEqual(await colours('viewTrainerPoint'), [GREEN], 'the tilt on the grid, green: the right value');
+  // The asked card is marked: its suit's button and its cell.
+  await tap(page, 'viewTrainerCell8');
+  await tap(page, 'btnTrainerSuitClubs');
+  await until(page, () => getComputedStyle([...document.querySelectorAll('[data-id="btnTrainerSuitClubs"]')].pop()).backgroundColor === 'rgb(255, 102, 0)');
+  assert.equal(await colourOf(page, 'btnTrainerSuitSpades'), 'rgba(255, 255, 255, 0.12)');
+  await shot(page, '62-trainer-dial');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('RESET HISTORY asks for a second tap before it clears', async () => {
+  const { page, errors, context } = await trainerAfterOneEntry(0, 0, 0);
+  const box = await page.locator('[data-id="scrollTrainer"]').last().boundingBox();
+  await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+  await page.mouse.wheel(0, 2000);
+  await settle(page);
+  await tap(page, 'btnTrainerReset');
+  await until(page, () => /^TAP AGAIN/.test([...document.querySelectorAll('[data-id="btnTrainerReset"]')].pop().textContent));
+  assert.match(await textOf(page, 'lblTrainerConfused'), /^1 right of the last 1 tries kept/, 'one tap clears nothing');
+  await tap(page, 'btnTrainerReset');
+  await until(page, () => [...document.querySelectorAll('[data-id="lblTrainerConfused"]')].pop().textContent === 'No tries kept yet.');
   assert.deepEqual(errors, []);
   await context.close();
 });

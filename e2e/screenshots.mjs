@@ -111,6 +111,11 @@ async function preshowShots(page, cdp, size, shot, scroll) {
     await scroll('scrollTrainer', Infinity);
     await shot('06d-trainer-end');
   }
+  // The app's X closes one panel at a time: the trainer, then the check, back to Settings.
+  for (let i = 0; i < 2; i++) {
+    await tap(page, 'btnMenu');
+    await sleep(600);
+  }
 }
 
 async function review(browser, server, size) {

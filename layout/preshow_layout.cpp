@@ -1,6 +1,9 @@
 #include "layout/preshow_layout.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "layout/layout_style.hpp"
 #include "platform/color.hpp"
@@ -91,15 +94,24 @@ TiltGridOutlets addGrid(platform::View& parent, const std::string& cellPrefix) {
         fill->setBackgroundColor(kCellFill);
         fill->setUserInteractionEnabled(false);
         out.fills[k] = addTo(*out.cells[k], std::move(fill));
-        out.titles[k] =
-            addLabel(*out.cells[k], "", medium(12), kSoftText, {}, platform::TextAlignment::Center);
     }
     return out;
+}
+
+/// The cells' titles, over everything added to the grid so far (the plotted readings).
+void addGridTitles(TiltGridOutlets& out) {
+    auto layer = std::make_shared<platform::View>();
+    layer->setUserInteractionEnabled(false);
+    out.titleLayer = addTo(*out.grid, std::move(layer));
+    for (std::size_t k = 0; k < out.titles.size(); ++k)
+        out.titles[k] =
+            addLabel(*out.titleLayer, "", medium(12), kSoftText, {}, platform::TextAlignment::Center);
 }
 
 void layoutGrid(const TiltGridOutlets& out, const Rect& frame) {
     out.grid->setFrame(frame);
     const double side = frame.width();
+    out.titleLayer->setFrame({0, 0, side, frame.height()});
     for (int i = 0; i < 13; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const cards::CellBounds& b = cards::cellBounds()[k];
@@ -113,7 +125,7 @@ void layoutGrid(const TiltGridOutlets& out, const Rect& frame) {
         std::string title(cards::valueTitle(i));
         if (r.width() < 44 && title.size() > 2) title.resize(1);
         out.titles[k]->setText(title);
-        out.titles[k]->setFrame({0, r.height() / 2 - 9, r.width(), 18});
+        out.titles[k]->setFrame({r.origin.x, r.origin.y + r.height() / 2 - 9, r.width(), 18});
     }
 }
 
@@ -121,11 +133,9 @@ platform::Label* addHeaderTitle(platform::View& panel, const char* identifier) {
     return addLabel(panel, "", bold(19), kText, identifier);
 }
 
-/// The panel's header (its title and X) and its scrolling body, `w` wide over `band`.
-void layoutHeader(platform::Label& title, platform::Button& close, platform::ScrollView& scroll, double w,
-                  const Rect& band) {
-    title.setFrame({kMargin, 10, std::max(0.0, w - 2 * kMargin - 44), 26});
-    placeButton(close, {w - kMargin - 34, 6, 34, 34});
+/// The panel's header (its title) and its scrolling body, `w` wide over `band`.
+void layoutHeader(platform::Label& title, platform::ScrollView& scroll, double w, const Rect& band) {
+    title.setFrame({kMargin, 10, std::max(0.0, w - 2 * kMargin), 26});
     scroll.setFrame({0, kHeader, w, std::max(0.0, band.height() - kHeader)});
 }
 
@@ -159,7 +169,6 @@ CheckLayout CheckLayout::build(platform::Size pageSize, const Rect& band,
     l.root->setUserInteractionEnabled(true);
     l.viewCheck = addPanel(*l.root, "viewCheck");
     l.lblCheckSummary = addHeaderTitle(*l.viewCheck, "lblCheckSummary");
-    l.btnCloseCheck = addButton(*l.viewCheck, "X", "btnCloseCheck");
     l.scrollCheck = addTo(*l.viewCheck, makeScroll(), "scrollCheck");
 
     l.btnAllowMotion = addButton(*l.scrollCheck, "ALLOW MOTION", "btnAllowMotion");
@@ -170,6 +179,7 @@ CheckLayout CheckLayout::build(platform::Size pageSize, const Rect& band,
     dot->setCornerRadius(6);
     dot->setUserInteractionEnabled(false);
     l.viewCheckTiltDot = addTo(*l.grid.grid, std::move(dot), "viewCheckTiltDot");
+    addGridTitles(l.grid);
     l.lblCheckTilt = addLabel(*l.scrollCheck, "Tilt: none yet", bold(15), kText, "lblCheckTilt");
     auto box = std::make_shared<platform::View>();
     box->setBackgroundColor(kButtonFill);
@@ -200,7 +210,7 @@ void CheckLayout::layout(const Rect& band, CheckLayout& views, PanelPlace place)
     const double w = band.width();
     l.width = w;
     placePanel(*l.viewCheck, band, place);
-    layoutHeader(*l.lblCheckSummary, *l.btnCloseCheck, *l.scrollCheck, w, band);
+    layoutHeader(*l.lblCheckSummary, *l.scrollCheck, w, band);
 
     double y = 6;
     const double buttonWidth = (w - 2 * kMargin - 10) / 2;
@@ -245,7 +255,6 @@ TrainerLayout TrainerLayout::build(platform::Size pageSize, const Rect& band) {
     l.root = std::make_shared<platform::View>(Rect{0, 0, pageSize.width, pageSize.height});
     l.viewTrainer = addPanel(*l.root, "viewTrainer");
     l.lblTrainerScore = addHeaderTitle(*l.viewTrainer, "lblTrainerScore");
-    l.btnCloseTrainer = addButton(*l.viewTrainer, "X", "btnCloseTrainer");
     l.scrollTrainer = addTo(*l.viewTrainer, makeScroll(), "scrollTrainer");
     platform::ScrollView& s = *l.scrollTrainer;
 
@@ -263,13 +272,41 @@ TrainerLayout TrainerLayout::build(platform::Size pageSize, const Rect& band) {
     auto plot = std::make_shared<platform::View>();
     plot->setUserInteractionEnabled(false);
     l.viewTrainerPlot = addTo(*l.grid.grid, std::move(plot), "viewTrainerPlot");
+    addGridTitles(l.grid);
+
+    auto dial = std::make_shared<platform::View>();
+    dial->setUserInteractionEnabled(false);
+    l.viewTrainerDial = addTo(s, std::move(dial), "viewTrainerDial");
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto band = std::make_shared<platform::ShapeLayer>();
+        band->setLineWidth(1);
+        band->setStrokeColor(kCellBorder);
+        l.dialBands[i] = band.get();
+        l.viewTrainerDial->addSublayer(band);
+    }
+    auto start = std::make_shared<platform::ShapeLayer>();
+    start->setLineWidth(2);
+    start->setLineCap(platform::LineCap::Round);
+    start->setStrokeColor(kText);
+    l.dialStart = start.get();
+    l.viewTrainerDial->addSublayer(start);
+    auto turns = std::make_shared<platform::View>();
+    turns->setUserInteractionEnabled(false);
+    l.viewTrainerDialPlot = addTo(*l.viewTrainerDial, std::move(turns), "viewTrainerDialPlot");
+    static const char* const kBandMarks[4] = {"H", "D", "S", "C"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        l.dialTitles[i] =
+            addLabel(*l.viewTrainerDial, kBandMarks[i], bold(12), kText, {}, platform::TextAlignment::Center);
+    }
+    l.lblTrainerDialCaption = addLabel(s, "Turn: the start at the top", medium(11), kSoftText,
+                                       "lblTrainerDialCaption", platform::TextAlignment::Center);
     l.lblTrainerResult = addLabel(s, "", bold(15), kText, "lblTrainerResult");
     l.lblTrainerMargin = addLabel(s, "", medium(12), kSoftText, "lblTrainerMargin");
 
     l.lblAccuracyCaption = addLabel(s, "Accuracy by value and by suit", medium(12), kSoftText);
-    l.barHeight = 60;
+    l.barHeight = 48;
     std::size_t next = 0;
-    const auto addBar = [&](const std::string& id, const std::string& caption) {
+    const auto addBar = [&](const std::string& id, const std::string& figureId, const std::string& caption) {
         auto track = std::make_shared<platform::View>();
         track->setBackgroundColor(kCellFill);
         platform::View* t = addTo(s, std::move(track));
@@ -279,18 +316,21 @@ TrainerLayout TrainerLayout::build(platform::Size pageSize, const Rect& band) {
         l.barTracks[next] = t;
         l.barCaptions[next] =
             addLabel(s, caption, medium(12), kSoftText, {}, platform::TextAlignment::Center);
+        l.barFigures[next] =
+            addLabel(s, "\u2014", medium(10), kText, figureId, platform::TextAlignment::Center);
         ++next;
         return b;
     };
     for (int i = 0; i < 13; ++i) {
         l.viewTrainerValueBar[static_cast<std::size_t>(i)] =
-            addBar("viewTrainerValueBar" + std::to_string(i),
+            addBar("viewTrainerValueBar" + std::to_string(i), "lblTrainerValueFigure" + std::to_string(i),
                    i == 9 ? "10" : std::string(cards::valueTitle(i)).substr(0, 1));
     }
     static const char* const kSuitMarks[4] = {"H", "D", "S", "C"};
     for (int i = 0; i < 4; ++i) {
         l.viewTrainerSuitBar[static_cast<std::size_t>(i)] =
-            addBar("viewTrainerSuitBar" + std::to_string(i), kSuitMarks[i]);
+            addBar("viewTrainerSuitBar" + std::to_string(i), "lblTrainerSuitFigure" + std::to_string(i),
+                   kSuitMarks[i]);
     }
     // Empty bars until the controller counts the tries.
     for (platform::View* bar : l.viewTrainerValueBar) bar->setFrame({0, l.barHeight, 0, 0});
@@ -305,7 +345,7 @@ void TrainerLayout::layout(const Rect& band, TrainerLayout& views, PanelPlace pl
     TrainerLayout& l = views;
     const double w = band.width();
     placePanel(*l.viewTrainer, band, place);
-    layoutHeader(*l.lblTrainerScore, *l.btnCloseTrainer, *l.scrollTrainer, w, band);
+    layoutHeader(*l.lblTrainerScore, *l.scrollTrainer, w, band);
     platform::ScrollView& s = *l.scrollTrainer;
 
     const double full = w - 2 * kMargin;
@@ -323,37 +363,107 @@ void TrainerLayout::layout(const Rect& band, TrainerLayout& views, PanelPlace pl
     }
     y += 30 + 12;
 
-    const double side = std::min(220.0, full);
-    layoutGrid(l.grid, {(w - side) / 2, y, side, side});
+    // The grid at the left, the dial beside it: the tilt and the turn of one entry side by side.
+    constexpr double kGap = 12;
+    const double dialSide = std::clamp((full - kGap) * 0.38, 90.0, 150.0);
+    const double side = std::min(220.0, full - kGap - dialSide);
+    layoutGrid(l.grid, {kMargin, y, side, side});
     l.viewTrainerPlot->setFrame({0, 0, side, side});
+    const double dialX = kMargin + side + kGap + (full - side - kGap - dialSide) / 2;
+    const double dialY = y + std::max(0.0, (side - dialSide - 16) / 2);
+    l.viewTrainerDial->setFrame({dialX, dialY, dialSide, dialSide});
+    l.viewTrainerDialPlot->setFrame({0, 0, dialSide, dialSide});
+    for (platform::ShapeLayer* layer : l.dialBands) layer->setFrame({0, 0, dialSide, dialSide});
+    l.dialStart->setFrame({0, 0, dialSide, dialSide});
+    l.lblTrainerDialCaption->setFrame({dialX - 10, dialY + dialSide + 2, dialSide + 20, 14});
     y += side + 10;
     l.lblTrainerResult->setFrame({kMargin, y, full, 44});
     y += 46;
-    l.lblTrainerMargin->setFrame({kMargin, y, full, 34});
-    y += 40;
+    l.lblTrainerMargin->setFrame({kMargin, y, full, 50});
+    y += 56;
 
     l.lblAccuracyCaption->setFrame({kMargin, y, full, 18});
     y += 22;
-    const double barGap = 3;
-    const double barWidth = (full - 4 * 8 - 16 * barGap - 14) / 17;  // 13 values, a gap, 4 suits
-    double x = kMargin;
-    for (std::size_t i = 0; i < l.barTracks.size(); ++i) {
-        if (i == 13) x += 14;  // between the values and the suits
-        l.barTracks[i]->setFrame({x, y, barWidth, l.barHeight});
+    // The values in one row, the suits in a second one under them, each bar's figure above it.
+    constexpr double kBarGap = 3;
+    constexpr double kFigure = 13;
+    const double barWidth = (full - 12 * kBarGap) / 13;
+    const auto placeBar = [&](std::size_t i, double x, double top, double width) {
+        l.barFigures[i]->setFrame({x - 6, top, width + 12, kFigure});
+        l.barTracks[i]->setFrame({x, top + kFigure + 1, width, l.barHeight});
         // A bar keeps the height the tries gave it.
         platform::View& bar = *l.barTracks[i]->subviews().front();
         const Rect was = bar.frame();
-        bar.setFrame({0, was.origin.y, barWidth, was.height()});
-        l.barCaptions[i]->setFrame({x - 4, y + l.barHeight + 2, barWidth + 8, 14});
-        x += barWidth + barGap;
-        if (i >= 13) x += 8;
-    }
-    y += l.barHeight + 22;
-    l.lblTrainerConfused->setFrame({kMargin, y, full, 50});
-    y += 56;
+        bar.setFrame({0, was.origin.y, width, was.height()});
+        l.barCaptions[i]->setFrame({x - 4, top + kFigure + 1 + l.barHeight + 2, width + 8, 14});
+    };
+    for (std::size_t i = 0; i < 13; ++i)
+        placeBar(i, kMargin + static_cast<double>(i) * (barWidth + kBarGap), y, barWidth);
+    y += kFigure + 1 + l.barHeight + 2 + 14 + 10;
+    const double suitWidth = 2 * barWidth + kBarGap;
+    const double suitsLeft = kMargin + (full - 4 * suitWidth - 3 * 4 * kBarGap) / 2;
+    for (std::size_t i = 0; i < 4; ++i)
+        placeBar(13 + i, suitsLeft + static_cast<double>(i) * (suitWidth + 4 * kBarGap), y, suitWidth);
+    y += kFigure + 1 + l.barHeight + 2 + 14 + 12;
+    l.lblTrainerConfused->setFrame({kMargin, y, full, 64});
+    y += 70;
     placeButton(*l.btnTrainerReset, {kMargin, y, full, 36});
     y += 36 + 16;
     setContent(s, w, y);
+}
+
+void TrainerLayout::markAsked(TrainerLayout& views, int card) {
+    TrainerLayout& l = views;
+    const int cell = card / 4, suit = card % 4;
+    for (int i = 0; i < 13; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        l.grid.fills[k]->setBackgroundColor(i == cell ? Color{kOrange.red, kOrange.green, kOrange.blue, 0.35}
+                                                      : kCellFill);
+        l.grid.titles[k]->setTextColor(i == cell ? kText : kSoftText);
+        l.grid.titles[k]->setFont(i == cell ? bold(12) : medium(12));
+    }
+    for (int i = 0; i < 4; ++i)
+        l.btnTrainerSuit[static_cast<std::size_t>(i)]->setBackgroundColor(i == suit ? kOrange : kButtonFill);
+}
+
+double TrainerLayout::dialRadius() const {
+    return viewTrainerDial->bounds().size.width / 2 - 2;
+}
+
+platform::Point TrainerLayout::dialPoint(double turn, double radius) const {
+    const double c = viewTrainerDial->bounds().size.width / 2;
+    const double a = std::clamp(turn, -180.0, 180.0) * std::numbers::pi / 180.0;
+    return {c + radius * std::sin(a), c - radius * std::cos(a)};
+}
+
+void TrainerLayout::layoutDial(TrainerLayout& views, double sensitivity, int askedSuit) {
+    TrainerLayout& l = views;
+    const double r = l.dialRadius();
+    const double c = l.viewTrainerDial->bounds().size.width / 2;
+    static constexpr Color kBandColour[4] = {Color::rgb255(255, 59, 48), Color::rgb255(255, 159, 10),
+                                             Color::rgb255(100, 150, 255), Color::rgb255(52, 199, 89)};
+    const double s = std::clamp(sensitivity, 1.0, 179.0);
+    for (int i = 0; i < 4; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const double from = i == 0 ? -180.0 : i == 1 ? -s : i == 2 ? 0.0 : s;
+        const double to = i == 0 ? -s : i == 1 ? 0.0 : i == 2 ? s : 180.0;
+        // A wedge from the centre: its arc in steps of at most 6 degrees.
+        std::vector<platform::Point> path{{c, c}};
+        const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / 6)));
+        for (int j = 0; j <= steps; ++j) path.push_back(l.dialPoint(from + (to - from) * j / steps, r));
+        path.push_back({c, c});
+        l.dialBands[k]->setPath(std::move(path));
+        Color fill = kBandColour[k];
+        fill.alpha = i == askedSuit ? 0.55 : 0.2;
+        l.dialBands[k]->setFillColor(fill);
+        l.dialBands[k]->setStrokeColor(i == askedSuit ? kText : kCellBorder);
+        l.dialBands[k]->setLineWidth(i == askedSuit ? 2 : 1);
+        const platform::Point mid = l.dialPoint((from + to) / 2, r * 0.62);
+        l.dialTitles[k]->setFrame({mid.x - 10, mid.y - 8, 20, 16});
+        l.dialTitles[k]->setTextColor(i == askedSuit ? kText : kSoftText);
+    }
+    // The start direction: from the centre to the top of the dial.
+    l.dialStart->setPath({{c, c}, {c, c - r - 1}});
 }
 
 }  // namespace velkor

@@ -1,8 +1,10 @@
 #pragma once
 // The layouts of the pre-show check and of the trainer: two panels the size of the Settings page
-// that slide in over it, each with a fixed header (summary or score, and the X that closes it) and
-// a scrolling body. Both draw the tilt grid: the thirteen cells with their borders, seen as the
-// performer holds the phone (x to the right, y up).
+// that slide in over it, each with a fixed header (summary or score) and a scrolling body; the
+// app's own X, below them where it always is, closes them. Both draw the tilt grid: the thirteen
+// cells with their borders, seen as the performer holds the phone (x to the right, y up), the
+// cells' titles above whatever is plotted on them. The trainer draws the suit dial beside it: the
+// four bands of turn about the start direction (at the top), as the sensitivity sets them.
 //
 // Contract: build() makes the views and connects the outlets, every outlet named by its field
 // (accessibilityIdentifier); rows, cells and bars carry their index or id in the name
@@ -12,8 +14,9 @@
 // (build() ends with it), the panel in the band or out of sight to its right as asked: a panel
 // laid out again for a new window has the frames a panel built at that size has, and keeps its
 // texts, colours, states, bars' heights and scroll position (clamped to its new content). The
-// plotted points and the tilt dot are the controller's to place again. Nothing here reads a
-// sensor, a setting or the store, and nothing here wires an action.
+// plotted points, the tilt dot and the dial's bands (layoutDial, for a sensitivity) are the
+// controller's to place again. Nothing here reads a sensor, a setting or the store, and nothing
+// here wires an action.
 #include <array>
 #include <memory>
 #include <string>
@@ -23,6 +26,7 @@
 #include "platform/geometry.hpp"
 #include "platform/label.hpp"
 #include "platform/scroll_view.hpp"
+#include "platform/shape_layer.hpp"
 #include "platform/view.hpp"
 
 namespace velkor {
@@ -36,8 +40,11 @@ platform::Point gridPoint(double x, double y, double side);
 struct TiltGridOutlets {
     platform::View* grid = nullptr;
     std::array<platform::View*, 13> cells{};
-    /// Each cell's fill and title, inside it.
+    /// Each cell's fill, inside it.
     std::array<platform::View*, 13> fills{};
+    /// The cells' titles, on a layer of their own over the grid (over what is plotted on it),
+    /// each over its cell.
+    platform::View* titleLayer = nullptr;
     std::array<platform::Label*, 13> titles{};
 };
 
@@ -66,7 +73,6 @@ class CheckLayout {
     std::shared_ptr<platform::View> root;
     platform::View* viewCheck = nullptr;
     platform::Label* lblCheckSummary = nullptr;
-    platform::Button* btnCloseCheck = nullptr;
     platform::ScrollView* scrollCheck = nullptr;
     TiltGridOutlets grid;
     platform::View* viewCheckTiltDot = nullptr;
@@ -85,19 +91,35 @@ class TrainerLayout {
     static TrainerLayout build(platform::Size pageSize, const platform::Rect& band);
     /// Lays the panel out over `band` (the Settings page's frame), at `place`.
     static void layout(const platform::Rect& band, TrainerLayout& views, PanelPlace place);
+    /// The dial's bands and their titles for a suit sensitivity (degrees), the asked suit's band
+    /// stronger than the others.
+    static void layoutDial(TrainerLayout& views, double sensitivity, int askedSuit);
+    /// Marks the card asked (cell * 4 + suit): its cell's fill and title, its suit's button.
+    static void markAsked(TrainerLayout& views, int card);
+    /// Where a turn (degrees, the start direction 0 at the top, right clockwise) lies on the
+    /// dial, `radius` points from its centre.
+    platform::Point dialPoint(double turn, double radius) const;
+    double dialRadius() const;
 
     std::shared_ptr<platform::View> root;
     platform::View* viewTrainer = nullptr;
     platform::Label* lblTrainerScore = nullptr;
-    platform::Button* btnCloseTrainer = nullptr;
     platform::ScrollView* scrollTrainer = nullptr;
     platform::Label* lblTrainerAsk = nullptr;
     platform::Button* btnTrainerGo = nullptr;
     platform::Button* btnTrainerNew = nullptr;
     std::array<platform::Button*, 4> btnTrainerSuit{};
     TiltGridOutlets grid;
-    /// Where the plotted readings go (over the grid, touches pass through).
+    /// Where the plotted readings go (over the cells, under their titles; touches pass through).
     platform::View* viewTrainerPlot = nullptr;
+    /// The suit dial: its four bands (hearts, diamonds, spades, clubs) and the start direction
+    /// as shapes, the bands' titles, and the plotted turns (touches pass through).
+    platform::View* viewTrainerDial = nullptr;
+    std::array<platform::ShapeLayer*, 4> dialBands{};
+    platform::ShapeLayer* dialStart = nullptr;
+    std::array<platform::Label*, 4> dialTitles{};
+    platform::View* viewTrainerDialPlot = nullptr;
+    platform::Label* lblTrainerDialCaption = nullptr;
     platform::Label* lblTrainerResult = nullptr;
     platform::Label* lblTrainerMargin = nullptr;
     std::array<platform::View*, 13> viewTrainerValueBar{};
@@ -105,10 +127,12 @@ class TrainerLayout {
     double barHeight = 0;
     platform::Label* lblTrainerConfused = nullptr;
     platform::Button* btnTrainerReset = nullptr;
-    /// The caption over the bars, and each bar's track and caption (13 values, then 4 suits).
+    /// The caption over the bars, and each bar's track, caption and figure above it (13 values,
+    /// then 4 suits): the per cent right, or "—" for one never tried.
     platform::Label* lblAccuracyCaption = nullptr;
     std::array<platform::View*, 17> barTracks{};
     std::array<platform::Label*, 17> barCaptions{};
+    std::array<platform::Label*, 17> barFigures{};
 };
 
 }  // namespace velkor

@@ -3,9 +3,11 @@
 // the motion permission, the screen's wake lock, whether the app runs installed and offline,
 // whether its storage is kept, whether it can vibrate. The backend keeps these facts up to date
 // (the sim from its options and script, the web from the page's probes); the app only reads them
-// and may ask for the motion permission or for a fresh probe.
+// and may ask for the motion permission or for a fresh probe. Which machine it is (the words the
+// check uses) is the Device's system name, the fact the feedback mail reports.
 //
-// Contract: facts() always answers (a backend that cannot tell says Unknown); every change the
+// Contract: facts() always answers (a backend that cannot tell says Unknown; one whose question
+// to the system has not been answered yet says Asking, never No); every change the
 // backend makes posts "ReadinessDidChange" on the notification centre with this object as its
 // sender. requestMotionAccess() must be called from the handling of a tap where the browser needs
 // one; its answer arrives later as a change of facts.
@@ -17,9 +19,8 @@ namespace platform {
 
 inline constexpr const char* kReadinessDidChangeNotification = "ReadinessDidChange";
 
-enum class MotionAccess { NotNeeded, NotAsked, Granted, Denied, Unavailable };
-enum class Probe { Yes, No, Unknown };
-enum class HostPlatform { Ios, Android, Other };
+enum class MotionAccess { NotNeeded, NotAsked, Asking, Granted, Denied, Unavailable };
+enum class Probe { Yes, No, Unknown, Asking };
 
 struct ReadinessFacts {
     MotionAccess motion = MotionAccess::NotNeeded;
@@ -34,7 +35,6 @@ struct ReadinessFacts {
     /// Writes reach durable storage (No: they are kept in memory for this visit only).
     Probe storageDurable = Probe::Yes;
     Probe vibration = Probe::Yes;
-    HostPlatform host = HostPlatform::Ios;
 };
 
 enum class ReadinessRequest { MotionAccess, Probe };

@@ -50,6 +50,8 @@ void VelkorApp::launch() {
     preShow_ = std::make_shared<PreShowViewController>(env_, settings_, o.viewTutorial->bounds().size,
                                                        *trainerRun_, trainerSeed_);
     mainScreen_->embedPage(preShow_, *o.viewTutorial);
+    // The app's X and the back close the panels over Settings first, one at a time.
+    mainScreen_->setPageCloser(lifetime_, [this] { return preShow_->closeTop(); });
     // The way out (two fingers held on the dark screen) ends a trainer's entry the same way it
     // ends a show: the trainer hears of it and the main screen stays as it is.
     mainScreen_->viewDraw().setLeaveHandler(lifetime_, [this] {

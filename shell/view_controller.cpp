@@ -237,13 +237,24 @@ void ViewController::goBack() {
     if (performing_) {
         leavePerformance();
     } else if (btnSwitch_ == 1 || btnSwitch_ == 2) {
+        if (pageClosed()) return;
         handleMenu();  // a sub-menu closes to the menu; the menu closes
     }
+}
+
+void ViewController::setPageCloser(platform::LifetimeRef owner, std::function<bool()> closer) {
+    pageCloserOwner_ = std::move(owner);
+    pageCloser_ = std::move(closer);
+}
+
+bool ViewController::pageClosed() {
+    return btnSwitch_ == 2 && pageCloser_ && pageCloserOwner_.alive() && pageCloser_();
 }
 
 // ---- The menu -----------------------------------------------------------------------------------
 
 void ViewController::openMenu(platform::Control&) {
+    if (pageClosed()) return;
     handleMenu();
 }
 

@@ -82,6 +82,10 @@ class ViewController : public platform::ViewControllerBase {
     // The system's back.
     bool canGoBack() const;
     void goBack();
+    /// Who closes what a sub-menu page has opened over itself (the pre-show check over Settings)
+    /// before the page itself closes: the X and the back ask it first while a sub-menu is open,
+    /// and close the sub-menu only when it answers false. None by default.
+    void setPageCloser(platform::LifetimeRef owner, std::function<bool()> closer);
 
     // The menu.
     void openMenu(platform::Control& sender);
@@ -139,6 +143,10 @@ class ViewController : public platform::ViewControllerBase {
     int subMenuIndex_ = -1;
     bool performing_ = false;
     platform::Point oldCenterStart_;
+    platform::LifetimeRef pageCloserOwner_;
+    std::function<bool()> pageCloser_;
+    /// Whether the page closer took this close (it is asked only while a sub-menu is open).
+    bool pageClosed();
     platform::Lifetime lifetime_;
 };
 

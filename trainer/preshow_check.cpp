@@ -20,6 +20,8 @@ check::Permission permissionOf(platform::MotionAccess m) {
             return check::Permission::NotNeeded;
         case platform::MotionAccess::NotAsked:
             return check::Permission::NotAsked;
+        case platform::MotionAccess::Asking:
+            return check::Permission::Asking;
         case platform::MotionAccess::Granted:
             return check::Permission::Granted;
         case platform::MotionAccess::Denied:
@@ -38,20 +40,10 @@ check::Support supportOf(platform::Probe p) {
             return check::Support::No;
         case platform::Probe::Unknown:
             return check::Support::Unknown;
+        case platform::Probe::Asking:
+            return check::Support::Asking;
     }
     return check::Support::Unknown;
-}
-
-check::InstallHint hintOf(platform::HostPlatform h) {
-    switch (h) {
-        case platform::HostPlatform::Ios:
-            return check::InstallHint::Ios;
-        case platform::HostPlatform::Android:
-            return check::InstallHint::Android;
-        case platform::HostPlatform::Other:
-            return check::InstallHint::Other;
-    }
-    return check::InstallHint::Other;
 }
 
 check::Feature featureOf(bool on) {
@@ -177,30 +169,48 @@ std::optional<cards::CellIndex> PreShowCheck::currentCell() const {
     return cards::cellOf(a->x, a->y);
 }
 
+check::Flow PreShowCheck::flowOf(double newest, bool any, double now) const {
+    // Silence counts only over a whole window: the newest reading must lie inside it.
+    if (any && newest > now - check::kWindow) return check::Flow::Arriving;
+    if (now - startedAt_ < (any ? check::kWindow : check::kFirstReadingGrace)) return check::Flow::Waiting;
+    return check::Flow::Silent;
+}
+
 std::vector<CheckRow> PreShowCheck::rows(double now) const {
     prune(now);
     const platform::ReadinessFacts& facts = env_.readiness.facts();
+    const check::Host host = check::hostOf(env_.device.systemName());
+    const check::Permission permission = permissionOf(facts.motion);
     std::vector<CheckRow> rows;
 
-    rows.push_back({"motion", "Motion access", check::judgeMotionPermission(permissionOf(facts.motion))});
+    const check::Flow motionFlow = flowOf(motion_.empty() ? 0 : motion_.back().t, !motion_.empty(), now);
+    const check::Flow compassFlow = flowOf(compass_.empty() ? 0 : compass_.back().t, !compass_.empty(), now);
+
+    rows.push_back({"motion", "Motion access", check::judgeMotionPermission(permission, motionFlow, host)});
 
     const double span = std::clamp(now - startedAt_, 0.5, check::kWindow);
     const auto inWindow = static_cast<double>(
         std::count_if(motion_.begin(), motion_.end(), [&](const Motion& m) { return m.t > now - span; }));
-    Judgement accel = check::judgeAccelerometer(inWindow / span);
-    if (const auto cell = currentCell()) accel.detail += ", tilt " + std::string(cards::valueTitle(*cell));
+    Judgement accel = check::judgeAccelerometer(inWindow / span, motionFlow, permission, host);
+    if (const auto cell = currentCell(); cell && motionFlow == check::Flow::Arriving)
+        accel.detail += ", tilt " + std::string(cards::valueTitle(*cell));
     rows.push_back({"accelerometer", "Accelerometer", accel});
 
-    rows.push_back({"calibration", "Flat phone", check::judgeFlatCalibration(stillZ(now))});
+    rows.push_back({"calibration", "Flat phone", check::judgeFlatCalibration(stillZ(now), motionFlow)});
 
     std::optional<double> jitter;
-    if (!compass_.empty() && isStill(now)) {
+    std::optional<double> accuracy;
+    if (compassFlow == check::Flow::Arriving) {
+        // Only the headings of the window: the one kept from before it says nothing of now.
         std::vector<double> headings;
-        for (const Compass& c : compass_) headings.push_back(c.heading);
-        jitter = check::headingSpread(headings.data(), headings.size());
+        for (const Compass& c : compass_) {
+            if (c.t > now - check::kWindow) headings.push_back(c.heading);
+        }
+        if (isStill(now)) jitter = check::headingSpread(headings.data(), headings.size());
+        accuracy = compass_.back().accuracy;
     }
-    const std::optional<double> accuracy = compass_.empty() ? std::nullopt : compass_.back().accuracy;
-    rows.push_back({"compass", "Compass", check::judgeCompass(!compass_.empty(), jitter, accuracy)});
+    rows.push_back({"compass", "Compass",
+                    check::judgeCompass(compassFlow, motionFlow, jitter, accuracy, permission, host)});
 
     const auto trigger =
         env_.device.hasProximitySensor() ? check::TriggerKind::Proximity : check::TriggerKind::FingerMovement;
@@ -209,22 +219,22 @@ std::vector<CheckRow> PreShowCheck::rows(double now) const {
     // The app keeps the screen on through the idle timer; the backend says whether it is held.
     const platform::Probe wake =
         env_.application.isIdleTimerDisabled() ? facts.wakeLock : platform::Probe::No;
-    rows.push_back({"wakelock", "Screen stays on", check::judgeWakeLock(supportOf(wake))});
-    rows.push_back(
-        {"installed", "Installed", check::judgeInstalled(supportOf(facts.standalone), hintOf(facts.host))});
+    rows.push_back({"wakelock", "Screen stays on", check::judgeWakeLock(supportOf(wake), host)});
+    rows.push_back({"installed", "Installed", check::judgeInstalled(supportOf(facts.standalone), host)});
     rows.push_back({"offline", "Works offline", check::judgeOffline(supportOf(facts.offlineReady))});
     rows.push_back(
         {"persist", "Storage kept", check::judgePersistentStorage(supportOf(facts.persistentStorage))});
-    rows.push_back({"storage", "Settings storage",
-                    check::judgeSettingsStorage(
-                        storageReadable_, storageWritable_ && facts.storageDurable != platform::Probe::No)});
+    rows.push_back(
+        {"storage", "Settings storage",
+         check::judgeSettingsStorage(storageReadable_,
+                                     storageWritable_ && facts.storageDurable != platform::Probe::No, host)});
     rows.push_back({"vibration", "Vibration",
                     check::judgeVibration(supportOf(facts.vibration),
                                           featureOf(settings_.boolForKey(keys::kEnableTapticNotification)))});
     rows.push_back(
-        {"authenticator", "Face ID / Touch ID",
+        {"authenticator", check::authenticatorTitle(host),
          check::judgeAuthenticator(authenticatorAvailable_ ? check::Support::Yes : check::Support::No,
-                                   featureOf(settings_.boolForKey(keys::kSecretProtection)))});
+                                   featureOf(settings_.boolForKey(keys::kSecretProtection)), host)});
     return rows;
 }
 

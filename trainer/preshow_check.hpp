@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/environment.hpp"
@@ -25,8 +26,9 @@
 namespace velkor {
 
 struct CheckRow {
-    const char* id;
-    const char* title;
+    std::string_view id;
+    /// As this machine names the thing checked ("Face ID / Touch ID" on an iPhone).
+    std::string_view title;
     check::Judgement judgement;
 };
 
@@ -67,6 +69,9 @@ class PreShowCheck {
         std::optional<double> accuracy;
     };
     void prune(double now) const;
+    /// Whether a sensor whose newest reading came at `newest` (`any`: it sent one since start)
+    /// is sending now.
+    check::Flow flowOf(double newest, bool any, double now) const;
     /// The mean z over the window while every axis stays within the still tolerance.
     std::optional<double> stillZ(double now) const;
     bool isStill(double now) const;

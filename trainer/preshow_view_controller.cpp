@@ -8,6 +8,8 @@
 #include "platform/pan_gesture_recognizer.hpp"
 #include "platform/tap_gesture_recognizer.hpp"
 #include "prefs/notification_names.hpp"
+#include "prefs/settings_keys.hpp"
+#include "trainer/entry_advice.hpp"
 #include "trick/card_selection.hpp"
 #include "trick/reading_geometry.hpp"
 
@@ -30,7 +32,7 @@ const std::vector<std::pair<std::string, std::string>>& rowTitles() {
         {"trigger", "Trigger"},        {"wakelock", "Screen stays on"},
         {"installed", "Installed"},    {"offline", "Works offline"},
         {"persist", "Storage kept"},   {"storage", "Settings storage"},
-        {"vibration", "Vibration"},    {"authenticator", "Face ID / Touch ID"},
+        {"vibration", "Vibration"},    {"authenticator", "Face ID / Touch ID"},  // retitled per machine
     };
     return titles;
 }
@@ -92,22 +94,17 @@ void PreShowViewController::viewDidLoad() {
         button->addTarget(lifetime_, platform::ControlEvent::TouchUpInside,
                           [action](platform::Control&) { action(); });
     };
-    onTap(check_layout_.btnCloseCheck, [this] { closeCheck(); });
     onTap(check_layout_.btnTrain, [this] { openTrainer(); });
     onTap(check_layout_.btnAllowMotion, [this] {
         check_.requestMotionAccess();
         refreshCheck();
     });
-    onTap(trainer_layout_.btnCloseTrainer, [this] { closeTrainer(); });
     onTap(trainer_layout_.btnTrainerGo, [this] { go(); });
     onTap(trainer_layout_.btnTrainerNew, [this] {
         session_.drawRandomCard();
         refreshTrainer();
     });
-    onTap(trainer_layout_.btnTrainerReset, [this] {
-        history_.reset();
-        refreshTrainer();
-    });
+    onTap(trainer_layout_.btnTrainerReset, [this] { resetTapped(); });
     for (int i = 0; i < 4; ++i) {
         onTap(trainer_layout_.btnTrainerSuit[static_cast<std::size_t>(i)], [this, i] {
             session_.pickSuit(i);
@@ -200,9 +197,26 @@ void PreShowViewController::closeCheck() {
     slide(*check_layout_.viewCheck, false);
 }
 
+bool PreShowViewController::closeTop() {
+    switch (panel_) {
+        case Panel::Trainer:
+            closeTrainer();
+            return true;
+        case Panel::Check:
+            closeCheck();
+            return true;
+        case Panel::None:
+            break;
+    }
+    return false;
+}
+
 void PreShowViewController::openTrainer() {
     if (panel_ != Panel::Check) return;
     panel_ = Panel::Trainer;
+    // Read afresh for this opening, and only once: entries and the reset keep it in step.
+    triesLoaded_ = false;
+    disarmReset();
     // The trainer reads the sensors through the performance; the check's own listening pauses.
     check_.stop();
     if (refresh_) refresh_->invalidate();
@@ -216,6 +230,7 @@ void PreShowViewController::closeTrainer() {
         entering_ = false;
         performance_.cancel();
     }
+    disarmReset();
     slide(*trainer_layout_.viewTrainer, false);
     // Back to the check, which measures afresh.
     panel_ = Panel::Check;
@@ -266,9 +281,72 @@ void PreShowViewController::entered(const TrainerPerformance::Entry& e) {
     }
     std::optional<int> read;
     if (e.card) read = cards::cardIndex(*e.card);
-    session_.enter(read, e.x, e.y, e.turn, e.sensitivity);
+    const TrainingTry& t = session_.enter(read, e.x, e.y, e.turn, e.sensitivity);
+    if (triesLoaded_) {
+        tries_.push_back(t);
+        if (tries_.size() > static_cast<std::size_t>(TrainingHistory::kCapacity))
+            tries_.erase(tries_.begin());
+        stamp_ = history_.stamp();
+        stats_.reset();
+        plottedFor_.reset();
+    }
     check_.noteTriggerTried();
     refreshTrainer();
+}
+
+const std::vector<TrainingTry>& PreShowViewController::tries() const {
+    if (!triesLoaded_) {
+        // Another tab, a reset elsewhere or a damaged slot changes the stamp: only then read.
+        TrainingHistory::Stamp now = history_.stamp();
+        if (!stamp_ || *stamp_ != now) {
+            tries_ = history_.load();
+            stats_.reset();
+            plottedFor_.reset();
+            ++historyReads_;
+        }
+        stamp_ = std::move(now);
+        triesLoaded_ = true;
+    }
+    return tries_;
+}
+
+const TrainingStats& PreShowViewController::stats() const {
+    if (!stats_) stats_ = statsOf(tries());
+    return *stats_;
+}
+
+void PreShowViewController::resetTapped() {
+    // Nothing to clear; damaged tries that no longer read still count (the reset removes them).
+    if (tries().empty() && history_.stamp().count == 0) return;
+    if (!resetArmed_) {
+        // One tap never clears: it asks for a second.
+        resetArmed_ = true;
+        const unsigned serial = ++resetSerial_;
+        env_.runLoop.dispatchAfter(
+            kResetConfirm,
+            [this, serial] {
+                if (serial != resetSerial_ || !resetArmed_) return;
+                disarmReset();
+            },
+            lifetime_);
+        refreshTrainer();
+        return;
+    }
+    disarmReset();
+    history_.reset();
+    tries_.clear();
+    stats_.reset();
+    plottedFor_.reset();
+    triesLoaded_ = true;
+    stamp_ = history_.stamp();
+    refreshTrainer();
+}
+
+void PreShowViewController::disarmReset() {
+    if (!resetArmed_) return;
+    resetArmed_ = false;
+    ++resetSerial_;
+    if (isViewLoaded()) refreshTrainer();
 }
 
 std::vector<CheckRow> PreShowViewController::rows() const {
@@ -285,6 +363,7 @@ void PreShowViewController::refreshCheck() {
         const check::Judgement& j = rows[i].judgement;
         worst = check::worse(worst, j.verdict);
         out.dot->setBackgroundColor(colourOf(j.verdict));
+        out.title->setText(std::string(rows[i].title));
         out.detail->setText(j.detail);
         out.fix->setText(j.fix);
     }
@@ -300,10 +379,8 @@ void PreShowViewController::refreshCheck() {
         check_layout_.viewCheckTiltDot->setHidden(false);
         check_layout_.viewCheckTiltDot->setCenter(gridPoint(a->x, a->y, side));
         const auto cell = cards::cellOf(a->x, a->y);
-        const auto border = cards::distanceToCellBorder(a->x, a->y);
-        check_layout_.lblCheckTilt->setText(
-            "Tilt: " + std::string(cell ? cards::valueTitle(*cell) : "?") +
-            (border ? fmt(", %.2f g from a border", *border) : std::string()));
+        const auto where = cell ? advice::tiltAdvice(a->x, a->y, *cell) : std::nullopt;
+        check_layout_.lblCheckTilt->setText("Tilt: " + where.value_or("?"));
     } else {
         check_layout_.viewCheckTiltDot->setHidden(true);
         check_layout_.lblCheckTilt->setText("Tilt: no reading yet");
@@ -313,6 +390,24 @@ void PreShowViewController::refreshCheck() {
                                              motion == platform::MotionAccess::Denied);
 }
 
+namespace {
+
+std::string percentOf(int right, int asked) {
+    if (asked <= 0) return "\u2014";
+    return std::to_string((right * 100 + asked / 2) / asked);
+}
+
+/// What the trainer says of one try's tilt and turn.
+struct TryAdvice {
+    std::string value, suit;
+};
+TryAdvice adviceOf(const TrainingTry& t) {
+    return {advice::tiltAdvice(t.x, t.y, t.asked / 4).value_or("no tilt read"),
+            advice::turnAdvice(t.turn, t.sensitivity, t.asked % 4).value_or("no turn read")};
+}
+
+}  // namespace
+
 void PreShowViewController::refreshTrainer() {
     if (!isViewLoaded()) return;
     TrainerLayout& l = trainer_layout_;
@@ -321,58 +416,87 @@ void PreShowViewController::refreshTrainer() {
                                                            std::to_string(session_.tries()));
     l.lblTrainerAsk->setText("Enter the " + cards::cardTitle(nameOf(session_.asked())) +
                              (entering_ ? ": trigger, tilt and turn" : ""));
+    TrainerLayout::markAsked(l, session_.asked());
+    const double sensitivity = static_cast<double>(settings_.floatForKey(keys::kCardValueSensitivity));
+    TrainerLayout::layoutDial(l, sensitivity, session_.asked() % 4);
     if (const auto& last = session_.last()) {
         const std::string read = last->read ? cards::cardTitle(nameOf(*last->read)) : std::string("nothing");
         l.lblTrainerResult->setText("Read the " + read + ": " + (last->right() ? "right" : "wrong") +
                                     " (asked the " + cards::cardTitle(nameOf(last->asked)) + ")");
         l.lblTrainerResult->setTextColor(last->right() ? kGreen : kRed);
-        const auto border = cards::distanceToCellBorder(last->x, last->y);
-        const auto suit = cards::distanceToSuitBoundary(last->turn, last->sensitivity);
-        l.lblTrainerMargin->setText("Tilt " + (border ? fmt("%.3f g", *border) : std::string("?")) +
-                                    " from the nearest cell border; turn " + fmt("%+.0f°", last->turn) +
-                                    ", " + (suit ? fmt("%.0f°", suit->degrees) : std::string("?")) +
-                                    " from the nearest suit boundary");
+        const TryAdvice a = adviceOf(*last);
+        l.lblTrainerMargin->setText("Value: " + a.value + ". Suit: " + a.suit + ".");
     } else {
         l.lblTrainerResult->setText("Tap GO, then enter the card as in a show.");
         l.lblTrainerResult->setTextColor(Color::white());
         l.lblTrainerMargin->setText("Or pick it: tap a cell and a suit.");
     }
 
-    const std::vector<TrainingTry> tries = history_.load();
-    // The newest readings plotted over the grid: right green, wrong red, the last one larger.
-    platform::View& plot = *l.viewTrainerPlot;
-    while (!plot.subviews().empty()) plot.subviews().back()->removeFromSuperview();
-    const double side = plot.bounds().size.width;
+    const std::vector<TrainingTry>& tries = this->tries();
+    // The newest readings plotted: the tilt on the grid (green where the value was right), the
+    // turn on the dial (green where the suit was), the last one larger. The dots are made once
+    // and moved; the ones not needed hide.
+    const double side = l.viewTrainerPlot->bounds().size.width;
+    const double dialRadius = l.dialRadius();
     const std::size_t from = tries.size() > kPlotted ? tries.size() - kPlotted : 0;
-    for (std::size_t i = from; i < tries.size(); ++i) {
-        const bool newest = i + 1 == tries.size();
-        const double r = newest ? 5 : 3.5;
-        auto dot = std::make_shared<platform::View>(platform::Rect{0, 0, 2 * r, 2 * r});
-        dot->setCornerRadius(r);
-        dot->setBackgroundColor(tries[i].right() ? kGreen : kRed);
-        dot->setCenter(gridPoint(tries[i].x, tries[i].y, side));
-        dot->setUserInteractionEnabled(false);
-        dot->setAccessibilityIdentifier("viewTrainerPoint");
-        plot.addSubview(dot);
+    const auto dotAt = [](std::vector<platform::View*>& pool, std::size_t k, platform::View& into,
+                          const char* id) {
+        while (pool.size() <= k) {
+            auto dot = std::make_shared<platform::View>();
+            dot->setUserInteractionEnabled(false);
+            dot->setAccessibilityIdentifier(id);
+            pool.push_back(dot.get());
+            into.addSubview(dot);
+        }
+        return pool[k];
+    };
+    const auto place = [](platform::View& dot, platform::Point at, double r, bool right) {
+        dot.setHidden(false);
+        dot.setBounds({0, 0, 2 * r, 2 * r});
+        dot.setCornerRadius(r);
+        dot.setBackgroundColor(right ? kGreen : kRed);
+        dot.setCenter(at);
+    };
+    // Placed again only for new tries or a new size: an opening with the same history moves none.
+    const std::pair<double, double> sizes{side, dialRadius};
+    if (plottedFor_ != sizes) {
+        plottedFor_ = sizes;
+        std::size_t shown = 0;
+        for (std::size_t i = from; i < tries.size(); ++i, ++shown) {
+            const TrainingTry& t = tries[i];
+            const double r = i + 1 == tries.size() ? 5 : 3.5;
+            place(*dotAt(gridDots_, shown, *l.viewTrainerPlot, "viewTrainerPoint"), gridPoint(t.x, t.y, side),
+                  r, t.read && *t.read / 4 == t.asked / 4);
+            place(*dotAt(dialDots_, shown, *l.viewTrainerDialPlot, "viewTrainerTurn"),
+                  l.dialPoint(t.turn, dialRadius * 0.84), r, t.read && *t.read % 4 == t.asked % 4);
+        }
+        for (std::vector<platform::View*>* pool : {&gridDots_, &dialDots_}) {
+            for (std::size_t k = shown; k < pool->size(); ++k) (*pool)[k]->setHidden(true);
+        }
     }
 
-    const TrainingStats s = statsOf(tries);
-    const auto setBar = [&](platform::View* bar, int right, int asked) {
+    const TrainingStats& s = stats();
+    const auto setBar = [&](std::size_t i, platform::View* bar, int right, int asked) {
         const double h = asked > 0 ? l.barHeight * right / asked : 0;
         bar->setFrame({0, l.barHeight - h, bar->bounds().size.width, h});
+        l.barFigures[i]->setText(percentOf(right, asked));
     };
-    for (std::size_t i = 0; i < 13; ++i) setBar(l.viewTrainerValueBar[i], s.valueRight[i], s.valueAsked[i]);
-    for (std::size_t i = 0; i < 4; ++i) setBar(l.viewTrainerSuitBar[i], s.suitRight[i], s.suitAsked[i]);
+    for (std::size_t i = 0; i < 13; ++i)
+        setBar(i, l.viewTrainerValueBar[i], s.valueRight[i], s.valueAsked[i]);
+    for (std::size_t i = 0; i < 4; ++i)
+        setBar(13 + i, l.viewTrainerSuitBar[i], s.suitRight[i], s.suitAsked[i]);
     std::string confused = s.tries == 0 ? "No tries kept yet."
                                         : std::to_string(s.right) + " right of the last " +
                                               std::to_string(s.tries) + " tries kept.";
     for (std::size_t i = 0; i < s.confusions.size() && i < 3; ++i) {
         const auto& c = s.confusions[i];
-        confused += (i == 0 ? " Most confused: " : ", ") + std::string(cards::valueTitle(c.asked)) +
-                    " read as " + std::string(cards::valueTitle(c.read)) + " (" + std::to_string(c.times) +
-                    ")";
+        confused += (i == 0 ? " Most confused: " : ", ") + cards::cardTitle(nameOf(c.asked)) + " read as " +
+                    cards::cardTitle(nameOf(c.read)) + " \u00d7" + std::to_string(c.times);
     }
     l.lblTrainerConfused->setText(confused);
+    l.btnTrainerReset->setTitle(resetArmed_ ? "TAP AGAIN TO CLEAR " + std::to_string(tries.size()) + " TRIES"
+                                            : std::string("RESET HISTORY"));
+    l.btnTrainerReset->setBackgroundColor(resetArmed_ ? kRed : Color{1, 1, 1, 0.12});
 }
 
 std::vector<std::string> PreShowViewController::trainerReport() const {
@@ -383,33 +507,31 @@ std::vector<std::string> PreShowViewController::trainerReport() const {
         const auto border = cards::distanceToCellBorder(last->x, last->y);
         const auto suit = cards::distanceToSuitBoundary(last->turn, last->sensitivity);
         const auto cell = cards::cellOf(last->x, last->y);
+        const TryAdvice a = adviceOf(*last);
         out.push_back("last asked=" + nameOf(last->asked) + " read=" +
                       (last->read ? nameOf(*last->read) : "none") + (last->right() ? " right" : " wrong") +
                       " cell=" + std::string(cell ? cards::valueTitle(*cell) : "?") +
                       fmt(" border=%g", border.value_or(0)) + fmt(" turn=%g", last->turn) +
-                      fmt(" suit-boundary=%g", suit ? suit->degrees : 0));
+                      fmt(" suit-boundary=%g", suit ? suit->degrees : 0) + " value=\"" + a.value +
+                      "\" suit=\"" + a.suit + "\"");
     }
-    const std::vector<TrainingTry> tries = history_.load();
-    const TrainingStats s = statsOf(tries);
+    const TrainingStats& s = stats();
     out.push_back("history " + std::to_string(s.right) + "/" + std::to_string(s.tries));
     for (int i = 0; i < 13; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (s.valueAsked[k] > 0) {
-            out.push_back("value " + std::string(cards::valueTitle(i)) + " " +
-                          std::to_string(s.valueRight[k]) + "/" + std::to_string(s.valueAsked[k]));
-        }
+        out.push_back("value " + std::string(cards::valueTitle(i)) + " " + std::to_string(s.valueRight[k]) +
+                      "/" + std::to_string(s.valueAsked[k]) + " " +
+                      percentOf(s.valueRight[k], s.valueAsked[k]));
     }
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (s.suitAsked[k] > 0) {
-            out.push_back("suit " + std::string(cards::suitTitle(i)) + " " + std::to_string(s.suitRight[k]) +
-                          "/" + std::to_string(s.suitAsked[k]));
-        }
+        out.push_back("suit " + std::string(cards::suitTitle(i)) + " " + std::to_string(s.suitRight[k]) +
+                      "/" + std::to_string(s.suitAsked[k]) + " " + percentOf(s.suitRight[k], s.suitAsked[k]));
     }
     for (const auto& c : s.confusions) {
-        out.push_back("confused " + std::string(cards::valueTitle(c.asked)) + "->" +
-                      std::string(cards::valueTitle(c.read)) + " " + std::to_string(c.times));
+        out.push_back("confused " + nameOf(c.asked) + "->" + nameOf(c.read) + " " + std::to_string(c.times));
     }
+    if (resetArmed_) out.push_back("reset asks to confirm");
     return out;
 }
 

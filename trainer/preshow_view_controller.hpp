@@ -1,13 +1,18 @@
 #pragma once
 // The pre-show check and the trainer: two panels over the Settings page. "PreShowCheck" (posted
-// by the Settings page's row) slides the check in; its X slides it out again; TRAIN slides the
-// trainer in over the check, and the trainer's X goes back to the check. "HideElements" (the
+// by the Settings page's row) slides the check in; TRAIN slides the trainer in over the check.
+// They have no close control of their own: the app's X (and the back) asks closeTop(), which
+// takes the trainer back to the check and the check back to Settings. "HideElements" (the
 // Settings sub-menu closing) fades both out with the menu and stops every measurement.
 //
 // Guaranteed: sensors, the proximity monitoring and the refresh timer (twice a second) run only
 // while the check is on screen; the trainer's entries go through the performance view itself
 // (same trigger, same timers, zero touch as set) with the reveal replaced by the trainer's, which
-// shows nothing on the dark screen and hands the card back; no setting is ever written here.
+// shows nothing on the dark screen and hands the card back once its reveal is certain; the
+// history is read from the store at most once per opening of the trainer, and not at all when
+// its stamp (the count and the newest try, two reads) says it is what was read last time; the
+// entries and the reset keep the tries read in step; RESET HISTORY clears only on a second tap
+// within kResetConfirm seconds; no setting is ever written here.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -68,12 +73,22 @@ class PreShowViewController : public platform::ViewControllerBase {
     void openTrainer();
     void closeTrainer();
     void go();
+    /// The app's close: the trainer back to the check, the check back to Settings. False when
+    /// neither is open (the close is the page's own).
+    bool closeTop();
+    /// RESET HISTORY: the first tap asks for a second one, which clears within this many seconds.
+    static constexpr double kResetConfirm = 3.0;
+    void resetTapped();
 
     Panel panel() const { return panel_; }
     const PreShowCheck& check() const { return check_; }
     PreShowCheck& check() { return check_; }
     const TrainerSession& session() const { return session_; }
     const TrainingHistory& history() const { return history_; }
+    /// The kept tries as the trainer shows them (read from the store once per opening at most).
+    const std::vector<TrainingTry>& tries() const;
+    /// How many times the tries have been read from the store.
+    int historyReads() const { return historyReads_; }
     /// The rows as the screen shows them now.
     std::vector<CheckRow> rows() const;
     const CheckLayout& checkLayout() const { return check_layout_; }
@@ -87,6 +102,7 @@ class PreShowViewController : public platform::ViewControllerBase {
   private:
     void refreshCheck();
     void refreshTrainer();
+    void disarmReset();
     void slide(platform::View& panel, bool in);
     void entered(const TrainerPerformance::Entry& entry);
     void hideAll();
@@ -97,6 +113,22 @@ class PreShowViewController : public platform::ViewControllerBase {
     TrainerPerformance& performance_;
     PreShowCheck check_;
     TrainingHistory history_;
+    mutable std::vector<TrainingTry> tries_;
+    mutable bool triesLoaded_ = false;
+    /// The history's stamp when the tries were last read (or kept in step).
+    mutable std::optional<TrainingHistory::Stamp> stamp_;
+    /// The figures of the tries read, counted again only when they change.
+    mutable std::optional<TrainingStats> stats_;
+    const TrainingStats& stats() const;
+    /// The plotted dots, made once and moved (the grid's and the dial's, kPlotted each).
+    std::vector<platform::View*> gridDots_, dialDots_;
+    /// The sizes of the grid and the dial the dots were placed for; none once the tries change.
+    mutable std::optional<std::pair<double, double>> plottedFor_;
+    mutable int historyReads_ = 0;
+    /// While a first tap on RESET HISTORY waits for the second: the tap's count (a later one's
+    /// timeout must not disarm a newer tap).
+    bool resetArmed_ = false;
+    unsigned resetSerial_ = 0;
     TrainerSession session_;
     CheckLayout check_layout_;
     TrainerLayout trainer_layout_;

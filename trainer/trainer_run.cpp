@@ -1,5 +1,8 @@
 #include "trainer/trainer_run.hpp"
 
+#include <algorithm>
+
+#include "platform/two_finger_hold.hpp"
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
 
@@ -27,6 +30,7 @@ void TrainerRun::begin(Done done) {
 void TrainerRun::cancel() {
     if (!active_) return;
     active_ = false;
+    drop();
     done_ = {};
     handBack();
 }
@@ -34,6 +38,8 @@ void TrainerRun::cancel() {
 void TrainerRun::leave() {
     if (!active_) return;
     active_ = false;
+    // A reading not yet certain goes with the performance: the way out enters nothing.
+    drop();
     draw_.endPerformance();
     handBack();
     TrainerPerformance::Entry entry;
@@ -64,7 +70,6 @@ void TrainerRun::reveal(platform::View& /*stage*/, const RevealRequest& request,
     if (hooks.alongside) hooks.alongside();
     if (hooks.shown) hooks.shown();
     if (!active_) return;
-    active_ = false;
     const TiltCompassSource& source = draw_.tiltCompassSource();
     TrainerPerformance::Entry entry;
     entry.card = request.card;
@@ -72,8 +77,44 @@ void TrainerRun::reveal(platform::View& /*stage*/, const RevealRequest& request,
     entry.y = source.currentY();
     entry.turn = source.finalHeading();
     entry.sensitivity = static_cast<double>(settings_.floatForKey(keys::kCardValueSensitivity));
+    pending_ = entry;
+    ++pendingSerial_;
+    // A lock shows the card after the reveal delay; a tap's reveal waits for its finger.
+    if (settings_.boolForKey(keys::kEnableZeroTouch)) settleAfter(std::max(0.0, request.delay));
+}
+
+void TrainerRun::revealTouchEnded(RevealTouch how) {
+    if (!pending_) return;
+    if (how == RevealTouch::Lifted) {
+        settle();
+        return;
+    }
+    // A second finger took the tap: the way out may be under way. Had it been, it has ended
+    // by the time a hold begun now completes; a broken hold lets the card show, as in a show.
+    settleAfter(platform::TwoFingerHold::kSeconds + 0.25);
+}
+
+void TrainerRun::settleAfter(double seconds) {
+    env_.runLoop.dispatchAfter(
+        seconds,
+        [this, serial = pendingSerial_] {
+            if (pending_ && serial == pendingSerial_) settle();
+        },
+        lifetime_);
+}
+
+void TrainerRun::settle() {
+    if (!pending_ || !active_) return;
+    const TrainerPerformance::Entry entry = *pending_;
+    pending_.reset();
+    active_ = false;
     handBack();
     finish(entry);
+}
+
+void TrainerRun::drop() {
+    pending_.reset();
+    ++pendingSerial_;
 }
 
 }  // namespace velkor

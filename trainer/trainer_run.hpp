@@ -4,12 +4,19 @@
 // replaced by this one, which shows nothing and hands back the card read with the tilt and the
 // turn it came from.
 //
-// Guaranteed: between begin() and the reveal (or cancel()) the performance view covers the screen
-// as in a show, dark; at the reveal the screen gets its launch brightness back, the performance
-// view is hidden again and takes no touches, and `done` runs once on the next pass of the queue.
-// The next performance started from the main screen reveals with the veil again. The real-card
-// effect is never armed by a training entry.
+// An entry counts only once its reveal is certain, as a spectator would see the card: after a
+// tap, when that finger lifts (or, if a second finger took it, once a hold begun with it could
+// have ended and has not); after a zero-touch lock, when the card would start to show (the reveal
+// delay less one second). Until then the dark screen stays, and the way out (a two-finger hold,
+// the back), a restart (a shake) or cancel() drop the reading: nothing is scored in any phase.
+//
+// Guaranteed: between begin() and the certain reveal (or cancel(), or the way out) the
+// performance view covers the screen as in a show, dark; then the screen gets its launch
+// brightness back, the performance view is hidden again and takes no touches, and `done` runs
+// once on the next pass of the queue. The next performance started from the main screen reveals
+// with the veil again. The real-card effect is never armed by a training entry.
 #include <functional>
+#include <optional>
 
 #include "platform/environment.hpp"
 #include "platform/lifetime.hpp"
@@ -39,19 +46,31 @@ class TrainerRun final : public TrainerPerformance, public CardReveal {
     void arm() override {}
     void reveal(platform::View& stage, const RevealRequest& request, RevealHooks hooks) override;
     void showRealCard(platform::View&, const std::string&, RealCardWipe) override {}
-    void hide() override {}
-    void fadeOut() override {}
+    /// A "lock" stopping the performance, and a restart: a reading not yet certain is dropped.
+    void hide() override { drop(); }
+    void fadeOut() override { drop(); }
     void resetTransforms() override {}
     platform::View* shownCard() const override { return nullptr; }
+    void revealTouchEnded(RevealTouch how) override;
+
+    /// Whether a reading waits for its reveal to become certain.
+    bool isPending() const { return pending_.has_value(); }
 
   private:
     void handBack();
     void finish(const TrainerPerformance::Entry& entry);
+    /// The pending reading becomes certain when this runs, unless it has been dropped since.
+    void settleAfter(double seconds);
+    void settle();
+    void drop();
     platform::Environment& env_;
     SettingsStore& settings_;
     Draw& draw_;
     Done done_;
     bool active_ = false;
+    std::optional<TrainerPerformance::Entry> pending_;
+    /// Counts the readings, so that a settling scheduled for one dropped since does nothing.
+    unsigned pendingSerial_ = 0;
     platform::Lifetime lifetime_;
 };
 

@@ -65,7 +65,7 @@ TrainingStats statsOf(const std::vector<TrainingTry>& tries) {
         if (t.right()) ++s.right;
         if (t.read && *t.read / 4 == value) ++s.valueRight[static_cast<std::size_t>(value)];
         if (t.read && *t.read % 4 == suit) ++s.suitRight[static_cast<std::size_t>(suit)];
-        if (t.read && *t.read / 4 != value) ++confused[{value, *t.read / 4}];
+        if (t.read && *t.read != t.asked) ++confused[{t.asked, *t.read}];
     }
     for (const auto& [cells, times] : confused) s.confusions.push_back({cells.first, cells.second, times});
     std::stable_sort(s.confusions.begin(), s.confusions.end(),
@@ -125,6 +125,13 @@ std::vector<TrainingTry> TrainingHistory::load() const {
     }
     if (damaged > 0 && log_) log_("Trainer history: " + std::to_string(damaged) + " damaged tries skipped");
     return out;
+}
+
+TrainingHistory::Stamp TrainingHistory::stamp() const {
+    Stamp s;
+    s.count = count();
+    if (s.count > 0) s.newest = store_.get(tryKey((s.count - 1) % kCapacity));
+    return s;
 }
 
 void TrainingHistory::record(const TrainingTry& t) {

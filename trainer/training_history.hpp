@@ -45,8 +45,8 @@ struct TrainingStats {
     /// Per value (cell 0-12) and per suit (0-3): right and asked, counted by the card asked.
     std::array<int, 13> valueRight{}, valueAsked{};
     std::array<int, 4> suitRight{}, suitAsked{};
-    /// Cells most often confused: (asked cell, read cell, times), most frequent first, ties by
-    /// asked cell then read cell.
+    /// Cards most often confused, a wrong value or a wrong suit: (asked card, read card, times),
+    /// most frequent first, ties by asked card then read card.
     struct Confusion {
         int asked, read, times;
     };
@@ -63,6 +63,14 @@ class TrainingHistory {
 
     /// The kept tries, oldest first (at most kCapacity).
     std::vector<TrainingTry> load() const;
+    /// What tells one content of the history from another in two reads: the count and the
+    /// newest try as stored (a reset, a new try or a damaged slot changes it).
+    struct Stamp {
+        std::int64_t count = 0;
+        std::optional<platform::StoredValue> newest;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp stamp() const;
     void record(const TrainingTry& t);
     void reset();
 

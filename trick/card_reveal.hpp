@@ -6,7 +6,8 @@
 //
 // Guaranteed by the performance (Draw) to a reveal, all on the main queue:
 // - arm() on every "lock", before any other call of that arming.
-// - reveal() once per reveal (tap, or the end of the countdown), with one of the 52 card names.
+// - reveal() once per reveal (tap, or the end of the countdown), with one of the 52 card names;
+//   after a tap's, revealTouchEnded() once, when that finger lifts or is taken away.
 // - showRealCard() only after the reveal's `revealed` hook has run (the real-card effect is
 //   armed there) and only on the real-card trigger.
 // - hide() when a "lock" stops a performance; fadeOut() then resetTransforms() inside the
@@ -47,6 +48,10 @@ struct RevealHooks {
     std::function<void()> revealed;
 };
 
+/// How the finger that revealed (a tap on the dark screen) left the glass: lifted, or taken
+/// away (a second finger landed for the way out, or the system took the touch).
+enum class RevealTouch { Lifted, Cancelled };
+
 /// Whether the real card's wipe runs; it is skipped when the performance has been restarted.
 enum class RealCardWipe { Run, Skip };
 
@@ -71,6 +76,8 @@ class CardReveal {
     virtual void clear() { hide(); }
     /// The revealed card's view, while there is one (the restart dissolves over it).
     virtual platform::View* shownCard() const = 0;
+    /// After a reveal by a tap: how that finger left the glass. Nothing by default.
+    virtual void revealTouchEnded(RevealTouch /*how*/) {}
 };
 
 }  // namespace velkor

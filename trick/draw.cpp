@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/animation.hpp"
 #include "platform/artwork.hpp"
@@ -149,6 +150,17 @@ void Draw::touchesBegan(const platform::Touches& touches) {
     revealOrigin_ = touches.front().locationIn(*this);
     cardFind();
     cardReveal();
+    revealTouch_ = true;
+}
+
+void Draw::touchesEnded(const platform::Touches& touches) {
+    if (std::exchange(revealTouch_, false)) reveal_->revealTouchEnded(RevealTouch::Lifted);
+    View::touchesEnded(touches);
+}
+
+void Draw::touchesCancelled(const platform::Touches& touches) {
+    if (std::exchange(revealTouch_, false)) reveal_->revealTouchEnded(RevealTouch::Cancelled);
+    View::touchesCancelled(touches);
 }
 
 void Draw::motionEnded() {

@@ -93,6 +93,10 @@ class Draw : public platform::View {
     void touchesMoved(const platform::Touches& touches) override;
     /// The reveal tap, while a tap may reveal and zero touch is off.
     void touchesBegan(const platform::Touches& touches) override;
+    /// The end of the touch that revealed goes to the reveal (a reveal that waits for the finger
+    /// to lift before it counts: the trainer's), then on up the chain as before.
+    void touchesEnded(const platform::Touches& touches) override;
+    void touchesCancelled(const platform::Touches& touches) override;
     /// A shake: sound 1521, restart, "RESTART"; nothing while the view is not shown (alpha
     /// below 0.01 or hidden: the main screen is in front).
     void motionEnded() override;
@@ -194,6 +198,7 @@ class Draw : public platform::View {
     platform::LifetimeRef leaveOwner_;
     std::function<void()> leave_;
     std::optional<platform::Point> revealOrigin_;  // where the reveal tap opens the veil
+    bool revealTouch_ = false;                     // the finger that revealed is still down
     /// Counts restarts: pending work of a performance runs only while the count is the one it
     /// was made under.
     std::uint64_t performance_ = 0;

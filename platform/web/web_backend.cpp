@@ -80,10 +80,9 @@ WebBackend::WebBackend(std::string version)
     // Until the page has answered: the browser's facts unknown, the permission by the platform.
     ReadinessFacts facts;
     facts.motion = agent_.platform == PlatformHint::IOS ? MotionAccess::NotAsked : MotionAccess::NotNeeded;
-    facts.wakeLock = facts.standalone = facts.offlineReady = facts.persistentStorage = Probe::Unknown;
-    facts.host = agent_.platform == PlatformHint::IOS       ? HostPlatform::Ios
-                 : agent_.platform == PlatformHint::Android ? HostPlatform::Android
-                                                            : HostPlatform::Other;
+    facts.wakeLock = facts.standalone = Probe::Unknown;
+    // Nothing asked yet: the first probe answers.
+    facts.offlineReady = facts.persistentStorage = Probe::Asking;
     services_.readiness.setFacts(facts);
     services_.readiness.setRequestSink([](ReadinessRequest request) {
         if (request == ReadinessRequest::MotionAccess)
@@ -303,14 +302,15 @@ void WebBackend::orientation(double alpha, double beta, double gamma, int source
     turn();
 }
 
-void WebBackend::checkFacts(int motion, int wake, int standalone, int offline, int persist, int vibration,
-                            int host) {
+void WebBackend::checkFacts(int motion, int wake, int standalone, int offline, int persist, int vibration) {
     const auto answer = [](int a) {
         switch (static_cast<CheckAnswer>(a)) {
             case CheckAnswer::kYes:
                 return Probe::Yes;
             case CheckAnswer::kNo:
                 return Probe::No;
+            case CheckAnswer::kAsking:
+                return Probe::Asking;
             default:
                 return Probe::Unknown;
         }
@@ -329,6 +329,9 @@ void WebBackend::checkFacts(int motion, int wake, int standalone, int offline, i
         case CheckMotion::kDenied:
             f.motion = MotionAccess::Denied;
             break;
+        case CheckMotion::kAsking:
+            f.motion = MotionAccess::Asking;
+            break;
         default:
             f.motion = MotionAccess::Unavailable;
             break;
@@ -339,17 +342,6 @@ void WebBackend::checkFacts(int motion, int wake, int standalone, int offline, i
     f.persistentStorage = answer(persist);
     f.storageDurable = store_->keepsEveryWrite() ? Probe::Yes : Probe::No;
     f.vibration = answer(vibration);
-    switch (static_cast<CheckHost>(host)) {
-        case CheckHost::kIos:
-            f.host = HostPlatform::Ios;
-            break;
-        case CheckHost::kAndroid:
-            f.host = HostPlatform::Android;
-            break;
-        default:
-            f.host = HostPlatform::Other;
-            break;
-    }
     services_.readiness.setFacts(f);
     turn();
 }
@@ -466,9 +458,9 @@ EMSCRIPTEN_KEEPALIVE void vk_auth_reply(int token, int success) {
     if (auto* b = WebBackend::instance()) b->authReply(token, success != 0);
 }
 EMSCRIPTEN_KEEPALIVE void vk_check_facts(int motion, int wake, int standalone, int offline, int persist,
-                                         int vibration, int host) {
+                                         int vibration) {
     if (auto* b = WebBackend::instance())
-        b->checkFacts(motion, wake, standalone, offline, persist, vibration, host);
+        b->checkFacts(motion, wake, standalone, offline, persist, vibration);
 }
 EMSCRIPTEN_KEEPALIVE void vk_compass_accuracy(double degrees) {
     if (auto* b = WebBackend::instance()) b->compassAccuracy(degrees);

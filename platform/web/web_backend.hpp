@@ -83,8 +83,8 @@ class WebBackend {
     void authAvailability(bool available);
     /// Elements made ahead for at most `count` views that cannot be seen yet; whether more remain.
     bool prepareHidden(int count);
-    /// The pre-show check's probe answers (the wire protocol's CheckAnswer, CheckMotion, CheckHost).
-    void checkFacts(int motion, int wake, int standalone, int offline, int persist, int vibration, int host);
+    /// The pre-show check's probe answers (the wire protocol's CheckAnswer, CheckMotion).
+    void checkFacts(int motion, int wake, int standalone, int offline, int persist, int vibration);
     /// The compass accuracy iOS reports with its headings (degrees; negative: uncalibrated).
     void compassAccuracy(double degrees);
     /// How the layouts measure text (for the browser tests).

@@ -90,12 +90,11 @@
 #define VELKOR_WIRE_LIFECYCLE_EVENTS(X) X(Hidden, 0) X(Visible, 1) X(PageHide, 2)
 // The sounds the page plays as vibrations (vk_vibrate); any other is one short buzz.
 #define VELKOR_WIRE_SOUNDS(X) X(LightTick, 1519) X(ThreeTicks, 1521)
-// The pre-show check's answers about the browser (_vk_check_facts): each yes-no fact, the motion
-// permission, and the host the page runs on.
-#define VELKOR_WIRE_CHECK_ANSWERS(X) X(Yes, 0) X(No, 1) X(Unknown, 2)
+// The pre-show check's answers about the browser (_vk_check_facts): each yes-no fact (Asking
+// while the browser has not answered yet) and the motion permission.
+#define VELKOR_WIRE_CHECK_ANSWERS(X) X(Yes, 0) X(No, 1) X(Unknown, 2) X(Asking, 3)
 #define VELKOR_WIRE_CHECK_MOTION(X) \
-    X(NotNeeded, 0) X(NotAsked, 1) X(Granted, 2) X(Denied, 3) X(Unavailable, 4)
-#define VELKOR_WIRE_CHECK_HOSTS(X) X(Ios, 0) X(Android, 1) X(Other, 2)
+    X(NotNeeded, 0) X(NotAsked, 1) X(Granted, 2) X(Denied, 3) X(Unavailable, 4) X(Asking, 5)
 // clang-format on
 
 #ifndef VELKOR_WIRE_LISTS_ONLY
@@ -158,7 +157,6 @@ enum class AccessAction { VELKOR_WIRE_ACCESS_ACTIONS(VELKOR_WIRE_CODE) };
 // Scoped: their short names (kYes, kOther) would be ambiguous beside the other codes.
 enum class CheckAnswer { VELKOR_WIRE_CHECK_ANSWERS(VELKOR_WIRE_CODE) };
 enum class CheckMotion { VELKOR_WIRE_CHECK_MOTION(VELKOR_WIRE_CODE) };
-enum class CheckHost { VELKOR_WIRE_CHECK_HOSTS(VELKOR_WIRE_CODE) };
 }  // namespace platform::web
 #undef VELKOR_WIRE_CODE
 #endif

@@ -335,9 +335,11 @@ TEST(PageRelayoutTest, APageKeepsItsStateAndItsControlsAnswerAtTheNewSize) {
     a.sim.advance(0.5);
     EXPECT_EQ(a.app.preShow().panel(), PreShowViewController::Panel::Trainer);
     expectBand(*a.app.preShow().trainerLayout().viewTrainer);
-    a.tap("btnCloseTrainer");
+    // The app's X closes one panel at a time: the trainer to the check, the check to Settings.
+    a.tap("btnMenu");
     a.sim.advance(0.5);
-    a.tap("btnCloseCheck");
+    EXPECT_EQ(a.app.preShow().panel(), PreShowViewController::Panel::Check);
+    a.tap("btnMenu");
     a.sim.advance(0.5);
     EXPECT_EQ(a.app.preShow().panel(), PreShowViewController::Panel::None);
     EXPECT_NEAR(check.viewCheck->frame().minX(), band.maxX(), 1e-9);

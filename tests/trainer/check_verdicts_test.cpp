@@ -18,6 +18,10 @@ void expectJudged(const Judgement& j, Verdict v, const char* what) {
     EXPECT_EQ(j.fix.find('\n'), std::string::npos) << what;
 }
 
+constexpr Flow On = Flow::Arriving, Off = Flow::Silent;
+constexpr Permission Ok = Permission::NotNeeded;
+constexpr Host Ios = Host::Ios, Android = Host::Android, Desktop = Host::Desktop;
+
 TEST(CheckVerdictsTest, ThresholdsAtTheirEdges) {
     const double under = std::nextafter(5.0, 0.0);
     const struct {
@@ -25,12 +29,13 @@ TEST(CheckVerdictsTest, ThresholdsAtTheirEdges) {
         Verdict v;
         const char* what;
     } table[] = {
-        {judgeAccelerometer(5.0), G, "rate 5"},
-        {judgeAccelerometer(under), A, "rate just under 5"},
-        {judgeAccelerometer(1.0), A, "rate 1"},
-        {judgeAccelerometer(std::nextafter(1.0, 0.0)), R, "rate just under 1"},
-        {judgeAccelerometer(0), R, "no readings"},
-        {judgeAccelerometer(std::nan("")), R, "rate not a number"},
+        {judgeAccelerometer(5.0, On, Ok, Ios), G, "rate 5"},
+        {judgeAccelerometer(under, On, Ok, Ios), A, "rate just under 5"},
+        {judgeAccelerometer(1.0, On, Ok, Ios), A, "rate 1"},
+        {judgeAccelerometer(std::nextafter(1.0, 0.0), On, Ok, Ios), R, "rate just under 1"},
+        {judgeAccelerometer(0, Off, Ok, Ios), R, "no readings"},
+        {judgeAccelerometer(0, Flow::Waiting, Ok, Ios), A, "no readings yet, just opened"},
+        {judgeAccelerometer(std::nan(""), Off, Ok, Ios), R, "rate not a number"},
         {judgeFlatCalibration(-1.0), G, "flat, z -1"},
         {judgeFlatCalibration(-0.8), G, "z -0.8"},
         {judgeFlatCalibration(std::nextafter(-0.8, 0.0)), A, "z just over -0.8"},
@@ -38,53 +43,115 @@ TEST(CheckVerdictsTest, ThresholdsAtTheirEdges) {
         {judgeFlatCalibration(std::nextafter(0.8, 0.0)), A, "z just under 0.8"},
         {judgeFlatCalibration(0.8), R, "z 0.8: mirrored"},
         {judgeFlatCalibration(std::nullopt), A, "moving"},
-        {judgeCompass(true, 0.0, std::nullopt), G, "still compass"},
-        {judgeCompass(true, 5.0, std::nullopt), G, "jitter 5"},
-        {judgeCompass(true, std::nextafter(5.0, 9.0), std::nullopt), A, "jitter just over 5"},
-        {judgeCompass(true, 15.0, std::nullopt), A, "jitter 15"},
-        {judgeCompass(true, std::nextafter(15.0, 99.0), std::nullopt), R, "jitter just over 15"},
-        {judgeCompass(true, std::nullopt, std::nullopt), A, "moving phone"},
-        {judgeCompass(false, 0.0, std::nullopt), R, "no headings"},
-        {judgeCompass(true, 1.0, 20.0), G, "accuracy 20"},
-        {judgeCompass(true, 1.0, std::nextafter(20.0, 99.0)), A, "accuracy just over 20"},
-        {judgeCompass(true, 1.0, 45.0), A, "accuracy 45"},
-        {judgeCompass(true, 1.0, std::nextafter(45.0, 99.0)), R, "accuracy just over 45"},
-        {judgeCompass(true, 1.0, -1.0), R, "uncalibrated"},
-        {judgeCompass(true, 20.0, 10.0), R, "jitter beats accuracy"},
+        {judgeCompass(On, On, 0.0, std::nullopt, Ok, Ios), G, "still compass"},
+        {judgeCompass(On, On, 5.0, std::nullopt, Ok, Ios), G, "jitter 5"},
+        {judgeCompass(On, On, std::nextafter(5.0, 9.0), std::nullopt, Ok, Ios), A, "jitter just over 5"},
+        {judgeCompass(On, On, 15.0, std::nullopt, Ok, Ios), A, "jitter 15"},
+        {judgeCompass(On, On, std::nextafter(15.0, 99.0), std::nullopt, Ok, Ios), R, "jitter just over 15"},
+        {judgeCompass(On, On, std::nullopt, std::nullopt, Ok, Ios), A, "moving phone"},
+        {judgeCompass(Off, On, std::nullopt, std::nullopt, Ok, Ios), R, "a compass gone silent"},
+        {judgeCompass(Flow::Waiting, On, std::nullopt, std::nullopt, Ok, Ios), A, "no heading yet"},
+        {judgeCompass(On, On, 1.0, 20.0, Ok, Ios), G, "accuracy 20"},
+        {judgeCompass(On, On, 1.0, std::nextafter(20.0, 99.0), Ok, Ios), A, "accuracy just over 20"},
+        {judgeCompass(On, On, 1.0, 45.0, Ok, Ios), A, "accuracy 45"},
+        {judgeCompass(On, On, 1.0, std::nextafter(45.0, 99.0), Ok, Ios), R, "accuracy just over 45"},
+        {judgeCompass(On, On, 1.0, -1.0, Ok, Ios), R, "uncalibrated"},
+        {judgeCompass(On, On, 20.0, 10.0, Ok, Ios), R, "jitter beats accuracy"},
         // The worse of the two verdicts wins, whichever it is.
-        {judgeCompass(true, 10.0, 50.0), R, "amber jitter, red accuracy"},
-        {judgeCompass(true, 10.0, 30.0), A, "amber jitter, amber accuracy"},
-        {judgeCompass(true, 1.0, std::nan("")), R, "accuracy not a number"},
-        {judgeCompass(true, 1.0, std::numeric_limits<double>::infinity()), R, "accuracy infinite"},
-        {judgeCompass(true, std::nullopt, 50.0), R, "moving phone, red accuracy"},
-        {judgeCompass(true, std::nullopt, -1.0), R, "moving phone, uncalibrated"},
-        {judgeMotionPermission(Permission::Granted), G, "granted"},
-        {judgeMotionPermission(Permission::NotNeeded), G, "not needed"},
-        {judgeMotionPermission(Permission::NotAsked), A, "not asked"},
-        {judgeMotionPermission(Permission::Denied), R, "denied"},
-        {judgeMotionPermission(Permission::Unavailable), R, "no sensors"},
+        {judgeCompass(On, On, 10.0, 50.0, Ok, Ios), R, "amber jitter, red accuracy"},
+        {judgeCompass(On, On, 10.0, 30.0, Ok, Ios), A, "amber jitter, amber accuracy"},
+        {judgeCompass(On, On, 1.0, std::nan(""), Ok, Ios), R, "accuracy not a number"},
+        {judgeCompass(On, On, 1.0, std::numeric_limits<double>::infinity(), Ok, Ios), R, "accuracy infinite"},
+        {judgeCompass(On, On, std::nullopt, 50.0, Ok, Ios), R, "moving phone, red accuracy"},
+        {judgeCompass(On, On, std::nullopt, -1.0, Ok, Ios), R, "moving phone, uncalibrated"},
+        {judgeMotionPermission(Permission::Granted, On, Ios), G, "granted"},
+        {judgeMotionPermission(Permission::NotNeeded, On, Android), G, "not needed"},
+        {judgeMotionPermission(Permission::NotNeeded, Off, Android), R, "not needed, but nothing comes"},
+        {judgeMotionPermission(Permission::Granted, Off, Ios), R, "granted, but nothing comes"},
+        {judgeMotionPermission(Permission::NotAsked, Off, Ios), A, "not asked"},
+        {judgeMotionPermission(Permission::Asking, Off, Ios), A, "the question on screen"},
+        {judgeMotionPermission(Permission::Denied, Off, Ios), R, "denied"},
+        {judgeMotionPermission(Permission::Unavailable, Off, Desktop), R, "no sensors"},
         {judgeTrigger(TriggerKind::Proximity, false), A, "proximity untried"},
         {judgeTrigger(TriggerKind::FingerMovement, true), G, "finger tried"},
-        {judgeWakeLock(Support::Yes), G, "wake lock"},
-        {judgeWakeLock(Support::No), R, "wake lock refused"},
-        {judgeWakeLock(Support::Unknown), A, "no wake lock API"},
-        {judgeInstalled(Support::Yes, InstallHint::Ios), G, "installed"},
-        {judgeInstalled(Support::No, InstallHint::Ios), A, "in Safari"},
+        {judgeWakeLock(Support::Yes, Ios), G, "wake lock"},
+        {judgeWakeLock(Support::No, Ios), R, "wake lock refused"},
+        {judgeWakeLock(Support::Unknown, Android), A, "no wake lock API"},
+        {judgeInstalled(Support::Yes, Ios), G, "installed"},
+        {judgeInstalled(Support::No, Ios), A, "in Safari"},
         {judgeOffline(Support::Yes), G, "offline"},
         {judgeOffline(Support::No), A, "caching"},
+        {judgeOffline(Support::Asking), A, "cache not counted yet"},
         {judgeOffline(Support::Unknown), R, "no service worker"},
         {judgePersistentStorage(Support::No), A, "not persisted"},
-        {judgeSettingsStorage(true, true), G, "storage fine"},
-        {judgeSettingsStorage(true, false), R, "storage full"},
-        {judgeSettingsStorage(false, false), R, "storage blocked"},
+        {judgePersistentStorage(Support::Asking), A, "the browser's question unanswered"},
+        {judgeSettingsStorage(true, true, Ios), G, "storage fine"},
+        {judgeSettingsStorage(true, false, Ios), R, "storage full"},
+        {judgeSettingsStorage(false, false, Android), R, "storage blocked"},
         {judgeVibration(Support::No, Feature::Off), G, "no vibration, not wanted"},
         {judgeVibration(Support::No, Feature::On), A, "no vibration, wanted"},
-        {judgeAuthenticator(Support::No, Feature::On), A, "no authenticator, protection on"},
-        {judgeAuthenticator(Support::Yes, Feature::On), G, "authenticator"},
+        {judgeAuthenticator(Support::No, Feature::On, Ios), A, "no authenticator, protection on"},
+        {judgeAuthenticator(Support::Yes, Feature::On, Android), G, "authenticator"},
     };
     for (const auto& row : table) expectJudged(row.j, row.v, row.what);
-    EXPECT_NE(judgeCompass(true, 16.0, std::nullopt).fix.find("calibrate"), std::string::npos);
-    EXPECT_NE(judgeMotionPermission(Permission::Denied).fix.find("settings"), std::string::npos);
+    EXPECT_NE(judgeCompass(On, On, 16.0, std::nullopt, Ok, Ios).fix.find("calibrate"), std::string::npos);
+    // A question still open is "asking…", never a failure.
+    EXPECT_EQ(judgePersistentStorage(Support::Asking).detail, "asking\u2026");
+    EXPECT_EQ(judgeOffline(Support::Asking).detail, "asking\u2026");
+}
+
+TEST(CheckVerdictsTest, ReadingsPerSecondKeepOneDecimalBelowTen) {
+    const struct {
+        double rate;
+        const char* detail;
+    } cases[] = {{0.6, "0.6 readings/s"}, {0, "0.0 readings/s"}, {9.5, "9.5 readings/s"},
+                 {10, "10 readings/s"},   {60, "60 readings/s"}, {4.96, "5.0 readings/s"}};
+    for (const auto& c : cases) EXPECT_EQ(judgeAccelerometer(c.rate, On, Ok, Ios).detail, c.detail) << c.rate;
+}
+
+TEST(CheckVerdictsTest, EachMachineIsToldInItsOwnWords) {
+    EXPECT_EQ(hostOf("iOS"), Ios);
+    EXPECT_EQ(hostOf("Android"), Android);
+    EXPECT_EQ(hostOf("macOS"), Desktop);
+    EXPECT_EQ(hostOf(""), Desktop);
+    const struct {
+        Host host;
+        const char* wake;       // in the wake lock's fix
+        const char* title;      // the authenticator row's title
+        const char* auth;       // in its fix
+        const char* motion;     // in the fix of silent motion sensors
+        const char* privately;  // in the storage's fix
+    } cases[] = {
+        {Ios, "Auto-Lock", "Face ID / Touch ID", "Face ID", "ALLOW MOTION", "Private Browsing"},
+        {Android, "Screen timeout", "Screen lock / fingerprint", "screen lock",
+         "Site settings, Motion sensors", "Incognito"},
+        {Desktop, "power settings", "Device sign-in", "Windows Hello", "sensor pad", "private window"},
+    };
+    const char* const foreign[] = {"Auto-Lock", "Screen timeout", "Face ID", "ALLOW MOTION", "Site settings"};
+    for (const auto& c : cases) {
+        const std::string texts[] = {
+            judgeWakeLock(Support::No, c.host).fix,
+            std::string(authenticatorTitle(c.host)),
+            judgeAuthenticator(Support::No, Feature::On, c.host).fix,
+            judgeMotionPermission(Permission::Denied, Off, c.host).fix,
+            judgeAccelerometer(0, Off, Permission::NotNeeded, c.host).fix,
+            judgeSettingsStorage(true, false, c.host).fix,
+        };
+        EXPECT_NE(texts[0].find(c.wake), std::string::npos) << texts[0];
+        EXPECT_EQ(texts[1], c.title);
+        EXPECT_NE(texts[2].find(c.auth), std::string::npos) << texts[2];
+        EXPECT_NE(texts[3].find(c.motion), std::string::npos) << texts[3];
+        EXPECT_NE(texts[5].find(c.privately), std::string::npos) << texts[5];
+        // No machine is told another's words.
+        for (const char* word : foreign) {
+            const bool own =
+                std::string(c.wake) == word || std::string(c.title).find(word) != std::string::npos ||
+                std::string(c.auth) == word || std::string(c.motion).find(word) != std::string::npos;
+            if (own) continue;
+            for (const std::string& t : texts)
+                EXPECT_EQ(t.find(word), std::string::npos) << word << " in " << t;
+        }
+    }
 }
 
 TEST(CheckVerdictsTest, SummaryAndWorse) {

@@ -88,13 +88,31 @@ TEST(PreShowCheckSim, RowsFollowTheScriptedPhone) {
         {"a phone face down", still(2, 120, 0, 1.0), "calibration", "red", "mirrored"},
         {"no readings at all", "wait 2\n", "accelerometer", "red", "No tilt readings"},
         {"no compass", "wait 2\n", "compass", "red", "compass"},
-        {"motion refused", "probe motion denied\n", "motion", "red", "settings"},
+        // A compass that stopped: its last heading from before the window says nothing of now.
+        {"a compass silent for 5 s", still(1, 120, 0) + "heading 120\nwait 5\n", "compass", "red", "compass"},
+        {"an accelerometer silent for 5 s", still(1, 120, 0) + "wait 5\n", "accelerometer", "red",
+         "No tilt readings"},
+        // Its last z from before the window says nothing of now: not green, and no verdict of its own.
+        {"an accelerometer silent for 5 s", still(1, 120, 0) + "wait 5\n", "calibration", "amber",
+         "see Accelerometer"},
+        {"motion refused", "probe motion denied\n", "motion", "red", "ALLOW MOTION"},
+        // No question needed, yet nothing comes: not green beside a red accelerometer.
+        {"motion sensors blocked on Android", "probe host android\nprobe motion not-needed\nwait 2\n",
+         "motion", "red", "Motion sensors"},
+        {"motion sensors blocked on Android", "probe host android\nprobe motion not-needed\nwait 2\n",
+         "accelerometer", "red", "Site settings"},
+        {"a reading every 1.6 s", "accel 0 0\nwait 1.6\naccel 0 0\nwait 1.6\naccel 0 0\nwait 1.6\n",
+         "accelerometer", "red", "0.5 readings/s"},
+        {"the storage question unanswered", "probe persist asking\n", "persist", "amber", "Allow"},
+        {"the cache not counted yet", "probe offline asking\n", "offline", "amber", "wait a moment"},
         {"the sensor covered once", "cover\nuncover\n", "trigger", "green", ""},
         {"not tried", "", "trigger", "amber", "Cover the proximity sensor"},
         {"in the browser", "probe installed no\nprobe host android\n", "installed", "amber", "Install app"},
         {"files missing", "probe offline no\n", "offline", "amber", "online"},
         {"storage kept in memory", "probe durable no\n", "storage", "red", "not be kept"},
         {"screen may sleep", "probe wakelock no\n", "wakelock", "red", "Auto-Lock"},
+        {"screen may sleep, Android", "probe host android\nprobe wakelock no\n", "wakelock", "red",
+         "Screen timeout"},
         {"no vibration, Taptic Notification on", "set enableTapticNotification YES\nprobe vibration no\n",
          "vibration", "amber", "will not vibrate"},
         {"no authenticator, Secret Protection on", "set Secret_Protection YES\n", "authenticator", "amber",
@@ -127,7 +145,9 @@ TEST(PreShowCheckSim, SensorsRunOnlyWhileTheCheckIsOpenAndTheXGoesBackToSettings
     s.run(kOpenCheck);
     EXPECT_EQ(env.sensors.runningAccelerometerSources(), 1);
     EXPECT_TRUE(env.device.isProximityMonitoringEnabled());
-    s.run("tap btnCloseCheck\nwait 1\n");
+    // The app's X, where it always is, closes the check (the check has no X of its own).
+    EXPECT_EQ(s.runner.app().window().findByIdentifier("btnCloseCheck"), nullptr);
+    s.run("tap btnMenu\nwait 1\n");
     EXPECT_EQ(env.sensors.runningAccelerometerSources(), 0);
     EXPECT_EQ(env.sensors.runningHeadingSources(), 0);
     EXPECT_FALSE(env.device.isProximityMonitoringEnabled());
@@ -179,14 +199,17 @@ TEST(TrainerSim, AScriptedSessionScoresSevenOfTenAndNamesTheConfusedCells) {
         auto has = [&](const std::string& line) { return std::find(p.begin(), p.end(), line) != p.end(); };
         EXPECT_TRUE(has("trainer score 7/10")) << s.out.str();
         EXPECT_TRUE(has("trainer history 7/10"));
-        EXPECT_TRUE(has("trainer value 7 1/3"));
-        EXPECT_TRUE(has("trainer value Queen 0/1"));
-        EXPECT_TRUE(has("trainer suit Diamonds 3/3"));
-        EXPECT_TRUE(has("trainer confused 7->8 2"));
-        EXPECT_TRUE(has("trainer confused Queen->10 1"));
-        EXPECT_TRUE(
-            has("trainer last asked=2_of_clubs read=2_of_clubs right cell=2 border=0.05 turn=60 "
-                "suit-boundary=30"));
+        EXPECT_TRUE(has("trainer value 7 1/3 33"));
+        EXPECT_TRUE(has("trainer value Queen 0/1 0"));
+        EXPECT_TRUE(has("trainer value 3 0/0 \u2014")) << "a value never tried";
+        EXPECT_TRUE(has("trainer suit Diamonds 3/3 100"));
+        EXPECT_TRUE(has("trainer confused 7_of_diamonds->8_of_diamonds 1"));
+        EXPECT_TRUE(has("trainer confused 7_of_spades->8_of_spades 1"));
+        EXPECT_TRUE(has("trainer confused queen_of_hearts->10_of_hearts 1"));
+        EXPECT_TRUE(has(
+            "trainer last asked=2_of_clubs read=2_of_clubs right cell=2 border=0.05 turn=60 "
+            "suit-boundary=30 value=\"3\u00b0 inside the 2, nearest the 4\" suit=\"30\u00b0 inside Clubs, "
+            "nearest Spades\""));
         EXPECT_NE(p.back().find("text=\"Score 7 of 10\""), std::string::npos) << p.back();
         // The trainer wrote nothing among the settings, and the screen came back each time.
         EXPECT_EQ(s.runner.backend().env().screen.brightness(), 0.5);
@@ -199,13 +222,22 @@ TEST(TrainerSim, AScriptedSessionScoresSevenOfTenAndNamesTheConfusedCells) {
         const auto p = s.prints();
         EXPECT_EQ(p[0], "trainer score 0/0");
         EXPECT_NE(std::find(p.begin(), p.end(), "trainer history 7/10"), p.end());
-        EXPECT_NE(std::find(p.begin(), p.end(), "trainer confused 7->8 2"), p.end());
+        EXPECT_NE(std::find(p.begin(), p.end(), "trainer confused 7_of_diamonds->8_of_diamonds 1"), p.end());
+        // One tap asks for a second; a second after the few seconds asks again; two in time clear.
         const std::size_t mark = s.out.str().size();
         s.run(
-            "move 195 650 195 250 20\nwait 1\ntap btnTrainerReset\nprint trainer\nprint setting "
+            "move 195 650 195 250 20\nwait 1\n"
+            "tap btnTrainerReset\nprint trainer\nprint btnTrainerReset\nwait 3.5\nprint trainer\n"
+            "tap btnTrainerReset\nwait 1\ntap btnTrainerReset\nprint trainer\nprint setting "
             "CardLockingDelay\n");
         const auto after = s.prints(mark);
-        EXPECT_NE(std::find(after.begin(), after.end(), "trainer history 0/0"), after.end());
+        const auto count = [&](const std::string& line) {
+            return std::count(after.begin(), after.end(), line);
+        };
+        EXPECT_EQ(count("trainer history 7/10"), 2) << s.out.str().substr(mark);
+        EXPECT_EQ(count("trainer reset asks to confirm"), 1);
+        EXPECT_NE(s.out.str().find("title=\"TAP AGAIN TO CLEAR 10 TRIES\"", mark), std::string::npos);
+        EXPECT_EQ(count("trainer history 0/0"), 1);
         EXPECT_EQ(after.back(), "setting CardLockingDelay 9");
     }
     std::remove(options.storePath.c_str());
@@ -231,10 +263,12 @@ TEST(TrainerSim, ZeroTouchEntriesLockAsInAShowAndTheSameSeedAsksTheSameCards) {
     s.run("switch swZeroTouch on\n" + std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\n" +
           "tap viewTrainerCell8\ntap btnTrainerSuitClubs\ntap btnTrainerGo\nwait 0.1\nheading "
           "10\ncover\nuncover\n"
-          "accel 0.3 0\nheading 60\nwait 8\nprint trainer\nwait 3\nprint trainer\n");
+          "accel 0.3 0\nheading 60\nwait 8\nprint trainer\nwait 3\nprint trainer\nwait 14\nprint trainer\n");
     const auto p = s.prints();
-    // Nine ticks of the locking delay: nothing read at 8 s, the card read by 11 s.
+    // Nine ticks of the locking delay: nothing read at 8 s; locked by 11 s, the card counts only
+    // when it would show, the reveal delay less one second later (14 s).
     EXPECT_EQ(p[0], "trainer score 0/0");
+    EXPECT_EQ(std::count(p.begin(), p.end(), "trainer score 0/0"), 2) << s.out.str();
     EXPECT_NE(std::find(p.begin(), p.end(), "trainer score 1/1"), p.end()) << s.out.str();
     EXPECT_EQ(s.out.str().find("imgTheImage"), std::string::npos);
 }
@@ -246,17 +280,36 @@ namespace velkor {
 namespace {
 
 TEST(TrainerSim, TheWayOutEndsAnEntryAndHandsTheScreenBack) {
-    // Before the trigger (a finger down after it is the reveal tap) or at any time by the back.
-    for (const char* way : {"hold 195 422 2\n", "heading 10\ncover\nuncover\nback\nwait 1\n"}) {
+    // In every phase of an entry: before the trigger, while the card follows the phone, on the
+    // reveal tap itself (its first finger reveals, the second makes it the way out), and, in zero
+    // touch, while the countdown runs and after the lock before the card would show; by the hold
+    // or by the back.
+    const std::string triggered = "heading 10\ncover\nuncover\naccel 0 0\nwait 0.5\n";
+    enum class Mode { Tap, ZeroTouch };
+    const struct {
+        const char* phase;
+        Mode mode;
+        std::string before, way;
+    } ways[] = {
+        {"before the trigger", Mode::Tap, "", "hold 195 422 2\n"},
+        {"after the trigger", Mode::Tap, triggered, "hold 195 422 2\n"},
+        {"after the trigger, by the back", Mode::Tap, triggered, "back\nwait 1\n"},
+        {"zero touch, counting down", Mode::ZeroTouch, triggered + "wait 3\n", "hold 195 422 2\n"},
+        {"zero touch, locked", Mode::ZeroTouch, triggered + "wait 12\n", "hold 195 422 2\n"},
+        {"zero touch, locked, by the back", Mode::ZeroTouch, triggered + "wait 12\n", "back\nwait 1\n"},
+    };
+    for (const auto& w : ways) {
         Session s;
-        s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\ntap btnTrainerGo\nwait 0.1\n" + way +
-              "wait 0.5\nprint trainer\nprint brightness\n");
+        s.run(std::string(w.mode == Mode::ZeroTouch ? "set enableZeroTouch YES\n" : "") + kOpenCheck +
+              "tap btnTrain\nwait 0.5\ntap btnTrainerGo\nwait 0.1\n" + w.before + w.way +
+              "wait 20\nprint trainer\nprint brightness\n");
         const auto p = s.prints();
-        EXPECT_EQ(p[0], "trainer score 0/0") << way;
-        EXPECT_EQ(p.back(), "brightness 0.5") << way;
-        EXPECT_EQ(s.runner.app().draw().alpha(), 0.0) << way;
-        EXPECT_FALSE(s.runner.app().draw().isUserInteractionEnabled()) << way;
-        EXPECT_FALSE(s.runner.app().mainScreen().isPerforming()) << way;
+        EXPECT_EQ(p[0], "trainer score 0/0") << w.phase;
+        EXPECT_NE(std::find(p.begin(), p.end(), "trainer history 0/0"), p.end()) << w.phase;
+        EXPECT_EQ(p.back(), "brightness 0.5") << w.phase;
+        EXPECT_EQ(s.runner.app().draw().alpha(), 0.0) << w.phase;
+        EXPECT_FALSE(s.runner.app().draw().isUserInteractionEnabled()) << w.phase;
+        EXPECT_FALSE(s.runner.app().mainScreen().isPerforming()) << w.phase;
     }
     // After the hold the trainer takes a new entry.
     Session s;
@@ -279,7 +332,7 @@ TEST(PreShowCheckSim, AnArmedPerformanceKeepsTheSensorToItselfAndAQuickActionClo
     // check, the check leaves monitoring off (a cover would start the hidden performance) and
     // counts the entry's trigger as tried.
     s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\n" + entry("7_of_diamonds", 0, 0, 0) +
-          "tap btnCloseTrainer\nwait 0.5\n");
+          "tap btnMenu\nwait 0.5\n");
     EXPECT_EQ(s.runner.app().preShow().panel(), PreShowViewController::Panel::Check);
     EXPECT_FALSE(env.device.isProximityMonitoringEnabled());
     EXPECT_EQ(verdict(s.row("trigger")), "green");
@@ -289,6 +342,74 @@ TEST(PreShowCheckSim, AnArmedPerformanceKeepsTheSensorToItselfAndAQuickActionClo
     EXPECT_EQ(s.runner.app().preShow().panel(), PreShowViewController::Panel::None);
     EXPECT_EQ(env.sensors.runningAccelerometerSources(), 1);
     EXPECT_EQ(env.sensors.runningHeadingSources(), 1);
+}
+
+}  // namespace
+}  // namespace velkor
+
+namespace velkor {
+namespace {
+
+TEST(TrainerSim, AWrongSuitIsConfusedAndEveryMissIsToldTheWayToMove) {
+    Session s;
+    std::string script = std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\n";
+    script += entry("7_of_diamonds", 0.0, 0.0, 8);    // turned into spades
+    script += entry("7_of_diamonds", 0.12, 0.0, -5);  // tilted into the 8
+    script += entry("4_of_hearts", 0.0, -0.05, -20);  // the 7, not the 4; hearts at 15 degrees
+    s.run("set CardValueSensitivity 15\n" + script + "print trainer\nprint lblTrainerMargin\n");
+    const auto p = s.prints();
+    const auto has = [&](const std::string& line) { return std::find(p.begin(), p.end(), line) != p.end(); };
+    EXPECT_TRUE(has("trainer confused 7_of_diamonds->7_of_spades 1")) << s.out.str();
+    EXPECT_TRUE(has("trainer confused 7_of_diamonds->8_of_diamonds 1"));
+    EXPECT_TRUE(has("trainer confused 4_of_hearts->7_of_hearts 1"));
+    const auto last = std::find_if(p.begin(), p.end(),
+                                   [](const std::string& l) { return l.rfind("trainer last", 0) == 0; });
+    ASSERT_NE(last, p.end());
+    // The 7 at -0.05 g toward you: the 4 is 8 degrees further away from you; the turn 5 degrees
+    // into hearts, at 15, with diamonds, the nearest band, 5 degrees to the right.
+    EXPECT_NE(last->find("value=\"tilt 8\u00b0 away from you (read the 7)\""), std::string::npos) << *last;
+    EXPECT_NE(last->find("suit=\"5\u00b0 inside Hearts, nearest Diamonds\""), std::string::npos) << *last;
+    EXPECT_NE(
+        p.back().find("text=\"Value: tilt 8\u00b0 away from you (read the 7). Suit: 5\u00b0 inside Hearts, "
+                      "nearest Diamonds.\""),
+        std::string::npos)
+        << p.back();
+}
+
+TEST(TrainerSim, TheHistoryIsReadOnceAnOpeningAndNotAtAllWhenUnchanged) {
+    Session s;
+    s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\n" + entry("7_of_diamonds", 0, 0, 0));
+    PreShowViewController& preShow = s.runner.app().preShow();
+    EXPECT_EQ(preShow.historyReads(), 1);
+    // Refreshes (a new card, a picked cell, an entry) read nothing more.
+    s.run("tap btnTrainerNew\ntap viewTrainerCell3\n" + entry("4_of_spades", 0, 0.15, 10) +
+          "print trainer\n");
+    EXPECT_EQ(preShow.historyReads(), 1);
+    EXPECT_EQ(preShow.tries().size(), 2u);
+    // Closed and opened again, the history unchanged: nothing read; changed meanwhile (another
+    // tab's try): read again, once.
+    s.run("tap btnMenu\nwait 0.5\ntap btnTrain\nwait 0.5\n");
+    EXPECT_EQ(preShow.historyReads(), 1);
+    TrainingHistory other(s.runner.backend().env().store, {});
+    other.record({0, 0, -0.2, 0.2, -40, 30});
+    s.run("tap btnMenu\nwait 0.5\ntap btnTrain\nwait 0.5\nprint trainer\n");
+    EXPECT_EQ(preShow.historyReads(), 2);
+    EXPECT_EQ(preShow.tries().size(), 3u);
+}
+
+TEST(TrainerSim, TheAppsCloseAndTheBackGoOnePanelAtATime) {
+    for (const char* close : {"tap btnMenu\n", "back\n"}) {
+        Session s;
+        s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\n");
+        PreShowViewController& preShow = s.runner.app().preShow();
+        s.run(std::string(close) + "wait 0.5\n");
+        EXPECT_EQ(preShow.panel(), PreShowViewController::Panel::Check) << close;
+        s.run(std::string(close) + "wait 0.5\n");
+        EXPECT_EQ(preShow.panel(), PreShowViewController::Panel::None) << close;
+        EXPECT_EQ(s.runner.app().mainScreen().btnSwitch(), 2) << close << ": Settings still open";
+        s.run(std::string(close) + "wait 1\n");
+        EXPECT_NE(s.runner.app().mainScreen().btnSwitch(), 2) << close << ": then Settings closes";
+    }
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST(TrainingHistoryTest, ACountAtTheTopOfTheRangeGoesOnInTheSameOrder) {
     EXPECT_TRUE(logged.empty());
 }
 
-TEST(TrainingHistoryTest, StatsCountValuesSuitsAndConfusedCells) {
+TEST(TrainingHistoryTest, StatsCountValuesSuitsAndConfusedCards) {
     // Asked 7♦ (cell 6) four times: right twice, read as 8 twice; asked Q♥ read Q♠ (value right,
     // suit wrong); asked 4♣ read nothing.
     const int sevenD = 6 * 4 + 1, eightD = 7 * 4 + 1, queenH = 11 * 4 + 0, queenS = 11 * 4 + 2,
@@ -211,10 +211,14 @@ TEST(TrainingHistoryTest, StatsCountValuesSuitsAndConfusedCells) {
     EXPECT_EQ(s.suitRight[1], 4);
     EXPECT_EQ(s.suitRight[0], 0);
     EXPECT_EQ(s.valueRight[3], 0);
-    ASSERT_EQ(s.confusions.size(), 1u);
-    EXPECT_EQ(s.confusions[0].asked, 6);
-    EXPECT_EQ(s.confusions[0].read, 7);
+    // A wrong suit is a confusion too: the value's bar stays right, the card was not.
+    ASSERT_EQ(s.confusions.size(), 2u);
+    EXPECT_EQ(s.confusions[0].asked, sevenD);
+    EXPECT_EQ(s.confusions[0].read, eightD);
     EXPECT_EQ(s.confusions[0].times, 2);
+    EXPECT_EQ(s.confusions[1].asked, queenH);
+    EXPECT_EQ(s.confusions[1].read, queenS);
+    EXPECT_EQ(s.confusions[1].times, 1);
 }
 
 TEST(TrainingHistoryTest, ConfusionsComeMostFrequentFirstThenByCells) {

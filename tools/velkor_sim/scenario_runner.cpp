@@ -405,23 +405,23 @@ bool probe(Step& s) {
             std::string_view name;
             MotionAccess value;
         };
-        static constexpr Named kStates[] = {{"not-needed", MotionAccess::NotNeeded},
-                                            {"not-asked", MotionAccess::NotAsked},
-                                            {"granted", MotionAccess::Granted},
-                                            {"denied", MotionAccess::Denied},
-                                            {"unavailable", MotionAccess::Unavailable}};
+        static constexpr Named kStates[] = {
+            {"not-needed", MotionAccess::NotNeeded}, {"not-asked", MotionAccess::NotAsked},
+            {"asking", MotionAccess::Asking},        {"granted", MotionAccess::Granted},
+            {"denied", MotionAccess::Denied},        {"unavailable", MotionAccess::Unavailable}};
         const Named* found = nullptr;
         for (const Named& n : kStates) found = n.name == v ? &n : found;
         if (found == nullptr)
-            return s.fail("probe motion takes not-needed, not-asked, granted, denied or unavailable");
+            return s.fail("probe motion takes not-needed, not-asked, asking, granted, denied or unavailable");
         facts.motion = found->value;
     } else if (what == "host") {
+        // The machine is the device's system name, as the feedback mail reports it.
         if (v == "ios")
-            facts.host = platform::HostPlatform::Ios;
+            s.backend().env().device.setSystemName("iOS");
         else if (v == "android")
-            facts.host = platform::HostPlatform::Android;
+            s.backend().env().device.setSystemName("Android");
         else if (v == "other")
-            facts.host = platform::HostPlatform::Other;
+            s.backend().env().device.setSystemName("Desktop");
         else
             return s.fail("probe host takes ios, android or other");
     } else {
@@ -446,8 +446,10 @@ bool probe(Step& s) {
             facts.*(field->member) = Probe::No;
         else if (v == "unknown")
             facts.*(field->member) = Probe::Unknown;
+        else if (v == "asking")
+            facts.*(field->member) = Probe::Asking;
         else
-            return s.fail("probe " + what + " takes yes, no or unknown");
+            return s.fail("probe " + what + " takes yes, no, unknown or asking");
     }
     s.backend().env().readiness.setFacts(facts);
     return true;

@@ -1,31 +1,32 @@
 // The pre-show check's probes of the browser (platform/web/ asks, the page answers): the motion
 // permission, the wake lock, whether the page runs installed, whether every file of this build is
 // in the service worker's cache, whether the storage is persistent, whether it can vibrate, and
-// the compass accuracy iOS reports with its heading. Every answer goes back in one call,
-// _vk_check_facts(motion, wake, standalone, offline, persist, vibration, host), in the wire
-// protocol's codes: VKW.checkAnswer for the yes-no facts, VKW.checkMotion, VKW.checkHost.
-// Nothing here changes a setting.
+// the compass accuracy iOS reports with its headings. All the facts go back together,
+// _vk_check_facts(motion, wake, standalone, offline, persist, vibration), in the wire protocol's
+// codes (VKW.checkAnswer for the yes-no facts, VKW.checkMotion), and again each time one
+// question is answered: no answer waits for another, and a question the browser has not answered
+// yet (a prompt the user has not seen to, a cache still being read) goes as Asking. Which machine
+// this is the app knows from the user agent, as its feedback mail does. Nothing here changes a
+// setting.
 
 var VelkorCheckLibrary = {
   $VKC__deps: ['$VKSensors', '$VKServices', '$VKW'],
   $VKC: {
     motion: -1,         // the permission as last learnt, -1 before any probe
+    motionAsking: false,
     // The last answers about the cache and the storage (VKW.checkAnswer), -1 before the first
     // (literals: the library's values are read when the script is built, before VKW exists).
     offline: -1,
     offlineAt: 0,       // when the cache was last looked at (ms)
+    offlineProbing: false,
     persist: -1,
     persistAsked: false,
+    persistProbing: false,
     accuracyListening: false,
-    probing: false,
-    host: function () {
-      var H = VKW.checkHost;
-      if (VKSensors.ios()) return H.Ios;
-      return /Android/.test(navigator.userAgent || '') ? H.Android : H.Other;
-    },
     motionState: function () {
       var M = VKW.checkMotion;
       if (typeof DeviceMotionEvent === 'undefined') return M.Unavailable;
+      if (VKC.motionAsking) return M.Asking;
       if (VKC.motion >= 0) return VKC.motion;
       if (typeof DeviceMotionEvent.requestPermission !== 'function' || !VKSensors.ios()) return M.NotNeeded;
       return VKSensors.sawMotion ? M.Granted : M.NotAsked;
@@ -45,10 +46,6 @@ var VelkorCheckLibrary = {
     cached: function () {
       var A = VKW.checkAnswer;
       if (!('serviceWorker' in navigator) || !window.caches) return Promise.resolve(A.Unknown);
-      if (VKC.offline === A.Yes) return Promise.resolve(A.Yes);
-      var now = Date.now();
-      if (now - VKC.offlineAt < 2000) return Promise.resolve(VKC.offline);
-      VKC.offlineAt = now;
       return fetch('sw.js', { cache: 'no-store' }).then(function (r) { return r.text(); }).then(function (text) {
         var name = /var CACHE = '([^']+)'/.exec(text);
         var files = /var FILES = (\[[^\n]*\]);/.exec(text);
@@ -61,21 +58,21 @@ var VelkorCheckLibrary = {
         });
       }, function () { return VKC.yesNo(navigator.serviceWorker.controller); }).catch(function () { return A.No; });
     },
+    // Asked for once (a browser may grant it to an installed app), then only read. Firefox holds
+    // the answer to persist() until the user answers its prompt: until then the fact is Asking.
     persisted: function () {
       var s = navigator.storage;
       if (!s || typeof s.persisted !== 'function') return Promise.resolve(VKW.checkAnswer.Unknown);
-      // Asked for once (a browser may grant it to an installed app), then only read.
       var ask = !VKC.persistAsked && typeof s.persist === 'function';
       VKC.persistAsked = true;
       var p = ask ? Promise.resolve(s.persist()).catch(function () { return false; }) : Promise.resolve(s.persisted());
       return p.then(VKC.yesNo, function () { return VKW.checkAnswer.No; });
     },
-    report: function (offline, persist) {
-      var known = function (a) { return a < 0 ? VKW.checkAnswer.Unknown : a; };
-      VKC.offline = offline;
-      VKC.persist = persist;
-      _vk_check_facts(VKC.motionState(), VKC.wake(), VKC.standalone(), known(offline), known(persist),
-                      VKC.yesNo(typeof navigator.vibrate === 'function'), VKC.host());
+    report: function () {
+      var A = VKW.checkAnswer;
+      var known = function (a) { return a < 0 ? A.Asking : a; };
+      _vk_check_facts(VKC.motionState(), VKC.wake(), VKC.standalone(), known(VKC.offline), known(VKC.persist),
+                      VKC.yesNo(typeof navigator.vibrate === 'function'));
     },
     probe: function () {
       if (!VKC.accuracyListening) {
@@ -84,20 +81,27 @@ var VelkorCheckLibrary = {
           if (typeof e.webkitCompassAccuracy === 'number') _vk_compass_accuracy(e.webkitCompassAccuracy);
         }, { capture: true });
       }
-      // What is known at once goes first (after the app's call: never inside it); the cache and
-      // the storage answer later.
-      queueMicrotask(function () { VKC.report(VKC.offline, VKC.persist); });
-      if (VKC.probing) return;
-      VKC.probing = true;
-      Promise.all([VKC.cached(), VKC.persisted()]).then(function (r) {
-        VKC.probing = false;
-        VKC.report(r[0], r[1]);
-      }, function () { VKC.probing = false; });
+      // What is known at once goes first (after the app's call: never inside it); each question
+      // then reports when it is answered.
+      queueMicrotask(VKC.report);
+      var A = VKW.checkAnswer;
+      var now = Date.now();
+      if (!VKC.offlineProbing && VKC.offline !== A.Yes && now - VKC.offlineAt >= 2000) {
+        VKC.offlineProbing = true;
+        VKC.offlineAt = now;
+        VKC.cached().then(function (a) { VKC.offline = a; }, function () { VKC.offline = A.No; })
+          .then(function () { VKC.offlineProbing = false; VKC.report(); });
+      }
+      if (!VKC.persistProbing) {
+        VKC.persistProbing = true;
+        VKC.persisted().then(function (a) { VKC.persist = a; }, function () { VKC.persist = A.No; })
+          .then(function () { VKC.persistProbing = false; VKC.report(); });
+      }
     },
     // Inside the app's handling of the tap, as the start button's: iOS asks only from one.
     requestMotion: function () {
       if (typeof DeviceMotionEvent === 'undefined' || typeof DeviceMotionEvent.requestPermission !== 'function') {
-        queueMicrotask(function () { VKC.report(VKC.offline, VKC.persist); });
+        queueMicrotask(VKC.report);
         return;
       }
       var asking;
@@ -107,10 +111,14 @@ var VelkorCheckLibrary = {
       if (orientation) {
         try { both.push(Promise.resolve(DeviceOrientationEvent.requestPermission()).catch(function () { return 'denied'; })); } catch (e) {}
       }
+      // While the question is on screen the row says so.
+      VKC.motionAsking = true;
+      queueMicrotask(VKC.report);
       Promise.all(both).then(function (r) {
+        VKC.motionAsking = false;
         VKC.motion = r[0] === 'granted' ? VKW.checkMotion.Granted : VKW.checkMotion.Denied;
         VKSensors.motionAsked = true;
-        VKC.report(VKC.offline, VKC.persist);
+        VKC.report();
       });
     },
   },

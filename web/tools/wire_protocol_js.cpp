@@ -107,11 +107,8 @@ int main() {
     open("checkAnswer", "The pre-show check's answers (_vk_check_facts): a yes-no fact,");
     VELKOR_WIRE_CHECK_ANSWERS(CODE)
     close();
-    open("checkMotion", "the motion permission,");
+    open("checkMotion", "the motion permission.");
     VELKOR_WIRE_CHECK_MOTION(CODE)
-    close();
-    open("checkHost", "the host.");
-    VELKOR_WIRE_CHECK_HOSTS(CODE)
     close();
     out += "  },\n};\n\nmergeInto(LibraryManager.library, Library_wire);\n";
     std::fputs(out.c_str(), stdout);

@@ -45,7 +45,6 @@ Names protocolNames() {
     n["access"] = {VELKOR_WIRE_ACCESS_ACTIONS(NAME)};
     n["checkAnswer"] = {VELKOR_WIRE_CHECK_ANSWERS(NAME)};
     n["checkMotion"] = {VELKOR_WIRE_CHECK_MOTION(NAME)};
-    n["checkHost"] = {VELKOR_WIRE_CHECK_HOSTS(NAME)};
 #undef NAME
     n["kindClass"] = {};  // an array, indexed by code
     return n;
@@ -162,7 +161,6 @@ TEST(WireProtocol, KeysAndCodesAreDistinctWithinWhatTheyName) {
     distinct("lifecycle events", {VELKOR_WIRE_LIFECYCLE_EVENTS(CODE)});
     distinct("check answers", {VELKOR_WIRE_CHECK_ANSWERS(CODE)});
     distinct("check motion", {VELKOR_WIRE_CHECK_MOTION(CODE)});
-    distinct("check hosts", {VELKOR_WIRE_CHECK_HOSTS(CODE)});
 #undef VALUE
 #undef CODE
 #define CLASS(name, value, cssClass) std::string(cssClass),
