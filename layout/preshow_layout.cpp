@@ -68,6 +68,8 @@ void placeButton(platform::Button& button, const Rect& frame) {
 /// The panel: opaque, out of sight until shown.
 platform::View* addPanel(platform::View& root, const char* identifier) {
     auto panel = std::make_shared<platform::View>();
+    // While it shows it is all assistive technology is told of: it covers the Settings page.
+    panel->setAccessibilityModality(platform::AccessibilityModality::Modal);
     panel->setBackgroundColor(kPanel);
     panel->setClipsToBounds(true);
     panel->setHidden(true);

@@ -12,7 +12,8 @@
 //   entries are there for no one.
 // - A modal view (AccessibilityModality::Modal) that can be seen leaves out everything that is
 //   not inside it. A modal view that is also hidden leaves nothing at all: the dark performance
-//   screen is both, so that nothing can read out what it shows.
+//   screen is both, so that nothing can read out what it shows. Where two modal views show, the
+//   front-most counts (a panel opened over another).
 // - Activating a view (Enter or Space on a keyboard, a double tap of a screen reader) does what
 //   a finger's tap does to it, through the same actions; adjusting a slider moves it one step
 //   as a finger's drag and release would. A disabled control does nothing.

@@ -168,17 +168,18 @@ namespace {
 bool seen(const View& v) {
     return !v.isHidden() && v.alpha() > 0;
 }
-/// A modal view that can be seen in `root`'s tree, not inside `inside` nor holding it.
-bool modalOutside(const View& root, const View& inside) {
+/// The front-most modal view that can be seen in `root`'s tree (a later subview and its subviews
+/// lie over an earlier one, and a view's subviews over the view), or null: the one that counts
+/// when two show at once, as a panel opened over another.
+const View* frontmostModal(const View& root) {
+    const View* found = nullptr;
     for (const auto& sub : root.subviews()) {
         const View& s = *sub;
         if (!seen(s)) continue;
-        if (s.accessibilityModality() == AccessibilityModality::Modal && !inside.isDescendantOf(s) &&
-            !s.isDescendantOf(inside))
-            return true;
-        if (modalOutside(s, inside)) return true;
+        if (s.accessibilityModality() == AccessibilityModality::Modal) found = &s;
+        if (const View* inner = frontmostModal(s)) found = inner;
     }
-    return false;
+    return found;
 }
 }  // namespace
 
@@ -188,7 +189,8 @@ bool View::isAccessibilityExposed() const {
         if (!seen(*v) || v->accessibilityHiding() == AccessibilityHiding::Hidden) return false;
         top = v;
     }
-    return !modalOutside(*top, *this);
+    const View* modal = frontmostModal(*top);
+    return modal == nullptr || isDescendantOf(*modal) || modal->isDescendantOf(*this);
 }
 
 bool View::accessibilityActivate() {

@@ -68,6 +68,17 @@ TEST(Accessibility, ExposedOnlyWhenSeenNotLeftOutAndNotOutsideAShownModal) {
     dark->setAccessibilityHiding(AccessibilityHiding::Exposed);  // a modal panel: it and its own
     EXPECT_TRUE(card->isAccessibilityExposed());
     EXPECT_FALSE(entry->isAccessibilityExposed());
+
+    // A second panel over the first: the front-most counts.
+    auto over = std::make_shared<View>();
+    auto overButton = std::make_shared<Button>();
+    over->addSubview(overButton);
+    over->setAccessibilityModality(AccessibilityModality::Modal);
+    root->addSubview(over);
+    EXPECT_TRUE(overButton->isAccessibilityExposed());
+    EXPECT_FALSE(card->isAccessibilityExposed());
+    over->setHidden(true);
+    EXPECT_TRUE(card->isAccessibilityExposed());
 }
 
 TEST(Accessibility, ActivateDoesWhatATapDoesAndNothingWhenDisabled) {

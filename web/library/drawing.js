@@ -173,8 +173,8 @@ var Library_drawing = {
       if (!!s[WV.modal] !== !!p[WV.modal]) {
         if (s[WV.modal]) VKDraw.modals.add(el); else VKDraw.modals.delete(el);
         VKDraw.modalLater();
-      } else if (s[WV.modal] && (s[WV.hidden] !== p[WV.hidden] || (s[WV.alpha] === 0) !== (p[WV.alpha] === 0))) {
-        VKDraw.modalLater();
+      } else if (VKDraw.modals.size && (s[WV.hidden] !== p[WV.hidden] || (s[WV.alpha] === 0) !== (p[WV.alpha] === 0))) {
+        VKDraw.modalLater();  // a modal view, or one that holds one, shown or put away
       }
       VKDraw.axOut(el);
     },
@@ -193,14 +193,21 @@ var Library_drawing = {
     modalRefresh: function () {
       var WV = VKW.view;
       VKDraw.modalQueued = false;
-      var covered = new Set();
+      var covered = new Set(), front = null;
+      var shows = function (e) {
+        for (var a = e; a && a.vk; a = a.parentNode) if (a.vk.s[WV.hidden] || a.vk.s[WV.alpha] === 0) return false;
+        return e.isConnected;
+      };
+      // Where two show, the front-most counts: the later in the page's order (a later sibling and
+      // its subviews lie over an earlier one, a view's subviews over the view).
       VKDraw.modals.forEach(function (m) {
         if (!VKDraw.els.has(m.vk.id)) { VKDraw.modals.delete(m); return; }
-        if (m.vk.s[WV.hidden] || m.vk.s[WV.alpha] === 0) return;
-        for (var a = m; a.parentNode && a.parentNode.vk; a = a.parentNode) {
-          VKDraw.viewChildren(a.parentNode).forEach(function (c) { if (c !== a) covered.add(c); });
-        }
+        if (!shows(m)) return;
+        if (!front || (front.compareDocumentPosition(m) & Node.DOCUMENT_POSITION_FOLLOWING)) front = m;
       });
+      for (var a = front; a && a.parentNode && a.parentNode.vk; a = a.parentNode) {
+        VKDraw.viewChildren(a.parentNode).forEach(function (c) { if (c !== a) covered.add(c); });
+      }
       VKDraw.covered.forEach(function (c) {
         if (!covered.has(c)) { c.vk.covered = false; VKDraw.axOut(c); }
       });
