@@ -56,6 +56,9 @@ platform::Button* addButton(platform::View& parent, const std::string& title, co
     button->setTitleColor(kText);
     button->setBackgroundColor(fill);
     button->setClipsToBounds(true);
+    // A finger finds it in 44 × 44 points at least, however small it is drawn (the suits' 30-point
+    // high buttons, the 36-point rows): the rows around it are farther apart than it grows.
+    button->setMinimumTouchSize({44, 44});
     return addTo(parent, std::move(button), identifier);
 }
 

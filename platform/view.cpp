@@ -308,7 +308,16 @@ Point View::convert(Point p, const View* from) const {
 }
 
 bool View::pointInside(Point local) const {
-    return bounds_.contains(local);
+    const double growX = std::max(0.0, (minTouch_.width - bounds_.size.width) / 2);
+    const double growY = std::max(0.0, (minTouch_.height - bounds_.size.height) / 2);
+    if (growX == 0 && growY == 0) return bounds_.contains(local);
+    const Rect area{bounds_.origin.x - growX, bounds_.origin.y - growY, bounds_.size.width + 2 * growX,
+                    bounds_.size.height + 2 * growY};
+    return area.contains(local);
+}
+
+void View::setMinimumTouchSize(Size size) {
+    minTouch_ = {std::max(0.0, size.width), std::max(0.0, size.height)};
 }
 
 View* View::hitTest(Point local) {

@@ -172,6 +172,11 @@ class View : public std::enable_shared_from_this<View> {
     virtual bool accessibilityAdjust(AccessibilityAdjustment /*adjustment*/) { return false; }
 
     // Interaction
+    /// The smallest area a finger finds the view in: its bounds grown evenly about their centre
+    /// to at least this size (pointInside), never shrunk; nothing it draws changes. Zero: the
+    /// bounds alone.
+    Size minimumTouchSize() const { return minTouch_; }
+    void setMinimumTouchSize(Size size);
     bool isUserInteractionEnabled() const { return interaction_; }
     void setUserInteractionEnabled(bool enabled);
     /// Whether an animation without allow-user-interaction holds the view at `now`.
@@ -257,6 +262,7 @@ class View : public std::enable_shared_from_this<View> {
     double alpha_ = 1;
     bool hidden_ = false;
     bool interaction_ = true;
+    Size minTouch_;
     mutable double inFlightUntil_ = -1;
     bool clips_ = false;
     std::optional<Color> background_;

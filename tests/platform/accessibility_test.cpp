@@ -142,3 +142,32 @@ TEST(Accessibility, AdjustStepsASliderAsADragAndReleaseWouldWithinItsRange) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// A small control is found by a finger within 44 × 44 points about its centre, and only there;
+// a large one keeps its bounds; what it draws stays as it is.
+TEST(MinimumTouchSize, GrowsTheTouchAreaEvenlyToTheSizeAndNeverShrinksIt) {
+    Button suit;
+    suit.setFrame({100, 100, 76, 30});
+    suit.setMinimumTouchSize({44, 44});
+    EXPECT_EQ(suit.bounds().size, (Size{76, 30}));
+    struct Case {
+        Point local;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{38, -6.9}, true}, {{38, -7.1}, false}, {{38, 36.9}, true}, {{38, 37.1}, false},
+        {{-0.1, 15}, false}, {{75.9, 15}, true}, {{0, 0}, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(suit.pointInside(c.local), c.inside) << c.local.x << "," << c.local.y;
+    Button wide;
+    wide.setFrame({0, 0, 300, 50});
+    wide.setMinimumTouchSize({44, 44});
+    EXPECT_FALSE(wide.pointInside({150, -1}));
+    EXPECT_TRUE(wide.pointInside({150, 49.9}));
+}
+
+}  // namespace
+}  // namespace platform
