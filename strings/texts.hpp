@@ -159,5 +159,62 @@
     X(MailBody,                                                                                    \
       "\n\n\n\n App Version: {version}\n {system} Version: {systemVersion}\n Device Type: {device}") \
     /* the item panel */                                                                           \
-    X(PanelPage, "Page {page} of {pages}")
+    X(PanelPage, "Page {page} of {pages}")                                                         \
+    /* the cards as the check and the trainer name them */                                         \
+    X(ValueAce, "Ace") X(Value2, "2") X(Value3, "3") X(Value4, "4") X(Value5, "5") X(Value6, "6")  \
+    X(Value7, "7") X(Value8, "8") X(Value9, "9") X(Value10, "10") X(ValueJack, "Jack")             \
+    X(ValueQueen, "Queen") X(ValueKing, "King")                                                    \
+    X(SuitHearts, "Hearts") X(SuitDiamonds, "Diamonds") X(SuitSpades, "Spades") X(SuitClubs, "Clubs") \
+    /* a suit in one letter, under the trainer's bars and round its dial */                         \
+    X(MarkHearts, "H") X(MarkDiamonds, "D") X(MarkSpades, "S") X(MarkClubs, "C")                   \
+    X(CardName, "{value} of {suit}")                                                               \
+    /* the pre-show check */                                                                       \
+    X(CheckReady, "Ready for the show")                                                            \
+    X(ThingsToFixOne, "{n} thing to fix")                                                          \
+    X(ThingsToFixOther, "{n} things to fix")                                                       \
+    X(RowMotion, "Motion access")                                                                  \
+    X(RowAccelerometer, "Accelerometer")                                                           \
+    X(RowCalibration, "Flat phone")                                                                \
+    X(RowCompass, "Compass")                                                                       \
+    X(RowTrigger, "Trigger")                                                                       \
+    X(RowWakeLock, "Screen stays on")                                                              \
+    X(RowInstalled, "Installed")                                                                   \
+    X(RowOffline, "Works offline")                                                                 \
+    X(RowPersist, "Storage kept")                                                                  \
+    X(RowStorage, "Settings storage")                                                              \
+    X(RowVibration, "Vibration")                                                                   \
+    X(RowAuthenticatorIos, "Face ID / Touch ID")                                                   \
+    X(RowAuthenticatorAndroid, "Screen lock / fingerprint")                                        \
+    X(RowAuthenticatorDesktop, "Device sign-in")                                                   \
+    X(AllowMotion, "ALLOW MOTION")                                                                 \
+    X(Train, "TRAIN")                                                                              \
+    X(TriggerBox, "Trigger: slide a finger here, or cover the sensor")                             \
+    X(TriggerBoxSensor, "Trigger: cover the sensor once")                                          \
+    X(TriggerBoxFinger, "Trigger: slide a finger across here once")                                \
+    X(TiltAt, "Tilt: {where}")                                                                     \
+    X(TiltNone, "Tilt: no reading yet")                                                            \
+    X(TiltNoneYet, "Tilt: none yet")                                                               \
+    /* the trainer */                                                                              \
+    X(TrainerTitle, "Trainer")                                                                     \
+    X(TrainerScore, "Score {right} of {tries}")                                                    \
+    X(TrainerGo, "GO")                                                                             \
+    X(TrainerNew, "NEW")                                                                           \
+    X(TrainerReset, "RESET HISTORY")                                                               \
+    X(TrainerResetConfirm, "TAP AGAIN TO CLEAR {n} TRIES")                                         \
+    X(TrainerAsk, "Enter the {card}")                                                              \
+    X(TrainerAskEntering, "Enter the {card}: trigger, tilt and turn")                              \
+    X(TrainerReadRight, "Read the {read}: right (asked the {asked})")                              \
+    X(TrainerReadWrong, "Read the {read}: wrong (asked the {asked})")                              \
+    X(TrainerReadNothing, "nothing")                                                               \
+    X(TrainerMargins, "Value: {value}. Suit: {suit}.")                                             \
+    X(TrainerNoTilt, "no tilt read")                                                               \
+    X(TrainerNoTurn, "no turn read")                                                               \
+    X(TrainerFirstTry, "Tap GO, then enter the card as in a show.")                                \
+    X(TrainerPick, "Or pick it: tap a cell and a suit.")                                           \
+    X(TrainerDialCaption, "Turn: the start at the top")                                            \
+    X(TrainerAccuracyCaption, "Accuracy by value and by suit")                                     \
+    X(TrainerNoTries, "No tries kept yet.")                                                        \
+    X(TrainerTriesKept, "{right} right of the last {tries} tries kept.")                           \
+    X(TrainerMostConfused, " Most confused: {asked} read as {read} \u00d7{times}")                \
+    X(TrainerAlsoConfused, ", {asked} read as {read} \u00d7{times}")
 // clang-format on
