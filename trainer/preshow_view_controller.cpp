@@ -152,8 +152,17 @@ void PreShowViewController::viewWillTransitionToSize(platform::Size size) {
     CheckLayout::layout(band, check_layout_, panel_ == Panel::None ? PanelPlace::Out : PanelPlace::In);
     TrainerLayout::layout(band, trainer_layout_, panel_ == Panel::Trainer ? PanelPlace::In : PanelPlace::Out);
     // The tilt dot and the plotted tries follow the grid's new size.
-    if (panel_ == Panel::Check) refreshCheck();
+    if (panel_ == Panel::Check) {
+        refreshCheck();
+        fillTrainerAhead();
+    }
     if (panel_ == Panel::Trainer) refreshTrainer();
+}
+
+void PreShowViewController::fillTrainerAhead() {
+    triesLoaded_ = false;
+    refreshTrainer();
+    triesLoaded_ = false;  // each opening of the trainer still checks the history's stamp
 }
 
 void PreShowViewController::slide(platform::View& panel, bool in) {
@@ -186,6 +195,15 @@ void PreShowViewController::openCheck() {
     if (refresh_) refresh_->invalidate();
     refresh_ = env_.runLoop.scheduledTimer(kRefreshInterval, platform::TimerRepeat::Repeating, lifetime_,
                                            [this] { refreshCheck(); });
+    // The trainer opens from the check: its tries are read and its hidden page filled in here, once
+    // the check's slide is over and nothing moves, so that TRAIN's touch only reads the history's
+    // stamp and moves nothing new, however many tries the history keeps.
+    env_.runLoop.dispatchAfter(
+        kSlide,
+        [this] {
+            if (panel_ == Panel::Check) fillTrainerAhead();
+        },
+        lifetime_);
 }
 
 void PreShowViewController::closeCheck() {

@@ -101,6 +101,9 @@ class PreShowViewController : public platform::ViewControllerBase {
 
   private:
     void refreshCheck();
+    /// Reads the tries and fills in the hidden trainer page while the check shows, so that
+    /// opening the trainer costs the same however many tries are kept.
+    void fillTrainerAhead();
     void refreshTrainer();
     void disarmReset();
     void slide(platform::View& panel, bool in);
