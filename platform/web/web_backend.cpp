@@ -62,6 +62,9 @@ WebBackend::WebBackend(std::string version)
     device_ = std::make_unique<Device>(services_.notifications, agent_.model, agent_.systemVersion, false);
     device_->setSystemName(agent_.systemName);
     services_.sound.setCanVibrate(vk_env_number(kCanVibrate) != 0);
+    // A phone's sensors send readings as soon as they run: one that has sent nothing is blocked,
+    // refused or missing, never a phone lying flat.
+    services_.sensors.setSilence(SensorSilence::NoReading);
     // The safe areas around the window on a notched phone, where the main screen's backgrounds
     // reach.
     services_.screen.setPastWindow({vk_env_number(kPastTop), vk_env_number(kPastLeft),
