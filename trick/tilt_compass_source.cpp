@@ -21,6 +21,7 @@ TiltCompassSource::TiltCompassSource(platform::SensorHub& sensors, SettingsStore
 
 void TiltCompassSource::arm() {
     armed_ = true;
+    startFromFirstHeading_ = false;
     heardTilt_ = false;
     heardHeading_ = false;
     // Replacing a manager destroys the old one, which leaves the sensor hub with it.
@@ -38,6 +39,10 @@ void TiltCompassSource::headingUpdated(const platform::Heading& heading) {
     if (!armed_ || !isValidHeading(heading.magneticHeading)) return;
     currentHeading_ = heading;
     heardHeading_ = true;
+    if (startFromFirstHeading_) {
+        startFromFirstHeading_ = false;
+        initialHeading_ = cards::truncateHeading(heading.magneticHeading);
+    }
 }
 
 void TiltCompassSource::accelerationUpdated(const platform::Acceleration& acceleration) {
@@ -57,6 +62,9 @@ void TiltCompassSource::disarm() {
 
 void TiltCompassSource::beginPerformance() {
     initialHeading_ = cards::truncateHeading(currentHeading_ ? currentHeading_->magneticHeading : 0.0);
+    // On a real phone a compass that has said nothing yet is one that has not started (its
+    // permission was asked by this very trigger): the start is where it first points, not north.
+    startFromFirstHeading_ = !currentHeading_ && sensors_.silence() == platform::SensorSilence::NoReading;
 }
 
 SourceHeard TiltCompassSource::heard() const {

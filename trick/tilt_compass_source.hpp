@@ -14,6 +14,9 @@
 //   where it is no reading (a real phone), Nothing until an accelerometer sample has arrived
 //   since the last arm() (the value cannot be told without the tilt), then NoTurn until a
 //   heading has arrived too.
+// - Where silence is no reading, a performance that begins before any heading has arrived takes
+//   its start heading from the first one that does (a compass that starts late, once the trigger
+//   has granted the motion permission, is not a phone pointing north).
 // Not guaranteed: that any sample has arrived; without one, the tilt is flat (0, 0) and the
 // heading 0.
 #include <memory>
@@ -60,6 +63,7 @@ class TiltCompassSource final : public CardSource {
     bool armed_ = false;
     bool heardTilt_ = false;
     bool heardHeading_ = false;
+    bool startFromFirstHeading_ = false;
 
     std::unique_ptr<platform::LocationManager> locationManager_;
     std::unique_ptr<platform::MotionManager> motionManager_;
