@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "prefs/settings_keys.hpp"
+#include "prefs/show_options.hpp"
 #include "trick/card_selection.hpp"
 
 namespace velkor {
@@ -15,6 +16,11 @@ bool isValidHeading(double degrees) {
 }
 
 }  // namespace
+
+cards::SuitBands suitBandsInUse(SettingsStore& settings) {
+    return ShowOptions(settings).isOn(ShowOption::DiamondsStraightAhead) ? cards::SuitBands::DiamondsAhead
+                                                                          : cards::SuitBands::AsWritten;
+}
 
 TiltCompassSource::TiltCompassSource(platform::SensorHub& sensors, SettingsStore& settings)
     : sensors_(sensors), settings_(settings) {}
@@ -78,7 +84,12 @@ CardReading TiltCompassSource::read() {
     finalHeading_ = cards::headingChange(initialHeading_, instantHeading_);
     const auto prefix = cards::cardValuePrefix(currentX_, currentY_);
     const auto sensitivity = static_cast<double>(settings_.floatForKey(keys::kCardValueSensitivity));
-    return {prefix, cards::cardSuitSuffix(finalHeading_, sensitivity)};
+    const cards::SuitBands bands = suitBandsInUse(settings_);
+    const auto border = cards::distanceToCellBorder(currentX_, currentY_);
+    const auto suit = cards::distanceToSuitBoundary(finalHeading_, sensitivity, bands);
+    margins_.reset();
+    if (border && suit) margins_ = cards::ReadingMargins{cards::tiltDegrees(*border), suit->degrees};
+    return {prefix, cards::cardSuitSuffix(finalHeading_, sensitivity, bands)};
 }
 
 }  // namespace velkor
