@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "layout/tutorial_layout.hpp"
+#include "platform/image_view.hpp"
+#include "platform/label.hpp"
 #include "platform/switch_control.hpp"
 #include "prefs/settings_keys.hpp"
 #include "prefs/show_options.hpp"
@@ -172,6 +175,28 @@ TEST(DiamondsAheadTest, TheTurnIsReadInTheMovedBands) {
         a.sim.advance(1.0);
         a.tap("viewDraw");
         EXPECT_EQ(a.app.draw().myCard(), std::optional<std::string>(c.card)) << c.turn << (c.ahead ? " ahead" : "");
+    }
+}
+
+}  // namespace
+}  // namespace velkor
+
+namespace velkor {
+namespace {
+
+TEST(DiamondsAheadTest, TheInstructionsSuitsStepFollowsTheOption) {
+    for (const bool ahead : {false, true}) {
+        testing::LaunchedApp a;
+        ShowOptions(a.app.settings()).set(ShowOption::DiamondsStraightAhead, ahead);
+        a.sim.advance(1.0);
+        a.openMenu();
+        a.tap("btnInstructions");
+        a.sim.advance(2.0);
+        EXPECT_EQ(dynamic_cast<platform::Label&>(a.named("lblTutorial3")).text(),
+                  ahead ? kSuitsAheadStep3Text : kSuitsStep3Text);
+        const auto& image = dynamic_cast<platform::ImageView&>(a.named("imgTutorial3")).image();
+        ASSERT_TRUE(image.has_value()) << "the artwork exists";
+        EXPECT_EQ(image->name, ahead ? "tutorial_suits_ahead" : "tutorial_suits");
     }
 }
 
