@@ -44,7 +44,8 @@ platform::Label* addLabel(platform::View& parent, std::string_view text, const p
 double hintHeight(const ShowOptionsLayout::Row& row, double width) {
     const ShowOptionRow& option = showOptionRow(row.option);
     double h = textHeight(std::string(option.hint), medium(12), width);
-    if (option.needs == OptionNeeds::Vibration) h = std::max(h, textHeight(kNoVibrationReason, medium(12), width));
+    if (option.needs == OptionNeeds::Vibration)
+        h = std::max(h, textHeight(kNoVibrationReason, medium(12), width));
     return h;
 }
 
@@ -62,7 +63,8 @@ ShowOptionsLayout ShowOptionsLayout::build(platform::Size pageSize, const platfo
     panel->setHidden(true);
     l.viewShowOptions = addTo(*l.root, std::move(panel), "viewShowOptions");
 
-    l.lblShowOptionsTitle = addLabel(*l.viewShowOptions, "SHOW OPTIONS", bold(17), kOrange, "lblShowOptionsTitle");
+    l.lblShowOptionsTitle =
+        addLabel(*l.viewShowOptions, "SHOW OPTIONS", bold(17), kOrange, "lblShowOptionsTitle");
     auto close = std::make_shared<platform::Button>();
     close->setTitle("X");
     close->setFont(bold(15));
@@ -77,7 +79,8 @@ ShowOptionsLayout ShowOptionsLayout::build(platform::Size pageSize, const platfo
         const std::string name(option.name);
         Row row{option.option};
         row.title = addLabel(*l.scrollShowOptions, option.title, medium(17), kText, "lblOptionTitle_" + name);
-        row.hint = addLabel(*l.scrollShowOptions, option.hint, medium(12), kSoftText, "lblOptionHint_" + name);
+        row.hint =
+            addLabel(*l.scrollShowOptions, option.hint, medium(12), kSoftText, "lblOptionHint_" + name);
         auto sw = std::make_shared<platform::Switch>();
         sw->setTintColor(kOrange);
         row.control = addTo(*l.scrollShowOptions, std::move(sw), "swOption_" + name);
@@ -87,7 +90,8 @@ ShowOptionsLayout ShowOptionsLayout::build(platform::Size pageSize, const platfo
     return l;
 }
 
-void ShowOptionsLayout::layout(const platform::Rect& band, const ShowOptionsLayout& l, bool shown) {
+void ShowOptionsLayout::layout(const platform::Rect& band, const ShowOptionsLayout& views, bool shown) {
+    const ShowOptionsLayout& l = views;
     const double w = band.width();
     const double x = shown ? band.origin.x : band.origin.x + w;
     l.viewShowOptions->setFrame({x, band.origin.y, w, band.height()});
@@ -103,8 +107,8 @@ void ShowOptionsLayout::layout(const platform::Rect& band, const ShowOptionsLayo
         const double hint = hintHeight(row, textWidth);
         row.hint->setFrame({kMargin, y + 26, textWidth, hint});
         const double rowHeight = std::max(26 + hint, kSwitchHeight);
-        row.control->setFrame({w - kMargin - kSwitchWidth, y + (rowHeight - kSwitchHeight) / 2, kSwitchWidth,
-                               kSwitchHeight});
+        row.control->setFrame(
+            {w - kMargin - kSwitchWidth, y + (rowHeight - kSwitchHeight) / 2, kSwitchWidth, kSwitchHeight});
         y += rowHeight + 24;
     }
     l.scrollShowOptions->setContentSize({w, y});

@@ -287,8 +287,8 @@ std::vector<Step> tutorialSteps(TutorialLayout& layout) {
          "(bottom "
          "left) or King (bottom right).",
          nullptr, "tutorial_keypad", 220.0 / 300.0, nullptr, nullptr, nullptr, nullptr},
-        {"3. The Suit: Turn", kSuitsStep3Text, kSuitsAheadStep3Text, kSuitsImage, 220.0 / 300.0, &layout.lblTutorial3, "lblTutorial3",
-         &layout.imgTutorial3, "imgTutorial3"},
+        {"3. The Suit: Turn", kSuitsStep3Text, kSuitsAheadStep3Text, kSuitsImage, 220.0 / 300.0,
+         &layout.lblTutorial3, "lblTutorial3", &layout.imgTutorial3, "imgTutorial3"},
         {"4. Start the Performance",
          "Ask your audience to name or pick a card from a deck and to concentrate on it. Tap Start: the "
          "screen "

@@ -6,8 +6,8 @@
 #include "platform/slider.hpp"
 #include "platform/switch_control.hpp"
 #include "prefs/notification_names.hpp"
-#include "prefs/show_options.hpp"
 #include "prefs/settings_keys.hpp"
+#include "prefs/show_options.hpp"
 
 namespace velkor {
 

@@ -19,7 +19,7 @@ bool isValidHeading(double degrees) {
 
 cards::SuitBands suitBandsInUse(SettingsStore& settings) {
     return ShowOptions(settings).isOn(ShowOption::DiamondsStraightAhead) ? cards::SuitBands::DiamondsAhead
-                                                                          : cards::SuitBands::AsWritten;
+                                                                         : cards::SuitBands::AsWritten;
 }
 
 TiltCompassSource::TiltCompassSource(platform::SensorHub& sensors, SettingsStore& settings)

@@ -289,11 +289,12 @@ TEST(VelkorSim, ARelaunchOpensDarkIntoAPerformanceOnlyWithinTenMinutes) {
         const char* options;
         bool dark;
     };
-    for (const Case c : {Case{"--relaunch 540", true}, Case{"--relaunch 600", true}, Case{"--relaunch 601", false},
-                         Case{"--relaunch 660", false}, Case{"", false}}) {
+    for (const Case c : {Case{"--relaunch 540", true}, Case{"--relaunch 600", true},
+                         Case{"--relaunch 601", false}, Case{"--relaunch 660", false}, Case{"", false}}) {
         const Result r = runSim(c.options, script);
         EXPECT_EQ(r.status, 0) << c.options;
-        EXPECT_EQ(r.out.find("[0.000] brightness 0.000\n") != std::string::npos, c.dark) << c.options << r.out;
+        EXPECT_EQ(r.out.find("[0.000] brightness 0.000\n") != std::string::npos, c.dark)
+            << c.options << r.out;
         EXPECT_EQ(r.out.find("print card 7_of_diamonds") != std::string::npos, c.dark) << c.options << r.out;
     }
     EXPECT_EQ(runSim("--relaunch soon", "").status, 2);
@@ -301,7 +302,8 @@ TEST(VelkorSim, ARelaunchOpensDarkIntoAPerformanceOnlyWithinTenMinutes) {
 }
 
 TEST(VelkorSim, NoMotionMakesThePhonesSilenceNoReadingAndNoCardIsShown) {
-    const std::string script = "tap btnStart\nwait 1\ncover\nuncover\nwait 1\ntouch 195 422\nwait 1\nprint card\n";
+    const std::string script =
+        "tap btnStart\nwait 1\ncover\nuncover\nwait 1\ntouch 195 422\nwait 1\nprint card\n";
     const Result silent = runSim("--no-motion", script);
     EXPECT_EQ(silent.status, 0);
     EXPECT_NE(silent.out.find("[2.000] log NO MOTION READINGS: NO CARD SHOWN\n[2.000] sound 4095\n"),
