@@ -9,12 +9,7 @@
 namespace velkor {
 namespace {
 
-using layout_style::bold;
-using layout_style::kOrange;
-using layout_style::kSoftText;
-using layout_style::kText;
-using layout_style::medium;
-using layout_style::textHeight;
+namespace style = layout_style;
 
 constexpr double kMargin = 20;
 constexpr double kHeader = 44;
@@ -43,9 +38,9 @@ platform::Label* addLabel(platform::View& parent, std::string_view text, const p
 /// The room a row's hint needs: its own text or the reason that may replace it.
 double hintHeight(const ShowOptionsLayout::Row& row, double width) {
     const ShowOptionRow& option = showOptionRow(row.option);
-    double h = textHeight(std::string(option.hint), medium(12), width);
+    double h = style::textHeight(std::string(option.hint), style::medium(12), width);
     if (option.needs == OptionNeeds::Vibration)
-        h = std::max(h, textHeight(kNoVibrationReason, medium(12), width));
+        h = std::max(h, style::textHeight(kNoVibrationReason, style::medium(12), width));
     return h;
 }
 
@@ -64,11 +59,11 @@ ShowOptionsLayout ShowOptionsLayout::build(platform::Size pageSize, const platfo
     l.viewShowOptions = addTo(*l.root, std::move(panel), "viewShowOptions");
 
     l.lblShowOptionsTitle =
-        addLabel(*l.viewShowOptions, "SHOW OPTIONS", bold(17), kOrange, "lblShowOptionsTitle");
+        addLabel(*l.viewShowOptions, "SHOW OPTIONS", style::bold(17), style::kOrange, "lblShowOptionsTitle");
     auto close = std::make_shared<platform::Button>();
     close->setTitle("X");
-    close->setFont(bold(15));
-    close->setTitleColor(kText);
+    close->setFont(style::bold(15));
+    close->setTitleColor(style::kText);
     close->setBackgroundColor(platform::Color{1, 1, 1, 0.12});
     close->setClipsToBounds(true);
     l.btnCloseShowOptions = addTo(*l.viewShowOptions, std::move(close), "btnCloseShowOptions");
@@ -78,11 +73,12 @@ ShowOptionsLayout ShowOptionsLayout::build(platform::Size pageSize, const platfo
     for (const ShowOptionRow& option : kShowOptions) {
         const std::string name(option.name);
         Row row{option.option};
-        row.title = addLabel(*l.scrollShowOptions, option.title, medium(17), kText, "lblOptionTitle_" + name);
-        row.hint =
-            addLabel(*l.scrollShowOptions, option.hint, medium(12), kSoftText, "lblOptionHint_" + name);
+        row.title = addLabel(*l.scrollShowOptions, option.title, style::medium(17), style::kText,
+                             "lblOptionTitle_" + name);
+        row.hint = addLabel(*l.scrollShowOptions, option.hint, style::medium(12), style::kSoftText,
+                            "lblOptionHint_" + name);
         auto sw = std::make_shared<platform::Switch>();
-        sw->setTintColor(kOrange);
+        sw->setTintColor(style::kOrange);
         row.control = addTo(*l.scrollShowOptions, std::move(sw), "swOption_" + name);
         l.rows.push_back(row);
     }
