@@ -1,6 +1,7 @@
 #include "shell/velkor_app.hpp"
 
 #include "screens/about_view_controller.hpp"
+#include "screens/show_options_view_controller.hpp"
 #include "screens/tutorial_view_controller.hpp"
 #include "shell/app_delegate.hpp"
 #include "shell/view_controller.hpp"
@@ -44,8 +45,17 @@ void VelkorApp::launch() {
     preShow_ = std::make_shared<PreShowViewController>(env_, settings_, o.viewTutorial->bounds().size,
                                                        *trainerRun_, trainerSeed_);
     mainScreen_->embedPage(preShow_, *o.viewTutorial);
-    // The app's X and the back close the panels over Settings first, one at a time.
-    mainScreen_->setPageCloser(lifetime_, [this] { return preShow_->closeTop(); });
+    showOptions_ =
+        std::make_shared<ShowOptionsViewController>(env_, settings_, o.viewTutorial->bounds().size);
+    mainScreen_->embedPage(showOptions_, *o.viewTutorial);
+    // The app's X and the back close the panels over Settings first, one at a time: the
+    // trainer, then the check; the SHOW OPTIONS page.
+    mainScreen_->setPageCloser(lifetime_, [this] {
+        if (preShow_->closeTop()) return true;
+        if (!showOptions_->isOpen()) return false;
+        showOptions_->close();
+        return true;
+    });
     // The way out (two fingers held on the dark screen) ends a trainer's entry the same way it
     // ends a show: the trainer hears of it and the main screen stays as it is.
     mainScreen_->viewDraw().setLeaveHandler(lifetime_, [this] {
@@ -84,6 +94,10 @@ TutorialViewController& VelkorApp::tutorial() {
 
 PreShowViewController& VelkorApp::preShow() {
     return *preShow_;
+}
+
+ShowOptionsViewController& VelkorApp::showOptions() {
+    return *showOptions_;
 }
 
 AboutViewController& VelkorApp::about() {

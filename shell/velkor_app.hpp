@@ -27,6 +27,7 @@ class Draw;
 class TutorialViewController;
 class AboutViewController;
 class PreShowViewController;
+class ShowOptionsViewController;
 class TrainerRun;
 
 class VelkorApp {
@@ -49,6 +50,7 @@ class VelkorApp {
     TutorialViewController& tutorial();
     AboutViewController& about();
     PreShowViewController& preShow();
+    ShowOptionsViewController& showOptions();
 
   private:
     platform::Environment& env_;
@@ -62,6 +64,7 @@ class VelkorApp {
     std::shared_ptr<AboutViewController> about_;
     std::unique_ptr<TrainerRun> trainerRun_;
     std::shared_ptr<PreShowViewController> preShow_;
+    std::shared_ptr<ShowOptionsViewController> showOptions_;
     std::uint64_t trainerSeed_ = 1;
     // Last member: the way-out handler stops calling back before anything above goes.
     platform::Lifetime lifetime_;

@@ -12,6 +12,7 @@
 #include "trainer/entry_advice.hpp"
 #include "trick/card_selection.hpp"
 #include "trick/reading_geometry.hpp"
+#include "trick/tilt_compass_source.hpp"
 
 namespace velkor {
 namespace {
@@ -419,9 +420,9 @@ std::string percentOf(int right, int asked) {
 struct TryAdvice {
     std::string value, suit;
 };
-TryAdvice adviceOf(const TrainingTry& t) {
+TryAdvice adviceOf(const TrainingTry& t, cards::SuitBands bands) {
     return {advice::tiltAdvice(t.x, t.y, t.asked / 4).value_or("no tilt read"),
-            advice::turnAdvice(t.turn, t.sensitivity, t.asked % 4).value_or("no turn read")};
+            advice::turnAdvice(t.turn, t.sensitivity, t.asked % 4, bands).value_or("no turn read")};
 }
 
 }  // namespace
@@ -436,13 +437,13 @@ void PreShowViewController::refreshTrainer() {
                              (entering_ ? ": trigger, tilt and turn" : ""));
     TrainerLayout::markAsked(l, session_.asked());
     const double sensitivity = static_cast<double>(settings_.floatForKey(keys::kCardValueSensitivity));
-    TrainerLayout::layoutDial(l, sensitivity, session_.asked() % 4);
+    TrainerLayout::layoutDial(l, sensitivity, session_.asked() % 4, suitBandsInUse(settings_));
     if (const auto& last = session_.last()) {
         const std::string read = last->read ? cards::cardTitle(nameOf(*last->read)) : std::string("nothing");
         l.lblTrainerResult->setText("Read the " + read + ": " + (last->right() ? "right" : "wrong") +
                                     " (asked the " + cards::cardTitle(nameOf(last->asked)) + ")");
         l.lblTrainerResult->setTextColor(last->right() ? kGreen : kRed);
-        const TryAdvice a = adviceOf(*last);
+        const TryAdvice a = adviceOf(*last, suitBandsInUse(settings_));
         l.lblTrainerMargin->setText("Value: " + a.value + ". Suit: " + a.suit + ".");
     } else {
         l.lblTrainerResult->setText("Tap GO, then enter the card as in a show.");
@@ -523,9 +524,10 @@ std::vector<std::string> PreShowViewController::trainerReport() const {
     out.push_back("asked " + nameOf(session_.asked()));
     if (const auto& last = session_.last()) {
         const auto border = cards::distanceToCellBorder(last->x, last->y);
-        const auto suit = cards::distanceToSuitBoundary(last->turn, last->sensitivity);
+        const auto suit =
+            cards::distanceToSuitBoundary(last->turn, last->sensitivity, suitBandsInUse(settings_));
         const auto cell = cards::cellOf(last->x, last->y);
-        const TryAdvice a = adviceOf(*last);
+        const TryAdvice a = adviceOf(*last, suitBandsInUse(settings_));
         out.push_back("last asked=" + nameOf(last->asked) + " read=" +
                       (last->read ? nameOf(*last->read) : "none") + (last->right() ? " right" : " wrong") +
                       " cell=" + std::string(cell ? cards::valueTitle(*cell) : "?") +

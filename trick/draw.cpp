@@ -9,6 +9,7 @@
 #include "platform/device.hpp"
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
+#include "prefs/show_options.hpp"
 #include "prefs/slider_table.hpp"
 #include "trick/card_selection.hpp"
 
@@ -20,6 +21,14 @@ using platform::AnimationOption;
 constexpr double kTimerInterval = 1.0;
 constexpr int kLockVibration = 1519;
 constexpr int kRestartVibration = 1521;
+// The performer's private sign that no card was shown because the phone's motion sensors sent
+// nothing: the long buzz, unlike the lock's short one and the shake's three.
+constexpr int kNoReadingsVibration = 4095;
+// How long a lone finger must stay down (or lift first) before it reveals, where two fingers held
+// are the way out: a second finger of a deliberate two-finger press lands well within this.
+constexpr double kLoneFingerSeconds = 0.25;
+// The private double signal at the lock where the reading lay near a border (a show option).
+constexpr int kNearBorderVibration = 1520;
 
 bool isLive(const std::weak_ptr<platform::Timer>& handle) {
     const auto timer = handle.lock();
@@ -103,6 +112,7 @@ void Draw::stopPerformanceForReArm() {
     // A quick action during a performance opens a new one: whatever the old one was doing stops
     // here, as after a shake, so that the new start trigger finds the view waiting for it.
     stopTimers();
+    pendingTap_.reset();
     switchZeroTouch_ = false;
     switchRealCard_ = false;
     swAllowTouch_ = false;
@@ -148,19 +158,63 @@ void Draw::touchesBegan(const platform::Touches& touches) {
     if (!armed_ || !swAllowTouch_ || settings_.boolForKey(keys::kEnableZeroTouch)) return;
     if (touches.empty()) return;
     revealOrigin_ = touches.front().locationIn(*this);
-    cardFind();
-    cardReveal();
-    revealTouch_ = true;
+    if (!leave_) {
+        revealTap();
+        return;
+    }
+    // Two fingers held are the way out, and their first finger lands as this tap: the reveal
+    // waits until the finger lifts or has been down alone long enough, so that a second finger
+    // joining (which cancels this touch) never lights the screen.
+    const std::uint64_t tap = ++tapNumber_;
+    pendingTap_ = tap;
+    env_.runLoop.dispatchAfter(
+        kLoneFingerSeconds,
+        [this, tap] {
+            if (pendingTap_ == tap) revealTap();
+        },
+        lifetime_);
 }
 
 void Draw::touchesEnded(const platform::Touches& touches) {
+    // A finger that lifts before its wait is over reveals as it lifts; either way the reveal then
+    // hears that the finger that revealed has left the glass.
+    if (pendingTap_) revealTap();
     if (std::exchange(revealTouch_, false)) reveal_->revealTouchEnded(RevealTouch::Lifted);
     View::touchesEnded(touches);
 }
 
 void Draw::touchesCancelled(const platform::Touches& touches) {
+    // A second finger (the way out) or the system took the touch: a tap still waiting reveals
+    // nothing; a reveal already made hears that its finger was taken away.
+    if (pendingTap_) {
+        pendingTap_.reset();
+        revealOrigin_.reset();
+    }
     if (std::exchange(revealTouch_, false)) reveal_->revealTouchEnded(RevealTouch::Cancelled);
     View::touchesCancelled(touches);
+}
+
+void Draw::revealTap() {
+    pendingTap_.reset();
+    if (!armed_ || !swAllowTouch_ || settings_.boolForKey(keys::kEnableZeroTouch)) return;
+    if (cardSource_->heard() == SourceHeard::Nothing) {
+        withholdCard();
+        return;
+    }
+    cardFind();
+    cardReveal();
+    revealTouch_ = true;
+}
+
+void Draw::withholdCard() {
+    // No reading has come since the arming: any card would be the arithmetic's value for
+    // "nothing", shown as if it were the spectator's. The screen stays dark, the performance
+    // ends here (timers stopped, no tap reveals), and only the performer can tell.
+    stopTimers();
+    swAllowTouch_ = false;
+    revealOrigin_.reset();
+    env_.log.write("NO MOTION READINGS: NO CARD SHOWN");
+    env_.sound.play(kNoReadingsVibration);
 }
 
 void Draw::motionEnded() {
@@ -290,6 +344,10 @@ void Draw::zeroTouchAlgorithm() {
         }
         return;
     }
+    if (cardSource_->heard() == SourceHeard::Nothing) {
+        withholdCard();
+        return;
+    }
     cardReveal();
     stopTimers();
     env_.log.write("STOP TIMERS");
@@ -297,6 +355,16 @@ void Draw::zeroTouchAlgorithm() {
         env_.sound.play(kLockVibration);
         env_.log.write("VIBRATION LOCK");
     }
+    warnIfNearBorder();
+}
+
+void Draw::warnIfNearBorder() {
+    if (!ShowOptions(settings_).isOn(ShowOption::NearBorderWarning)) return;
+    // A phone without a compass reads every turn as none: its suit is never sure.
+    const auto margins = cardSource_->margins();
+    if (cardSource_->heard() != SourceHeard::NoTurn && !(margins && cards::nearBorder(*margins))) return;
+    env_.sound.play(kNearBorderVibration);
+    env_.log.write("NEAR BORDER WARNING");
 }
 
 void Draw::restart() {
@@ -304,6 +372,7 @@ void Draw::restart() {
     // sees the count move on and does nothing.
     ++performance_;
     stopTimers();
+    pendingTap_.reset();
     env_.log.write("STOP TIMERS");
     switchRealCard_ = false;
     env_.device.setProximityMonitoringEnabled(true);

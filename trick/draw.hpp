@@ -30,6 +30,14 @@
 //   leave handler, to end the performance; endPerformance() stops it as a re-arm does, then
 //   disarms the view: sensors stopped, proximity monitoring off, the overlay, the real card and
 //   the practice image taken out, and every trigger inert until the next "lock".
+// - No card from no readings: where the card source has heard nothing since the arming
+//   (CardSource::heard), the reveal tap and the zero-touch lock show no card. The screen stays
+//   dark, both timers stop and taps reveal no more, the log says "NO MOTION READINGS: NO CARD
+//   SHOWN" and the long vibration (4095) tells the performer; a shake or the way out go on as
+//   always.
+// - With the show option "Near-Border Warning" on, the zero-touch lock of a reading within the
+//   near-border margins (cards::nearBorder), or of a phone with no compass, plays the double
+//   signal (1520) after the lock's own and logs "NEAR BORDER WARNING"; nothing else changes.
 // Not guaranteed: that artwork exists for a name (a missing image shows nothing).
 #include <cstddef>
 #include <cstdint>
@@ -91,7 +99,10 @@ class Draw : public platform::View {
     // Touches and shakes.
     /// Start or real-card trigger while finger movement is the awaited trigger.
     void touchesMoved(const platform::Touches& touches) override;
-    /// The reveal tap, while a tap may reveal and zero touch is off.
+    /// The reveal tap, while a tap may reveal and zero touch is off. Where a way out is set
+    /// (setLeaveHandler), the reveal comes when the finger lifts or after it has been down alone
+    /// for a quarter of a second, whichever is first; a second finger before then (which cancels
+    /// the touch) reveals nothing.
     void touchesBegan(const platform::Touches& touches) override;
     /// The end of the touch that revealed goes to the reveal (a reveal that waits for the finger
     /// to lift before it counts: the trainer's), then on up the chain as before.
@@ -162,6 +173,12 @@ class Draw : public platform::View {
     void startCardFollowingTimer();
     void startCountdownTimer();
     void stopTimers();
+    /// The reveal tap's work, once the finger is known to be alone.
+    void revealTap();
+    /// No card: the sensors sent nothing (see the contract).
+    void withholdCard();
+    /// The show option's private double signal at the lock (see the contract).
+    void warnIfNearBorder();
 
     platform::Environment& env_;
     SettingsStore& settings_;
@@ -199,6 +216,8 @@ class Draw : public platform::View {
     std::function<void()> leave_;
     std::optional<platform::Point> revealOrigin_;  // where the reveal tap opens the veil
     bool revealTouch_ = false;                     // the finger that revealed is still down
+    std::uint64_t tapNumber_ = 0;
+    std::optional<std::uint64_t> pendingTap_;  // a reveal tap waiting to be known alone
     /// Counts restarts: pending work of a performance runs only while the count is the one it
     /// was made under.
     std::uint64_t performance_ = 0;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "prefs/show_options.hpp"
 #include "shell/velkor_app.hpp"
 #include "shell/view_controller.hpp"
 #include "tools/velkor_sim/scenario_runner.hpp"
@@ -374,6 +375,32 @@ TEST(TrainerSim, AWrongSuitIsConfusedAndEveryMissIsToldTheWayToMove) {
                       "nearest Diamonds.\""),
         std::string::npos)
         << p.back();
+}
+
+TEST(TrainerSim, WithDiamondsStraightAheadTheAdviceAndTheDialFollowTheShiftedBands) {
+    Session s;
+    s.run("set CardValueSensitivity 30\n");  // the app is launched by the first script
+    ShowOptions(s.runner.app().settings()).set(ShowOption::DiamondsStraightAhead, true);
+    // At 30 degrees the bounds lie at -15, 15 and 45: no turn is the middle of diamonds, and a
+    // turn of 20 is 5 degrees into spades (20 as written).
+    std::string script = std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\n";
+    script += entry("7_of_diamonds", 0.0, 0.0, 20);
+    s.run(script + "print trainer\n");
+    const auto p = s.prints();
+    const auto last = std::find_if(p.begin(), p.end(),
+                                   [](const std::string& l) { return l.rfind("trainer last", 0) == 0; });
+    ASSERT_NE(last, p.end());
+    EXPECT_NE(last->find("read=7_of_spades"), std::string::npos) << *last;
+    EXPECT_NE(last->find("suit=\"5\u00b0 inside Spades: turn left\""), std::string::npos) << *last;
+    // The dial's diamonds wedge runs from -15 to 15 degrees: its arc's ends lie mirrored about
+    // the start direction, level with each other.
+    const TrainerLayout& l = s.runner.app().preShow().trainerLayout();
+    const auto& wedge = l.dialBands[1]->path();  // the centre, the arc, the centre
+    ASSERT_GE(wedge.size(), 4u);
+    const platform::Point centre = wedge.front(), from = wedge[1], to = wedge[wedge.size() - 2];
+    EXPECT_NEAR(from.x - centre.x, centre.x - to.x, 1e-9);
+    EXPECT_NEAR(from.y, to.y, 1e-9);
+    EXPECT_LT(from.x, centre.x) << "from the left of straight ahead";
 }
 
 TEST(TrainerSim, TheHistoryIsReadOnceAnOpeningAndNotAtAllWhenUnchanged) {
