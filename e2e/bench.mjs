@@ -19,7 +19,7 @@
 // - input: time from a touch event to the app having handled it (the page's handler done: the
 //   model has run and the page is up to date);
 // - memory: WebAssembly memory, the C++ heap in use, the JS heap and the DOM after scripted
-//   performances, set against the views the app keeps by design (each reveal's card image).
+//   performances, set against those after the first (nothing may grow).
 // --write puts the figures into e2e/BENCH-RESULTS.md (--out FILE elsewhere). The exit status is 1
 // when a budget fails. VELKOR_SITE measures another build's site (its yardstick beside it).
 // While tuning: BENCH_DEBUG=1 prints where the late frames fall; BENCH_NOBLUR=FILTER draws the
@@ -711,46 +711,43 @@ async function memory() {
   const { page, cdp, context, errors } = await appOnPhone([memoryProbe]);
   await tap(page, 'btnStart');
   await sleep(1500);
-  const perform = async (i) => {
+  const perform = async () => {
+    // The card of the performance before is marked, so that the new one is told from it.
+    await page.evaluate(() => document.querySelectorAll('[data-id="imgTheImage"]').forEach((e) => { e.__before = true; }));
     await move(cdp, [100, 300], [200, 420], 4);  // the trigger
     await tapAt(page, 200, 500);  // the reveal
-    await until(page, (n) => document.querySelectorAll('[data-id="imgTheImage"]').length >= n, i + 1, 5000);
+    await until(page, () => [...document.querySelectorAll('[data-id="imgTheImage"]')].some((e) => !e.__before), null, 5000);
     await sleep(300);
     await page.keyboard.press('s');  // the shake: a restart, the card dissolves
     await sleep(1050);
   };
   const samples = [];
-  await perform(0);
+  await perform();
   await settle(page, 3000);
   samples.push({ after: 1, ...(await memorySample(page, cdp)) });
   for (let i = 1; i < PERFORMANCES; i++) {
-    await perform(i);
+    await perform();
     if ((i + 1) % 50 === 0 && i + 1 < PERFORMANCES) samples.push({ after: i + 1, ...(await memorySample(page, cdp)) });
   }
   await settle(page, 4000);
   samples.push({ after: PERFORMANCES, ...(await memorySample(page, cdp)) });
   await context.close();
-  const a = samples[0], b = samples[samples.length - 1], n = b.after - a.after;
-  const keptGrowth = b.kept - a.kept;
-  const otherNodes = (b.all - a.all) - keptGrowth;
-  const otherViews = (b.views - a.views) - keptGrowth;
-  report('memory', 'DOM', otherNodes <= 0 && otherViews <= 0 && b.snaps === 0,
-    `${a.all} → ${b.all} nodes after ${a.after} → ${b.after} performances (${a.views} → ${b.views} view elements); ` +
-    `kept by design: ${keptGrowth} card images; other growth: ${otherNodes} nodes, ${otherViews} views; ` +
-    `${b.snaps} transition snapshots and ${b.animations} animations left (budget: growth only by the views kept by design)`);
-  // A kept card image is an ImageView with its image (name, size), its place in the tree and
-  // the presenter's number for it: a few hundred bytes in wasm32; 1 KB each is the bound.
-  const perView = 1024;
+  const a = samples[0], b = samples[samples.length - 1];
+  // Each performance replaces what the one before left (its card, its backdrop and real card):
+  // after the first, nothing grows.
+  report('memory', 'DOM', b.all <= a.all && b.views <= a.views && b.cards <= 1 && b.snaps === 0,
+    `${a.all} → ${b.all} nodes after ${a.after} → ${b.after} performances (${a.views} → ${b.views} view elements, ` +
+    `${a.cards} → ${b.cards} card images); ${b.snaps} transition snapshots and ${b.animations} animations left ` +
+    '(budget: no growth after the first performance)');
+  const bound = 1024;
   if (a.inUse !== null) {
     const grown = b.inUse - a.inUse;
-    report('memory', 'C++ heap in use', grown <= keptGrowth * perView,
-      `${kb(a.inUse)} → ${kb(b.inUse)}: ${(grown / Math.max(1, n)).toFixed(0)} B a performance, ` +
-      `${(grown / Math.max(1, keptGrowth)).toFixed(0)} B per kept view (budget: ≤ ${perView} B per kept view)`);
+    report('memory', 'C++ heap in use', grown <= bound,
+      `${kb(a.inUse)} → ${kb(b.inUse)}: ${grown} B from performance ${a.after} to ${b.after} (budget: ≤ ${bound} B)`);
   }
-  report('memory', 'WebAssembly memory', b.wasm - a.wasm <= Math.ceil(keptGrowth * perView / 65536) * 65536,
-    `${kb(a.wasm)} → ${kb(b.wasm)} (budget: the kept views' share, in 64 KB pages)`);
-  report('memory', 'JS heap', null, `${kb(a.js)} → ${kb(b.js)}: ${((b.js - a.js) / Math.max(1, keptGrowth)).toFixed(0)} B per kept view`);
-  figures.memory = { samples, keptGrowth, otherNodes, otherViews };
+  report('memory', 'WebAssembly memory', b.wasm <= a.wasm, `${kb(a.wasm)} → ${kb(b.wasm)} (budget: no growth)`);
+  report('memory', 'JS heap', null, `${kb(a.js)} → ${kb(b.js)}`);
+  figures.memory = { samples };
   if (errors.length) report('memory', 'page errors', false, errors.join(' | '));
 }
 
