@@ -117,7 +117,7 @@ class ReferencePresentation {
     std::vector<std::unique_ptr<std::array<Property, kChunk>>> chunks_;
     std::uint32_t madeProperties_ = 0;
     std::uint32_t freeProperties_ = kNone;
-    std::vector<Slot> slots_;  // a power of two long, or empty
+    std::vector<Slot> slots_;    // a power of two long, or empty
     std::size_t slotsUsed_ = 0;  // views and tombstones
 };
 

@@ -190,7 +190,8 @@ TEST(ReferencePresentationStore, ManyViewsComeAndGoAndEachKeepsOnlyItsOwnSets) {
         const double a = static_cast<double>(i % 100) / 100;
         EXPECT_DOUBLE_EQ(alpha, i % 2 == 0 ? 0.75 : a) << "view " << i;
         if (i % 2 == 1) {
-            EXPECT_EQ(std::get<Point>(shown.valueAt(*views[i], AnimatedProperty::Center, 1e6)), (Point{a, 1}));
+            EXPECT_EQ(std::get<Point>(shown.valueAt(*views[i], AnimatedProperty::Center, 1e6)),
+                      (Point{a, 1}));
             // Before its first set, a property shows that set's value.
             EXPECT_DOUBLE_EQ(std::get<double>(shown.valueAt(*views[i], AnimatedProperty::Alpha, 0)), a);
         }

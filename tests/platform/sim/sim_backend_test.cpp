@@ -112,7 +112,8 @@ TEST(SimBackendRetentionTest, StreamedEventsReachTheSinkInOrderAndNothingIsKept)
     SimBackend backend(withAnimationEvents());
     backend.env().log.write("before the sink");
     std::vector<std::string> streamed;
-    backend.setEventSink([&](const platform::sim::SimEvent& e) { streamed.push_back(e.kind + " " + e.payload); });
+    backend.setEventSink(
+        [&](const platform::sim::SimEvent& e) { streamed.push_back(e.kind + " " + e.payload); });
     backend.setRetention(platform::sim::Retention::StreamOnly);
     EXPECT_TRUE(backend.events().empty()) << "what the sink has had is let go";
 
@@ -121,16 +122,17 @@ TEST(SimBackendRetentionTest, StreamedEventsReachTheSinkInOrderAndNothingIsKept)
     platform::View::animate(1.0, 0, platform::AnimationOption::AllowUserInteraction, [&] { v->setAlpha(0); });
     platform::View::transition(*v, 0.5, platform::AnimationOption::TransitionCrossDissolve, [] {});
     backend.env().log.write("after");
-    EXPECT_EQ(streamed, (std::vector<std::string>{
-                            "log before the sink",
-                            "anim box alpha 1 -> 0 duration=1 delay=0 curve=ease-in-out options=allow-user-interaction",
-                            "anim box transition cross-dissolve duration=0.5 options=cross-dissolve", "log after"}));
+    EXPECT_EQ(streamed,
+              (std::vector<std::string>{
+                  "log before the sink",
+                  "anim box alpha 1 -> 0 duration=1 delay=0 curve=ease-in-out options=allow-user-interaction",
+                  "anim box transition cross-dissolve duration=0.5 options=cross-dissolve", "log after"}));
     EXPECT_TRUE(backend.events().empty());
     EXPECT_TRUE(backend.animations().empty());
     EXPECT_TRUE(backend.transitions().empty());
     // The screen is still computed from the records.
-    EXPECT_NEAR(std::get<double>(backend.presentation().valueAt(*v, platform::AnimatedProperty::Alpha, 0.5)), 0.5,
-                1e-9)
+    EXPECT_NEAR(std::get<double>(backend.presentation().valueAt(*v, platform::AnimatedProperty::Alpha, 0.5)),
+                0.5, 1e-9)
         << "half way through the ease-in-out fade";
 }
 
