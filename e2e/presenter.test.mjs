@@ -160,28 +160,28 @@ test('the dark blur is painted on what lies behind it while the menu is open, an
   const views = before.behind.filter((v) => v.name !== 'fxu');
   const copied = views.filter((v) => v.copied);
   const layerAt = before.behind.findIndex((v) => v.name === 'fxu');
-  // The backgrounds (large) and the title after them (still) are copied into the layer, which
-  // lies right above the title; the start button, a control, is not.
-  assert.deepEqual(copied.map((v) => v.name), ['ivBackground_1', 'ivBackground_2', 'ivBackground_3', 'lblAppName']);
-  assert.equal(before.behind[layerAt - 1].name, 'lblAppName');
-  assert.equal(before.copies, 4);
+  // The backgrounds (large) are copied into the layer, which lies right above the last of them;
+  // the title after it is blurred where it is, and the start button, fading out, not at all.
+  assert.deepEqual(copied.map((v) => v.name), ['ivBackground_1', 'ivBackground_2', 'ivBackground_3']);
+  assert.equal(before.behind[layerAt - 1].name, 'ivBackground_3');
+  assert.equal(before.copies, 3);
   assert.equal(before.copiesNamed, 0, 'the copies answer to no view name');
   assert.equal(before.copyFilter, 'blur(30px)');
   assert.equal(before.behind[layerAt].opacity, '0', 'the layer is out of sight on the main screen');
   assert.ok(views.every((v) => v.filter === 'none'), 'nothing blurred on the main screen');
 
-  // Nothing blurred by a filter animated on the page's thread while the blur comes: the copies
-  // fade in, and the start button, fading out, is not blurred at all.
+  // One filter animated on the page's thread as the blur comes, the title's: the copies fade in,
+  // and the start button, fading out, is not blurred.
   await page.evaluate(() => {
-    window.__filters = 0;
+    window.__filters = [];
     const animate = Element.prototype.animate;
     Element.prototype.animate = function (kf, o) {
-      if (kf && kf.filter) window.__filters++;
+      if (kf && kf.filter) window.__filters.push(this.getAttribute('data-id'));
       return animate.call(this, kf, o);
     };
   });
   await tapAndSettle(page, 'btnMenu');
-  assert.equal(await page.evaluate(() => window.__filters), 0, 'no filter animation');
+  assert.deepEqual(await page.evaluate(() => window.__filters), ['lblAppName'], 'the filters animated');
   const menu = await blurState(page);
   assert.equal(menu.backdrop, 'none', 'no backdrop filter');
   assert.ok(menu.behind.find((v) => v.name === 'btnStart').unseen, 'the start button is not blurred');
@@ -195,7 +195,7 @@ test('the dark blur is painted on what lies behind it while the menu is open, an
   assert.deepEqual((await blurState(page)).behind, menu.behind, 'a sub-menu leaves the blur as it is');
   await tapAndSettle(page, 'btnMenu');
   await tapAndSettle(page, 'btnMenu');
-  assert.equal(await page.evaluate(() => window.__filters), 0, 'no filter animation as the blur goes');
+  assert.deepEqual(await page.evaluate(() => window.__filters), ['lblAppName', 'lblAppName'], 'the filters animated as the blur goes');
   const closed = await blurState(page);
   const drawn = (behind) => behind.map(({ unseen, ...v }) => v);
   assert.deepEqual(drawn(closed.behind), drawn(before.behind), 'nothing blurred once the menu is closed');

@@ -424,11 +424,12 @@ var Library_drawing = {
 
     // The painted blur on what lies behind the effect view (its earlier siblings): painted once,
     // it costs nothing while the menu moves over it, where a blur of the backdrop is drawn again
-    // for every frame. It comes and goes with the effect's animation as an opacity, on the
-    // compositor: the views behind fade into their blurred copies (below). A view that may move
-    // (a control) is not copied; one that is transparent at the blurred end of the ramp needs no
-    // blur at all (the start button fades out as the menu comes); any other is blurred where it is,
-    // a filter animated on the page's thread, the one costly case, which the main screen has not.
+    // for every frame. It comes and goes with the effect's animation: the large views behind fade
+    // into their blurred copies (below), an opacity on the compositor; a small view transparent at
+    // the blurred end of the ramp needs no blur at all (the start button fades out as the menu
+    // comes); any other small one (the title) is blurred gradually where it is, a filter animated
+    // on the page's thread. (Copied into the layer, the title made the compositor draw the
+    // blurred layer again for every frame in some runs.)
     blurRadius: 30,
     rampBlurBehind: function (el, filters, a) {
       var WV = VKW.view, WA = VKW.animation;
@@ -446,15 +447,14 @@ var Library_drawing = {
       }
       if (el.vk.under) VKDraw.run(el.vk.under, { opacity: [a[WA.from], a[WA.to]] }, a[WA.start], a[WA.duration], a[WA.easing], 0);
     },
-    // The views behind an effect view are blurred as copies in a layer of their own
+    // The large views behind an effect view are blurred as copies in a layer of their own
     // (el.vk.under), drawn once ahead and then kept out of sight, so that when the blur comes
     // there is nothing to draw: the layer fades in over the sharp views. It is opaque (the first
     // background behind them), so that the sharp views do not show through where they are
-    // transparent, and it lies right above the last view copied (.fxl): every view behind the
-    // effect view up to the last large one, and after it those that do not move of themselves
-    // (pictures, texts, plain views), up to the first control; the views after that are blurred
-    // where they are, as they may move and fade meanwhile. The copies are made again when one of
-    // the copied views, or the list of views, changes (blurChanged).
+    // transparent, and it lies right above the last large view: everything behind the effect view
+    // up to that one is copied (.fxl); the small views after it are blurred where they are, as
+    // they may move and fade meanwhile. The copies are made again when one of the copied views,
+    // or the list of views, changes (blurChanged).
     blurDirty: null,
     isLarge: function (n, fx) {
       var WV = VKW.view;
@@ -496,15 +496,12 @@ var Library_drawing = {
       if (!parent || !VKDraw.els.has(fx.vk.id)) return;
       // What the copies would show: the views up to the last large one, and the versions of
       // their looks.
-      var WK = VKW.kind;
-      var still = function (v) { return v.vk.kind === WK.Plain || v.vk.kind === WK.ImageView || v.vk.kind === WK.Label; };
       var behind = [], last = -1;
       for (var n = parent.firstElementChild; n && n !== fx; n = n.nextElementSibling) {
         if (!n.vk) continue;
         behind.push(n);
         if (VKDraw.isLarge(n, fx)) last = behind.length - 1;
       }
-      while (last + 1 < behind.length && still(behind[last + 1])) last++;
       var copied = behind.slice(0, last + 1);
       var sig = fx.vk.s[WV.bounds] ? fx.vk.s[WV.bounds].join(',') : '';
       behind.forEach(function (v, i) {
