@@ -26,6 +26,7 @@
 // dark blur as another backdrop filter (brightness(0.6), say), to show what the blur costs.
 import fs from 'node:fs';
 import os from 'node:os';
+import zlib from 'node:zlib';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -43,7 +44,7 @@ const option = (name, fallback) => {
 const RUNS = Number(option('runs', 11));
 const PERFORMANCES = Number(option('performances', 200));
 const SAMPLE_EVERY = Number(option('sample-every', 50));
-const ONLY = option('only', 'startup,openings,transfer,smoothness,idle,input,memory').split(',');
+const ONLY = option('only', 'startup,page,openings,transfer,smoothness,idle,input,memory').split(',');
 const WRITE = args.includes('--write');
 const OUT = option('out', null);
 const yardstick = path.join(path.dirname(site), 'yardstick');
@@ -129,6 +130,8 @@ async function startOnce(context, url, markName, rate = 1) {
     frame: performance.getEntriesByName(`${m}:frame`)[0].startTime,
     runtime: performance.getEntriesByName(`${m}:runtime`)[0]?.startTime ?? NaN,
   }), markName);
+  // The paint's entry comes once the frame is presented, a little after it ends.
+  t.fcp = await until(page, () => performance.getEntriesByName('first-contentful-paint')[0]?.startTime, null, 30000);
   await page.close();
   return t;
 }
@@ -196,6 +199,159 @@ async function startup() {
     }
   }
   figures.startup = out;
+}
+
+// ---- the hand-written page ---------------------------------------------------------------------
+// The floor for the first paint: a page written by hand in plain HTML and CSS that shows the app's
+// first screen (the gradient, the three pictures, VELKOR / START / MENU in the bundled typeface),
+// no script, served by the same server from the same files. Built here from the app itself: every
+// element the first screen shows, as it is laid out at the measured window, becomes a positioned
+// box with the same background or text; the pictures and the typeface are the site's own files.
+async function writeHandPage(dir) {
+  const context = await newStartContext('block');
+  const page = await context.newPage();
+  await page.goto(`${app.url}?nosw`);
+  await page.waitForSelector('html[data-ready="1"]');
+  await settle(page, 2500);
+  const boxes = await page.evaluate(() => {
+    const seen = (e) => {
+      for (let n = e; n && n.nodeType === 1; n = n.parentElement) {
+        const c = getComputedStyle(n);
+        if (c.display === 'none' || c.visibility === 'hidden' || parseFloat(c.opacity) < 0.01) return false;
+      }
+      const r = e.getBoundingClientRect();
+      return r.width > 0 && r.height > 0 && r.right > 0 && r.bottom > 0 && r.left < innerWidth && r.top < innerHeight;
+    };
+    const out = [];
+    const stage = document.getElementById('vk-stage');
+    for (const e of [stage, ...stage.querySelectorAll('*')]) {
+      if (e.closest('.fxu') || !seen(e)) continue;
+      const c = getComputedStyle(e), r = e.getBoundingClientRect();
+      const box = { x: r.left, y: r.top, w: r.width, h: r.height, radius: c.borderRadius, opacity: c.opacity };
+      const image = c.backgroundImage.replace(/url\("?[^")]*\/(art\/[^")]+)"?\)/g, 'url($1)');
+      if (c.backgroundColor !== 'rgba(0, 0, 0, 0)') box.color = c.backgroundColor;
+      if (image !== 'none') Object.assign(box, { image, size: c.backgroundSize, position: c.backgroundPosition, repeat: c.backgroundRepeat });
+      const texts = [...e.childNodes].filter((n) => n.nodeType === 3 && n.data.trim());
+      if (texts.length) {
+        const range = document.createRange();
+        range.selectNodeContents(texts[0]);
+        const t = range.getBoundingClientRect();
+        Object.assign(box, { text: texts.map((n) => n.data).join(''), tx: t.left, ty: t.top, th: t.height,
+          font: `${c.fontStyle} ${c.fontWeight} ${c.fontSize} ${c.fontFamily}`, ink: c.color, spacing: c.letterSpacing });
+      }
+      if (box.color || box.image || box.text) out.push(box);
+    }
+    return out;
+  });
+  await context.close();
+  const css = [fs.readFileSync(path.join(site, 'velkor.css'), 'utf8').split('\n').filter((l) => l.startsWith('@font-face'))
+    .join('\n'),
+  'html, body { margin: 0; height: 100%; background: #000; overflow: hidden; }',
+  'div { position: absolute; box-sizing: border-box; }', 'span { position: absolute; white-space: pre; }'];
+  // The site's own security policy (the server sends it as a header, as for the app).
+  const policy = /<meta http-equiv="Content-Security-Policy"[^>]*>/.exec(fs.readFileSync(path.join(site, 'index.html'), 'utf8'))[0];
+  const html = ['<!doctype html>', '<html lang="en">', '<head>', '<meta charset="utf-8">', policy,
+    '<meta name="viewport" content="width=device-width, initial-scale=1">', '<title>Velkor</title>',
+    '<link rel="stylesheet" href="hand.css">',
+    '<link rel="preload" href="fonts/jost-500.woff2" as="font" type="font/woff2" crossorigin>',
+    '<link rel="preload" href="fonts/jost-700.woff2" as="font" type="font/woff2" crossorigin>', '</head>', '<body>'];
+  boxes.forEach((b, i) => {
+    const rules = [`left: ${b.x}px`, `top: ${b.y}px`, `width: ${b.w}px`, `height: ${b.h}px`, `border-radius: ${b.radius}`,
+      `opacity: ${b.opacity}`];
+    if (b.color) rules.push(`background-color: ${b.color}`);
+    if (b.image) rules.push(`background-image: ${b.image}`, `background-size: ${b.size}`, `background-position: ${b.position}`,
+      `background-repeat: ${b.repeat}`);
+    css.push(`#b${i} { ${rules.join('; ')}; }`);
+    if (b.text) {
+      css.push(`#t${i} { left: ${b.tx - b.x}px; top: ${b.ty - b.y}px; font: ${b.font}; line-height: ${b.th}px; ` +
+        `color: ${b.ink}; letter-spacing: ${b.spacing}; }`);
+    }
+    const text = b.text ? `<span id="t${i}">${b.text.replace(/&/g, '&amp;').replace(/</g, '&lt;')}</span>` : '';
+    html.push(`<div id="b${i}">${text}</div>`);
+  });
+  html.push('</body>', '</html>', '');
+  fs.rmSync(dir, { recursive: true, force: true });
+  fs.mkdirSync(dir, { recursive: true });
+  for (const shared of ['art', 'fonts']) fs.cpSync(path.join(site, shared), path.join(dir, shared), { recursive: true });
+  const files = { 'index.html': html.join('\n'), 'hand.css': css.join('\n') + '\n' };
+  for (const [name, text] of Object.entries(files)) {
+    fs.writeFileSync(path.join(dir, name), text);
+    // Compressed as the site's files are, so that the server may send either the same way.
+    fs.writeFileSync(path.join(dir, `${name}.br`), zlib.brotliCompressSync(text));
+    fs.writeFileSync(path.join(dir, `${name}.gz`), zlib.gzipSync(text, { level: 9 }));
+  }
+  return boxes.length;
+}
+
+// The first contentful paint (and, for the app, the end of its first frame) of one load.
+async function paintOnce(context, url, rate) {
+  const page = await context.newPage();
+  if (rate > 1) {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  }
+  await page.goto(url, { waitUntil: 'load' });
+  const fcp = await until(page, () => performance.getEntriesByName('first-contentful-paint')[0]?.startTime, null, 30000);
+  await page.close();
+  return fcp;
+}
+
+// App against the hand-written page, cold (a new profile) and warm (the second visit: the app
+// from its service worker, the page from the server again, as the server forbids storing), at
+// 1 × and 4 × CPU, interleaved run by run; also the app's end of the first frame against the
+// page's first paint (the page's first frame ends with it).
+async function yardstickPage() {
+  const dir = path.join(path.dirname(site), 'hand-page');
+  const count = await writeHandPage(dir);
+  const hand = await startServer(dir);
+  const rates = [1, 4];
+  const rows = {};
+  for (const rate of rates) rows[rate] = { appCold: [], pageCold: [], appWarm: [], pageWarm: [], frameCold: [], frameWarm: [] };
+  try {
+    for (let i = 0; i < RUNS; i++) {
+      for (const rate of rates) {
+        const r = rows[rate];
+        const pc = await newStartContext('block');
+        r.pageCold.push(await paintOnce(pc, hand.url, rate));
+        r.pageWarm.push(await paintOnce(pc, hand.url, rate));
+        await pc.close();
+        const ac = await newStartContext('allow');
+        const cold = await startOnce(ac, app.url, 'velkor-ready', rate);
+        r.appCold.push(cold.fcp);
+        r.frameCold.push(cold.frame);
+        const setup = await ac.newPage();
+        await setup.goto(app.url);
+        await setup.evaluate(async () => {
+          await navigator.serviceWorker.ready;
+          if (!navigator.serviceWorker.controller) {
+            await new Promise((res) => navigator.serviceWorker.addEventListener('controllerchange', res, { once: true }));
+          }
+        });
+        await setup.close();
+        const warm = await startOnce(ac, app.url, 'velkor-ready', rate);
+        r.appWarm.push(warm.fcp);
+        r.frameWarm.push(warm.frame);
+        await ac.close();
+      }
+    }
+  } finally {
+    hand.stop();
+  }
+  const out = {};
+  for (const rate of rates) {
+    const r = rows[rate];
+    for (const kind of ['Cold', 'Warm']) {
+      const a = spread(r[`app${kind}`]), p = spread(r[`page${kind}`]), f = spread(r[`frame${kind}`]);
+      const ratios = spread(r[`app${kind}`].map((x, i) => x / r[`page${kind}`][i]));
+      const ratio = a.median / p.median;
+      out[`${kind.toLowerCase()}@${rate}`] = { app: a, page: p, frame: f, ratio, ratios };
+      report('hand-written page', `${kind.toLowerCase()}, ${rate} × CPU, first contentful paint`, ratio <= 1.05,
+        `app ${range(a)} ms, the hand-written page (${count} boxes) ${range(p)} ms: ${ratio.toFixed(2)} × (run by run ` +
+        `${range(ratios, (v) => v.toFixed(2))} ×); the app's first frame ends at ${range(f)} ms, ` +
+        `${(f.median / p.median).toFixed(2)} × the page's first paint; medians (middle half) of ${RUNS} (budget ≤ 1.05 ×)`);
+    }
+  }
+  figures.yardstick = out;
 }
 
 // The first opening of each screen, in a page that has just started (the screens made ahead in
@@ -762,7 +918,7 @@ async function memory() {
 }
 
 // ---- run --------------------------------------------------------------------------------------
-const sections = { startup, openings, transfer, smoothness, idle, input, memory };
+const sections = { startup, page: yardstickPage, openings, transfer, smoothness, idle, input, memory };
 for (const name of ONLY) {
   if (!sections[name]) throw new Error(`unknown section ${name}; sections: ${Object.keys(sections).join(', ')}`);
   await sections[name]();
@@ -774,7 +930,7 @@ yard.stop();
 if (WRITE || OUT) {
   const date = new Date().toISOString().slice(0, 10);
   const cpu = os.cpus()[0]?.model?.trim() ?? 'unknown CPU';
-  const names = { 'start-up': 'Start-up', 'first opening': 'First opening of each screen', transfer: 'Transfer', smoothness: 'Smoothness', idle: 'Idle', input: 'Input', memory: 'Memory' };
+  const names = { 'start-up': 'Start-up', 'hand-written page': 'First paint against a hand-written page', 'first opening': 'First opening of each screen', transfer: 'Transfer', smoothness: 'Smoothness', idle: 'Idle', input: 'Input', memory: 'Memory' };
   const lines = [
     '# Browser benchmark: the latest figures', '',
     `Measured by \`node e2e/bench.mjs --write\` (after \`web/build.sh\`) on ${date}, on ${os.cpus().length} cores ` +
