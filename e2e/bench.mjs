@@ -16,6 +16,10 @@
 //   compositor, with its reason;
 // - idle: animation frames, timer wake-ups and CPU time over 10 s on the main screen and in the
 //   dark while a performance waits for its trigger;
+// - page: the first contentful paint against a page written by hand that shows the same first
+//   screen (built from the app's, no script), cold and warm, at 1 × and 4 ×, interleaved;
+// - dark: the renderer's CPU waiting in the dark against a black page listening to the same
+//   sensors, interleaved windows (--dark-seconds, default 60; --dark-runs, default 3);
 // - input: time from a touch event to the app having handled it (the page's handler done: the
 //   model has run and the page is up to date);
 // - memory: WebAssembly memory, the C++ heap in use, the JS heap and the DOM after scripted
@@ -44,7 +48,7 @@ const option = (name, fallback) => {
 const RUNS = Number(option('runs', 11));
 const PERFORMANCES = Number(option('performances', 200));
 const SAMPLE_EVERY = Number(option('sample-every', 50));
-const ONLY = option('only', 'startup,page,openings,transfer,smoothness,idle,input,memory').split(',');
+const ONLY = option('only', 'startup,page,openings,transfer,smoothness,idle,dark,input,memory').split(',');
 const WRITE = args.includes('--write');
 const OUT = option('out', null);
 const yardstick = path.join(path.dirname(site), 'yardstick');
@@ -756,6 +760,76 @@ async function idle() {
   await context.close();
 }
 
+// The dark screen against a black page that listens to the same sensors (the same events, with
+// a listener that keeps the last reading), at the same rate, the readings wandering the same way:
+// the renderer's CPU over a window, the two interleaved.
+const DARK_SECONDS = Number(option('dark-seconds', 60));
+const DARK_RUNS = Number(option('dark-runs', 3));
+function sensorTypes() {
+  window.__types = new Set();
+  const add = EventTarget.prototype.addEventListener;
+  EventTarget.prototype.addEventListener = function (type, ...rest) {
+    if (/^device(motion|orientation)/.test(type)) window.__types.add(type);
+    return add.call(this, type, ...rest);
+  };
+}
+async function darkCpu(url, prepare, seconds = DARK_SECONDS) {
+  const { page, cdp, context } = await phone(browser);
+  const session = await browser.newBrowserCDPSession();
+  await page.addInitScript(sensorTypes);
+  await enableSensors(cdp, page, `${new URL(url).origin}/`);
+  await page.goto(url);
+  await prepare(page);
+  const stopNoise = sensorNoise(cdp);
+  await sleep(1000);
+  const p0 = await rendererCpu(session);
+  await sleep(seconds * 1000);
+  const p1 = await rendererCpu(session);
+  await stopNoise();
+  const types = await page.evaluate(() => [...window.__types]);
+  await session.detach();
+  await context.close();
+  return { cpu: (p1.renderer - p0.renderer) / seconds, types };
+}
+async function dark() {
+  // Which sensor events the app listens to while it waits in the dark.
+  const toDark = async (page) => {
+    await page.waitForSelector('html[data-ready="1"]');
+    await sleep(3000);
+    await tap(page, 'btnStart');
+    await sleep(3000);
+  };
+  const probe = await darkCpu(`${app.url}?nosw`, toDark, 1).catch(() => null);
+  const types = probe?.types?.length ? probe.types : ['devicemotion', 'deviceorientation'];
+  const dir = path.join(path.dirname(site), 'black-page');
+  fs.rmSync(dir, { recursive: true, force: true });
+  fs.mkdirSync(dir, { recursive: true });
+  const policy = /<meta http-equiv="Content-Security-Policy"[^>]*>/.exec(fs.readFileSync(path.join(site, 'index.html'), 'utf8'))[0];
+  fs.writeFileSync(path.join(dir, 'index.html'), ['<!doctype html>', '<html lang="en">', '<head>', '<meta charset="utf-8">', policy,
+    '<meta name="viewport" content="width=device-width, initial-scale=1">', '<title>black</title>',
+    '<link rel="stylesheet" href="black.css">', '<script src="black.js" defer></script>', '</head>', '<body></body>', '</html>', ''].join('\n'));
+  fs.writeFileSync(path.join(dir, 'black.css'), 'html, body { margin: 0; height: 100%; background: #000; }\n');
+  fs.copyFileSync(path.join(site, 'manifest.webmanifest'), path.join(dir, 'manifest.webmanifest'));  // enableSensors opens it
+  fs.writeFileSync(path.join(dir, 'black.js'), `var last = null;\n${JSON.stringify(types)}.forEach(function (t) {\n` +
+    '  window.addEventListener(t, function (e) { last = e; });\n});\n');
+  const black = await startServer(dir);
+  const app_ = [], page_ = [];
+  try {
+    for (let i = 0; i < DARK_RUNS; i++) {
+      page_.push((await darkCpu(black.url, async () => { await sleep(1000); })).cpu);
+      app_.push((await darkCpu(`${app.url}?nosw`, toDark)).cpu);
+    }
+  } finally {
+    black.stop();
+  }
+  const a = median(app_), b = median(page_);
+  report('dark', 'waiting in the dark against a black page', a <= 1.1 * b,
+    `renderer CPU ${(100 * a).toFixed(2)} % of a core against ${(100 * b).toFixed(2)} % for a black page listening to ` +
+    `${types.join(', ')}: ${(a / b).toFixed(2)} × (run by run ${app_.map((x, i) => (x / page_[i]).toFixed(2)).join(', ')}); ` +
+    `medians of ${DARK_RUNS} interleaved windows of ${DARK_SECONDS} s (budget ≤ 1.1 ×)`);
+  figures.dark = { app: app_, page: page_, types };
+}
+
 // ---- input ----------------------------------------------------------------------------------
 // The page's touch handler runs the model (hit testing, gestures, the control's action, the
 // animations it starts) and then brings the page up to date. The model is done at the first call
@@ -918,7 +992,7 @@ async function memory() {
 }
 
 // ---- run --------------------------------------------------------------------------------------
-const sections = { startup, page: yardstickPage, openings, transfer, smoothness, idle, input, memory };
+const sections = { startup, page: yardstickPage, openings, transfer, smoothness, idle, dark, input, memory };
 for (const name of ONLY) {
   if (!sections[name]) throw new Error(`unknown section ${name}; sections: ${Object.keys(sections).join(', ')}`);
   await sections[name]();
@@ -930,7 +1004,7 @@ yard.stop();
 if (WRITE || OUT) {
   const date = new Date().toISOString().slice(0, 10);
   const cpu = os.cpus()[0]?.model?.trim() ?? 'unknown CPU';
-  const names = { 'start-up': 'Start-up', 'hand-written page': 'First paint against a hand-written page', 'first opening': 'First opening of each screen', transfer: 'Transfer', smoothness: 'Smoothness', idle: 'Idle', input: 'Input', memory: 'Memory' };
+  const names = { 'start-up': 'Start-up', 'hand-written page': 'First paint against a hand-written page', dark: 'The dark screen against a black page', 'first opening': 'First opening of each screen', transfer: 'Transfer', smoothness: 'Smoothness', idle: 'Idle', input: 'Input', memory: 'Memory' };
   const lines = [
     '# Browser benchmark: the latest figures', '',
     `Measured by \`node e2e/bench.mjs --write\` (after \`web/build.sh\`) on ${date}, on ${os.cpus().length} cores ` +
