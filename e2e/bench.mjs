@@ -146,6 +146,19 @@ async function newStartContext(serviceWorkers) {
   });
 }
 
+// The app's service worker installed and in control in `context`, for a warm start after it.
+async function untilWorkerControls(context) {
+  const setup = await context.newPage();
+  await setup.goto(app.url);
+  await setup.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((res) => navigator.serviceWorker.addEventListener('controllerchange', res, { once: true }));
+    }
+  });
+  await setup.close();
+}
+
 // The medians and spread (the middle half: 25th to 75th percentile) of a list.
 const spread = (a) => ({ median: median(a), low: quantile(a, 0.25), high: quantile(a, 0.75) });
 const range = (x, f = (v) => v.toFixed(1)) => `${f(x.median)} (${f(x.low)}–${f(x.high)})`;
@@ -168,15 +181,7 @@ async function startup() {
       await ec.close();
       const ac = await newStartContext('allow');
       r.appCold.push(await startOnce(ac, app.url, 'velkor-ready', rate));
-      const setup = await ac.newPage();
-      await setup.goto(app.url);
-      await setup.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        if (!navigator.serviceWorker.controller) {
-          await new Promise((res) => navigator.serviceWorker.addEventListener('controllerchange', res, { once: true }));
-        }
-      });
-      await setup.close();
+      await untilWorkerControls(ac);
       r.appWarm.push(await startOnce(ac, app.url, 'velkor-ready', rate));
       await ac.close();
     }
@@ -323,15 +328,7 @@ async function yardstickPage() {
         const cold = await startOnce(ac, app.url, 'velkor-ready', rate);
         r.appCold.push(cold.fcp);
         r.frameCold.push(cold.frame);
-        const setup = await ac.newPage();
-        await setup.goto(app.url);
-        await setup.evaluate(async () => {
-          await navigator.serviceWorker.ready;
-          if (!navigator.serviceWorker.controller) {
-            await new Promise((res) => navigator.serviceWorker.addEventListener('controllerchange', res, { once: true }));
-          }
-        });
-        await setup.close();
+        await untilWorkerControls(ac);
         const warm = await startOnce(ac, app.url, 'velkor-ready', rate);
         r.appWarm.push(warm.fcp);
         r.frameWarm.push(warm.frame);

@@ -18,6 +18,18 @@ using namespace platform;
 
 namespace {
 
+/// A fade of `view`'s alpha that begins at `begin` and lasts a second.
+AnimationRecord alphaFade(const View& view, double from, double to, double begin) {
+    AnimationRecord r;
+    r.view = &view;
+    r.property = AnimatedProperty::Alpha;
+    r.from = from;
+    r.to = to;
+    r.begin = begin;
+    r.duration = 1;
+    return r;
+}
+
 class ReferencePresentationTest : public ::testing::Test {
   protected:
     double alphaAt(const View& v, double t) const {
@@ -149,14 +161,7 @@ TEST_F(ReferencePresentationTest, AForgottenViewShowsItsModelAndTheHistoryKeepsI
     // A destroyed view's address may be reused: what it had is forgotten.
     sim::ReferencePresentation shown;
     auto v = std::make_shared<View>(Rect{0, 0, 10, 10});
-    AnimationRecord r;
-    r.view = v.get();
-    r.property = AnimatedProperty::Alpha;
-    r.from = 0.0;
-    r.to = 1.0;
-    r.begin = 5;
-    r.duration = 1;
-    shown.animation(r, 0);
+    shown.animation(alphaFade(*v, 0.0, 1.0, 5), 0);
     EXPECT_DOUBLE_EQ(std::get<double>(shown.valueAt(*v, AnimatedProperty::Alpha, 1)), 0);
     shown.forget(*v);
     EXPECT_DOUBLE_EQ(std::get<double>(shown.valueAt(*v, AnimatedProperty::Alpha, 1)), 1) << "the model's";
@@ -201,14 +206,7 @@ TEST(ReferencePresentationStore, ManyViewsComeAndGoAndEachKeepsOnlyItsOwnSets) {
 TEST(ReferencePresentationStore, ASetAtTheInstantOfTheNewestSupersedesItButNotWhatShowsBefore) {
     sim::ReferencePresentation shown;
     auto v = std::make_shared<View>(Rect{0, 0, 10, 10});
-    AnimationRecord fade;
-    fade.view = v.get();
-    fade.property = AnimatedProperty::Alpha;
-    fade.from = 0.2;
-    fade.to = 1.0;
-    fade.begin = 5;
-    fade.duration = 1;
-    shown.animation(fade, 3);
+    shown.animation(alphaFade(*v, 0.2, 1.0, 5), 3);
     shown.set(PropertySetRecord{v.get(), nullptr, AnimatedProperty::Alpha, 0.5}, 3);
     shown.set(PropertySetRecord{v.get(), nullptr, AnimatedProperty::Alpha, 0.6}, 3);
     const auto alphaAt = [&](double t, std::optional<double> madeBy = std::nullopt) {
