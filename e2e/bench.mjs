@@ -358,10 +358,13 @@ async function yardstickPage() {
 // The first opening of each screen, in a page that has just started (the screens made ahead in
 // idle time, or not yet), at 1 × and 4 × CPU: frames later than one vsync, and the longest.
 async function openings() {
-  const screens = [['Instructions', 'btnInstructions'], ['Settings', 'btnSettings'], ['About', 'btnAbout']];
+  // Each screen with the taps that lead to it from the main screen before the menu (the check is
+  // opened from Settings).
+  const screens = [['Instructions', 'btnInstructions'], ['Settings', 'btnSettings'], ['About', 'btnAbout'],
+    ['the pre-show check', 'btnPreShowCheck', 'btnSettings']];
   const out = [];
   for (const rate of [1, 4]) {
-    for (const [name, entry] of screens) {
+    for (const [name, entry, ...before] of screens) {
       const runs = [];
       for (let i = 0; i < Math.max(3, Math.ceil(RUNS / 3)); i++) {
         const { page, cdp, context } = await phone(browser);
@@ -376,19 +379,26 @@ async function openings() {
           await page.waitForSelector('html[data-prepared="1"]', { timeout: 20000 }).catch(() => {});
         }
         const menu = await scenario(page, cdp, 'menu opens', () => tap(page, 'btnMenu'), 1000);
+        for (const step of before) {
+          await tap(page, step);
+          await settle(page, 1000);
+        }
         const open = await scenario(page, cdp, `${name} opens`, () => tap(page, entry), 1000);
-        runs.push({ menu, open });
+        const handlers = await page.evaluate(() => window.__bench.handlers);
+        runs.push({ menu, open, handler: handlers[handlers.length - 1] ?? NaN, menuHandler: handlers[0] ?? NaN });
         await context.close();
       }
       const late = runs.map((r) => r.open.late), longest = runs.map((r) => r.open.longest);
       const menuLate = runs.map((r) => r.menu.late);
+      const handler = runs.map((r) => r.handler), menuHandler = runs.map((r) => r.menuHandler);
       const row = { rate, name, late: Math.max(...late), longest: Math.max(...longest), menuLate: Math.max(...menuLate),
-        menuLongest: Math.max(...runs.map((r) => r.menu.longest)) };
+        menuLongest: Math.max(...runs.map((r) => r.menu.longest)), handler: median(handler), menuHandler: median(menuHandler) };
       out.push(row);
       const ok = rate === 1 ? row.late === 0 : row.late <= 1 && row.longest <= 50;
       report('first opening', `${name}, ${rate} × CPU`, ok,
         `late frames ${late.join(', ')} over ${runs.length} first openings, longest ${longest.map((x) => x.toFixed(1)).join(', ')} ms; ` +
-        `the menu before it: late ${menuLate.join(', ')}, longest ${ms(row.menuLongest)} ` +
+        `the tap's handler ${handler.map((x) => x.toFixed(1)).join(', ')} ms; ` +
+        `the menu before it: late ${menuLate.join(', ')}, longest ${ms(row.menuLongest)}, its tap's handler ${ms(row.menuHandler)} median ` +
         `(budget ${rate === 1 ? 'no late frame' : 'at most one late frame, none over 50 ms'})`);
     }
   }
@@ -463,6 +473,11 @@ function frameRecorder() {
       for (const e of list.getEntries()) bench.loaf.push([e.startTime, e.duration, e.blockingDuration]);
     }).observe({ type: 'long-animation-frame', buffered: true });
   } catch { /* not in this browser */ }
+  // How long each lifted finger's handler took (the model and the page brought up to date).
+  bench.handlers = [];
+  let lifted = null;
+  window.addEventListener('pointerup', () => { lifted = performance.now(); }, { capture: true });
+  window.addEventListener('pointerup', () => { if (lifted !== null) bench.handlers.push(performance.now() - lifted); lifted = null; });
   // What each element animates, in the order its animations were made.
   const animate = Element.prototype.animate;
   Element.prototype.animate = function (keyframes, options) {
