@@ -37,6 +37,10 @@ void VeilReveal::arm() {
 void VeilReveal::reveal(platform::View& stage, const RevealRequest& request, RevealHooks hooks) {
     if (request.origin && imgRevelation_) imgRevelation_->setCenter(*request.origin);
 
+    // The card before, faded out by its restart, can no longer be seen (the new one comes above
+    // it): it leaves the tree rather than lying under every card that follows, so that a show's
+    // hundredth performance costs what its first did. One still showing stays.
+    if (imgTheImage_ && imgTheImage_->alpha() == 0) imgTheImage_->removeFromSuperview();
     auto card = std::make_shared<platform::ImageView>(platform::imageNamed(request.card));
     card->setAccessibilityIdentifier("imgTheImage");
     card->setAlpha(0);
@@ -74,6 +78,10 @@ void VeilReveal::reveal(platform::View& stage, const RevealRequest& request, Rev
 
 void VeilReveal::showRealCard(platform::View& stage, const std::string& card, RealCardWipe wipe) {
     stage_ = &stage;
+    // The backdrop before, black on the black stage, lies under this one and under the card it
+    // stands in for: with its real card gone it shows nothing, and goes.
+    if (const auto before = backdrop_.lock(); before && (!imgTheRealImage_ || imgTheRealImage_->alpha() == 0))
+        before->removeFromSuperview();
     auto backdrop = std::make_shared<platform::View>(stage.frame());
     backdrop->setBackgroundColor(platform::Color::black());
     backdrop->setAccessibilityIdentifier("viewRealCardBackdrop");

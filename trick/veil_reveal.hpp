@@ -5,6 +5,10 @@
 //
 // Guaranteed (beyond CardReveal's contract):
 // - At most one veil is in the view tree: arm() removes the old one.
+// - What an earlier performance left that can no longer be seen leaves the tree when the next
+//   replaces it: a card faded out (alpha 0) when the next card is made, a backdrop whose real
+//   card is gone when the next backdrop is. The tree does not grow from one performance to the
+//   next.
 // - The real card takes touches only while it is on the screen: dragged past an edge (or
 //   released) it turns transparent and stops taking touches.
 // - Every delayed block, completion and gesture is bound to this object's lifetime.

@@ -64,6 +64,17 @@ enum class Presenter {
     Off,
 };
 
+/// What the backend keeps of what it reports.
+enum class Retention {
+    /// Every event kept in events() (after the sink has it) and every animation and transition
+    /// record in animations() and transitions(), as the tests read them.
+    KeepAll,
+    /// With a sink: each event only handed to it, and the records only noted by the reference
+    /// presentation, so that a run of any length holds what its first minutes did (velkor-sim
+    /// prints the events as they come and reads neither list).
+    StreamOnly,
+};
+
 struct SimEvent {
     double time;
     std::string kind;
@@ -132,6 +143,9 @@ class SimBackend {
             for (const SimEvent& e : events_) sink_(e);
         }
     }
+    /// KeepAll from the start; StreamOnly lets go of the events already kept once a sink has
+    /// them, and keeps no more.
+    void setRetention(Retention retention);
     /// Recording from the start; records already kept stay when switching off.
     void setPresenter(Presenter presenter);
     Presenter presenter() const { return presenter_; }
@@ -198,6 +212,7 @@ class SimBackend {
     std::vector<TransitionRecord> transitions_;
     ReferencePresentation presentation_;
     Presenter presenter_ = Presenter::Recording;
+    Retention retention_ = Retention::KeepAll;
     Recorder recorder_{*this};
     std::shared_ptr<MailComposeViewController> mail_;
 };

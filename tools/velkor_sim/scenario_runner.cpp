@@ -155,6 +155,9 @@ ScenarioRunner::ScenarioRunner(platform::sim::SimOptions options, std::ostream& 
     backend_->setEventSink([this](const platform::sim::SimEvent& e) {
         out_ << timeStamp(e.time) << e.kind << ' ' << e.payload << '\n';
     });
+    // The events are printed as they come and nothing reads them again: a long script keeps
+    // none, so each performance costs what the first did.
+    backend_->setRetention(platform::sim::Retention::StreamOnly);
 }
 
 ScenarioRunner::~ScenarioRunner() {
