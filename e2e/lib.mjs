@@ -44,8 +44,10 @@ export async function startServer(dir = site) {
   throw new Error('the static server did not start');
 }
 
-export async function launch(args = []) {
-  return chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true, args });
+/** Debian's Chromium, headless. `options.ignoreDefaultArgs` takes back switches Playwright adds
+ * (its `--disable-back-forward-cache`, for a test of that cache). */
+export async function launch(args = [], options = {}) {
+  return chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true, args, ...options });
 }
 
 /** A phone: 390 × 844 points, touch, an Android user agent unless told otherwise. */
