@@ -1,8 +1,9 @@
 // Text measured in C++ from the typeface's metrics and text drawn by the page agree: on every
 // screen, every label's and button title's drawn lines (their number, and the widest within half
 // a point) are what the app's own measurement gives for the same text, font and width; the launch
-// asks the page to measure nothing before the app is up, and after it only the probes with which
-// the page checks its engine (this one draws the table's advances: nothing more is measured).
+// measures no text on a canvas, and the page's check of its engine (a few probes in an element
+// out of sight, after the first frame) finds that this one draws the table's advances and leaves
+// no element behind.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
@@ -32,9 +33,10 @@ test('every label drawn as wide as the app measures it, on every screen', async 
   await page.evaluate(() => document.fonts.ready);
   await page.waitForSelector('html[data-text-advances="table"]', { state: 'attached' });
   await settle(page);
-  // Four probes in each of two faces at two sizes.
-  const probes = { beforeReady: 0, after: 16 };
-  assert.deepEqual(await measuredByPage(), probes, 'the launch measures only the probes, after the app is up');
+  const none = { beforeReady: 0, after: 0 };
+  assert.deepEqual(await measuredByPage(), none, 'the launch measures no text on a canvas');
+  assert.deepEqual(await page.evaluate(() => [...document.body.children].map((e) => e.id || e.tagName)),
+    ['vk-stage', 'vk-dim', 'NOSCRIPT'], 'the check leaves no element behind');
 
   const screens = [['main screen', []], ['menu', ['btnMenu']], ['Instructions', ['btnInstructions']],
     ['menu again', ['btnMenu']], ['Settings', ['btnSettings']], ['menu again', ['btnMenu']], ['About', ['btnAbout']]];
@@ -50,7 +52,7 @@ test('every label drawn as wide as the app measures it, on every screen', async 
     }
   }
   assert.deepEqual(bad, [], 'drawn and measured differ');
-  assert.deepEqual(await measuredByPage(), probes, 'no more text measured through the page on any screen');
+  assert.deepEqual(await measuredByPage(), none, 'no text measured on a canvas on any screen');
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -25,18 +25,22 @@ export function drawnAndMeasured() {
     // Drawn lines in the element's own points (its transforms taken out).
     const scale = el.getBoundingClientRect().width / (el.offsetWidth || 1);
     // Which characters each drawn line holds, character by character; then each line's width as
-    // the engine drew it, from its first character to its last that is not a space (a space where
+    // the engine drew it, from its first character to its last that are not spaces (a space where
     // a line wraps hangs past its end and takes no width).
     const range = document.createRange();
-    const lines = new Map();  // top -> [first, last not a space]
+    const lines = new Map();  // top -> [first, last] that are not spaces
     for (let i = 0; i < node.data.length; i++) {
       range.setStart(node, i);
       range.setEnd(node, i + 1);
       const r = range.getBoundingClientRect();
       if (!r.height) continue;  // a line break
       const top = Math.round(r.top / scale);
-      const line = lines.get(top) ?? [i, -1];
-      if (node.data[i] !== ' ') line[1] = i;
+      const line = lines.get(top) ?? [Infinity, -1];
+      // A space where a line wraps may be placed on either line: only the others count.
+      if (node.data[i] !== ' ') {
+        line[0] = Math.min(line[0], i);
+        line[1] = i;
+      }
       lines.set(top, line);
     }
     const lineWidth = ([first, last]) => {
