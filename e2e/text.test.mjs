@@ -53,6 +53,8 @@ test('every label drawn as wide as the app measures it, on every screen', async 
   }
   assert.deepEqual(bad, [], 'drawn and measured differ');
   assert.deepEqual(await measuredByPage(), none, 'no text measured on a canvas on any screen');
+  const cost = await page.evaluate(() => performance.getEntriesByName('velkor-text-check')[0].duration);
+  console.log(`chromium: the check of the engine's text took ${cost.toFixed(1)} ms`);
   assert.deepEqual(errors, []);
   await context.close();
 });

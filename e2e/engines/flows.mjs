@@ -225,5 +225,7 @@ export async function textFit(engine, url) {
     }
   }
   assert.deepEqual(bad, [], `${engine.name}: drawn and measured differ`);
-  return { count, worst, advances };
+  // What the check of the engine cost, with the layout again where the engine differs.
+  const cost = await engine.evaluate(() => performance.getEntriesByName('velkor-text-check')[0]?.duration ?? -1);
+  return { count, worst, advances, cost };
 }

@@ -39,9 +39,9 @@ export function engineSuite(name) {
   run('the pre-show check on a still phone: its rows', flows.preshowRows);
   for (const size of SIZES) {
     run(`every text drawn as measured at ${size[0]} × ${size[1]}`, async (engine, url) => {
-      const { count, worst, advances } = await flows.textFit(engine, url);
-      console.log(`# ${name} ${size.join('x')}: ${count} labels within 0.5 pt (the largest difference ` +
-        `${worst.toFixed(3)} pt), measured with the ${advances}'s advances`);
+      const { count, worst, advances, cost } = await flows.textFit(engine, url);
+      console.log(`${name} ${size.join('x')}: ${count} labels within 0.5 pt (the largest difference ` +
+        `${worst.toFixed(3)} pt), measured with the ${advances}'s advances; the check took ${cost.toFixed(1)} ms`);
     }, { size });
   }
 }

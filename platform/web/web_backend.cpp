@@ -445,8 +445,8 @@ EMSCRIPTEN_KEEPALIVE int vk_prepare(int count) {
 EMSCRIPTEN_KEEPALIVE void vk_text_use_engine_advances() {
     if (auto* b = WebBackend::instance()) b->useEngineAdvances();
 }
-// For the page's check of its engine and the browser tests: how the app lays out `text` (UTF-8) in `fontName` at `size`, wrapped
-// within `maxWidth` (none when <= 0), `lines` at most: out[0] the widest line, unrounded,
+// For the page's check of its engine and the browser tests: how the app lays out `text` (UTF-8) in `fontName`
+// at `size`, wrapped within `maxWidth` (none when <= 0), `lines` at most: out[0] the widest line, unrounded,
 // out[1] the number of lines. The strings and the answer go through vk_scratch(), 8 KB.
 EMSCRIPTEN_KEEPALIVE char* vk_scratch() {
     alignas(8) static char scratch[8192];
