@@ -1,27 +1,13 @@
 // The steps the cross-engine flows are made of, over any engine's driver (engines.mjs): waiting for
 // a state in the page, the front-most visible view of a name, a tap on it, the pose's readings.
 // Like the Chromium tests' (lib.mjs), they wait for states, never for a fixed time.
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+import { quietFor, until as untilInPage } from '../lib.mjs';
 
-/** Waits until `check(arg)`, run in the page (it may be async), gives a truthy value; returns it.
- * A check that throws (the page between two loads) is asked again. */
-export async function until(engine, check, arg, timeout = 15000, what = undefined) {
-  const end = Date.now() + timeout;
-  let last;
-  for (;;) {
-    try {
-      const answer = await engine.evaluate(check, arg);
-      if (answer) return answer;
-      last = answer;
-    } catch (e) {
-      last = `an error: ${String(e.message).split('\n')[0]}`;
-    }
-    if (Date.now() >= end) {
-      throw new Error(`${engine.name}: waited ${timeout} ms for ${what ?? String(check).slice(0, 160)}; the last answer was ${last}`);
-    }
-    await sleep(100);
-  }
-}
+/** Waits until `check(arg)`, run in the page (it may be async), gives a truthy value; returns it
+ * (lib.mjs's until, over the engine's driver). */
+export const until = (engine, check, arg, timeout = 15000, what = undefined) =>
+  untilInPage({ evaluate: engine.evaluate, isClosed: () => false }, check, arg, timeout,
+    `${engine.name}: ${what ?? String(check).replace(/\s+/g, ' ').slice(0, 160)}`);
 
 /** Opens `url` and waits until the app has started (and its typeface is in). */
 export async function openApp(engine, url) {
@@ -35,17 +21,10 @@ export async function ready(engine) {
 }
 
 /** Waits until no animation runs or waits for its delay, for a quiet quarter of a second. */
-export const settle = (engine, quiet = 250) => until(engine, (q) => {
-  const now = performance.now();
-  const s = window.__vkSettle ?? (window.__vkSettle = { since: now });
-  if (document.getAnimations().some((a) => a.playState === 'running' || a.pending)) s.since = now;
-  if (now - s.since < q) return false;
-  delete window.__vkSettle;
-  return true;
-}, quiet, 15000, 'nothing moving');
+export const settle = (engine, quiet = 250) => until(engine, quietFor, quiet, 15000, 'nothing moving');
 
-/** The centre of the front-most visible element of a view name, or null. */
-export const centreOf = (engine, id) => engine.evaluate((name) => {
+/** In the page: the centre of the front-most visible element of a view name, or null. */
+function visibleCentre(name) {
   const all = [...document.querySelectorAll(`[data-id="${name}"]`)].reverse();
   for (const el of all) {
     const r = el.getBoundingClientRect();
@@ -57,22 +36,12 @@ export const centreOf = (engine, id) => engine.evaluate((name) => {
     if (visible) return [r.x + r.width / 2, r.y + r.height / 2];
   }
   return null;
-}, id);
+}
+
+export const centreOf = (engine, id) => engine.evaluate(visibleCentre, id);
 
 export async function tap(engine, id) {
-  const at = await until(engine, (name) => {
-    const all = [...document.querySelectorAll(`[data-id="${name}"]`)].reverse();
-    for (const el of all) {
-      const r = el.getBoundingClientRect();
-      let visible = r.width > 0 && r.height > 0;
-      for (let e = el; visible && e; e = e.parentElement) {
-        const cs = getComputedStyle(e);
-        if (cs.display === 'none' || cs.visibility === 'hidden' || parseFloat(cs.opacity) < 0.01) visible = false;
-      }
-      if (visible) return [r.x + r.width / 2, r.y + r.height / 2];
-    }
-    return null;
-  }, id, 10000, `a visible ${id}`);
+  const at = await until(engine, visibleCentre, id, 10000, `a visible ${id}`);
   await engine.tap(at[0], at[1]);
 }
 

@@ -36,6 +36,16 @@ struct Case {
     int count;
 };
 
+template <std::size_t N>
+void expectLayouts(const TableTextMetrics& metrics, const Font& font, const Case (&cases)[N]) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto l = metrics.layout(c.text, font, c.maxWidth, c.lines);
+        EXPECT_NEAR(l.width, c.width, 1e-9);
+        EXPECT_EQ(l.count, c.count);
+    }
+}
+
 TEST(TableTextMetrics, LinesFromAdvancesKerningAndWrapping) {
     const TableTextMetrics metrics(kFaces);
     const Case cases[] = {
@@ -62,12 +72,7 @@ TEST(TableTextMetrics, LinesFromAdvancesKerningAndWrapping) {
         {"a cut sequence is one missing character", "a\xc3", 0, 0, 10, 1},
         {"four-byte UTF-8 is one missing character", "\xf0\x9f\x82\xa1", 0, 0, 5, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto l = metrics.layout(c.text, kMedium, c.maxWidth, c.lines);
-        EXPECT_NEAR(l.width, c.width, 1e-9);
-        EXPECT_EQ(l.count, c.count);
-    }
+    expectLayouts(metrics, kMedium, cases);
 }
 
 TEST(TableTextMetrics, MeasureRoundsUpWidthAndLineHeights) {
@@ -132,12 +137,7 @@ TEST(TableTextMetrics, EngineAdvancesWithTheTablesKerning) {
         {"wraps by the engine's widths", "a a a", 16.5, 0, 7, 3},
         {"a character the face lacks: half the size still", "z", 0, 0, 6.5, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto l = metrics.layout(c.text, size13, c.maxWidth, c.lines);
-        EXPECT_NEAR(l.width, c.width, 1e-9);
-        EXPECT_EQ(l.count, c.count);
-    }
+    expectLayouts(metrics, size13, cases);
     // Asked once for a face, a size and a character; another size is asked anew.
     for (const auto& [key, count] : engine.asked) EXPECT_EQ(count, 1);
     EXPECT_EQ(engine.asked.count({500, 13, U'a'}), 1U);
