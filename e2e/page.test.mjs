@@ -90,11 +90,13 @@ test('a touch move is cancelled only when it can be', async () => {
   await context.close();
 });
 
-test('served for caching: the page and the worker revalidated, the digest-named rest kept a year', async () => {
+test('served for caching: the page and the worker revalidated, the pictures fresh five minutes, the digest-named rest kept a year', async () => {
   const rest = fs.readdirSync(site).find((f) => REST.test(f));
   const revalidated = ['', '?action=start', 'index.html', 'sw.js', 'velkor.js', 'velkor.wasm', 'velkor.css',
-    'manifest.webmanifest', 'fonts/jost-500.woff2', 'art/background_1.svg', 'icons/icon-192.png'];
-  const wanted = [...revalidated.map((f) => [f, 'no-cache']), [rest, 'public, max-age=31536000, immutable']];
+    'manifest.webmanifest', 'fonts/jost-500.woff2', 'icons/icon-192.png'];
+  // The pictures the page prefetches stay fresh a while: Firefox drops a prefetch stale on arrival.
+  const wanted = [...revalidated.map((f) => [f, 'no-cache']), ['art/background_1.svg', 'public, max-age=300'],
+    ['art/king_of_clubs.svg', 'public, max-age=300'], [rest, 'public, max-age=31536000, immutable']];
   for (const encoding of ['br', 'gzip', 'identity']) {
     for (const [file, cacheControl] of wanted) {
       const first = await fetch(server.url + file, { headers: { 'accept-encoding': encoding } });

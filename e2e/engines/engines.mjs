@@ -6,7 +6,7 @@
 //   own Xvfb, posed as an iPhone (its user agent; pose.js does the rest). The driver has a mouse
 //   only: a tap is a mouse press, which the app reads as the same pointer events.
 // - Gecko: Firefox ESR through puppeteer-core over WebDriver BiDi, headless, posed as Android,
-//   taps by touch.
+//   taps by touch; `errors` collects the page's errors and the files it asked for and did not get.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import net from 'node:net';
@@ -62,7 +62,7 @@ async function startXvfb(sizes) {
 export async function webkit({ width = 390, height = 844 } = {}) {
   const x = await startXvfb([[width, height]]);
   const port = await freePort();
-  const driver = spawn(WEBKIT_DRIVER, [`--port=${port}`], { stdio: 'ignore', env: { ...process.env, DISPLAY: x.display(0), ...(process.env.WK_LANG ? { LANG: process.env.WK_LANG } : {}) } });
+  const driver = spawn(WEBKIT_DRIVER, [`--port=${port}`], { stdio: 'ignore', env: { ...process.env, DISPLAY: x.display(0) } });
   const base = `http://127.0.0.1:${port}`;
   let session;
   try {
@@ -110,6 +110,9 @@ export async function gecko({ width = 390, height = 844 } = {}) {
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e.message ?? e)));
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  // A file the page asked for and did not get (a prefetch refused, say).
+  page.on('requestfailed', (r) => errors.push(`${r.url()}: ${r.failure()?.errorText ?? 'failed'}`));
+  page.on('response', (r) => { if (r.status() >= 400) errors.push(`${r.status()} ${r.url()}`); });
   return {
     name: 'gecko', touch: true, errors,
     open: (url) => page.goto(url, { waitUntil: 'load' }),

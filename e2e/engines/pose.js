@@ -20,6 +20,19 @@
     granted: !ios,
     sent: 0,
   };
+  // What went wrong in the page, for the tests (WebKit's driver reports no console): errors,
+  // rejections nobody handled, console.error, and files an element asked for and did not get.
+  pose.errors = [];
+  window.addEventListener('error', function (e) {
+    var t = e.target;
+    pose.errors.push(t && t !== window && (t.src || t.href) ? 'not loaded: ' + (t.src || t.href) : String(e.message));
+  }, true);
+  window.addEventListener('unhandledrejection', function (e) { pose.errors.push('unhandled: ' + String(e.reason)); });
+  var consoleError = console.error;
+  console.error = function () {
+    pose.errors.push([].slice.call(arguments).join(' '));
+    return consoleError.apply(console, arguments);
+  };
   Object.defineProperty(Navigator.prototype, 'maxTouchPoints', { configurable: true, get: function () { return 5; } });
 
   var define = function (name) {

@@ -1,6 +1,7 @@
 // The cross-engine suite for one engine: the shared flows (flows.mjs), each on a fresh browser of
 // that engine and its own server of the posed site. A missing engine fails the suite, naming the
 // packages that bring it (scripts/setup.sh installs them).
+import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { site, startServer } from '../lib.mjs';
@@ -24,7 +25,9 @@ export function engineSuite(name) {
     const server = await startServer(copy.dir);
     const engine = await ENGINES[name]({ width: size[0], height: size[1] });
     try {
-      return await flow(engine, server.url + query, server);
+      await flow(engine, server.url + query, server);
+      const inPage = await engine.evaluate(() => window.__vkPose.errors);
+      assert.deepEqual([...(engine.errors ?? []), ...inPage], [], `${name}: the page's errors and failed requests`);
     } finally {
       await engine.close();
       server.stop();

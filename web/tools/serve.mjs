@@ -5,10 +5,11 @@
 // no other site can show the app inside a frame of its own.
 //
 // Caching: a file whose name carries a digest of its content (the rest of the program) never
-// changes under its name, so it may be kept a year untouched; every other file is revalidated at
-// each use (no-cache: the browser keeps it and asks whether it is still current, a 304 when it
-// is), so a new build shows at the next load. Nothing is no-store: that would stop the browser
-// keeping prefetched pictures and the page in its back-forward cache.
+// changes under its name, so it may be kept a year untouched; the pictures stay fresh for five
+// minutes (see PREFETCHED); every other file is revalidated at each use (no-cache: the browser
+// keeps it and asks whether it is still current, a 304 when it is), so a new build shows at the
+// next load. Nothing is no-store: that would stop the browser keeping prefetched pictures and the
+// page in its back-forward cache.
 //
 // The files are served by http-server's file handler under Node's own HTTP server rather than by
 // http-server's server object, whose request wrapper reads a response property Node has
@@ -36,11 +37,16 @@ export function securityHeaders(dir) {
 
 /** Files named by a digest of their content: the same name is always the same bytes. */
 const IMMUTABLE = 'public, max-age=31536000, immutable';
+/** The pictures, which the page prefetches: Firefox drops a prefetched file that is stale the
+ * moment it arrives (no-cache is), so they stay fresh for a few minutes. A new build's pictures
+ * are at most that late where no service worker serves them (it checks each file's digest). */
+const PREFETCHED = 'public, max-age=300';
 const REVALIDATED = 'no-cache';
 
 /** The Cache-Control a host sends for the URL path `pathname` of the site. */
 export function cacheControl(pathname) {
-  return REST.test(path.posix.basename(pathname)) ? IMMUTABLE : REVALIDATED;
+  if (REST.test(path.posix.basename(pathname))) return IMMUTABLE;
+  return /^\/art\/[^/]+\.svg$/.test(pathname) ? PREFETCHED : REVALIDATED;
 }
 
 /** A request handler serving `dir`. */
