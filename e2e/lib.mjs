@@ -44,8 +44,10 @@ export async function startServer(dir = site) {
   throw new Error('the static server did not start');
 }
 
-export async function launch(args = []) {
-  return chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true, args });
+/** Debian's Chromium, headless. `options.ignoreDefaultArgs` takes back switches Playwright adds
+ * (its `--disable-back-forward-cache`, for a test of that cache). */
+export async function launch(args = [], options = {}) {
+  return chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true, args, ...options });
 }
 
 /** A phone: 390 × 844 points, touch, an Android user agent unless told otherwise. */
@@ -233,14 +235,18 @@ export const appTimePasses = (ms) => sleep(ms);
  * quiet moment (animations the app starts one after another count as one movement). What the
  * browser tests wait for after a tap that opens or closes something, instead of a fixed time. */
 export async function settle(page, { quiet = 250, timeout = 15000 } = {}) {
-  await page.waitForFunction((q) => {
-    const now = performance.now();
-    const s = window.__vkSettle ?? (window.__vkSettle = { since: now });
-    if (document.getAnimations().some((a) => a.playState === 'running' || a.pending)) s.since = now;
-    if (now - s.since < q) return false;
-    delete window.__vkSettle;
-    return true;
-  }, quiet, { timeout, polling: 50 });
+  await page.waitForFunction(quietFor, quiet, { timeout, polling: 50 });
+}
+
+/** In the page, asked again and again: whether no animation has run or waited for its delay for
+ * the last `q` ms (settle()). */
+export function quietFor(q) {
+  const now = performance.now();
+  const s = window.__vkSettle ?? (window.__vkSettle = { since: now });
+  if (document.getAnimations().some((a) => a.playState === 'running' || a.pending)) s.since = now;
+  if (now - s.since < q) return false;
+  delete window.__vkSettle;
+  return true;
 }
 
 /** Settings written before the app's page loads: a first visit seeds the store, the values are

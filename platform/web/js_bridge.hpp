@@ -32,6 +32,9 @@ void vk_request_motion();
 // Whether the app follows the compass now (the page reads it only then).
 void vk_sensors(int heading);
 void vk_ready();
+// The advance of one character (a code point) as the page draws it in the face of `weight` at
+// `size` CSS pixels (web/library/text.js).
+double vk_text_advance(int weight, double size, int code);
 // The page time (performance.now() milliseconds) of the clock's zero, marked as "velkor-clock".
 void vk_clock_origin(double milliseconds);
 // Whether the app has somewhere to go back to (the page then keeps a history entry of its own,

@@ -112,6 +112,17 @@ WebBackend::~WebBackend() {
     if (current() == this) current() = nullptr;
 }
 
+double WebBackend::PageAdvances::advance(int weight, double size, char32_t c) {
+    return vk_text_advance(weight, size, static_cast<int>(c));
+}
+
+void WebBackend::useEngineAdvances() {
+    if (metrics_.usesEngineAdvances()) return;
+    metrics_.useEngineAdvances(&pageAdvances_);
+    if (Window* w = window()) w->screenChanged();
+    turn();
+}
+
 void WebBackend::Effects::logLine(std::string_view line) {
     vk_log(std::string(line).c_str());
 }
@@ -448,8 +459,13 @@ EMSCRIPTEN_KEEPALIVE int vk_prepare(int count) {
     auto* b = WebBackend::instance();
     return b != nullptr && b->prepareHidden(count) ? 1 : 0;
 }
-// For the browser tests: how the app lays out `text` (UTF-8) in `fontName` at `size`, wrapped
-// within `maxWidth` (none when <= 0), `lines` at most: out[0] the widest line, unrounded,
+// After the first frame, when the page has found that its engine draws other advances than the
+// typeface's table: the layouts use the engine's from then on.
+EMSCRIPTEN_KEEPALIVE void vk_text_use_engine_advances() {
+    if (auto* b = WebBackend::instance()) b->useEngineAdvances();
+}
+// For the page's check of its engine and the browser tests: how the app lays out `text` (UTF-8) in `fontName`
+// at `size`, wrapped within `maxWidth` (none when <= 0), `lines` at most: out[0] the widest line, unrounded,
 // out[1] the number of lines. The strings and the answer go through vk_scratch(), 8 KB.
 EMSCRIPTEN_KEEPALIVE char* vk_scratch() {
     alignas(8) static char scratch[8192];

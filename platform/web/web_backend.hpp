@@ -88,7 +88,11 @@ class WebBackend {
     void checkFacts(int motion, int wake, int standalone, int offline, int persist, int vibration);
     /// The compass accuracy iOS reports with its headings (degrees; negative: uncalibrated).
     void compassAccuracy(double degrees);
-    /// How the layouts measure text (for the browser tests).
+    /// The page found that its engine draws the typeface at other advances than the table's:
+    /// from now on the layouts measure with the engine's own (asked through the page), and every
+    /// screen is laid out again (as for new safe areas: Window::screenChanged).
+    void useEngineAdvances();
+    /// How the layouts measure text (for the page's check and the browser tests).
     TableTextMetrics::Lines textLayout(std::string_view text, const Font& font, double maxWidth,
                                        int lines) const {
         return metrics_.layout(text, font, maxWidth, lines);
@@ -107,12 +111,19 @@ class WebBackend {
         void safeAreaFillChanged(SafeAreaFill fill) override;
     };
 
+    /// Each character's advance as the page draws it (its canvas, in the same face).
+    class PageAdvances final : public EngineAdvances {
+      public:
+        double advance(int weight, double size, char32_t c) override;
+    };
+
     Window* window() const;
     void turn();
 
     WebClock clock_;
     RunLoop runLoop_;
     TableTextMetrics metrics_{FontMetricsTable::faces()};
+    PageAdvances pageAdvances_;
     UiContext ui_;
     Effects effects_;
     // The browser cannot read the screen's brightness: the user's own reads as full.

@@ -10,7 +10,7 @@
 // the link takes in the objects it needs, and each object is made once, for all.
 
 var Library_stage = {
-  $VK__deps: ['$VKDraw', '$VKSensors', '$VKServices', '$VKW'],
+  $VK__deps: ['$VKDraw', '$VKSensors', '$VKServices', '$VKText', '$VKW'],
   $VK: {
     stage: null,
     dim: null,
@@ -279,7 +279,8 @@ var Library_stage = {
       var later = function () {
         if (sw) navigator.serviceWorker.register('sw.js').catch(function (e) { console.log('Service worker not registered: ' + e); });
         try { localStorage.removeItem('velkor-measure'); } catch (e) {}  // what earlier builds kept
-        VK.idle(VK.prepare);
+        // The hidden screens are made once the app measures text as this engine draws it.
+        VKText.check(function () { VK.idle(VK.prepare); });
       };
       if (w.requestIdleCallback) requestIdleCallback(later, { timeout: 2000 }); else setTimeout(later, 200);
     },
