@@ -7,8 +7,10 @@
 // Guaranteed: between begin() and the reveal (or cancel()) the performance view covers the screen
 // as in a show, dark; at the reveal the screen gets its launch brightness back, the performance
 // view is hidden again and takes no touches, and `done` runs once on the next pass of the queue.
-// The next performance started from the main screen reveals with the veil again. The real-card
-// effect is never armed by a training entry.
+// The entry's tilt and turn are the performance's own reading (Draw::lastReading), whatever the
+// card source. The next performance started from the main screen reveals with the reveal chosen
+// for the show, as before the entry. The real-card effect is never armed by a training entry
+// (this reveal has none).
 #include <functional>
 
 #include "platform/environment.hpp"
@@ -36,13 +38,10 @@ class TrainerRun final : public TrainerPerformance, public CardReveal {
     void leave();
 
     // CardReveal
-    void arm() override {}
+    void arm(TriggerKind /*trigger*/) override {}
     void reveal(platform::View& stage, const RevealRequest& request, RevealHooks hooks) override;
-    void showRealCard(platform::View&, const std::string&, RealCardWipe) override {}
     void hide() override {}
     void fadeOut() override {}
-    void resetTransforms() override {}
-    platform::View* shownCard() const override { return nullptr; }
 
   private:
     void handBack();
@@ -52,6 +51,8 @@ class TrainerRun final : public TrainerPerformance, public CardReveal {
     Draw& draw_;
     Done done_;
     bool active_ = false;
+    /// The show's reveal, put back when the entry hands the screen back.
+    CardReveal* showReveal_ = nullptr;
     platform::Lifetime lifetime_;
 };
 

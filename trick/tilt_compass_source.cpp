@@ -60,7 +60,7 @@ CardReading TiltCompassSource::read() {
     finalHeading_ = cards::headingChange(initialHeading_, instantHeading_);
     const auto prefix = cards::cardValuePrefix(currentX_, currentY_);
     const auto sensitivity = static_cast<double>(settings_.floatForKey(keys::kCardValueSensitivity));
-    return {prefix, cards::cardSuitSuffix(finalHeading_, sensitivity)};
+    return {prefix, cards::cardSuitSuffix(finalHeading_, sensitivity), currentX_, currentY_, finalHeading_};
 }
 
 }  // namespace velkor

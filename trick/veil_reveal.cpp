@@ -25,7 +25,9 @@ double VeilReveal::revealedCardScale(double stageWidth) {
     return fits < kScale ? std::max(0.0, fits) : kScale;
 }
 
-void VeilReveal::arm() {
+void VeilReveal::arm(TriggerKind trigger) {
+    // A finger's veil opens where the finger touched, so it grows further to cover the screen.
+    scaleImgRevelation_ = trigger == TriggerKind::Proximity ? 10.0 : 15.0;
     // The new veil replaces the old one: an old veil left in the tree would stay grown over the
     // screen with nothing to reset it.
     if (imgRevelation_) imgRevelation_->removeFromSuperview();
@@ -58,7 +60,7 @@ void VeilReveal::reveal(platform::View& stage, const RevealRequest& request, Rev
         },
         hooks.owner);
 
-    const double scale = request.overlayScale;
+    const double scale = scaleImgRevelation_;
     const double cardScale = revealedCardScale(stage.bounds().size.width);
     platform::View::animate(
         3.0, request.delay, AnimationOption::AllowUserInteraction,

@@ -20,13 +20,15 @@
 
 namespace velkor {
 
-class VeilReveal final : public CardReveal {
+class VeilReveal final : public CardReveal, public RealCard {
   public:
     explicit VeilReveal(platform::RunLoop& runLoop) : runLoop_(runLoop) {}
 
-    void arm() override;
+    /// Makes a new veil; it grows 10 times over a cover and 15 times over a finger.
+    void arm(TriggerKind trigger) override;
     void reveal(platform::View& stage, const RevealRequest& request, RevealHooks hooks) override;
     void showRealCard(platform::View& stage, const std::string& card, RealCardWipe wipe) override;
+    RealCard* realCard() override { return this; }
     void hide() override;
     void fadeOut() override;
     void resetTransforms() override;
@@ -43,6 +45,8 @@ class VeilReveal final : public CardReveal {
     void finalGestureDetected(platform::GestureRecognizer& recognizer);
 
     // Model getters.
+    /// How far the veil grows at the reveal (set at arming; 0 before the first).
+    double scaleImgRevelation() const { return scaleImgRevelation_; }
     const std::shared_ptr<platform::ImageView>& imgTheImage() const { return imgTheImage_; }
     const std::shared_ptr<platform::ImageView>& imgRevelation() const { return imgRevelation_; }
     const std::shared_ptr<platform::ImageView>& imgTheRealImage() const { return imgTheRealImage_; }
@@ -56,6 +60,7 @@ class VeilReveal final : public CardReveal {
     static void fadeInWithImage(platform::View& view);
 
     platform::RunLoop& runLoop_;
+    double scaleImgRevelation_ = 0;
     platform::View* stage_ = nullptr;  // where the real card is dragged; set by showRealCard
     std::shared_ptr<platform::ImageView> imgTheImage_;
     std::shared_ptr<platform::ImageView> imgRevelation_;
