@@ -185,6 +185,35 @@ test('a reload during a performance opens dark, into a new performance; after th
   await context.close();
 });
 
+test('a relaunch opens dark only within ten minutes of the last live performance: at 11 minutes the main screen, at 9 dark', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await enableSensors(cdp, page, server.url);
+  await open(page, server.url);
+  await settle(page);
+  // What a performance left on the dark screen that long ago kept in the browser (the page of
+  // that performance went away then: its last live moment). 11 minutes first: a page that
+  // performs keeps its own moment as it goes.
+  for (const [minutes, dark] of [[11, false], [9, true]]) {
+    await page.evaluate((m) => localStorage.setItem('velkor-relaunch', 'start@' + Math.floor(Date.now() / 1000 - m * 60)), minutes);
+    await page.reload();
+    await page.waitForSelector('html[data-ready="1"]');
+    await settle(page);
+    if (dark) {
+      assert.equal(await dimOpacity(page), 1, `${minutes} min: dark`);
+      assert.equal(await drawAlpha(page), 1, `${minutes} min: the performance view is in front`);
+    } else {
+      assert.equal(await dimOpacity(page), 0, `${minutes} min: the main screen, lit`);
+      assert.equal((await drawAlpha(page)) ?? 0, 0, `${minutes} min: no performance view`);
+    }
+  }
+  // The relaunched performance keeps its own, fresh moment for the next one.
+  const kept = await page.evaluate(() => localStorage.getItem('velkor-relaunch'));
+  assert.match(kept, /^start@\d+$/);
+  assert.ok(Math.abs(Number(kept.slice(6)) - Date.now() / 1000) < 60, `a fresh moment: ${kept}`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 /** The model state the page was given for a view: enabled, and its text. */
 const stateOf = (page, id) => page.evaluate((name) => {
   const el = [...document.querySelectorAll(`[data-id="${name}"]`)].pop();

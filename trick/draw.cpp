@@ -19,6 +19,12 @@ using platform::AnimationOption;
 constexpr double kTimerInterval = 1.0;
 constexpr int kLockVibration = 1519;
 constexpr int kRestartVibration = 1521;
+// The performer's private sign that no card was shown because the phone's motion sensors sent
+// nothing: the long buzz, unlike the lock's short one and the shake's three.
+constexpr int kNoReadingsVibration = 4095;
+// How long a lone finger must stay down (or lift first) before it reveals, where two fingers held
+// are the way out: a second finger of a deliberate two-finger press lands well within this.
+constexpr double kLoneFingerSeconds = 0.25;
 
 bool isLive(const std::weak_ptr<platform::Timer>& handle) {
     const auto timer = handle.lock();
@@ -92,6 +98,7 @@ void Draw::stopPerformanceForReArm() {
     // A quick action during a performance opens a new one: whatever the old one was doing stops
     // here, as after a shake, so that the new start trigger finds the view waiting for it.
     stopTimers();
+    pendingTap_.reset();
     switchZeroTouch_ = false;
     // Skips the old reveal's pending brightness restore and the wipe, as a restart does.
     newPerformance();
@@ -133,8 +140,57 @@ void Draw::touchesBegan(const platform::Touches& touches) {
     if (awaits(phase_).tap != TapAction::Reveal || settings_.boolForKey(keys::kEnableZeroTouch)) return;
     if (touches.empty()) return;
     revealOrigin_ = touches.front().locationIn(*this);
+    if (!leave_) {
+        revealTap();
+        return;
+    }
+    // Two fingers held are the way out, and their first finger lands as this tap: the reveal
+    // waits until the finger lifts or has been down alone long enough, so that a second finger
+    // joining (which cancels this touch) never lights the screen.
+    const std::uint64_t tap = ++tapNumber_;
+    pendingTap_ = tap;
+    env_.runLoop.dispatchAfter(
+        kLoneFingerSeconds,
+        [this, tap] {
+            if (pendingTap_ == tap) revealTap();
+        },
+        lifetime_);
+}
+
+void Draw::touchesEnded(const platform::Touches& touches) {
+    if (pendingTap_) revealTap();
+    View::touchesEnded(touches);
+}
+
+void Draw::touchesCancelled(const platform::Touches& touches) {
+    // A second finger (the way out) or the system took the touch: it reveals nothing.
+    if (pendingTap_) {
+        pendingTap_.reset();
+        revealOrigin_.reset();
+    }
+    View::touchesCancelled(touches);
+}
+
+void Draw::revealTap() {
+    pendingTap_.reset();
+    if (awaits(phase_).tap != TapAction::Reveal || settings_.boolForKey(keys::kEnableZeroTouch)) return;
+    if (cardSource_->heard() == SourceHeard::Nothing) {
+        withholdCard();
+        return;
+    }
     cardFind();
     cardReveal();
+}
+
+void Draw::withholdCard() {
+    // No reading has come since the arming: any card would be the arithmetic's value for
+    // "nothing", shown as if it were the spectator's. The screen stays dark, the performance
+    // ends here (timers stopped, no tap reveals), and only the performer can tell.
+    stopTimers();
+    phase_ = PerformancePhase::AwaitingStart;
+    revealOrigin_.reset();
+    env_.log.write("NO MOTION READINGS: NO CARD SHOWN");
+    env_.sound.play(kNoReadingsVibration);
 }
 
 void Draw::motionEnded() {
@@ -267,6 +323,10 @@ void Draw::zeroTouchAlgorithm() {
         }
         return;
     }
+    if (cardSource_->heard() == SourceHeard::Nothing) {
+        withholdCard();
+        return;
+    }
     cardReveal();
     stopTimers();
     env_.log.write("STOP TIMERS");
@@ -281,6 +341,7 @@ void Draw::restart() {
     // sees the count move on and does nothing.
     newPerformance();
     stopTimers();
+    pendingTap_.reset();
     env_.log.write("STOP TIMERS");
     // A shake while the card is followed leaves the tap able to reveal (a performance of its
     // own); after a reveal the view waits for a new start.

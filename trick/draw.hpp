@@ -33,6 +33,11 @@
 //   leave handler, to end the performance; endPerformance() stops it as a re-arm does, then
 //   disarms the view: sensors stopped, proximity monitoring off, the overlay, the real card and
 //   the practice image taken out, and every trigger inert until the next "lock".
+// - No card from no readings: where the card source has heard nothing since the arming
+//   (CardSource::heard), the reveal tap and the zero-touch lock show no card. The screen stays
+//   dark, both timers stop and taps reveal no more, the log says "NO MOTION READINGS: NO CARD
+//   SHOWN" and the long vibration (4095) tells the performer; a shake or the way out go on as
+//   always.
 // Not guaranteed: that artwork exists for a name (a missing image shows nothing).
 #include <cstdint>
 #include <functional>
@@ -136,8 +141,13 @@ class Draw : public platform::View {
     // Touches and shakes.
     /// The trigger, while finger movement is the one listening.
     void touchesMoved(const platform::Touches& touches) override;
-    /// The reveal tap, while the phase awaits one and zero touch is off.
+    /// The reveal tap, while the phase awaits one and zero touch is off. Where a way out is set
+    /// (setLeaveHandler), the reveal comes when the finger lifts or after it has been down alone
+    /// for a quarter of a second, whichever is first; a second finger before then (which cancels
+    /// the touch) reveals nothing.
     void touchesBegan(const platform::Touches& touches) override;
+    void touchesEnded(const platform::Touches& touches) override;
+    void touchesCancelled(const platform::Touches& touches) override;
     /// A shake: sound 1521, restart, "RESTART"; nothing while the view is not shown (alpha
     /// below 0.01 or hidden: the main screen is in front).
     void motionEnded() override;
@@ -210,6 +220,10 @@ class Draw : public platform::View {
     void startCardFollowingTimer();
     void startCountdownTimer();
     void stopTimers();
+    /// The reveal tap's work, once the finger is known to be alone.
+    void revealTap();
+    /// No card: the sensors sent nothing (see the contract).
+    void withholdCard();
 
     platform::Environment& env_;
     SettingsStore& settings_;
@@ -247,6 +261,8 @@ class Draw : public platform::View {
     platform::LifetimeRef leaveOwner_;
     std::function<void()> leave_;
     std::optional<platform::Point> revealOrigin_;  // where the reveal tap touched
+    std::uint64_t tapNumber_ = 0;
+    std::optional<std::uint64_t> pendingTap_;  // a reveal tap waiting to be known alone
 
     // A member: it calls back only into this view, and goes with it.
     CovertTrigger trigger_;

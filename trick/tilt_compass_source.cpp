@@ -21,6 +21,8 @@ TiltCompassSource::TiltCompassSource(platform::SensorHub& sensors, SettingsStore
 
 void TiltCompassSource::arm() {
     armed_ = true;
+    heardTilt_ = false;
+    heardHeading_ = false;
     // Replacing a manager destroys the old one, which leaves the sensor hub with it.
     locationManager_ = std::make_unique<platform::LocationManager>(sensors_);
     locationManager_->setDelegate(lifetime_, [this](const platform::Heading& h) { headingUpdated(h); });
@@ -35,6 +37,7 @@ void TiltCompassSource::arm() {
 void TiltCompassSource::headingUpdated(const platform::Heading& heading) {
     if (!armed_ || !isValidHeading(heading.magneticHeading)) return;
     currentHeading_ = heading;
+    heardHeading_ = true;
 }
 
 void TiltCompassSource::accelerationUpdated(const platform::Acceleration& acceleration) {
@@ -43,6 +46,7 @@ void TiltCompassSource::accelerationUpdated(const platform::Acceleration& accele
         return;
     currentX_ = acceleration.x;
     currentY_ = acceleration.y;
+    heardTilt_ = true;
 }
 
 void TiltCompassSource::disarm() {
@@ -53,6 +57,12 @@ void TiltCompassSource::disarm() {
 
 void TiltCompassSource::beginPerformance() {
     initialHeading_ = cards::truncateHeading(currentHeading_ ? currentHeading_->magneticHeading : 0.0);
+}
+
+SourceHeard TiltCompassSource::heard() const {
+    if (sensors_.silence() == platform::SensorSilence::AtRest) return SourceHeard::Readings;
+    if (!heardTilt_) return SourceHeard::Nothing;
+    return heardHeading_ ? SourceHeard::Readings : SourceHeard::NoTurn;
 }
 
 CardReading TiltCompassSource::read() {

@@ -10,6 +10,10 @@
 // - A repeated arm() leaves exactly one heading source and one accelerometer source: the new
 //   managers replace the old ones, which leave the sensor hub with them.
 // - Every sensor callback is bound to this object's lifetime.
+// - heard(): where the hub's silence is a phone at rest (a scripted phone), always Readings;
+//   where it is no reading (a real phone), Nothing until an accelerometer sample has arrived
+//   since the last arm() (the value cannot be told without the tilt), then NoTurn until a
+//   heading has arrived too.
 // Not guaranteed: that any sample has arrived; without one, the tilt is flat (0, 0) and the
 // heading 0.
 #include <memory>
@@ -33,6 +37,7 @@ class TiltCompassSource final : public CardSource {
     void beginPerformance() override;
     void disarm() override;
     CardReading read() override;
+    SourceHeard heard() const override;
 
     /// The sensors' callbacks (public so that a reading can be fed past the managers' filters).
     void headingUpdated(const platform::Heading& heading);
@@ -53,6 +58,8 @@ class TiltCompassSource final : public CardSource {
     platform::SensorHub& sensors_;
     SettingsStore& settings_;
     bool armed_ = false;
+    bool heardTilt_ = false;
+    bool heardHeading_ = false;
 
     std::unique_ptr<platform::LocationManager> locationManager_;
     std::unique_ptr<platform::MotionManager> motionManager_;

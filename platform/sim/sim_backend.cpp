@@ -54,6 +54,7 @@ SimBackend::SimBackend(SimOptions options)
     ReadinessFacts facts;
     facts.vibration = options_.deviceModel == "iPad" ? Probe::No : Probe::Yes;
     services_.readiness.setFacts(facts);
+    if (options_.silentMotion) services_.sensors.setSilence(SensorSilence::NoReading);
     services_.readiness.setRequestSink([this](ReadinessRequest request) {
         if (request != ReadinessRequest::MotionAccess) return;
         emit("permission", "motion");

@@ -44,6 +44,12 @@ struct SimOptions {
     bool recordAnimations = false;
     /// The seed of the trainer's random cards.
     std::uint64_t seed = 1;
+    /// Whether the phone's motion sensors are silent: what a script does not send is then no
+    /// reading at all, as on a phone whose motion is blocked; by default it is a phone lying flat.
+    bool silentMotion = false;
+    /// This launch follows one that ended during a performance last live this many seconds
+    /// earlier (a relaunch or reload); none: a launch of its own.
+    std::optional<double> relaunchAfter;
 };
 
 /// What the backend does with the toolkit's presentation records (animations, transitions, view

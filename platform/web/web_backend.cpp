@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/mail_compose_view_controller.hpp"
+#include "platform/relaunch_record.hpp"
 #include "platform/scroll_view.hpp"
 #include "platform/web/check_bridge.hpp"
 #include "platform/web/compass_heading.hpp"
@@ -20,6 +21,17 @@ namespace {
 WebBackend*& current() {
     static WebBackend* backend = nullptr;
     return backend;
+}
+
+/// The browser's wall clock, in seconds since the epoch (for the relaunch record only: the app's
+/// time is the run loop's).
+double wallClockSeconds() {
+    return vk_env_number(kWallClock);
+}
+
+/// Keeps what a relaunch finds: the moment now, while the app asks to relaunch into a performance.
+void keepRelaunch(Relaunch relaunch) {
+    vk_relaunch(relaunch == Relaunch::IntoQuickAction ? relaunchRecord(wallClockSeconds()).c_str() : "");
 }
 
 std::string envString(int which) {
@@ -62,6 +74,9 @@ WebBackend::WebBackend(std::string version)
     device_ = std::make_unique<Device>(services_.notifications, agent_.model, agent_.systemVersion, false);
     device_->setSystemName(agent_.systemName);
     services_.sound.setCanVibrate(vk_env_number(kCanVibrate) != 0);
+    // A phone's sensors send readings as soon as they run: one that has sent nothing is blocked,
+    // refused or missing, never a phone lying flat.
+    services_.sensors.setSilence(SensorSilence::NoReading);
     // The safe areas around the window on a notched phone, where the main screen's backgrounds
     // reach.
     services_.screen.setPastWindow({vk_env_number(kPastTop), vk_env_number(kPastLeft),
@@ -114,7 +129,7 @@ void WebBackend::Effects::idleTimerChanged(bool disabled) {
     vk_wake_lock(disabled ? 1 : 0);
 }
 void WebBackend::Effects::relaunchChanged(Relaunch relaunch) {
-    vk_relaunch(relaunch == Relaunch::IntoQuickAction ? 1 : 0);
+    keepRelaunch(relaunch);
 }
 
 void WebBackend::Effects::safeAreaFillChanged(SafeAreaFill fill) {
@@ -126,7 +141,11 @@ Window* WebBackend::window() const {
 }
 
 void WebBackend::launched() {
-    if (envString(kLaunchAction) == "start" && delegate_ != nullptr) delegate_->performQuickAction();
+    // The Start shortcut, or a relaunch soon after a performance that was live (never one left
+    // on the dark screen long ago).
+    const bool intoPerformance = envString(kLaunchAction) == "start" ||
+                                 relaunchesIntoPerformance(envString(kRelaunchRecord), wallClockSeconds());
+    if (intoPerformance && delegate_ != nullptr) delegate_->performQuickAction();
     turn();
     vk_ready();
 }
@@ -349,6 +368,10 @@ void WebBackend::back() {
 }
 
 void WebBackend::lifecycle(int event) {
+    // The page going away during a performance is the last moment it was live.
+    if ((event == kHidden || event == kPageHide) &&
+        services_.application.relaunch() == Relaunch::IntoQuickAction)
+        keepRelaunch(Relaunch::IntoQuickAction);
     if (delegate_ != nullptr) {
         if (event == kHidden) {
             delegate_->willResignActive();

@@ -73,10 +73,10 @@
     X(VisualEffectView, 8, "fx") X(Window, 9, "win")
 
 // The numbers of the page's functions and of the backend's exports.
-#define VELKOR_WIRE_ENV_STRINGS(X) X(UserAgent, 0) X(LaunchAction, 1)
+#define VELKOR_WIRE_ENV_STRINGS(X) X(UserAgent, 0) X(LaunchAction, 1) X(RelaunchRecord, 2)
 #define VELKOR_WIRE_ENV_NUMBERS(X)                                                        \
     X(WindowWidth, 0) X(WindowHeight, 1) X(MaxTouchPoints, 2) X(Year, 3) X(CanVibrate, 4) \
-    X(PastTop, 5) X(PastLeft, 6) X(PastBottom, 7) X(PastRight, 8)
+    X(PastTop, 5) X(PastLeft, 6) X(PastBottom, 7) X(PastRight, 8) X(WallClock, 9)
 #define VELKOR_WIRE_TOUCH_PHASES(X) X(TouchDown, 0) X(TouchMove, 1) X(TouchUp, 2) X(TouchCancel, 3)
 #define VELKOR_WIRE_MOTION_SOURCES(X) X(BrowserReading, 0) X(PadReading, 1)
 #define VELKOR_WIRE_ORIENTATION_SOURCES(X) X(IosCompass, 0) X(AbsoluteOrientation, 1) X(PadHeading, 2)

@@ -281,3 +281,37 @@ TEST(VelkorSim, AnimationsShowTheirOptionsAndTransitions) {
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find(" options=allow-user-interaction\n"), std::string::npos) << r.out;
 }
+
+TEST(VelkorSim, ARelaunchOpensDarkIntoAPerformanceOnlyWithinTenMinutes) {
+    // The dark screen: brightness 0 at launch, and a cover starts a performance there.
+    const std::string script = "wait 1\ncover\nuncover\nwait 1\ntouch 195 422\nwait 1\nprint card\n";
+    struct Case {
+        const char* options;
+        bool dark;
+    };
+    for (const Case c : {Case{"--relaunch 540", true}, Case{"--relaunch 600", true}, Case{"--relaunch 601", false},
+                         Case{"--relaunch 660", false}, Case{"", false}}) {
+        const Result r = runSim(c.options, script);
+        EXPECT_EQ(r.status, 0) << c.options;
+        EXPECT_EQ(r.out.find("[0.000] brightness 0.000\n") != std::string::npos, c.dark) << c.options << r.out;
+        EXPECT_EQ(r.out.find("print card 7_of_diamonds") != std::string::npos, c.dark) << c.options << r.out;
+    }
+    EXPECT_EQ(runSim("--relaunch soon", "").status, 2);
+    EXPECT_EQ(runSim("--relaunch -5", "").status, 2);
+}
+
+TEST(VelkorSim, NoMotionMakesThePhonesSilenceNoReadingAndNoCardIsShown) {
+    const std::string script = "tap btnStart\nwait 1\ncover\nuncover\nwait 1\ntouch 195 422\nwait 1\nprint card\n";
+    const Result silent = runSim("--no-motion", script);
+    EXPECT_EQ(silent.status, 0);
+    EXPECT_NE(silent.out.find("[2.000] log NO MOTION READINGS: NO CARD SHOWN\n[2.000] sound 4095\n"),
+              std::string::npos)
+        << silent.out;
+    EXPECT_EQ(silent.out.find("DELAY FOR REVEAL"), std::string::npos);
+    // The default phone sends nothing either, and lies flat.
+    const Result flat = runSim("", script);
+    EXPECT_NE(flat.out.find("print card 7_of_diamonds"), std::string::npos) << flat.out;
+    // A silent phone whose script sends a tilt shows its card.
+    const Result tilted = runSim("--no-motion", "tap btnStart\nwait 1\naccel 0 0.3\n" + script.substr(20));
+    EXPECT_NE(tilted.out.find("print card 2_of_diamonds"), std::string::npos) << tilted.out;
+}

@@ -119,11 +119,12 @@ var Library_stage = {
       document.documentElement.classList.toggle('vk-grad', VK.fill === 1 && VK.phoneStage);
     },
 
-    // A reload or relaunch during a performance opens as the start shortcut does (dark, a new
-    // performance): the app says so while it performs (vk_relaunch).
+    // A reload or relaunch soon after a performance opens as the start shortcut does (dark, a
+    // new performance): the app keeps a record of when it was last live (vk_relaunch) and decides
+    // from it at the next launch.
     relaunchKey: 'velkor-relaunch',
-    relaunchAction: function () {
-      try { return localStorage.getItem(VK.relaunchKey) === 'start' ? 'start' : ''; } catch (e) { return ''; }
+    relaunchRecord: function () {
+      try { return localStorage.getItem(VK.relaunchKey) || ''; } catch (e) { return ''; }
     },
 
     // While the app has somewhere to go back to (a menu, a sub-menu, a performance) the page
@@ -315,9 +316,10 @@ var Library_stage = {
   vk_safe_fill__deps: ['$VK'],
   vk_safe_fill: function (gradient) { VK.fill = gradient ? 1 : 0; VK.applyFill(); },
   vk_relaunch__deps: ['$VK'],
-  vk_relaunch: function (into) {
+  vk_relaunch: function (record) {
+    var r = UTF8ToString(record);
     try {
-      if (into) localStorage.setItem(VK.relaunchKey, 'start'); else localStorage.removeItem(VK.relaunchKey);
+      if (r) localStorage.setItem(VK.relaunchKey, r); else localStorage.removeItem(VK.relaunchKey);
     } catch (e) { /* no storage: a relaunch opens normally */ }
   },
   vk_back_wanted__deps: ['$VK'],
@@ -328,7 +330,8 @@ var Library_stage = {
   vk_env_string: function (which, buf, len) {
     var s = '';
     if (which === VKW.envString.UserAgent) s = navigator.userAgent || '';
-    else if (which === VKW.envString.LaunchAction) s = new URLSearchParams(location.search).get('action') || VK.relaunchAction();
+    else if (which === VKW.envString.LaunchAction) s = new URLSearchParams(location.search).get('action') || '';
+    else if (which === VKW.envString.RelaunchRecord) s = VK.relaunchRecord();
     var n = lengthBytesUTF8(s);
     if (n + 1 <= len) stringToUTF8(s, buf, len);
     return n;
@@ -344,6 +347,7 @@ var Library_stage = {
     if (which === VKW.envNumber.PastLeft) return VK.past[1];
     if (which === VKW.envNumber.PastBottom) return VK.past[2];
     if (which === VKW.envNumber.PastRight) return VK.past[3];
+    if (which === VKW.envNumber.WallClock) return Date.now() / 1000;
     return 0;
   },
 };
