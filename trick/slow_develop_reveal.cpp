@@ -1,0 +1,77 @@
+#include "trick/slow_develop_reveal.hpp"
+
+#include "platform/animation.hpp"
+#include "platform/artwork.hpp"
+#include "platform/color.hpp"
+#include "trick/veil_reveal.hpp"
+
+namespace velkor {
+namespace {
+
+using platform::AnimationOption;
+using platform::Rect;
+
+constexpr double kFaceWidth = 508, kFaceHeight = 700;
+// An undeveloped print: a dark, cold grey-green, never bright enough to read as a light.
+constexpr platform::Color kHaze = platform::Color::rgb255(38, 44, 42);
+
+}  // namespace
+
+void SlowDevelopReveal::arm(TriggerKind /*trigger*/) {
+    clear();
+}
+
+void SlowDevelopReveal::reveal(platform::View& stage, const RevealRequest& request, RevealHooks hooks) {
+    clear();
+    const platform::Size size = stage.bounds().size;
+    const double scale = VeilReveal::revealedCardScale(size.width);
+    const double w = kFaceWidth * scale, h = kFaceHeight * scale;
+    auto print = std::make_shared<platform::View>(Rect{(size.width - w) / 2, (size.height - h) / 2, w, h});
+    print->setAccessibilityIdentifier("viewDevelop");
+    print->setUserInteractionEnabled(false);
+    print->setAlpha(0);
+    auto face = std::make_shared<platform::ImageView>(platform::imageNamed(request.card));
+    face->setFrame({0, 0, w, h});
+    face->setAccessibilityIdentifier("imgDevelopCard");
+    auto haze = std::make_shared<platform::View>(Rect{0, 0, w, h});
+    haze->setBackgroundColor(kHaze);
+    haze->setAccessibilityIdentifier("viewDevelopHaze");
+    print->addSubview(face);
+    print->addSubview(haze);
+    viewDevelop_ = print;
+    viewDevelopHaze_ = haze;
+    stage.addSubview(print);
+
+    platform::View::animate(
+        kSurfaceSeconds, request.delay, AnimationOption::AllowUserInteraction,
+        [&] {
+            print->setAlpha(1);
+            if (hooks.alongside) hooks.alongside();
+        },
+        {}, hooks.owner);
+    // The chemistry clears slowly at first and then faster, as a print does (ease-in-out).
+    platform::View::animate(
+        kClearSeconds, request.delay + kSurfaceSeconds, AnimationOption::AllowUserInteraction,
+        [&] { haze->setAlpha(0); },
+        [shown = std::move(hooks.shown), revealed = std::move(hooks.revealed)](platform::Finished) {
+            if (shown) shown();
+            if (revealed) revealed();
+        },
+        hooks.owner);
+}
+
+void SlowDevelopReveal::hide() {
+    fadeOut();
+}
+
+void SlowDevelopReveal::fadeOut() {
+    if (viewDevelop_) viewDevelop_->setAlpha(0);
+}
+
+void SlowDevelopReveal::clear() {
+    if (viewDevelop_) viewDevelop_->removeFromSuperview();
+    viewDevelop_.reset();
+    viewDevelopHaze_.reset();
+}
+
+}  // namespace velkor
