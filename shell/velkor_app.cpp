@@ -7,6 +7,7 @@
 #include "trainer/preshow_view_controller.hpp"
 #include "trainer/trainer_run.hpp"
 #include "trick/draw.hpp"
+#include "trick/reveal_styles.hpp"
 
 namespace velkor {
 
@@ -16,6 +17,8 @@ VelkorApp::VelkorApp(platform::Environment& env, const BuildSettings& build, pla
       windowSize_(windowSize),
       settings_(env.store),
       links_(env.application, env.log, build),
+      revealStyles_(std::make_unique<RevealStyles>(env.runLoop)),
+      revealStyle_(RevealStyle::Veil),
       delegate_(std::make_unique<AppDelegate>(env.screen, settings_)) {}
 
 VelkorApp::~VelkorApp() = default;
@@ -40,6 +43,7 @@ void VelkorApp::launch() {
     tutorial_ = std::make_shared<TutorialViewController>(env_, settings_, o.viewTutorial->bounds().size);
     mainScreen_->embedPage(tutorial_, *o.viewTutorial);
     // The pre-show check and the trainer slide in over the Settings page, inside the same view.
+    draw().setCardReveal(revealStyles_->reveal(revealStyle_));
     trainerRun_ = std::make_unique<TrainerRun>(env_, settings_, mainScreen_->viewDraw());
     preShow_ = std::make_shared<PreShowViewController>(env_, settings_, o.viewTutorial->bounds().size,
                                                        *trainerRun_, trainerSeed_);
@@ -82,6 +86,11 @@ TutorialViewController& VelkorApp::tutorial() {
 
 PreShowViewController& VelkorApp::preShow() {
     return *preShow_;
+}
+
+void VelkorApp::setRevealStyle(RevealStyle style) {
+    revealStyle_ = style;
+    if (launched_) draw().setCardReveal(revealStyles_->reveal(style));
 }
 
 AboutViewController& VelkorApp::about() {

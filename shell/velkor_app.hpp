@@ -28,6 +28,8 @@ class TutorialViewController;
 class AboutViewController;
 class PreShowViewController;
 class TrainerRun;
+class RevealStyles;
+enum class RevealStyle;
 
 class VelkorApp {
   public:
@@ -49,6 +51,11 @@ class VelkorApp {
     TutorialViewController& tutorial();
     AboutViewController& about();
     PreShowViewController& preShow();
+    /// The show's reveal style: the performance view reveals with it from the next "lock" on,
+    /// and a trainer's entry gives it back when it ends. The veil until chosen otherwise.
+    void setRevealStyle(RevealStyle style);
+    RevealStyle revealStyle() const { return revealStyle_; }
+    const RevealStyles& revealStyles() const { return *revealStyles_; }
 
   private:
     platform::Environment& env_;
@@ -56,6 +63,9 @@ class VelkorApp {
     platform::Size windowSize_;
     SettingsStore settings_;
     ExternalLinks links_;
+    // Before the main screen: the performance view may hold one of these reveals until it goes.
+    std::unique_ptr<RevealStyles> revealStyles_;
+    RevealStyle revealStyle_;
     std::unique_ptr<AppDelegate> delegate_;
     std::shared_ptr<ViewController> mainScreen_;
     std::shared_ptr<TutorialViewController> tutorial_;

@@ -15,6 +15,7 @@
 #include "trainer/preshow_view_controller.hpp"
 #include "trick/card_selection.hpp"
 #include "trick/draw.hpp"
+#include "trick/reveal_styles.hpp"
 
 namespace velkor {
 namespace {
@@ -289,6 +290,28 @@ TEST(PreShowCheckSim, AnArmedPerformanceKeepsTheSensorToItselfAndAQuickActionClo
     EXPECT_EQ(s.runner.app().preShow().panel(), PreShowViewController::Panel::None);
     EXPECT_EQ(env.sensors.runningAccelerometerSources(), 1);
     EXPECT_EQ(env.sensors.runningHeadingSources(), 1);
+}
+
+}  // namespace
+}  // namespace velkor
+
+namespace velkor {
+namespace {
+
+TEST(TrainerSim, TheShowsRevealStyleComesBackAfterAnEntry) {
+    Session s;
+    s.run("wait 0\n");  // launched
+    s.runner.app().setRevealStyle(RevealStyle::Photo);
+    s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\n" + entry("king_of_clubs", 0.3, -0.3, 40) +
+          "wait 1\nprint trainer\n");
+    EXPECT_EQ(s.prints()[0], "trainer score 1/1") << s.out.str();
+    EXPECT_EQ(s.runner.app().revealStyles().photo().viewPhotoViewer(), nullptr) << "the entry showed nothing";
+    // The next show reveals with the photo, not the veil.
+    s.run("quick-action\nwait 2\ncover\nuncover\nwait 1\ntouch 195 422\nwait 2\nprint card\n");
+    const auto& viewer = s.runner.app().revealStyles().photo().viewPhotoViewer();
+    ASSERT_NE(viewer, nullptr) << s.out.str();
+    EXPECT_EQ(viewer->superview(), &s.runner.app().draw());
+    EXPECT_EQ(s.runner.app().draw().imgTheImage(), nullptr) << "no veil card";
 }
 
 }  // namespace
