@@ -208,6 +208,9 @@ void buildSettingsPage(TutorialLayout& layout, platform::ScrollView& page) {
     layout.btnPreShowCheck =
         rows.linkRow("PRE-SHOW CHECK", "Sensors, trigger, screen and storage of this phone; and the trainer.",
                      "btnPreShowCheck");
+    layout.btnShowOptions = rows.linkRow(
+        "SHOW OPTIONS", "Private warnings and other choices for a show: each off until you turn it on.",
+        "btnShowOptions");
     layout.swZeroTouch = rows.switchRow(
         "Zero Touch", "Velkor locks onto the card by itself: no tap reveals it.", "swZeroTouch");
 

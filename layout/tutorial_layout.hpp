@@ -62,6 +62,8 @@ class TutorialLayout {
     platform::ScrollView* scrollSettings = nullptr;
     /// The row at the top of the Settings page that opens the pre-show check.
     platform::Button* btnPreShowCheck = nullptr;
+    /// The row below it that opens the SHOW OPTIONS page.
+    platform::Button* btnShowOptions = nullptr;
     platform::Switch* swProtection = nullptr;
     platform::Switch* swZeroTouch = nullptr;
     platform::Switch* swTapticNotification = nullptr;

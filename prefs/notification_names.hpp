@@ -20,5 +20,8 @@ inline constexpr char kHideElements[] = "HideElements";
 /// Opens the pre-show check over the Settings page; posted by the Settings page's row, with the
 /// tutorial controller as its sender.
 inline constexpr char kPreShowCheck[] = "PreShowCheck";
+/// Opens the SHOW OPTIONS page over the Settings page; posted by the Settings page's row below
+/// PRE-SHOW CHECK, with the tutorial controller as its sender.
+inline constexpr char kShowOptions[] = "ShowOptions";
 
 }  // namespace velkor::notifications

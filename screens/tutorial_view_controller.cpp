@@ -35,6 +35,9 @@ std::shared_ptr<platform::View> TutorialViewController::loadView() {
     layout_.btnPreShowCheck->addTarget(
         lifetime_, platform::ControlEvent::TouchUpInside,
         [this](platform::Control&) { env_.notifications.post(notifications::kPreShowCheck, this); });
+    layout_.btnShowOptions->addTarget(
+        lifetime_, platform::ControlEvent::TouchUpInside,
+        [this](platform::Control&) { env_.notifications.post(notifications::kShowOptions, this); });
     return layout_.root;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/velkor_app.hpp"
 
 #include "screens/about_view_controller.hpp"
+#include "screens/show_options_view_controller.hpp"
 #include "screens/tutorial_view_controller.hpp"
 #include "shell/app_delegate.hpp"
 #include "shell/view_controller.hpp"
@@ -48,6 +49,8 @@ void VelkorApp::launch() {
     preShow_ = std::make_shared<PreShowViewController>(env_, settings_, o.viewTutorial->bounds().size,
                                                        *trainerRun_, trainerSeed_);
     mainScreen_->embedPage(preShow_, *o.viewTutorial);
+    showOptions_ = std::make_shared<ShowOptionsViewController>(env_, settings_, o.viewTutorial->bounds().size);
+    mainScreen_->embedPage(showOptions_, *o.viewTutorial);
     // The way out (two fingers held on the dark screen) ends a trainer's entry the same way it
     // ends a show: the trainer hears of it and the main screen stays as it is.
     mainScreen_->viewDraw().setLeaveHandler(lifetime_, [this] {
@@ -91,6 +94,10 @@ PreShowViewController& VelkorApp::preShow() {
 void VelkorApp::setRevealStyle(RevealStyle style) {
     revealStyle_ = style;
     if (launched_) draw().setCardReveal(revealStyles_->reveal(style));
+}
+
+ShowOptionsViewController& VelkorApp::showOptions() {
+    return *showOptions_;
 }
 
 AboutViewController& VelkorApp::about() {

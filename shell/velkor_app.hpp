@@ -27,6 +27,7 @@ class Draw;
 class TutorialViewController;
 class AboutViewController;
 class PreShowViewController;
+class ShowOptionsViewController;
 class TrainerRun;
 class RevealStyles;
 enum class RevealStyle;
@@ -56,6 +57,7 @@ class VelkorApp {
     void setRevealStyle(RevealStyle style);
     RevealStyle revealStyle() const { return revealStyle_; }
     const RevealStyles& revealStyles() const { return *revealStyles_; }
+    ShowOptionsViewController& showOptions();
 
   private:
     platform::Environment& env_;
@@ -72,6 +74,7 @@ class VelkorApp {
     std::shared_ptr<AboutViewController> about_;
     std::unique_ptr<TrainerRun> trainerRun_;
     std::shared_ptr<PreShowViewController> preShow_;
+    std::shared_ptr<ShowOptionsViewController> showOptions_;
     std::uint64_t trainerSeed_ = 1;
     // Last member: the way-out handler stops calling back before anything above goes.
     platform::Lifetime lifetime_;

@@ -24,6 +24,8 @@
 #include <optional>
 #include <string_view>
 
+#include "trick/reading_geometry.hpp"
+
 namespace velkor {
 
 /// One reading: the value prefix and the suit suffix of the card (each one of
@@ -63,6 +65,8 @@ class CardSource {
     /// What has been heard since the last arm(); a source with no sensors of its own always has
     /// readings.
     virtual SourceHeard heard() const { return SourceHeard::Readings; }
+    /// How near the latest read() was to another card (none: the source cannot tell).
+    virtual std::optional<cards::ReadingMargins> margins() const { return std::nullopt; }
 };
 
 }  // namespace velkor

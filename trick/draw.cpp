@@ -8,6 +8,7 @@
 #include "platform/device.hpp"
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
+#include "prefs/show_options.hpp"
 #include "prefs/slider_table.hpp"
 #include "trick/card_selection.hpp"
 
@@ -25,6 +26,8 @@ constexpr int kNoReadingsVibration = 4095;
 // How long a lone finger must stay down (or lift first) before it reveals, where two fingers held
 // are the way out: a second finger of a deliberate two-finger press lands well within this.
 constexpr double kLoneFingerSeconds = 0.25;
+// The private double signal at the lock where the reading lay near a border (a show option).
+constexpr int kNearBorderVibration = 1520;
 
 bool isLive(const std::weak_ptr<platform::Timer>& handle) {
     const auto timer = handle.lock();
@@ -334,6 +337,16 @@ void Draw::zeroTouchAlgorithm() {
         env_.sound.play(kLockVibration);
         env_.log.write("VIBRATION LOCK");
     }
+    warnIfNearBorder();
+}
+
+void Draw::warnIfNearBorder() {
+    if (!ShowOptions(settings_).isOn(ShowOption::NearBorderWarning)) return;
+    // A phone without a compass reads every turn as none: its suit is never sure.
+    const auto margins = cardSource_->margins();
+    if (cardSource_->heard() != SourceHeard::NoTurn && !(margins && cards::nearBorder(*margins))) return;
+    env_.sound.play(kNearBorderVibration);
+    env_.log.write("NEAR BORDER WARNING");
 }
 
 void Draw::restart() {

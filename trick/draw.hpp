@@ -38,6 +38,9 @@
 //   dark, both timers stop and taps reveal no more, the log says "NO MOTION READINGS: NO CARD
 //   SHOWN" and the long vibration (4095) tells the performer; a shake or the way out go on as
 //   always.
+// - With the show option "Near-Border Warning" on, the zero-touch lock of a reading within the
+//   near-border margins (cards::nearBorder), or of a phone with no compass, plays the double
+//   signal (1520) after the lock's own and logs "NEAR BORDER WARNING"; nothing else changes.
 // Not guaranteed: that artwork exists for a name (a missing image shows nothing).
 #include <cstdint>
 #include <functional>
@@ -224,6 +227,8 @@ class Draw : public platform::View {
     void revealTap();
     /// No card: the sensors sent nothing (see the contract).
     void withholdCard();
+    /// The show option's private double signal at the lock (see the contract).
+    void warnIfNearBorder();
 
     platform::Environment& env_;
     SettingsStore& settings_;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "prefs/settings_keys.hpp"
+#include "prefs/show_options.hpp"
 #include "trick/card_selection.hpp"
 
 namespace velkor {
@@ -16,11 +17,17 @@ bool isValidHeading(double degrees) {
 
 }  // namespace
 
+cards::SuitBands suitBandsInUse(SettingsStore& settings) {
+    return ShowOptions(settings).isOn(ShowOption::DiamondsStraightAhead) ? cards::SuitBands::DiamondsAhead
+                                                                          : cards::SuitBands::AsWritten;
+}
+
 TiltCompassSource::TiltCompassSource(platform::SensorHub& sensors, SettingsStore& settings)
     : sensors_(sensors), settings_(settings) {}
 
 void TiltCompassSource::arm() {
     armed_ = true;
+    startFromFirstHeading_ = false;
     heardTilt_ = false;
     heardHeading_ = false;
     // Replacing a manager destroys the old one, which leaves the sensor hub with it.
@@ -38,6 +45,10 @@ void TiltCompassSource::headingUpdated(const platform::Heading& heading) {
     if (!armed_ || !isValidHeading(heading.magneticHeading)) return;
     currentHeading_ = heading;
     heardHeading_ = true;
+    if (startFromFirstHeading_) {
+        startFromFirstHeading_ = false;
+        initialHeading_ = cards::truncateHeading(heading.magneticHeading);
+    }
 }
 
 void TiltCompassSource::accelerationUpdated(const platform::Acceleration& acceleration) {
@@ -57,6 +68,9 @@ void TiltCompassSource::disarm() {
 
 void TiltCompassSource::beginPerformance() {
     initialHeading_ = cards::truncateHeading(currentHeading_ ? currentHeading_->magneticHeading : 0.0);
+    // On a real phone a compass that has said nothing yet is one that has not started (its
+    // permission was asked by this very trigger): the start is where it first points, not north.
+    startFromFirstHeading_ = !currentHeading_ && sensors_.silence() == platform::SensorSilence::NoReading;
 }
 
 SourceHeard TiltCompassSource::heard() const {
@@ -70,7 +84,12 @@ CardReading TiltCompassSource::read() {
     finalHeading_ = cards::headingChange(initialHeading_, instantHeading_);
     const auto prefix = cards::cardValuePrefix(currentX_, currentY_);
     const auto sensitivity = static_cast<double>(settings_.floatForKey(keys::kCardValueSensitivity));
-    return {prefix, cards::cardSuitSuffix(finalHeading_, sensitivity), currentX_, currentY_, finalHeading_};
+    const cards::SuitBands bands = suitBandsInUse(settings_);
+    const auto border = cards::distanceToCellBorder(currentX_, currentY_);
+    const auto suit = cards::distanceToSuitBoundary(finalHeading_, sensitivity, bands);
+    margins_.reset();
+    if (border && suit) margins_ = cards::ReadingMargins{cards::tiltDegrees(*border), suit->degrees};
+    return {prefix, cards::cardSuitSuffix(finalHeading_, sensitivity, bands), currentX_, currentY_, finalHeading_};
 }
 
 }  // namespace velkor

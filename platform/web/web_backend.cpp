@@ -214,12 +214,11 @@ void WebBackend::touch(int phase, double x, double y) {
             w->touchCancel();
         } else {
             // Asked inside the tap, before the control's action starts anything.
-            if (!motionTrigger_.empty()) {
-                for (const View* v = w->touchedView(); v != nullptr; v = v->superview()) {
-                    if (v->accessibilityIdentifier() == motionTrigger_) {
-                        vk_request_motion();
-                        break;
-                    }
+            for (const View* v = w->touchedView(); v != nullptr; v = v->superview()) {
+                if (std::find(motionTriggers_.begin(), motionTriggers_.end(), v->accessibilityIdentifier()) !=
+                    motionTriggers_.end()) {
+                    vk_request_motion();
+                    break;
                 }
             }
             w->touchUp(p);

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/application_delegate.hpp"
 #include "platform/environment.hpp"
@@ -53,7 +54,12 @@ class WebBackend {
     Environment& env() { return *env_; }
     Size windowSize() const { return windowSize_; }
     void setDelegate(ApplicationDelegate* delegate) { delegate_ = delegate; }
-    void setMotionPermissionTrigger(std::string identifier) { motionTrigger_ = std::move(identifier); }
+    /// The views whose tap asks for the motion permission where the browser needs one (iOS):
+    /// a touch that lifts on one of them, or inside one, asks from that gesture. The page asks
+    /// only while this page load has not been granted it.
+    void setMotionPermissionTriggers(std::vector<std::string> identifiers) {
+        motionTriggers_ = std::move(identifiers);
+    }
     /// After the app has launched: the quick action of a ?action=start launch, then the first
     /// turn; the page is told the app is up.
     void launched();
@@ -122,7 +128,7 @@ class WebBackend {
     AccelerometerConvention convention_;
     ShakeDetector shakes_;
     ApplicationDelegate* delegate_ = nullptr;
-    std::string motionTrigger_;
+    std::vector<std::string> motionTriggers_;
     double scheduled_ = -1;                       // the deadline the page's timeout is set for, -1 for none
     bool headingWanted_ = false;                  // what the page was last told
     bool backWanted_ = false;                     // what the page was last told

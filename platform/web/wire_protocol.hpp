@@ -82,7 +82,7 @@
 #define VELKOR_WIRE_ORIENTATION_SOURCES(X) X(IosCompass, 0) X(AbsoluteOrientation, 1) X(PadHeading, 2)
 #define VELKOR_WIRE_LIFECYCLE_EVENTS(X) X(Hidden, 0) X(Visible, 1) X(PageHide, 2)
 // The sounds the page plays as vibrations (vk_vibrate); any other is one short buzz.
-#define VELKOR_WIRE_SOUNDS(X) X(LightTick, 1519) X(ThreeTicks, 1521)
+#define VELKOR_WIRE_SOUNDS(X) X(LightTick, 1519) X(ThreeTicks, 1521) X(TwoTicks, 1520) X(LongBuzz, 4095)
 // The pre-show check's answers about the browser (_vk_check_facts): each yes-no fact, the motion
 // permission, and the host the page runs on.
 #define VELKOR_WIRE_CHECK_ANSWERS(X) X(Yes, 0) X(No, 1) X(Unknown, 2)

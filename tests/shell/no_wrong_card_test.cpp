@@ -128,6 +128,21 @@ TEST(NoReadingsTest, AScriptedPhoneThatSendsNothingStillLiesFlat) {
     EXPECT_FALSE(logged(a, kNoCardLine));
 }
 
+TEST(NoReadingsTest, ACompassThatStartsAfterTheTriggerGivesTheStartHeading) {
+    // The trigger's own gesture granted the motion permission: the first heading is the start,
+    // and the turn is counted from it (from north it would be a turn of 120 degrees, clubs).
+    LaunchedApp a(silentPhone());
+    openAndStart(a);
+    a.sim.acceleration(0.0, 0.3, -0.95);
+    a.sim.heading(100.6);
+    a.sim.advance(1.0);
+    a.sim.heading(120.2);
+    a.sim.advance(1.0);
+    a.tap("viewDraw");
+    EXPECT_EQ(a.app.draw().initialHeading(), 100.0);
+    EXPECT_EQ(a.app.draw().myCard(), std::optional<std::string>("2_of_spades"));
+}
+
 // ---- the way out never reveals
 
 enum class Phase { WaitingForStart, Following, CountingDown, NoReadings };

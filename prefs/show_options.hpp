@@ -1,0 +1,66 @@
+#pragma once
+// The show options: choices beyond the eleven settings, each off until the performer turns it
+// on, on the one SHOW OPTIONS page. One table lists them (kShowOptions): a new option is one row
+// there and its reading where it acts; the page builds a switch for every row.
+//
+// Contract:
+// - Every option is stored as a boolean under a key of its own, never one of the eleven settings
+//   keys; a key never written, or holding another kind, reads off.
+// - An option that needs something of the phone (vibration) says so in its row; the page shows it
+//   disabled with its reason where the phone cannot, and the stored value stays as it was.
+// - Read at the moment of use, as the settings are: no cache.
+#include <array>
+#include <string_view>
+
+#include "prefs/settings_store.hpp"
+
+namespace velkor {
+
+enum class ShowOption {
+    /// At the zero-touch lock, a private double vibration where the tilt or the turn lay near a
+    /// border, so that the performer can shake and enter the card again.
+    NearBorderWarning,
+    /// The suit bands shifted by half a band: no turn at all lies in the middle of diamonds.
+    DiamondsStraightAhead,
+};
+
+/// What an option needs of the phone to do anything.
+enum class OptionNeeds { Nothing, Vibration };
+
+struct ShowOptionRow {
+    ShowOption option;
+    /// Its short name, in the page's view identifiers (swOption_NAME).
+    std::string_view name;
+    /// The store key, outside the eleven settings.
+    std::string_view key;
+    std::string_view title;
+    std::string_view hint;
+    OptionNeeds needs;
+};
+
+inline constexpr std::array<ShowOptionRow, 2> kShowOptions = {{
+    {ShowOption::NearBorderWarning, "nearBorder", "optionNearBorderWarning", "Near-Border Warning",
+     "Zero Touch: two short vibrations at the lock when the tilt was within 1.5 degrees of a cell's "
+     "border or the turn within 5 degrees of a suit's (or no compass): shake and enter it again.",
+     OptionNeeds::Vibration},
+    {ShowOption::DiamondsStraightAhead, "diamondsAhead", "optionDiamondsStraightAhead", "Diamonds Straight Ahead",
+     "Pointing where you started is the middle of Diamonds, not its edge: every suit band moves half a "
+     "band to the right.",
+     OptionNeeds::Nothing},
+}};
+
+/// The row of an option.
+const ShowOptionRow& showOptionRow(ShowOption option);
+
+class ShowOptions {
+  public:
+    explicit ShowOptions(SettingsStore& settings) : settings_(settings) {}
+    bool isOn(ShowOption option) const;
+    /// Only a deliberate touch on the page calls this.
+    void set(ShowOption option, bool on);
+
+  private:
+    SettingsStore& settings_;
+};
+
+}  // namespace velkor

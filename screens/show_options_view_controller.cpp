@@ -1,0 +1,119 @@
+#include "screens/show_options_view_controller.hpp"
+
+#include <string>
+
+#include "layout/layout_metrics.hpp"
+#include "layout/tutorial_layout.hpp"
+#include "platform/animation.hpp"
+#include "prefs/notification_names.hpp"
+
+namespace velkor {
+namespace {
+
+constexpr double kSlide = 0.35;
+
+}  // namespace
+
+ShowOptionsViewController::ShowOptionsViewController(platform::Environment& env, SettingsStore& settings,
+                                                     platform::Size pageSize)
+    : env_(env), options_(settings), pageSize_(pageSize) {}
+
+std::shared_ptr<platform::View> ShowOptionsViewController::loadView() {
+    layout_ = ShowOptionsLayout::build(pageSize_, layout_metrics::subMenuContentBand(pageSize_));
+    return layout_.root;
+}
+
+void ShowOptionsViewController::viewDidLoad() {
+    platform::ViewControllerBase::viewDidLoad();
+    layout_.btnCloseShowOptions->addTarget(lifetime_, platform::ControlEvent::TouchUpInside,
+                                           [this](platform::Control&) { close(); });
+    for (const ShowOptionsLayout::Row& row : layout_.rows) {
+        row.control->addTarget(lifetime_, platform::ControlEvent::ValueChanged,
+                               [this, option = row.option, sw = row.control](platform::Control&) {
+                                   options_.set(option, sw->isOn());
+                               });
+    }
+    env_.notifications.addObserver(lifetime_, notifications::kShowOptions, nullptr,
+                                   [this](const platform::Notification&) { open(); });
+    env_.notifications.addObserver(lifetime_, notifications::kHideElements, nullptr,
+                                   [this](const platform::Notification&) { hide(); });
+    env_.notifications.addObserver(lifetime_, notifications::kLock, nullptr,
+                                   [this](const platform::Notification&) {
+                                       if (!open_) return;
+                                       open_ = false;
+                                       layout_.root->setUserInteractionEnabled(false);
+                                       layout_.viewShowOptions->setHidden(true);
+                                   });
+}
+
+void ShowOptionsViewController::viewWillTransitionToSize(platform::Size size) {
+    pageSize_ = size;
+    if (!isViewLoaded()) return;
+    layout_.root->setFrame({{0, 0}, size});
+    ShowOptionsLayout::layout(layout_metrics::subMenuContentBand(size), layout_, open_);
+}
+
+bool ShowOptionsViewController::available(const ShowOptionRow& option) const {
+    switch (option.needs) {
+        case OptionNeeds::Nothing:
+            return true;
+        case OptionNeeds::Vibration:
+            return env_.sound.canVibrate() && env_.readiness.facts().vibration != platform::Probe::No;
+    }
+    return false;
+}
+
+void ShowOptionsViewController::open() {
+    if (open_ || !isViewLoaded()) return;
+    open_ = true;
+    for (const ShowOptionsLayout::Row& row : layout_.rows) {
+        const ShowOptionRow& option = showOptionRow(row.option);
+        row.control->setOn(options_.isOn(row.option));
+        const bool can = available(option);
+        row.control->setEnabled(can);
+        row.title->setEnabled(can);
+        row.hint->setText(can ? std::string(option.hint) : std::string(kNoVibrationReason));
+    }
+    layout_.root->setUserInteractionEnabled(true);
+    slide(true);
+}
+
+void ShowOptionsViewController::close() {
+    if (!open_) return;
+    open_ = false;
+    layout_.root->setUserInteractionEnabled(false);
+    slide(false);
+}
+
+void ShowOptionsViewController::slide(bool in) {
+    platform::View& panel = *layout_.viewShowOptions;
+    const platform::Rect band = layout_metrics::subMenuContentBand(pageSize_);
+    if (in) {
+        panel.setAlpha(1);
+        panel.setHidden(false);
+        ShowOptionsLayout::layout(band, layout_, false);
+    }
+    platform::View::animate(
+        kSlide, 0, platform::AnimationOption::CurveEaseOut,
+        [&] { ShowOptionsLayout::layout(band, layout_, in); },
+        [alive = lifetime_.ref(), target = panel.weak_from_this(), in](platform::Finished) {
+            if (alive.expired() || in) return;
+            if (const auto v = target.lock()) v->setHidden(true);
+        });
+}
+
+void ShowOptionsViewController::hide() {
+    if (!open_) return;
+    open_ = false;
+    layout_.root->setUserInteractionEnabled(false);
+    // Inside the menu's closing animation: the panel fades with the page under it.
+    layout_.viewShowOptions->setAlpha(0);
+    env_.runLoop.dispatchAfter(
+        1.0,
+        [this] {
+            if (!open_) layout_.viewShowOptions->setHidden(true);
+        },
+        lifetime_);
+}
+
+}  // namespace velkor
