@@ -31,6 +31,10 @@ void ShowOptionsViewController::viewDidLoad() {
         row.control->addTarget(lifetime_, platform::ControlEvent::ValueChanged,
                                [this, option = row.option, sw = row.control](platform::Control&) {
                                    options_.set(option, sw->isOn());
+                                   // A choice among several (the reveal styles) turns the others
+                                   // off: every switch shows what is stored now.
+                                   showStored();
+                                   env_.notifications.post(notifications::kShowOptionChanged, this);
                                });
     }
     env_.notifications.addObserver(lifetime_, notifications::kShowOptions, nullptr,
@@ -66,9 +70,9 @@ bool ShowOptionsViewController::available(const ShowOptionRow& option) const {
 void ShowOptionsViewController::open() {
     if (open_ || !isViewLoaded()) return;
     open_ = true;
+    showStored();
     for (const ShowOptionsLayout::Row& row : layout_.rows) {
         const ShowOptionRow& option = showOptionRow(row.option);
-        row.control->setOn(options_.isOn(row.option));
         const bool can = available(option);
         row.control->setEnabled(can);
         row.title->setEnabled(can);
@@ -76,6 +80,10 @@ void ShowOptionsViewController::open() {
     }
     layout_.root->setUserInteractionEnabled(true);
     slide(true);
+}
+
+void ShowOptionsViewController::showStored() {
+    for (const ShowOptionsLayout::Row& row : layout_.rows) row.control->setOn(options_.isOn(row.option));
 }
 
 void ShowOptionsViewController::close() {

@@ -1,5 +1,7 @@
 #include "shell/velkor_app.hpp"
 
+#include "prefs/notification_names.hpp"
+#include "prefs/show_options.hpp"
 #include "screens/about_view_controller.hpp"
 #include "screens/show_options_view_controller.hpp"
 #include "screens/tutorial_view_controller.hpp"
@@ -44,7 +46,10 @@ void VelkorApp::launch() {
     tutorial_ = std::make_shared<TutorialViewController>(env_, settings_, o.viewTutorial->bounds().size);
     mainScreen_->embedPage(tutorial_, *o.viewTutorial);
     // The pre-show check and the trainer slide in over the Settings page, inside the same view.
-    draw().setCardReveal(revealStyles_->reveal(revealStyle_));
+    // The show's reveal as the options stored it, and again whenever the page changes one.
+    applyShowOptions();
+    env_.notifications.addObserver(lifetime_, notifications::kShowOptionChanged, nullptr,
+                                   [this](const platform::Notification&) { applyShowOptions(); });
     trainerRun_ = std::make_unique<TrainerRun>(env_, settings_, mainScreen_->viewDraw());
     preShow_ = std::make_shared<PreShowViewController>(env_, settings_, o.viewTutorial->bounds().size,
                                                        *trainerRun_, trainerSeed_);
@@ -94,6 +99,10 @@ PreShowViewController& VelkorApp::preShow() {
 void VelkorApp::setRevealStyle(RevealStyle style) {
     revealStyle_ = style;
     if (launched_) draw().setCardReveal(revealStyles_->reveal(style));
+}
+
+void VelkorApp::applyShowOptions() {
+    setRevealStyle(chosenRevealStyle(ShowOptions(settings_)));
 }
 
 ShowOptionsViewController& VelkorApp::showOptions() {

@@ -53,13 +53,17 @@ class VelkorApp {
     AboutViewController& about();
     PreShowViewController& preShow();
     /// The show's reveal style: the performance view reveals with it from the next "lock" on,
-    /// and a trainer's entry gives it back when it ends. The veil until chosen otherwise.
+    /// and a trainer's entry gives it back when it ends. Read from the show options at launch and
+    /// whenever the SHOW OPTIONS page changes one (the veil with none on).
     void setRevealStyle(RevealStyle style);
     RevealStyle revealStyle() const { return revealStyle_; }
     const RevealStyles& revealStyles() const { return *revealStyles_; }
     ShowOptionsViewController& showOptions();
 
   private:
+    /// Reads the show options into the app (the reveal style).
+    void applyShowOptions();
+
     platform::Environment& env_;
     const BuildSettings& build_;
     platform::Size windowSize_;

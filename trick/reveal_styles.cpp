@@ -1,20 +1,22 @@
 #include "trick/reveal_styles.hpp"
 
-#include <algorithm>
-
 namespace velkor {
 
-std::optional<RevealStyle> revealStyleNamed(std::string_view name) {
-    const auto* found = std::find_if(kRevealStyles.begin(), kRevealStyles.end(),
-                                     [name](const RevealStyleInfo& s) { return s.name == name; });
-    if (found == kRevealStyles.end()) return std::nullopt;
-    return found->style;
-}
-
-const RevealStyleInfo& revealStyleInfo(RevealStyle style) {
-    // Every style has its row: the table is the enum's.
-    return *std::find_if(kRevealStyles.begin(), kRevealStyles.end(),
-                         [style](const RevealStyleInfo& s) { return s.style == style; });
+RevealStyle chosenRevealStyle(const ShowOptions& options) {
+    for (const ShowOption option : kRevealStyleOptions) {
+        if (!options.isOn(option)) continue;
+        switch (option) {
+            case ShowOption::PhotoReveal:
+                return RevealStyle::Photo;
+            case ShowOption::ScratchReveal:
+                return RevealStyle::Scratch;
+            case ShowOption::SlowDevelopReveal:
+                return RevealStyle::SlowDevelop;
+            default:
+                break;
+        }
+    }
+    return RevealStyle::Veil;
 }
 
 CardReveal* RevealStyles::reveal(RevealStyle style) {

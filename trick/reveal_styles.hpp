@@ -1,15 +1,11 @@
 #pragma once
-// The reveal styles a show can choose, by name, and the reveals that draw them. The veil is the
-// performance view's own and the default; the others are made here, once, and handed to the
-// performance view (Draw::setCardReveal) by whoever keeps the show's choice.
+// The reveal styles a show can choose on the SHOW OPTIONS page, and the reveals that draw them.
+// The veil is the performance view's own and the default; the others are made here, once, and
+// handed to the performance view (Draw::setCardReveal) by whoever keeps the show's choice.
 //
-// Guaranteed: each style's name is unique and stable (it is what a show's options store); an
-// unknown name is none, never a style.
-#include <array>
-#include <optional>
-#include <string_view>
-
+// Guaranteed: with none of the style options on, the style is the veil.
 #include "platform/run_loop.hpp"
+#include "prefs/show_options.hpp"
 #include "trick/card_reveal.hpp"
 #include "trick/photo_reveal.hpp"
 #include "trick/scratch_reveal.hpp"
@@ -19,23 +15,8 @@ namespace velkor {
 
 enum class RevealStyle { Veil, Photo, Scratch, SlowDevelop };
 
-struct RevealStyleInfo {
-    RevealStyle style;
-    /// The stored and scripted name.
-    std::string_view name;
-    /// What the show options page calls it.
-    std::string_view label;
-};
-
-inline constexpr std::array<RevealStyleInfo, 4> kRevealStyles{{
-    {RevealStyle::Veil, "veil", "VEIL"},
-    {RevealStyle::Photo, "photo", "PHOTO"},
-    {RevealStyle::Scratch, "scratch", "SCRATCH"},
-    {RevealStyle::SlowDevelop, "develop", "SLOW DEVELOP"},
-}};
-
-std::optional<RevealStyle> revealStyleNamed(std::string_view name);
-const RevealStyleInfo& revealStyleInfo(RevealStyle style);
+/// The style the show options choose: the first style option that is on, or the veil.
+RevealStyle chosenRevealStyle(const ShowOptions& options);
 
 class RevealStyles {
   public:

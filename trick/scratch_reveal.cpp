@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/animation.hpp"
 #include "platform/artwork.hpp"
@@ -52,6 +53,7 @@ void ScratchReveal::reveal(platform::View& stage, const RevealRequest& request, 
             auto tile = std::make_shared<platform::View>(Rect{x0, y0, x1 - x0, y1 - y0});
             tile->setClipsToBounds(true);
             tile->setAlpha(0);
+            tile->setAccessibilityIdentifier("viewScratchTile" + std::to_string(row) + "_" + std::to_string(col));
             auto face = std::make_shared<platform::ImageView>(platform::imageNamed(request.card));
             face->setFrame({-x0, -y0, w, h});
             tile->addSubview(face);

@@ -3,8 +3,8 @@
 // finger moves over the card's place, that part of the card appears and stays; once a set share
 // of the card has been rubbed the rest comes in and the card is whole.
 //
-// The card is cut into a grid of tiles, each a window onto the whole face; a tile shows once the
-// finger's brush has touched it. Nothing lit before the first rub: unrubbed tiles are not drawn at
+// The card is cut into a grid of tiles ("viewScratchTileR_C", row and column from 0 at the top
+// left), each a window onto the whole face; a tile shows once the finger's brush has touched it. Nothing lit before the first rub: unrubbed tiles are not drawn at
 // all (transparent), so no edge of the card can glow through.
 //
 // Guaranteed (beyond CardReveal's contract):

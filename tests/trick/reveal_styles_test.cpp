@@ -261,13 +261,31 @@ TEST(RevealStyles, EveryStyleFitsTheNarrowestAndTheWidestScreen) {
     }
 }
 
-TEST(RevealStyles, NamesAreStableAndAnUnknownOneIsNone) {
-    for (const auto& info : kRevealStyles) {
-        EXPECT_EQ(revealStyleNamed(info.name), info.style);
-        EXPECT_EQ(revealStyleInfo(info.style).name, info.name);
+TEST(RevealStyles, TheOptionsChooseOneStyleAndNoneIsTheVeil) {
+    platform::sim::SimBackend sim;
+    SettingsStore settings(sim.env().store);
+    ShowOptions options(settings);
+    EXPECT_EQ(chosenRevealStyle(options), RevealStyle::Veil);
+    const struct {
+        ShowOption option;
+        RevealStyle style;
+    } table[] = {{ShowOption::PhotoReveal, RevealStyle::Photo},
+                 {ShowOption::ScratchReveal, RevealStyle::Scratch},
+                 {ShowOption::SlowDevelopReveal, RevealStyle::SlowDevelop}};
+    for (const auto& row : table) {
+        options.set(row.option, true);
+        EXPECT_EQ(chosenRevealStyle(options), row.style);
+        int on = 0;
+        for (const ShowOption o : kRevealStyleOptions) on += options.isOn(o) ? 1 : 0;
+        EXPECT_EQ(on, 1) << "picking one drops the other";
     }
-    EXPECT_EQ(revealStyleNamed("Photo"), std::nullopt);
-    EXPECT_EQ(revealStyleNamed(""), std::nullopt);
+    options.set(ShowOption::SlowDevelopReveal, false);
+    EXPECT_EQ(chosenRevealStyle(options), RevealStyle::Veil);
+    // A store with two on (edited by hand): the first in the table counts.
+    settings.setBool(true, "optionScratchReveal");
+    settings.setBool(true, "optionPhotoReveal");
+    EXPECT_EQ(chosenRevealStyle(options), RevealStyle::Photo);
+    EXPECT_FALSE(options.isOn(ShowOption::NearBorderWarning)) << "other options are not touched";
 }
 
 }  // namespace
