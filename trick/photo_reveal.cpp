@@ -23,6 +23,8 @@ constexpr double kFaceAspect = 700.0 / 508.0;
 // A viewer opens briskly; slower would look staged.
 constexpr double kOpenSeconds = 0.3;
 constexpr double kBarHeight = 44;
+// The viewer's title sits below the status bar, as a viewer's does.
+constexpr double kStatusBar = 44;
 
 platform::AffineTransform rotation(double degrees) {
     const double r = degrees * std::numbers::pi / 180;
@@ -44,7 +46,8 @@ void PhotoReveal::reveal(platform::View& stage, const RevealRequest& request, Re
     viewer->setAlpha(0);
 
     // The picture fits the screen whole, as a viewer shows a photo at first.
-    const double k = std::min(size.width / kPictureWidth, (size.height - 2 * kBarHeight) / kPictureHeight);
+    const double k =
+        std::min(size.width / kPictureWidth, (size.height - 2 * (kStatusBar + kBarHeight)) / kPictureHeight);
     const double w = kPictureWidth * k, h = kPictureHeight * k;
     auto picture = std::make_shared<platform::View>(Rect{(size.width - w) / 2, (size.height - h) / 2, w, h});
     picture->setClipsToBounds(true);
@@ -70,7 +73,7 @@ void PhotoReveal::reveal(platform::View& stage, const RevealRequest& request, Re
     title->setFont({"Futura-Bold", 17});
     title->setTextColor(platform::Color::white());
     title->setTextAlignment(platform::TextAlignment::Center);
-    title->setFrame({0, std::max(0.0, (size.height - h) / 2 - kBarHeight), size.width, kBarHeight});
+    title->setFrame({0, kStatusBar, size.width, kBarHeight});
     title->setAccessibilityIdentifier("lblPhotoTitle");
     viewer->addSubview(title);
 

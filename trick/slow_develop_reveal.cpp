@@ -12,6 +12,8 @@ using platform::AnimationOption;
 using platform::Rect;
 
 constexpr double kFaceWidth = 508, kFaceHeight = 700;
+// The face's rounded corners (tools/artgen/cards.py): the murk keeps within them.
+constexpr double kFaceCorner = 24;
 // An undeveloped print: a dark, cold grey-green, never bright enough to read as a light.
 constexpr platform::Color kHaze = platform::Color::rgb255(38, 44, 42);
 
@@ -35,11 +37,17 @@ void SlowDevelopReveal::reveal(platform::View& stage, const RevealRequest& reque
     face->setAccessibilityIdentifier("imgDevelopCard");
     auto haze = std::make_shared<platform::View>(Rect{0, 0, w, h});
     haze->setBackgroundColor(kHaze);
+    haze->setCornerRadius(kFaceCorner * scale);
     haze->setAccessibilityIdentifier("viewDevelopHaze");
-    print->addSubview(face);
+    // The face over the murk, coming up from nothing: a view that is made and faded out in the same
+    // pass would never be drawn by the browser's presenter, which makes elements only for views
+    // that show.
+    face->setAlpha(0);
     print->addSubview(haze);
+    print->addSubview(face);
     viewDevelop_ = print;
     viewDevelopHaze_ = haze;
+    imgDevelopCard_ = face;
     stage.addSubview(print);
 
     platform::View::animate(
@@ -52,7 +60,7 @@ void SlowDevelopReveal::reveal(platform::View& stage, const RevealRequest& reque
     // The chemistry clears slowly at first and then faster, as a print does (ease-in-out).
     platform::View::animate(
         kClearSeconds, request.delay + kSurfaceSeconds, AnimationOption::AllowUserInteraction,
-        [&] { haze->setAlpha(0); },
+        [&] { face->setAlpha(1); },
         [shown = std::move(hooks.shown), revealed = std::move(hooks.revealed)](platform::Finished) {
             if (shown) shown();
             if (revealed) revealed();
@@ -72,6 +80,7 @@ void SlowDevelopReveal::clear() {
     if (viewDevelop_) viewDevelop_->removeFromSuperview();
     viewDevelop_.reset();
     viewDevelopHaze_.reset();
+    imgDevelopCard_.reset();
 }
 
 }  // namespace velkor

@@ -4,7 +4,8 @@
 // the zero-touch lock or from the tap alike.
 //
 // Guaranteed (beyond CardReveal's contract): nothing on the stage is visible before the delay;
-// the print comes up over kSurfaceSeconds and its haze clears over kClearSeconds after that;
+// the print (the murk, "viewDevelopHaze") comes up over kSurfaceSeconds and the card
+// ("imgDevelopCard") comes up through it over kClearSeconds after that;
 // `alongside` runs in the print's first block, `shown` and `revealed` once the haze has cleared.
 // No real card.
 #include <memory>
@@ -29,10 +30,12 @@ class SlowDevelopReveal final : public CardReveal {
     // Model getters.
     const std::shared_ptr<platform::View>& viewDevelop() const { return viewDevelop_; }
     const std::shared_ptr<platform::View>& viewDevelopHaze() const { return viewDevelopHaze_; }
+    const std::shared_ptr<platform::ImageView>& imgDevelopCard() const { return imgDevelopCard_; }
 
   private:
     std::shared_ptr<platform::View> viewDevelop_;
     std::shared_ptr<platform::View> viewDevelopHaze_;
+    std::shared_ptr<platform::ImageView> imgDevelopCard_;
 };
 
 }  // namespace velkor

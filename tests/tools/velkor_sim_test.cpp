@@ -365,11 +365,11 @@ TEST(VelkorSim, TheScratchStyleStaysDarkUntilRubbedAndKeepsTheRubbing) {
 TEST(VelkorSim, TheSlowDevelopStyleClearsOverSeconds) {
     const Result r = runSim("", showWith("swOption_developReveal") +
                                     "touch 195 422\nwait 1\npresent viewDevelop alpha\nwait 3\n"
-                                    "present viewDevelopHaze alpha\nwait 6\npresent viewDevelopHaze alpha\nprint card\n");
+                                    "present imgDevelopCard alpha\nwait 6\npresent imgDevelopCard alpha\nprint card\n");
     EXPECT_EQ(r.status, 0) << r.out;
     EXPECT_TRUE(has(r, "print card king_of_diamonds\n"));
-    EXPECT_TRUE(has(r, "[20.000] print present viewDevelopHaze alpha 0\n")) << r.out;
-    EXPECT_FALSE(has(r, "[13.000] print present viewDevelopHaze alpha 0\n")) << "still developing";
+    EXPECT_TRUE(has(r, "[20.000] print present imgDevelopCard alpha 1\n")) << r.out;
+    EXPECT_FALSE(has(r, "[14.000] print present imgDevelopCard alpha 1\n")) << "still developing";
 }
 
 TEST(VelkorSim, WithAStyleChosenTheRealCardNeverTakesTheNextTrigger) {

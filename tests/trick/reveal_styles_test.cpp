@@ -227,14 +227,14 @@ TEST(RevealStyles, TheSlowDevelopTakesSecondsFromMurkToCard) {
     EXPECT_GT(early, 0);
     EXPECT_LT(early, 1);
     s.at(t0 + SlowDevelopReveal::kSurfaceSeconds + 1);
-    EXPECT_GT(s.alpha(*develop.viewDevelopHaze()), 0.8) << "still murky";
+    EXPECT_LT(s.alpha(*develop.imgDevelopCard()), 0.2) << "still murky";
     s.at(t0 + SlowDevelopReveal::kSurfaceSeconds + SlowDevelopReveal::kClearSeconds / 2);
-    const double half = s.alpha(*develop.viewDevelopHaze());
+    const double half = s.alpha(*develop.imgDevelopCard());
     EXPECT_GT(half, 0.2);
     EXPECT_LT(half, 0.8);
     EXPECT_EQ(s.draw->phase(), PerformancePhase::Revealing);
     s.at(t0 + SlowDevelopReveal::kSurfaceSeconds + SlowDevelopReveal::kClearSeconds + 0.1);
-    EXPECT_DOUBLE_EQ(s.alpha(*develop.viewDevelopHaze()), 0);
+    EXPECT_DOUBLE_EQ(s.alpha(*develop.imgDevelopCard()), 1);
     EXPECT_EQ(s.draw->phase(), PerformancePhase::Revealed);
 }
 
