@@ -17,7 +17,8 @@ bool ShowOptions::isOn(ShowOption option) const {
 
 void ShowOptions::set(ShowOption option, bool on) {
     settings_.setBool(on, showOptionRow(option).key);
-    if (!on || std::find(kRevealStyleOptions.begin(), kRevealStyleOptions.end(), option) == kRevealStyleOptions.end())
+    if (!on || std::find(kRevealStyleOptions.begin(), kRevealStyleOptions.end(), option) ==
+                   kRevealStyleOptions.end())
         return;
     // One reveal at a time: the touch that picks a style is the one that drops the other.
     for (const ShowOption other : kRevealStyleOptions) {

@@ -51,7 +51,8 @@ inline constexpr std::array<ShowOptionRow, 5> kShowOptions = {{
      "Zero Touch: two short vibrations at the lock when the tilt was within 1.5 degrees of a cell's "
      "border or the turn within 5 degrees of a suit's (or no compass): shake and enter it again.",
      OptionNeeds::Vibration},
-    {ShowOption::DiamondsStraightAhead, "diamondsAhead", "optionDiamondsStraightAhead", "Diamonds Straight Ahead",
+    {ShowOption::DiamondsStraightAhead, "diamondsAhead", "optionDiamondsStraightAhead",
+     "Diamonds Straight Ahead",
      "Pointing where you started is the middle of Diamonds, not its edge: every suit band moves half a "
      "band to the right.",
      OptionNeeds::Nothing},

@@ -54,7 +54,8 @@ void VelkorApp::launch() {
     preShow_ = std::make_shared<PreShowViewController>(env_, settings_, o.viewTutorial->bounds().size,
                                                        *trainerRun_, trainerSeed_);
     mainScreen_->embedPage(preShow_, *o.viewTutorial);
-    showOptions_ = std::make_shared<ShowOptionsViewController>(env_, settings_, o.viewTutorial->bounds().size);
+    showOptions_ =
+        std::make_shared<ShowOptionsViewController>(env_, settings_, o.viewTutorial->bounds().size);
     mainScreen_->embedPage(showOptions_, *o.viewTutorial);
     // The way out (two fingers held on the dark screen) ends a trainer's entry the same way it
     // ends a show: the trainer hears of it and the main screen stays as it is.

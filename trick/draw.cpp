@@ -59,7 +59,9 @@ Draw::Draw(platform::Environment& env, SettingsStore& settings)
       tiltCompass_(env.sensors, settings),
       veil_(env.runLoop),
       trigger_(env.device, env.notifications,
-               {.owner = {}, .fired = [this](TriggerKind kind) { triggered(kind); }, .released = [this] { released(); }}) {
+               {.owner = {},
+                .fired = [this](TriggerKind kind) { triggered(kind); },
+                .released = [this] { released(); }}) {
     becomeFirstResponder();
     env_.notifications.addObserver(lifetime_, notifications::kLock, nullptr,
                                    [this](const platform::Notification& n) { receiveNotification(n); });
@@ -250,15 +252,15 @@ void Draw::cardFind() {
 void Draw::startCardFollowingTimer() {
     if (cardFollowingTimer_) cardFollowingTimer_->invalidate();
     cardFollowingTimer_ = env_.runLoop.scheduledTimer(kTimerInterval, platform::TimerRepeat::Repeating,
-                                                   lifetime_, [this] { cardFind(); });
+                                                      lifetime_, [this] { cardFind(); });
     track(cardFollowingTimers_, cardFollowingTimer_);
     env_.log.write("START TIMER 1");
 }
 
 void Draw::startCountdownTimer() {
     if (countdownTimer_) countdownTimer_->invalidate();
-    countdownTimer_ = env_.runLoop.scheduledTimer(kTimerInterval, platform::TimerRepeat::Repeating,
-                                                   lifetime_, [this] { zeroTouchAlgorithm(); });
+    countdownTimer_ = env_.runLoop.scheduledTimer(kTimerInterval, platform::TimerRepeat::Repeating, lifetime_,
+                                                  [this] { zeroTouchAlgorithm(); });
     track(countdownTimers_, countdownTimer_);
 }
 
@@ -438,7 +440,8 @@ void Draw::cardReveal() {
 void Draw::prepareForRealCard() {
     // A reveal of a performance that was left since arms nothing, and a reveal without a real
     // card leaves the next trigger to start a new performance.
-    if (!isArmed() || !settings_.boolForKey(keys::kEnableRealReveal) || reveal_->realCard() == nullptr) return;
+    if (!isArmed() || !settings_.boolForKey(keys::kEnableRealReveal) || reveal_->realCard() == nullptr)
+        return;
     trigger_.listen();
     phase_ = PerformancePhase::AwaitingRealCard;
 }

@@ -49,11 +49,13 @@ void ScratchReveal::reveal(platform::View& stage, const RevealRequest& request, 
     for (int row = 0; row < kRows; ++row) {
         for (int col = 0; col < kColumns; ++col) {
             const double x0 = std::max(0.0, col * tw - kOverlap), y0 = std::max(0.0, row * th - kOverlap);
-            const double x1 = std::min(w, (col + 1) * tw + kOverlap), y1 = std::min(h, (row + 1) * th + kOverlap);
+            const double x1 = std::min(w, (col + 1) * tw + kOverlap),
+                         y1 = std::min(h, (row + 1) * th + kOverlap);
             auto tile = std::make_shared<platform::View>(Rect{x0, y0, x1 - x0, y1 - y0});
             tile->setClipsToBounds(true);
             tile->setAlpha(0);
-            tile->setAccessibilityIdentifier("viewScratchTile" + std::to_string(row) + "_" + std::to_string(col));
+            tile->setAccessibilityIdentifier("viewScratchTile" + std::to_string(row) + "_" +
+                                             std::to_string(col));
             auto face = std::make_shared<platform::ImageView>(platform::imageNamed(request.card));
             face->setFrame({-x0, -y0, w, h});
             tile->addSubview(face);
@@ -102,19 +104,20 @@ void ScratchReveal::rub(Point from, Point to) {
     const Point origin = viewScratchCard_->frame().origin;
     for (int i = 0; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps;
-        rubAt({from.x + (to.x - from.x) * t - origin.x, from.y + (to.y - from.y) * t - origin.y});
-        if (whole_) return;
+        if (rubAt({from.x + (to.x - from.x) * t - origin.x, from.y + (to.y - from.y) * t - origin.y})) return;
     }
 }
 
-void ScratchReveal::rubAt(Point p) {
+bool ScratchReveal::rubAt(Point p) {
     for (std::size_t i = 0; i < tiles_.size(); ++i) {
         if (rubbed_[i] || !circleMeetsRect(p, kBrushRadius, tiles_[i]->frame())) continue;
         rubbed_[i] = true;
         ++rubbedCount_;
         tiles_[i]->setAlpha(1);
     }
-    if (rubbedShare() >= kWholeShare) becomeWhole();
+    if (rubbedShare() < kWholeShare) return false;
+    becomeWhole();
+    return true;
 }
 
 void ScratchReveal::becomeWhole() {

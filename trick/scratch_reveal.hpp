@@ -4,8 +4,9 @@
 // of the card has been rubbed the rest comes in and the card is whole.
 //
 // The card is cut into a grid of tiles ("viewScratchTileR_C", row and column from 0 at the top
-// left), each a window onto the whole face; a tile shows once the finger's brush has touched it. Nothing lit before the first rub: unrubbed tiles are not drawn at
-// all (transparent), so no edge of the card can glow through.
+// left), each a window onto the whole face; a tile shows once the finger's brush has touched it. Nothing lit
+// before the first rub: unrubbed tiles are not drawn at all (transparent), so no edge of the card can glow
+// through.
 //
 // Guaranteed (beyond CardReveal's contract):
 // - Rubs count only from the request's delay on (the moment the card would otherwise show).
@@ -52,7 +53,8 @@ class ScratchReveal final : public CardReveal {
     const std::shared_ptr<ScratchSurface>& viewScratchSurface() const { return surface_; }
 
   private:
-    void rubAt(platform::Point p);
+    /// Rubs the brush's circle at a point of the card; true once that made the card whole.
+    bool rubAt(platform::Point p);
     void becomeWhole();
 
     platform::RunLoop& runLoop_;

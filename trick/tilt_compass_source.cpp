@@ -19,7 +19,7 @@ bool isValidHeading(double degrees) {
 
 cards::SuitBands suitBandsInUse(SettingsStore& settings) {
     return ShowOptions(settings).isOn(ShowOption::DiamondsStraightAhead) ? cards::SuitBands::DiamondsAhead
-                                                                          : cards::SuitBands::AsWritten;
+                                                                         : cards::SuitBands::AsWritten;
 }
 
 TiltCompassSource::TiltCompassSource(platform::SensorHub& sensors, SettingsStore& settings)
@@ -89,7 +89,8 @@ CardReading TiltCompassSource::read() {
     const auto suit = cards::distanceToSuitBoundary(finalHeading_, sensitivity, bands);
     margins_.reset();
     if (border && suit) margins_ = cards::ReadingMargins{cards::tiltDegrees(*border), suit->degrees};
-    return {prefix, cards::cardSuitSuffix(finalHeading_, sensitivity, bands), currentX_, currentY_, finalHeading_};
+    return {prefix, cards::cardSuitSuffix(finalHeading_, sensitivity, bands), currentX_, currentY_,
+            finalHeading_};
 }
 
 }  // namespace velkor

@@ -92,7 +92,8 @@ TEST_P(NoReadingsTest, NothingIsShownThePerformerFeelsTheLongBuzzAndAShakeStarts
     EXPECT_EQ(draw.myCard(), std::optional<std::string>("2_of_diamonds"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothWaysOfRevealing, NoReadingsTest, ::testing::Values(Reveal::Tap, Reveal::ZeroTouch));
+INSTANTIATE_TEST_SUITE_P(BothWaysOfRevealing, NoReadingsTest,
+                         ::testing::Values(Reveal::Tap, Reveal::ZeroTouch));
 
 TEST(NoReadingsTest, ATiltWithoutACompassStillRevealsItsValueInDiamonds) {
     // A phone may have no compass: no heading reads as no turn, as it always has.
@@ -185,9 +186,9 @@ INSTANTIATE_TEST_SUITE_P(EveryDarkPhase, WayOutNeverRevealsTest,
 
 struct TapCase {
     const char* name;
-    double downFor;          // how long the finger stays down alone
-    bool secondFinger;       // a second finger lands after downFor instead of the first lifting
-    double revealsAfter;     // seconds from touch-down to the reveal; negative: none
+    double downFor;       // how long the finger stays down alone
+    bool secondFinger;    // a second finger lands after downFor instead of the first lifting
+    double revealsAfter;  // seconds from touch-down to the reveal; negative: none
 };
 
 class RevealTapTimingTest : public ::testing::TestWithParam<TapCase> {};

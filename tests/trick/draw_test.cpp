@@ -871,13 +871,15 @@ TEST(RealCardTest, AShakeDuringTheScaleDisarmsItAndTheNextTriggerStartsANewPerfo
     s.at(2);
     s.sim.shake();
     s.at(4.5);
-    EXPECT_NE(s.draw->phase(), PerformancePhase::AwaitingRealCard) << "the old performance's scale does not arm it";
+    EXPECT_NE(s.draw->phase(), PerformancePhase::AwaitingRealCard)
+        << "the old performance's scale does not arm it";
     s.sim.acceleration(0.0, -0.4, -1);  // "queen_of"
     s.sim.cover();
     s.sim.uncover();
     for (const auto& line : s.logLines()) EXPECT_NE(line, "Draw Real Card");
     EXPECT_EQ(s.draw->viewRealCardBackdrop(), nullptr);
-    EXPECT_EQ(Draw::awaits(s.draw->phase()).tap, TapAction::Reveal) << "a new performance waits for its reveal tap";
+    EXPECT_EQ(Draw::awaits(s.draw->phase()).tap, TapAction::Reveal)
+        << "a new performance waits for its reveal tap";
     s.at(5);
     s.sim.tap({195, 422});
     expectShows(*s.draw->imgTheImage(), "queen_of_diamonds");

@@ -57,7 +57,8 @@ struct Show {
         if (const auto* image = dynamic_cast<const platform::ImageView*>(&view); image && image->image()) {
             return true;
         }
-        if (const auto* label = dynamic_cast<const platform::Label*>(&view); label && !label->text().empty()) {
+        if (const auto* label = dynamic_cast<const platform::Label*>(&view);
+            label && !label->text().empty()) {
             return true;
         }
         const auto& bg = view.backgroundColor();
@@ -71,7 +72,8 @@ struct Show {
             const double a = shown * alpha(v);
             if (a < 0.01) return;
             if (&v != draw.get() && draws(v)) {
-                out.push_back(v.accessibilityIdentifier().empty() ? "(unnamed)" : v.accessibilityIdentifier());
+                out.push_back(v.accessibilityIdentifier().empty() ? "(unnamed)"
+                                                                  : v.accessibilityIdentifier());
             }
             for (const auto& sub : v.subviews()) self(self, *sub, a);
         };
@@ -186,7 +188,8 @@ TEST(RevealStyles, TheScratchCardKeepsWhatWasRubbedAndComesInWholeAtItsShare) {
     EXPECT_GT(band, 0.1);
     EXPECT_LT(band, ScratchReveal::kWholeShare);
     const int columns = ScratchReveal::kColumns;
-    EXPECT_EQ(static_cast<int>(std::lround(band * ScratchReveal::kColumns * ScratchReveal::kRows)) % columns, 0)
+    EXPECT_EQ(static_cast<int>(std::lround(band * ScratchReveal::kColumns * ScratchReveal::kRows)) % columns,
+              0)
         << "whole rows across, no gaps";
     EXPECT_FALSE(scratch.isWhole());
     EXPECT_EQ(s.draw->phase(), PerformancePhase::Revealing);
