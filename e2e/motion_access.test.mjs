@@ -6,7 +6,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  appTimePasses, cardShown, dimIs, enableSensors, IPHONE_UA, launch, move, open, phone, setHeading, setTilt, settle,
+  appTimePasses, cardShown, dimIs, dimOpacity, enableSensors, IPHONE_UA, launch, move, open, phone, setHeading, setTilt,
+  settle, until,
   startPerformance, startServer, tapAt,
 } from './lib.mjs';
 
@@ -113,6 +114,38 @@ test('a reload and a relaunch into a performance on an iOS-like page ask again a
   await dimIs(page, 1);
   await enterTheTwoOfSpades(page, cdp);
   assert.equal(await page.evaluate(() => window.__motion.outsideGesture), 0);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+/** A phone whose motion is blocked for the site: its sensors send nothing at all. */
+function blockedMotion() {
+  delete window.Accelerometer;
+  delete window.AbsoluteOrientationSensor;
+  for (const type of ['devicemotion', 'deviceorientation', 'deviceorientationabsolute']) {
+    window.addEventListener(type, (e) => e.stopImmediatePropagation(), true);
+  }
+  window.__vibrations = [];
+  navigator.vibrate = (pattern) => { window.__vibrations.push(pattern); return true; };
+}
+
+test('motion blocked on an Android phone: the tap shows no card, the phone gives its long vibration, the log says why', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await enableSensors(cdp, page, server.url);
+  await page.addInitScript(blockedMotion);
+  const lines = [];
+  page.on('console', (m) => lines.push(m.text()));
+  await open(page, server.url);
+  await settle(page);
+  await startPerformance(page);
+  await move(cdp, [100, 300], [200, 420]);
+  await tapAt(page, 200, 500);
+  await until(page, () => window.__vibrations.length > 0, undefined, 5000, 'a vibration');
+  assert.deepEqual(await page.evaluate(() => window.__vibrations), [[450]], 'the long buzz of its own');
+  assert.ok(lines.includes('NO MOTION READINGS: NO CARD SHOWN'), lines.join('\n'));
+  await appTimePasses(1500);  // the moment a card would have come in: nothing does
+  assert.equal(await dimOpacity(page), 1, 'the screen stays dark');
+  assert.equal(await page.evaluate(() => !!document.querySelector('[data-id="imgTheImage"]')), false, 'no card');
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -108,6 +108,56 @@ test('two fingers held still for 1.5 s leave a performance; a shorter hold does 
   await context.close();
 });
 
+test('the way out in every dark phase never lights the screen: black until the main screen returns', async (t) => {
+  const phases = [
+    { name: 'waiting for the start', started: false, settings: undefined },
+    { name: 'a tap would reveal', started: true, settings: undefined },
+    { name: 'counting down', started: true, settings: { enableZeroTouch: 'b:1' } },
+  ];
+  for (const phase of phases) {
+    await t.test(phase.name, async () => {
+      const { page, cdp, errors, context } = await openPhone(browser, server.url, { settings: phase.settings });
+      await startPerformance(page);
+      if (phase.started) await move(cdp, [100, 300], [200, 420]);
+      // Every frame from here: how dark the brightness layer is.
+      await page.evaluate(() => {
+        window.__dims = [];
+        const look = () => {
+          window.__dims.push(parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity));
+          if (window.__dims.length < 2000) requestAnimationFrame(look);
+        };
+        requestAnimationFrame(look);
+      });
+      // What is drawn under the brightness layer (a phone at brightness 0 still shows it).
+      const drawn = async () => {
+        await page.evaluate(() => { document.getElementById('vk-dim').style.visibility = 'hidden'; });
+        const png = await page.screenshot();
+        await page.evaluate(() => { document.getElementById('vk-dim').style.visibility = ''; });
+        return brightest(png);
+      };
+      const a = { x: 150, y: 420, id: 1, radiusX: 5, radiusY: 5, force: 1 };
+      const b = { x: 230, y: 420, id: 2, radiusX: 5, radiusY: 5, force: 1 };
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [a] });
+      await appTimePasses(80);  // the second finger lands a moment after the first, as a person's does
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [a, b] });
+      await appTimePasses(400);  // past the moment a lone finger's tap would have revealed
+      assert.equal(await dimOpacity(page), 1, 'dark while held');
+      assert.equal(await drawn(), 0, 'nothing drawn while held');
+      await appTimePasses(1300);  // held past the 1.5 s
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      await assertMainScreenBack(page, 'the hold');
+      const dims = await page.evaluate(() => window.__dims);
+      const lit = dims.findIndex((d) => d < 1);
+      assert.ok(lit > 0, 'frames were seen dark');
+      assert.equal(dims[lit], 0, 'from dark straight to the main screen, never a lit card between');
+      assert.equal(await page.evaluate(() => !!document.querySelector('[data-id="imgTheImage"]')), false,
+        'no card was revealed');
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
+});
+
 test("the browser's back closes the sub-menu, then the menu, and leaves a performance; Esc likewise", async () => {
   const { page, cdp, errors, context } = await openPhone(browser, server.url);
   const entries = await page.evaluate(() => history.length);

@@ -9,12 +9,7 @@
 namespace velkor {
 namespace {
 
-using layout_style::bold;
-using layout_style::kOrange;
-using layout_style::kSoftText;
-using layout_style::kText;
-using layout_style::medium;
-using layout_style::textHeight;
+namespace style = layout_style;
 
 constexpr double kMargin = 20;
 constexpr double kHeader = 44;
@@ -43,8 +38,9 @@ platform::Label* addLabel(platform::View& parent, std::string_view text, const p
 /// The room a row's hint needs: its own text or the reason that may replace it.
 double hintHeight(const ShowOptionsLayout::Row& row, double width) {
     const ShowOptionRow& option = showOptionRow(row.option);
-    double h = textHeight(std::string(option.hint), medium(12), width);
-    if (option.needs == OptionNeeds::Vibration) h = std::max(h, textHeight(kNoVibrationReason, medium(12), width));
+    double h = style::textHeight(std::string(option.hint), style::medium(12), width);
+    if (option.needs == OptionNeeds::Vibration)
+        h = std::max(h, style::textHeight(kNoVibrationReason, style::medium(12), width));
     return h;
 }
 
@@ -62,11 +58,12 @@ ShowOptionsLayout ShowOptionsLayout::build(platform::Size pageSize, const platfo
     panel->setHidden(true);
     l.viewShowOptions = addTo(*l.root, std::move(panel), "viewShowOptions");
 
-    l.lblShowOptionsTitle = addLabel(*l.viewShowOptions, "SHOW OPTIONS", bold(17), kOrange, "lblShowOptionsTitle");
+    l.lblShowOptionsTitle =
+        addLabel(*l.viewShowOptions, "SHOW OPTIONS", style::bold(17), style::kOrange, "lblShowOptionsTitle");
     auto close = std::make_shared<platform::Button>();
     close->setTitle("X");
-    close->setFont(bold(15));
-    close->setTitleColor(kText);
+    close->setFont(style::bold(15));
+    close->setTitleColor(style::kText);
     close->setBackgroundColor(platform::Color{1, 1, 1, 0.12});
     close->setClipsToBounds(true);
     l.btnCloseShowOptions = addTo(*l.viewShowOptions, std::move(close), "btnCloseShowOptions");
@@ -76,10 +73,12 @@ ShowOptionsLayout ShowOptionsLayout::build(platform::Size pageSize, const platfo
     for (const ShowOptionRow& option : kShowOptions) {
         const std::string name(option.name);
         Row row{option.option};
-        row.title = addLabel(*l.scrollShowOptions, option.title, medium(17), kText, "lblOptionTitle_" + name);
-        row.hint = addLabel(*l.scrollShowOptions, option.hint, medium(12), kSoftText, "lblOptionHint_" + name);
+        row.title = addLabel(*l.scrollShowOptions, option.title, style::medium(17), style::kText,
+                             "lblOptionTitle_" + name);
+        row.hint = addLabel(*l.scrollShowOptions, option.hint, style::medium(12), style::kSoftText,
+                            "lblOptionHint_" + name);
         auto sw = std::make_shared<platform::Switch>();
-        sw->setTintColor(kOrange);
+        sw->setTintColor(style::kOrange);
         row.control = addTo(*l.scrollShowOptions, std::move(sw), "swOption_" + name);
         l.rows.push_back(row);
     }
@@ -87,7 +86,8 @@ ShowOptionsLayout ShowOptionsLayout::build(platform::Size pageSize, const platfo
     return l;
 }
 
-void ShowOptionsLayout::layout(const platform::Rect& band, const ShowOptionsLayout& l, bool shown) {
+void ShowOptionsLayout::layout(const platform::Rect& band, const ShowOptionsLayout& views, bool shown) {
+    const ShowOptionsLayout& l = views;
     const double w = band.width();
     const double x = shown ? band.origin.x : band.origin.x + w;
     l.viewShowOptions->setFrame({x, band.origin.y, w, band.height()});
@@ -103,8 +103,8 @@ void ShowOptionsLayout::layout(const platform::Rect& band, const ShowOptionsLayo
         const double hint = hintHeight(row, textWidth);
         row.hint->setFrame({kMargin, y + 26, textWidth, hint});
         const double rowHeight = std::max(26 + hint, kSwitchHeight);
-        row.control->setFrame({w - kMargin - kSwitchWidth, y + (rowHeight - kSwitchHeight) / 2, kSwitchWidth,
-                               kSwitchHeight});
+        row.control->setFrame(
+            {w - kMargin - kSwitchWidth, y + (rowHeight - kSwitchHeight) / 2, kSwitchWidth, kSwitchHeight});
         y += rowHeight + 24;
     }
     l.scrollShowOptions->setContentSize({w, y});

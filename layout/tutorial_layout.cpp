@@ -287,17 +287,8 @@ std::vector<Step> tutorialSteps(TutorialLayout& layout) {
          "(bottom "
          "left) or King (bottom right).",
          nullptr, "tutorial_keypad", 220.0 / 300.0, nullptr, nullptr, nullptr, nullptr},
-        {"3. The Suit: Turn",
-         "When the performance starts, Velkor notes the direction the phone points. Keep pointing that way, "
-         "or "
-         "turn slightly to the left, for Diamonds; turn slightly to the right for Spades. Turn further to "
-         "the "
-         "left for Hearts and further to the right for Clubs. Turn the phone flat, as on a turntable, and "
-         "keep "
-         "the tilt of the value. How far \"slightly\" reaches is the Suit Sensitivity in Settings: 45 "
-         "degrees on "
-         "Low, 30 on Normal, 15 on High.",
-         nullptr, "tutorial_suits", 220.0 / 300.0, nullptr, nullptr, nullptr, nullptr},
+        {"3. The Suit: Turn", kSuitsStep3Text, kSuitsAheadStep3Text, kSuitsImage, 220.0 / 300.0,
+         &layout.lblTutorial3, "lblTutorial3", &layout.imgTutorial3, "imgTutorial3"},
         {"4. Start the Performance",
          "Ask your audience to name or pick a card from a deck and to concentrate on it. Tap Start: the "
          "screen "

@@ -45,6 +45,21 @@ inline constexpr char kNoDeviceLockReason[] = "No device lock available here.";
 inline constexpr char kTapticHint[] = "A short vibration at the moment the card locks.";
 inline constexpr char kProtectionHint[] =
     "Asks for Face ID, Touch ID or your passcode before Instructions or Settings open.";
+/// Step 3 of the tutorial, the suits, and the same where the show option "Diamonds Straight Ahead"
+/// is on (with their pictures).
+inline constexpr char kSuitsStep3Text[] =
+    "When the performance starts, Velkor notes the direction the phone points. Keep pointing that way, or "
+    "turn slightly to the left, for Diamonds; turn slightly to the right for Spades. Turn further to the "
+    "left for Hearts and further to the right for Clubs. Turn the phone flat, as on a turntable, and keep "
+    "the tilt of the value. How far \"slightly\" reaches is the Suit Sensitivity in Settings: 45 degrees on "
+    "Low, 30 on Normal, 15 on High.";
+inline constexpr char kSuitsAheadStep3Text[] =
+    "When the performance starts, Velkor notes the direction the phone points. Keep pointing that way, or "
+    "turn a little either way, for Diamonds; turn to the right for Spades, further for Clubs, and to the "
+    "left for Hearts. Turn the phone flat, as on a turntable, and keep the tilt of the value. A band is "
+    "as wide as the Suit Sensitivity in Settings: 45 degrees on Low, 30 on Normal, 15 on High.";
+inline constexpr char kSuitsImage[] = "tutorial_suits";
+inline constexpr char kSuitsAheadImage[] = "tutorial_suits_ahead";
 inline constexpr char kTabletStep4Image[] = "Tutorial_4b";
 inline constexpr char kTabletStep9Image[] = "Tutorial_9b";
 
@@ -82,8 +97,10 @@ class TutorialLayout {
     platform::Label* lblValueCardRevealDelay = nullptr;
     platform::Label* lblValueCardLockingDelay = nullptr;
     platform::Label* lblValueCardValueSensitivity = nullptr;
+    platform::Label* lblTutorial3 = nullptr;
     platform::Label* lblTutorial4 = nullptr;
     platform::Label* lblTutorial9 = nullptr;
+    platform::ImageView* imgTutorial3 = nullptr;
     platform::ImageView* imgTutorial4 = nullptr;
     platform::ImageView* imgTutorial9 = nullptr;
 

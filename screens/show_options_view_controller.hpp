@@ -25,6 +25,8 @@ class ShowOptionsViewController : public platform::ViewControllerBase {
     ShowOptionsViewController(platform::Environment& env, SettingsStore& settings, platform::Size pageSize);
 
     void viewDidLoad() override;
+    /// The page is now `size`: the panel laid out again for it, in the band while open, out of
+    /// sight otherwise, at once; the switches keep their states.
     void viewWillTransitionToSize(platform::Size size) override;
 
     void open();

@@ -7,6 +7,7 @@
 #include "platform/switch_control.hpp"
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
+#include "prefs/show_options.hpp"
 
 namespace velkor {
 
@@ -101,6 +102,10 @@ void TutorialViewController::receiveNotification(const platform::Notification& n
             page->setContentOffset({0, 0});
         }
     } else if (name == notifications::kInstructions) {
+        // The suits' step shows the bands the performance reads by now.
+        const bool ahead = ShowOptions(settings_).isOn(ShowOption::DiamondsStraightAhead);
+        layout_.lblTutorial3->setText(ahead ? kSuitsAheadStep3Text : kSuitsStep3Text);
+        layout_.imgTutorial3->setImage(platform::imageNamed(ahead ? kSuitsAheadImage : kSuitsImage));
         layout_.scrollInstructions->setAlpha(1.0);
     } else if (name == notifications::kSettings) {
         showProtectionAvailability();

@@ -328,7 +328,8 @@ void PreShowViewController::refreshTrainer() {
                                     " (asked the " + cards::cardTitle(nameOf(last->asked)) + ")");
         l.lblTrainerResult->setTextColor(last->right() ? kGreen : kRed);
         const auto border = cards::distanceToCellBorder(last->x, last->y);
-        const auto suit = cards::distanceToSuitBoundary(last->turn, last->sensitivity, suitBandsInUse(settings_));
+        const auto suit =
+            cards::distanceToSuitBoundary(last->turn, last->sensitivity, suitBandsInUse(settings_));
         l.lblTrainerMargin->setText("Tilt " + (border ? fmt("%.3f g", *border) : std::string("?")) +
                                     " from the nearest cell border; turn " + fmt("%+.0f°", last->turn) +
                                     ", " + (suit ? fmt("%.0f°", suit->degrees) : std::string("?")) +
@@ -382,7 +383,8 @@ std::vector<std::string> PreShowViewController::trainerReport() const {
     out.push_back("asked " + nameOf(session_.asked()));
     if (const auto& last = session_.last()) {
         const auto border = cards::distanceToCellBorder(last->x, last->y);
-        const auto suit = cards::distanceToSuitBoundary(last->turn, last->sensitivity, suitBandsInUse(settings_));
+        const auto suit =
+            cards::distanceToSuitBoundary(last->turn, last->sensitivity, suitBandsInUse(settings_));
         const auto cell = cards::cellOf(last->x, last->y);
         out.push_back("last asked=" + nameOf(last->asked) + " read=" +
                       (last->read ? nameOf(*last->read) : "none") + (last->right() ? " right" : " wrong") +

@@ -18,8 +18,8 @@ TEST(RelaunchRecordTest, OpensIntoAPerformanceOnlyWithinTenMinutesOfTheLastLiveM
         double after;
         bool opensDark;
     };
-    for (const Case c : {Case{0, true}, Case{60, true}, Case{540, true}, Case{600, true},
-                         Case{601, false}, Case{660, false}, Case{86400, false}, Case{-5, false}}) {
+    for (const Case c : {Case{0, true}, Case{60, true}, Case{540, true}, Case{600, true}, Case{601, false},
+                         Case{660, false}, Case{86400, false}, Case{-5, false}}) {
         EXPECT_EQ(relaunchesIntoPerformance(record, live + c.after), c.opensDark) << c.after << " s after";
     }
 }

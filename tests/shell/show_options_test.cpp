@@ -1,5 +1,7 @@
 // The SHOW OPTIONS page and its two options: the near-border warning at the zero-touch lock and
 // diamonds straight ahead.
+#include "prefs/show_options.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "layout/tutorial_layout.hpp"
+#include "platform/image_view.hpp"
+#include "platform/label.hpp"
 #include "platform/switch_control.hpp"
 #include "prefs/settings_keys.hpp"
-#include "prefs/show_options.hpp"
 #include "screens/show_options_view_controller.hpp"
 #include "shell/shell_fixture.hpp"
 #include "trick/draw.hpp"
@@ -75,9 +79,11 @@ TEST(ShowOptionsPageTest, WithoutVibrationTheWarningIsDisabledWithItsReasonAndKe
     a.sim.advance(1.0);
     auto& sw = dynamic_cast<platform::Switch&>(a.named("swOption_nearBorder"));
     EXPECT_FALSE(sw.isEnabled());
-    EXPECT_EQ(dynamic_cast<platform::Label&>(a.named("lblOptionHint_nearBorder")).text(), "No vibration on this device.");
+    EXPECT_EQ(dynamic_cast<platform::Label&>(a.named("lblOptionHint_nearBorder")).text(),
+              "No vibration on this device.");
     a.tap("swOption_nearBorder");
-    EXPECT_TRUE(ShowOptions(a.app.settings()).isOn(ShowOption::NearBorderWarning)) << "the stored value stays";
+    EXPECT_TRUE(ShowOptions(a.app.settings()).isOn(ShowOption::NearBorderWarning))
+        << "the stored value stays";
     EXPECT_TRUE(dynamic_cast<platform::Switch&>(a.named("swOption_diamondsAhead")).isEnabled())
         << "an option that needs nothing of the phone";
 }
@@ -154,9 +160,9 @@ TEST(DiamondsAheadTest, TheTurnIsReadInTheMovedBands) {
         double turn;
         const char* card;
     } cases[] = {
-        {false, 10, "2_of_spades"},   {true, 10, "2_of_diamonds"}, {true, 15, "2_of_diamonds"},
-        {true, 16, "2_of_spades"},    {true, -15, "2_of_diamonds"}, {true, -16, "2_of_hearts"},
-        {true, 45, "2_of_spades"},    {true, 46, "2_of_clubs"},     {false, -30, "2_of_diamonds"},
+        {false, 10, "2_of_spades"}, {true, 10, "2_of_diamonds"},  {true, 15, "2_of_diamonds"},
+        {true, 16, "2_of_spades"},  {true, -15, "2_of_diamonds"}, {true, -16, "2_of_hearts"},
+        {true, 45, "2_of_spades"},  {true, 46, "2_of_clubs"},     {false, -30, "2_of_diamonds"},
     };
     for (const Case& c : cases) {
         LaunchedApp a;
@@ -171,7 +177,30 @@ TEST(DiamondsAheadTest, TheTurnIsReadInTheMovedBands) {
         a.sim.heading(100 + c.turn);
         a.sim.advance(1.0);
         a.tap("viewDraw");
-        EXPECT_EQ(a.app.draw().myCard(), std::optional<std::string>(c.card)) << c.turn << (c.ahead ? " ahead" : "");
+        EXPECT_EQ(a.app.draw().myCard(), std::optional<std::string>(c.card))
+            << c.turn << (c.ahead ? " ahead" : "");
+    }
+}
+
+}  // namespace
+}  // namespace velkor
+
+namespace velkor {
+namespace {
+
+TEST(DiamondsAheadTest, TheInstructionsSuitsStepFollowsTheOption) {
+    for (const bool ahead : {false, true}) {
+        testing::LaunchedApp a;
+        ShowOptions(a.app.settings()).set(ShowOption::DiamondsStraightAhead, ahead);
+        a.sim.advance(1.0);
+        a.openMenu();
+        a.tap("btnInstructions");
+        a.sim.advance(2.0);
+        EXPECT_EQ(dynamic_cast<platform::Label&>(a.named("lblTutorial3")).text(),
+                  ahead ? kSuitsAheadStep3Text : kSuitsStep3Text);
+        const auto& image = dynamic_cast<platform::ImageView&>(a.named("imgTutorial3")).image();
+        ASSERT_TRUE(image.has_value()) << "the artwork exists";
+        EXPECT_EQ(image->name, ahead ? "tutorial_suits_ahead" : "tutorial_suits");
     }
 }
 

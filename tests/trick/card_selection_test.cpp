@@ -165,11 +165,11 @@ TEST(CardSelectionTest, DiamondsAheadMovesEveryBoundHalfABandAndKeepsItsSide) {
         std::string_view suffix;
     };
     const Case cases[] = {
-        {-15.5, 30, "_hearts"}, {-15, 30, "_diamonds"}, {0, 30, "_diamonds"}, {15, 30, "_diamonds"},
-        {15.5, 30, "_spades"},  {45, 30, "_spades"},    {45.5, 30, "_clubs"}, {-340, 30, "_hearts"},
+        {-15.5, 30, "_hearts"}, {-15, 30, "_diamonds"},  {0, 30, "_diamonds"},   {15, 30, "_diamonds"},
+        {15.5, 30, "_spades"},  {45, 30, "_spades"},     {45.5, 30, "_clubs"},   {-340, 30, "_hearts"},
         {-8, 15, "_hearts"},    {-7.5, 15, "_diamonds"}, {7.5, 15, "_diamonds"}, {8, 15, "_spades"},
-        {22.5, 15, "_spades"},  {23, 15, "_clubs"},
-        {-1, 0, "_hearts"},     {0, 0, "_diamonds"},    {1, 0, "_clubs"},  // sensitivity never written
+        {22.5, 15, "_spades"},  {23, 15, "_clubs"},      {-1, 0, "_hearts"},     {0, 0, "_diamonds"},
+        {1, 0, "_clubs"},  // sensitivity never written
     };
     for (const Case& c : cases) {
         EXPECT_EQ(cardSuitSuffix(c.turn, c.sensitivity, SuitBands::DiamondsAhead),

@@ -84,11 +84,11 @@ TEST(ReadingGeometryTest, SuitBoundariesWithDiamondsAhead) {
         int suit;
         double boundary, degrees;
     } cases[] = {
-        {0, 1, 15, 15},     // no turn: the middle of diamonds, as far from both its bounds
-        {-10, 1, -15, 5},   // diamonds, near hearts
-        {16, 2, 15, 1},     // spades, just past diamonds
-        {40, 2, 45, 5},     // spades, near clubs
-        {-20, 0, -15, 5},   // hearts
+        {0, 1, 15, 15},    // no turn: the middle of diamonds, as far from both its bounds
+        {-10, 1, -15, 5},  // diamonds, near hearts
+        {16, 2, 15, 1},    // spades, just past diamonds
+        {40, 2, 45, 5},    // spades, near clubs
+        {-20, 0, -15, 5},  // hearts
     };
     for (const Case& c : cases) {
         EXPECT_EQ(*suitOf(c.turn, 30, SuitBands::DiamondsAhead), c.suit) << c.turn;
@@ -108,7 +108,8 @@ TEST(ReadingGeometryTest, NearABorderAtEachSideOfEachMargin) {
         {0, 0, true},    {10, 30, false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(nearBorder({c.tiltDegrees, c.turnDegrees}), c.near) << c.tiltDegrees << " " << c.turnDegrees;
+        EXPECT_EQ(nearBorder({c.tiltDegrees, c.turnDegrees}), c.near)
+            << c.tiltDegrees << " " << c.turnDegrees;
     }
     // A distance in g as the tilt from flat that gives it.
     EXPECT_NEAR(tiltDegrees(std::sin(1.5 * M_PI / 180)), 1.5, 1e-9);

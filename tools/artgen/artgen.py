@@ -52,7 +52,8 @@ def artwork():
             ("Tutorial_9", scenes.tutorial_9, 300, 200),
             ("Tutorial_9b", scenes.tutorial_9b, 300, 200),
             ("tutorial_keypad", scenes.tutorial_keypad, 300, 220),
-            ("tutorial_suits", scenes.tutorial_suits, 300, 220)):
+            ("tutorial_suits", scenes.tutorial_suits, 300, 220),
+            ("tutorial_suits_ahead", lambda: scenes.tutorial_suits(ahead=True), 300, 220)):
         out.append((name, f"tutorial/{name}.svg", w, h, fn()))
     out.append(("velkor", "icons/velkor.svg", 1024, 1024, icons.velkor_icon(1024)))
     out.append(("icon_192", "icons/icon_192.svg", 192, 192, icons.velkor_icon(192)))

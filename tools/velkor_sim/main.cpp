@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
             char* end = nullptr;
             if (!value(v) || v.empty()) return usage("--relaunch takes a number of seconds");
             const double after = std::strtod(v.c_str(), &end);
-            if (*end != '\0' || !(after >= 0 && after <= 1e9)) return usage("--relaunch takes a number of seconds");
+            if (*end != '\0' || !(after >= 0 && after <= 1e9))
+                return usage("--relaunch takes a number of seconds");
             options.relaunchAfter = after;
         } else if (arg == "--device") {
             if (!value(v) || (v != "iPhone" && v != "iPad")) return usage("--device takes iPhone or iPad");
