@@ -30,6 +30,9 @@ enum class ShowOption {
     ScratchReveal,
     /// The card developing over several seconds, like an instant photo.
     SlowDevelopReveal,
+    /// The entered card stands for a position 1 to 52; the card at that position in the
+    /// performer's stack is revealed.
+    MemorisedDeck,
 };
 
 /// What an option needs of the phone to do anything.
@@ -46,7 +49,7 @@ struct ShowOptionRow {
     OptionNeeds needs;
 };
 
-inline constexpr std::array<ShowOptionRow, 5> kShowOptions = {{
+inline constexpr std::array<ShowOptionRow, 6> kShowOptions = {{
     {ShowOption::NearBorderWarning, "nearBorder", "optionNearBorderWarning", "Near-Border Warning",
      "Zero Touch: two short vibrations at the lock when the tilt was within 1.5 degrees of a cell's "
      "border or the turn within 5 degrees of a suit's (or no compass): shake and enter it again.",
@@ -67,6 +70,11 @@ inline constexpr std::array<ShowOptionRow, 5> kShowOptions = {{
     {ShowOption::SlowDevelopReveal, "developReveal", "optionSlowDevelopReveal", "Slow Develop Reveal",
      "The card develops over eight seconds, like an instant photo, from the lock or the tap. No real "
      "card.",
+     OptionNeeds::Nothing},
+    {ShowOption::MemorisedDeck, "memorisedDeck", "optionMemorisedDeck", "Memorised Deck",
+     "The card you enter stands for its position (hearts ace to king 1 to 13, diamonds 14 to 26, spades "
+     "27 to 39, clubs 40 to 52): the card at that position in your stack is revealed. The stack is a new "
+     "deck's order until you enter yours.",
      OptionNeeds::Nothing},
 }};
 

@@ -69,7 +69,8 @@ void TrainerRun::reveal(platform::View& /*stage*/, const RevealRequest& request,
     active_ = false;
     const CardReading& reading = draw_.lastReading();
     TrainerPerformance::Entry entry;
-    entry.card = request.card;
+    // The card entered, whatever the reveal would show for it (a memorised deck's card).
+    entry.card = draw_.myCard() ? *draw_.myCard() : request.card;
     entry.x = reading.x;
     entry.y = reading.y;
     entry.turn = reading.turn;

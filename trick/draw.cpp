@@ -11,6 +11,7 @@
 #include "prefs/show_options.hpp"
 #include "prefs/slider_table.hpp"
 #include "trick/card_selection.hpp"
+#include "trick/memorised_deck.hpp"
 
 namespace velkor {
 namespace {
@@ -400,7 +401,8 @@ void Draw::cardReveal() {
     // The practice image faded out here is the one removed at the end, even if a new
     // performance has made another one by then.
     const std::weak_ptr<platform::ImageView> fadedPractice = imgPracticeImage_;
-    RevealRequest request{myCard_ ? *myCard_ : std::string(), delay, revealOrigin_};
+    revealedCard_ = cardToReveal();
+    RevealRequest request{revealedCard_, delay, revealOrigin_};
     revealOrigin_.reset();
     reveal_->reveal(*this, request,
                     {.owner = lifetime_,
@@ -437,6 +439,19 @@ void Draw::cardReveal() {
         lifetime_);
 }
 
+std::string Draw::cardToReveal() {
+    const std::string entered = myCard_ ? *myCard_ : std::string();
+    if (!myCard_ || !ShowOptions(settings_).isOn(ShowOption::MemorisedDeck)) return entered;
+    const auto [stack, loaded] = MemorisedDeck::load(settings_);
+    if (loaded == MemorisedDeck::Loaded::Damaged) {
+        // The stored stack is not a whole deck: the new deck's order stands in, and only the
+        // performer is told (the double buzz of a doubtful card).
+        env_.log.write("MEMORISED DECK DAMAGED: NEW DECK ORDER");
+        env_.sound.play(kNearBorderVibration);
+    }
+    return MemorisedDeck::revealedFor(entered, stack);
+}
+
 void Draw::prepareForRealCard() {
     // A reveal of a performance that was left since arms nothing, and a reveal without a real
     // card leaves the next trigger to start a new performance.
@@ -450,7 +465,7 @@ void Draw::drawRealCard() {
     RealCard* real = reveal_->realCard();
     if (real == nullptr) return;
     phase_ = PerformancePhase::Revealed;
-    real->showRealCard(*this, myCard_ ? *myCard_ : std::string(),
+    real->showRealCard(*this, revealedCard_,
                        start_ == PerformanceStart::Started ? RealCardWipe::Run : RealCardWipe::Skip);
 }
 

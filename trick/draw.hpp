@@ -180,6 +180,9 @@ class Draw : public platform::View {
     bool awaitsFingerMovement() const { return trigger_.finger().isListening(); }
     const std::optional<std::string>& myCard() const { return myCard_; }
     const std::optional<std::string>& lastCard() const { return lastCard_; }
+    /// The card the latest reveal showed: the entered card, or in the memorised-deck mode the
+    /// card at its position in the performer's stack. Empty before the first reveal.
+    const std::string& revealedCard() const { return revealedCard_; }
     /// The latest reading the card was named from (its tilt and turn included).
     const CardReading& lastReading() const { return lastReading_; }
     double originalBrigthness() const { return originalBrigthness_; }
@@ -223,6 +226,8 @@ class Draw : public platform::View {
     void startCardFollowingTimer();
     void startCountdownTimer();
     void stopTimers();
+    /// The card a reveal now shows for myCard (see revealedCard).
+    std::string cardToReveal();
     /// The reveal tap's work, once the finger is known to be alone.
     void revealTap();
     /// No card: the sensors sent nothing (see the contract).
@@ -254,6 +259,7 @@ class Draw : public platform::View {
 
     std::optional<std::string> myCard_;
     std::optional<std::string> lastCard_;
+    std::string revealedCard_;
     CardReading lastReading_;
 
     TiltCompassSource tiltCompass_;
