@@ -82,6 +82,13 @@ ShowOptionsLayout ShowOptionsLayout::build(platform::Size pageSize, const platfo
         row.control = addTo(*l.scrollShowOptions, std::move(sw), "swOption_" + name);
         l.rows.push_back(row);
     }
+    auto edit = std::make_shared<platform::Button>();
+    edit->setTitle("EDIT STACK");
+    edit->setFont(style::bold(13));
+    edit->setTitleColor(style::kText);
+    edit->setBackgroundColor(platform::Color{1, 1, 1, 0.12});
+    edit->setClipsToBounds(true);
+    l.btnEditStack = addTo(*l.scrollShowOptions, std::move(edit), "btnEditStack");
     layout(band, l, false);
     return l;
 }
@@ -107,6 +114,9 @@ void ShowOptionsLayout::layout(const platform::Rect& band, const ShowOptionsLayo
             {w - kMargin - kSwitchWidth, y + (rowHeight - kSwitchHeight) / 2, kSwitchWidth, kSwitchHeight});
         y += rowHeight + 24;
     }
+    l.btnEditStack->setFrame({kMargin, y, 120, 32});
+    l.btnEditStack->setCornerRadius(8);
+    y += 32 + 24;
     l.scrollShowOptions->setContentSize({w, y});
 }
 

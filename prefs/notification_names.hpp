@@ -26,5 +26,7 @@ inline constexpr char kShowOptions[] = "ShowOptions";
 /// A show option was changed by its switch; posted by the SHOW OPTIONS page, with its controller
 /// as the sender, after the store holds the new value.
 inline constexpr char kShowOptionChanged[] = "ShowOptionChanged";
+/// Opens the YOUR STACK page (the memorised deck's order); posted by SHOW OPTIONS' EDIT STACK.
+inline constexpr char kEditStack[] = "EditStack";
 
 }  // namespace velkor::notifications

@@ -37,6 +37,9 @@ void ShowOptionsViewController::viewDidLoad() {
                                    env_.notifications.post(notifications::kShowOptionChanged, this);
                                });
     }
+    layout_.btnEditStack->addTarget(
+        lifetime_, platform::ControlEvent::TouchUpInside,
+        [this](platform::Control&) { env_.notifications.post(notifications::kEditStack, this); });
     env_.notifications.addObserver(lifetime_, notifications::kShowOptions, nullptr,
                                    [this](const platform::Notification&) { open(); });
     env_.notifications.addObserver(lifetime_, notifications::kHideElements, nullptr,

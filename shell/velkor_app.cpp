@@ -4,6 +4,7 @@
 #include "prefs/show_options.hpp"
 #include "screens/about_view_controller.hpp"
 #include "screens/show_options_view_controller.hpp"
+#include "screens/stack_view_controller.hpp"
 #include "screens/tutorial_view_controller.hpp"
 #include "shell/app_delegate.hpp"
 #include "shell/view_controller.hpp"
@@ -57,6 +58,9 @@ void VelkorApp::launch() {
     showOptions_ =
         std::make_shared<ShowOptionsViewController>(env_, settings_, o.viewTutorial->bounds().size);
     mainScreen_->embedPage(showOptions_, *o.viewTutorial);
+    // The memorised deck's stack, over the show options.
+    stack_ = std::make_shared<StackViewController>(env_, settings_, o.viewTutorial->bounds().size);
+    mainScreen_->embedPage(stack_, *o.viewTutorial);
     // The way out (two fingers held on the dark screen) ends a trainer's entry the same way it
     // ends a show: the trainer hears of it and the main screen stays as it is.
     mainScreen_->viewDraw().setLeaveHandler(lifetime_, [this] {
@@ -104,6 +108,10 @@ void VelkorApp::setRevealStyle(RevealStyle style) {
 
 void VelkorApp::applyShowOptions() {
     setRevealStyle(chosenRevealStyle(ShowOptions(settings_)));
+}
+
+StackViewController& VelkorApp::stack() {
+    return *stack_;
 }
 
 ShowOptionsViewController& VelkorApp::showOptions() {

@@ -28,6 +28,7 @@ class TutorialViewController;
 class AboutViewController;
 class PreShowViewController;
 class ShowOptionsViewController;
+class StackViewController;
 class TrainerRun;
 class RevealStyles;
 enum class RevealStyle;
@@ -59,6 +60,7 @@ class VelkorApp {
     RevealStyle revealStyle() const { return revealStyle_; }
     const RevealStyles& revealStyles() const { return *revealStyles_; }
     ShowOptionsViewController& showOptions();
+    StackViewController& stack();
 
   private:
     /// Reads the show options into the app (the reveal style).
@@ -79,6 +81,7 @@ class VelkorApp {
     std::unique_ptr<TrainerRun> trainerRun_;
     std::shared_ptr<PreShowViewController> preShow_;
     std::shared_ptr<ShowOptionsViewController> showOptions_;
+    std::shared_ptr<StackViewController> stack_;
     std::uint64_t trainerSeed_ = 1;
     // Last member: the way-out handler stops calling back before anything above goes.
     platform::Lifetime lifetime_;

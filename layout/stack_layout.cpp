@@ -1,0 +1,119 @@
+#include "layout/stack_layout.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "layout/layout_style.hpp"
+#include "platform/artwork.hpp"
+#include "trick/memorised_deck.hpp"
+
+namespace velkor {
+namespace {
+
+namespace style = layout_style;
+
+constexpr double kMargin = 20;
+constexpr double kHeader = 44;
+constexpr double kCell = 56;
+constexpr double kFaceAspect = 700.0 / 508.0;
+constexpr double kNumber = 16;
+constexpr platform::Color kPanel = platform::Color::rgb255(12, 12, 14);
+
+platform::Label* addLabel(platform::View& parent, const std::string& text, const platform::Font& font,
+                          const platform::Color& color, const std::string& identifier) {
+    auto label = std::make_shared<platform::Label>();
+    label->setText(text);
+    label->setFont(font);
+    label->setTextColor(color);
+    label->setNumberOfLines(0);
+    label->setUserInteractionEnabled(false);
+    label->setAccessibilityIdentifier(identifier);
+    parent.addSubview(label);
+    return label.get();
+}
+
+platform::Button* addButton(platform::View& parent, const std::string& title, const std::string& identifier) {
+    auto button = std::make_shared<platform::Button>();
+    button->setTitle(title);
+    button->setFont(style::bold(13));
+    button->setTitleColor(style::kText);
+    button->setBackgroundColor(platform::Color{1, 1, 1, 0.12});
+    button->setClipsToBounds(true);
+    button->setAccessibilityIdentifier(identifier);
+    parent.addSubview(button);
+    return button.get();
+}
+
+}  // namespace
+
+StackLayout StackLayout::build(platform::Size pageSize, const platform::Rect& band) {
+    StackLayout l;
+    l.root = std::make_shared<platform::View>(platform::Rect{{0, 0}, pageSize});
+    l.root->setAccessibilityIdentifier("viewStackRoot");
+    l.root->setUserInteractionEnabled(false);
+    auto panel = std::make_shared<platform::View>();
+    panel->setBackgroundColor(kPanel);
+    panel->setClipsToBounds(true);
+    panel->setHidden(true);
+    panel->setAccessibilityIdentifier("viewStack");
+    l.viewStack = panel.get();
+    l.root->addSubview(panel);
+
+    l.lblStackTitle = addLabel(*l.viewStack, "YOUR STACK", style::bold(17), style::kOrange, "lblStackTitle");
+    l.btnCloseStack = addButton(*l.viewStack, "X", "btnCloseStack");
+    l.lblStackHint = addLabel(*l.viewStack, "", style::medium(12), style::kSoftText, "lblStackHint");
+    l.btnStackStartOver = addButton(*l.viewStack, "START OVER", "btnStackStartOver");
+    l.btnStackUndo = addButton(*l.viewStack, "UNDO", "btnStackUndo");
+    auto scroll = std::make_shared<platform::ScrollView>();
+    scroll->setAccessibilityIdentifier("scrollStack");
+    l.scrollStack = scroll.get();
+    l.viewStack->addSubview(scroll);
+
+    for (const std::string& card : MemorisedDeck::newDeckOrder()) {
+        Cell cell{card};
+        cell.position = addLabel(*l.scrollStack, "", style::bold(12), style::kText, "lblStack_" + card);
+        cell.position->setTextAlignment(platform::TextAlignment::Center);
+        auto face = std::make_shared<platform::Button>();
+        face->setImage(platform::imageNamed(card));
+        face->setAccessibilityIdentifier("btnStack_" + card);
+        cell.button = face.get();
+        l.scrollStack->addSubview(face);
+        l.cells.push_back(cell);
+    }
+    layout(band, l, false);
+    return l;
+}
+
+void StackLayout::layout(const platform::Rect& band, const StackLayout& l, bool shown) {
+    const double w = band.width();
+    l.viewStack->setFrame({shown ? band.origin.x : band.origin.x + w, band.origin.y, w, band.height()});
+    l.lblStackTitle->setFrame({kMargin, 0, std::max(0.0, w - 2 * kMargin - 44), kHeader});
+    l.btnCloseStack->setFrame({w - kMargin - 36, 4, 36, 36});
+    l.btnCloseStack->setCornerRadius(18);
+    const double textWidth = std::max(0.0, w - 2 * kMargin);
+    const double hint =
+        std::max(32.0, style::textHeight(l.lblStackHint->text(), style::medium(12), textWidth));
+    l.lblStackHint->setFrame({kMargin, kHeader, textWidth, hint});
+    const double buttons = kHeader + hint + 8;
+    l.btnStackStartOver->setFrame({kMargin, buttons, 120, 32});
+    l.btnStackStartOver->setCornerRadius(8);
+    l.btnStackUndo->setFrame({kMargin + 132, buttons, 80, 32});
+    l.btnStackUndo->setCornerRadius(8);
+    const double top = buttons + 44;
+    l.scrollStack->setFrame({0, top, w, std::max(0.0, band.height() - top)});
+
+    const int columns = std::clamp(static_cast<int>(std::floor(textWidth / kCell)), 1, 8);
+    const double cellWidth = textWidth / columns;
+    const double faceWidth = cellWidth - 6, faceHeight = faceWidth * kFaceAspect;
+    double y = 0;
+    for (std::size_t i = 0; i < l.cells.size(); ++i) {
+        const auto col = static_cast<int>(i % static_cast<std::size_t>(columns));
+        if (col == 0 && i > 0) y += kNumber + faceHeight + 10;
+        const double x = kMargin + col * cellWidth + 3;
+        l.cells[i].position->setFrame({x, y, faceWidth, kNumber});
+        l.cells[i].button->setFrame({x, y + kNumber, faceWidth, faceHeight});
+    }
+    l.scrollStack->setContentSize({w, y + kNumber + faceHeight + 16});
+}
+
+}  // namespace velkor
