@@ -403,3 +403,20 @@ TEST(VelkorSim, WithAStyleChosenTheRealCardNeverTakesTheNextTrigger) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VelkorSim, TheMemorisedDeckRevealsTheCardAtTheEnteredPosition) {
+    // The ace of hearts (tilted left and away, turned left past the sensitivity) is position 1:
+    // a new deck's first card, the ace of spades, is revealed.
+    std::string script = showWith("swOption_memorisedDeck");
+    const std::string kingOfDiamonds = "accel 0.3 -0.3\nheading 90\ncover\nuncover\n";
+    script.replace(script.find(kingOfDiamonds), kingOfDiamonds.size(),
+                   "accel -0.3 0.3\nheading 100\ncover\nuncover\nheading 40\n");
+    const Result r = runSim("", script + "touch 195 422\nwait 4\nprint card\nprint imgTheImage\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(has(r, "print card ace_of_hearts\n")) << r.out;
+    EXPECT_TRUE(has(r, "image=ace_of_spades\n")) << r.out;
+}
+
+}  // namespace
