@@ -30,7 +30,7 @@ class StackLayout {
 
     static StackLayout build(platform::Size pageSize, const platform::Rect& band);
     /// The panel in the band (`shown`) or just beyond its right edge.
-    static void layout(const platform::Rect& band, const StackLayout& views, bool shown);
+    static void layout(const platform::Rect& band, const StackLayout& l, bool shown);
 
     std::shared_ptr<platform::View> root;
     platform::View* viewStack = nullptr;

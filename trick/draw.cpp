@@ -440,8 +440,9 @@ void Draw::cardReveal() {
 }
 
 std::string Draw::cardToReveal() {
-    const std::string entered = myCard_ ? *myCard_ : std::string();
-    if (!myCard_ || !ShowOptions(settings_).isOn(ShowOption::MemorisedDeck)) return entered;
+    if (!myCard_) return {};
+    const std::string& entered = *myCard_;
+    if (!ShowOptions(settings_).isOn(ShowOption::MemorisedDeck)) return entered;
     const auto [stack, loaded] = MemorisedDeck::load(settings_);
     if (loaded == MemorisedDeck::Loaded::Damaged) {
         // The stored stack is not a whole deck: the new deck's order stands in, and only the
