@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "layout/layout_style.hpp"
+#include "layout/panel_views.hpp"
 #include "platform/artwork.hpp"
 #include "trick/memorised_deck.hpp"
 
@@ -17,32 +18,9 @@ constexpr double kHeader = 44;
 constexpr double kCell = 56;
 constexpr double kFaceAspect = 700.0 / 508.0;
 constexpr double kNumber = 16;
-constexpr platform::Color kPanel = platform::Color::rgb255(12, 12, 14);
-
-platform::Label* addLabel(platform::View& parent, const std::string& text, const platform::Font& font,
-                          const platform::Color& color, const std::string& identifier) {
-    auto label = std::make_shared<platform::Label>();
-    label->setText(text);
-    label->setFont(font);
-    label->setTextColor(color);
-    label->setNumberOfLines(0);
-    label->setUserInteractionEnabled(false);
-    label->setAccessibilityIdentifier(identifier);
-    parent.addSubview(label);
-    return label.get();
-}
-
-platform::Button* addButton(platform::View& parent, const std::string& title, const std::string& identifier) {
-    auto button = std::make_shared<platform::Button>();
-    button->setTitle(title);
-    button->setFont(style::bold(13));
-    button->setTitleColor(style::kText);
-    button->setBackgroundColor(platform::Color{1, 1, 1, 0.12});
-    button->setClipsToBounds(true);
-    button->setAccessibilityIdentifier(identifier);
-    parent.addSubview(button);
-    return button.get();
-}
+using panel_views::addLabel;
+using panel_views::addPillButton;
+using panel_views::addTo;
 
 }  // namespace
 
@@ -51,23 +29,14 @@ StackLayout StackLayout::build(platform::Size pageSize, const platform::Rect& ba
     l.root = std::make_shared<platform::View>(platform::Rect{{0, 0}, pageSize});
     l.root->setAccessibilityIdentifier("viewStackRoot");
     l.root->setUserInteractionEnabled(false);
-    auto panel = std::make_shared<platform::View>();
-    panel->setBackgroundColor(kPanel);
-    panel->setClipsToBounds(true);
-    panel->setHidden(true);
-    panel->setAccessibilityIdentifier("viewStack");
-    l.viewStack = panel.get();
-    l.root->addSubview(panel);
+    l.viewStack = panel_views::addPanel(*l.root, "viewStack");
 
     l.lblStackTitle = addLabel(*l.viewStack, "YOUR STACK", style::bold(17), style::kOrange, "lblStackTitle");
-    l.btnCloseStack = addButton(*l.viewStack, "X", "btnCloseStack");
+    l.btnCloseStack = addPillButton(*l.viewStack, "X", style::bold(15), "btnCloseStack");
     l.lblStackHint = addLabel(*l.viewStack, "", style::medium(12), style::kSoftText, "lblStackHint");
-    l.btnStackStartOver = addButton(*l.viewStack, "START OVER", "btnStackStartOver");
-    l.btnStackUndo = addButton(*l.viewStack, "UNDO", "btnStackUndo");
-    auto scroll = std::make_shared<platform::ScrollView>();
-    scroll->setAccessibilityIdentifier("scrollStack");
-    l.scrollStack = scroll.get();
-    l.viewStack->addSubview(scroll);
+    l.btnStackStartOver = addPillButton(*l.viewStack, "START OVER", style::bold(13), "btnStackStartOver");
+    l.btnStackUndo = addPillButton(*l.viewStack, "UNDO", style::bold(13), "btnStackUndo");
+    l.scrollStack = addTo(*l.viewStack, std::make_shared<platform::ScrollView>(), "scrollStack");
 
     for (const std::string& card : MemorisedDeck::newDeckOrder()) {
         Cell cell{card};
@@ -75,9 +44,7 @@ StackLayout StackLayout::build(platform::Size pageSize, const platform::Rect& ba
         cell.position->setTextAlignment(platform::TextAlignment::Center);
         auto face = std::make_shared<platform::Button>();
         face->setImage(platform::imageNamed(card));
-        face->setAccessibilityIdentifier("btnStack_" + card);
-        cell.button = face.get();
-        l.scrollStack->addSubview(face);
+        cell.button = addTo(*l.scrollStack, std::move(face), "btnStack_" + card);
         l.cells.push_back(cell);
     }
     layout(band, l, false);

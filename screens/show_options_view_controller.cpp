@@ -6,13 +6,9 @@
 #include "layout/tutorial_layout.hpp"
 #include "platform/animation.hpp"
 #include "prefs/notification_names.hpp"
+#include "screens/panel_slide.hpp"
 
 namespace velkor {
-namespace {
-
-constexpr double kSlide = 0.35;
-
-}  // namespace
 
 ShowOptionsViewController::ShowOptionsViewController(platform::Environment& env, SettingsStore& settings,
                                                      platform::Size pageSize)
@@ -97,20 +93,10 @@ void ShowOptionsViewController::close() {
 }
 
 void ShowOptionsViewController::slide(bool in) {
-    platform::View& panel = *layout_.viewShowOptions;
     const platform::Rect band = layout_metrics::subMenuContentBand(pageSize_);
-    if (in) {
-        panel.setAlpha(1);
-        panel.setHidden(false);
-        ShowOptionsLayout::layout(band, layout_, false);
-    }
-    platform::View::animate(
-        kSlide, 0, platform::AnimationOption::CurveEaseOut,
-        [&] { ShowOptionsLayout::layout(band, layout_, in); },
-        [alive = lifetime_.ref(), target = panel.weak_from_this(), in](platform::Finished) {
-            if (alive.expired() || in) return;
-            if (const auto v = target.lock()) v->setHidden(true);
-        });
+    slidePanel(
+        *layout_.viewShowOptions, [&](bool shown) { ShowOptionsLayout::layout(band, layout_, shown); }, in,
+        lifetime_);
 }
 
 void ShowOptionsViewController::hide() {

@@ -5,12 +5,12 @@
 #include "layout/layout_metrics.hpp"
 #include "platform/animation.hpp"
 #include "prefs/notification_names.hpp"
+#include "screens/panel_slide.hpp"
 #include "trick/memorised_deck.hpp"
 
 namespace velkor {
 namespace {
 
-constexpr double kSlide = 0.35;
 // An entered card stays readable but steps back, so the cards still to tap stand out.
 constexpr double kTappedAlpha = 0.35;
 
@@ -130,19 +130,9 @@ void StackViewController::refresh() {
 }
 
 void StackViewController::slide(bool in) {
-    platform::View& panel = *layout_.viewStack;
     const platform::Rect band = layout_metrics::subMenuContentBand(pageSize_);
-    if (in) {
-        panel.setAlpha(1);
-        panel.setHidden(false);
-        StackLayout::layout(band, layout_, false);
-    }
-    platform::View::animate(
-        kSlide, 0, platform::AnimationOption::CurveEaseOut, [&] { StackLayout::layout(band, layout_, in); },
-        [alive = lifetime_.ref(), target = panel.weak_from_this(), in](platform::Finished) {
-            if (alive.expired() || in) return;
-            if (const auto v = target.lock()) v->setHidden(true);
-        });
+    slidePanel(
+        *layout_.viewStack, [&](bool shown) { StackLayout::layout(band, layout_, shown); }, in, lifetime_);
 }
 
 }  // namespace velkor

@@ -16,7 +16,6 @@ using platform::AnimationOption;
 using platform::Point;
 using platform::Rect;
 
-constexpr double kFaceWidth = 508, kFaceHeight = 700;
 // The brush: a fingertip's width on the card.
 constexpr double kBrushRadius = 26;
 // Neighbouring tiles overlap by this much, so that no hairline of the dark screen shows between
@@ -40,9 +39,8 @@ void ScratchReveal::reveal(platform::View& stage, const RevealRequest& request, 
     ++reveal_;
     const platform::Size size = stage.bounds().size;
     // The card's place: the veil's revealed card, so that every style fits the same screens.
-    const double scale = VeilReveal::revealedCardScale(size.width);
-    const double w = kFaceWidth * scale, h = kFaceHeight * scale;
-    auto card = std::make_shared<platform::View>(Rect{(size.width - w) / 2, (size.height - h) / 2, w, h});
+    auto card = std::make_shared<platform::View>(VeilReveal::revealedCardFrame(size));
+    const double w = card->frame().size.width, h = card->frame().size.height;
     card->setAccessibilityIdentifier("viewScratchCard");
     card->setUserInteractionEnabled(false);
     const double tw = w / kColumns, th = h / kRows;

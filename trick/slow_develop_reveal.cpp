@@ -11,9 +11,9 @@ namespace {
 using platform::AnimationOption;
 using platform::Rect;
 
-constexpr double kFaceWidth = 508, kFaceHeight = 700;
-// The face's rounded corners (tools/artgen/cards.py): the murk keeps within them.
-constexpr double kFaceCorner = 24;
+// The face's rounded corners at its full 508 points (tools/artgen/cards.py): the murk keeps
+// within them.
+constexpr double kFaceCorner = 24, kFaceWidth = 508;
 // An undeveloped print: a dark, cold grey-green, never bright enough to read as a light.
 constexpr platform::Color kHaze = platform::Color::rgb255(38, 44, 42);
 
@@ -26,9 +26,8 @@ void SlowDevelopReveal::arm(TriggerKind /*trigger*/) {
 void SlowDevelopReveal::reveal(platform::View& stage, const RevealRequest& request, RevealHooks hooks) {
     clear();
     const platform::Size size = stage.bounds().size;
-    const double scale = VeilReveal::revealedCardScale(size.width);
-    const double w = kFaceWidth * scale, h = kFaceHeight * scale;
-    auto print = std::make_shared<platform::View>(Rect{(size.width - w) / 2, (size.height - h) / 2, w, h});
+    auto print = std::make_shared<platform::View>(VeilReveal::revealedCardFrame(size));
+    const double w = print->frame().size.width, h = print->frame().size.height;
     print->setAccessibilityIdentifier("viewDevelop");
     print->setUserInteractionEnabled(false);
     print->setAlpha(0);
@@ -37,7 +36,7 @@ void SlowDevelopReveal::reveal(platform::View& stage, const RevealRequest& reque
     face->setAccessibilityIdentifier("imgDevelopCard");
     auto haze = std::make_shared<platform::View>(Rect{0, 0, w, h});
     haze->setBackgroundColor(kHaze);
-    haze->setCornerRadius(kFaceCorner * scale);
+    haze->setCornerRadius(kFaceCorner * w / kFaceWidth);
     haze->setAccessibilityIdentifier("viewDevelopHaze");
     // The face over the murk, coming up from nothing: a view that is made and faded out in the same
     // pass would never be drawn by the browser's presenter, which makes elements only for views

@@ -25,6 +25,13 @@ double VeilReveal::revealedCardScale(double stageWidth) {
     return fits < kScale ? std::max(0.0, fits) : kScale;
 }
 
+platform::Rect VeilReveal::revealedCardFrame(platform::Size stage) {
+    constexpr double kCardWidth = 508, kCardHeight = 700;
+    const double scale = revealedCardScale(stage.width);
+    const double w = kCardWidth * scale, h = kCardHeight * scale;
+    return {(stage.width - w) / 2, (stage.height - h) / 2, w, h};
+}
+
 void VeilReveal::arm(TriggerKind trigger) {
     // A finger's veil opens where the finger touched, so it grows further to cover the screen.
     scaleImgRevelation_ = trigger == TriggerKind::Proximity ? 10.0 : 15.0;

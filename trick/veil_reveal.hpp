@@ -37,6 +37,9 @@ class VeilReveal final : public CardReveal, public RealCard {
     /// card (508 points wide) would not fit the width with an 8-point margin on each side. The real
     /// card takes the revealed card's frame, so it fits too.
     static double revealedCardScale(double stageWidth);
+    /// Where the revealed card ends on a stage that size: the card at revealedCardScale, centred.
+    /// The other reveal styles show their card there too.
+    static platform::Rect revealedCardFrame(platform::Size stage);
     platform::View* shownCard() const override { return imgTheImage_.get(); }
 
     /// The four stops, in the order given, held as floats.
