@@ -380,3 +380,23 @@ export async function until(page, check, arg, timeout = 15000, what = undefined)
     await sleep(Math.max(0, Math.min(100, end - Date.now())));
   }
 }
+
+/** Scrolls a page (a scroll view's name) by slow vertical drags from its left margin, where no
+ * control is, until the named view lies wholly in sight. */
+export async function bringIntoSight(page, cdp, id, scrollId = 'scrollSettings') {
+  const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1, radiusX: 1, radiusY: 1, force: 1 }],
+  });
+  for (let i = 0; i < 8; i++) {
+    const s = await boxOf(page, scrollId), v = await boxOf(page, id);
+    if (v.y >= s.y && v.y + v.height <= s.y + s.height) return;
+    const dy = Math.max(-200, Math.min(200, (s.y + s.height / 2) - (v.y + v.height / 2)));
+    const x = s.x + 6, y = s.y + s.height / 2 - dy / 2;
+    await touch('touchStart', x, y);
+    for (let k = 1; k <= 10; k++) { await touch('touchMove', x, y + (dy * k) / 10); await sleep(16); }
+    await appTimePasses(200);  // the finger rests before it lifts: no fling
+    await touch('touchEnd');
+    await stillFor(() => boxOf(page, id).then((b) => b.y), { what: `${id} at rest` });
+  }
+  throw new Error(`${id} could not be brought into sight`);
+}
