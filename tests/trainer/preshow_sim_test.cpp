@@ -299,19 +299,29 @@ namespace velkor {
 namespace {
 
 TEST(TrainerSim, TheShowsRevealStyleComesBackAfterAnEntry) {
-    Session s;
-    s.run("wait 0\n");  // launched
-    s.runner.app().setRevealStyle(RevealStyle::Photo);
-    s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\n" + entry("king_of_clubs", 0.3, -0.3, 40) +
-          "wait 1\nprint trainer\n");
-    EXPECT_EQ(s.prints()[0], "trainer score 1/1") << s.out.str();
-    EXPECT_EQ(s.runner.app().revealStyles().photo().viewPhotoViewer(), nullptr) << "the entry showed nothing";
-    // The next show reveals with the photo, not the veil.
-    s.run("quick-action\nwait 2\ncover\nuncover\nwait 1\ntouch 195 422\nwait 2\nprint card\n");
-    const auto& viewer = s.runner.app().revealStyles().photo().viewPhotoViewer();
-    ASSERT_NE(viewer, nullptr) << s.out.str();
-    EXPECT_EQ(viewer->superview(), &s.runner.app().draw());
-    EXPECT_EQ(s.runner.app().draw().imgTheImage(), nullptr) << "no veil card";
+    // Each style: the entry reads its card and shows nothing, the next show reveals in the style.
+    const struct {
+        RevealStyle style;
+        const char* shownBy;
+    } styles[] = {{RevealStyle::Photo, "viewPhotoViewer"},
+                  {RevealStyle::Scratch, "viewScratchCard"},
+                  {RevealStyle::SlowDevelop, "viewDevelop"}};
+    for (const auto& style : styles) {
+        SCOPED_TRACE(style.shownBy);
+        Session s;
+        s.run("wait 0\n");  // launched
+        s.runner.app().setRevealStyle(style.style);
+        s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\n" + entry("king_of_clubs", 0.3, -0.3, 40) +
+              "wait 1\nprint trainer\n");
+        EXPECT_EQ(s.prints()[0], "trainer score 1/1") << s.out.str();
+        EXPECT_EQ(s.runner.app().window().findFrontmost(style.shownBy), nullptr)
+            << "the entry showed nothing";
+        s.run("quick-action\nwait 2\ncover\nuncover\nwait 1\ntouch 195 422\nwait 2\nprint card\n");
+        const platform::View* shown = s.runner.app().window().findFrontmost(style.shownBy);
+        ASSERT_NE(shown, nullptr) << s.out.str();
+        EXPECT_EQ(shown->superview(), &s.runner.app().draw());
+        EXPECT_EQ(s.runner.app().draw().imgTheImage(), nullptr) << "no veil card";
+    }
 }
 
 }  // namespace
