@@ -103,7 +103,15 @@ PreShowViewController& VelkorApp::preShow() {
 
 void VelkorApp::setRevealStyle(RevealStyle style) {
     revealStyle_ = style;
-    if (launched_) draw().setCardReveal(revealStyles_->reveal(style));
+    if (!launched_) return;
+    CardReveal* reveal = revealStyles_->reveal(style);
+    // During a trainer's entry the performance view reveals nothing: the trainer gives the show's
+    // reveal back when the entry ends.
+    if (trainerRun_ && trainerRun_->inEntry()) {
+        trainerRun_->setShowReveal(reveal);
+    } else {
+        draw().setCardReveal(reveal);
+    }
 }
 
 void VelkorApp::applyShowOptions() {

@@ -33,6 +33,8 @@ class TrainerRun final : public TrainerPerformance, public CardReveal {
     bool performanceArmed() const override { return draw_.isArmed(); }
     /// Whether an entry is under way (the performance view is the trainer's).
     bool inEntry() const { return active_; }
+    /// The show's reveal changed during an entry: the one given back when the entry ends.
+    void setShowReveal(CardReveal* reveal) { showReveal_ = reveal; }
     /// The way out during an entry: the performance ends (the view disarmed), the screen is handed
     /// back and `done` hears that nothing was entered.
     void leave();

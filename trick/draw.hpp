@@ -41,6 +41,8 @@
 // - With the show option "Near-Border Warning" on, the zero-touch lock of a reading within the
 //   near-border margins (cards::nearBorder), or of a phone with no compass, plays the double
 //   signal (1520) after the lock's own and logs "NEAR BORDER WARNING"; nothing else changes.
+// - The card a reveal shows (revealedCard) is myCard, or with the memorised deck on (a show
+//   option) the card at myCard's position in the performer's stack; the real card is that card.
 // Not guaranteed: that artwork exists for a name (a missing image shows nothing).
 #include <cstdint>
 #include <functional>

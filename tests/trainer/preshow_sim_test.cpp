@@ -324,5 +324,16 @@ TEST(TrainerSim, TheShowsRevealStyleComesBackAfterAnEntry) {
     }
 }
 
+TEST(TrainerSim, AStyleChosenDuringAnEntryWaitsForItsEnd) {
+    Session s;
+    s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\ntap btnTrainerGo\nwait 0.1\n");
+    s.runner.app().setRevealStyle(RevealStyle::Photo);  // as if the options had changed now
+    s.run("heading 100\ncover\nuncover\nwait 0.5\ntouch 195 422\nwait 1\nprint trainer\n");
+    EXPECT_EQ(s.runner.app().window().findFrontmost("viewPhotoViewer"), nullptr)
+        << "the entry still shows nothing";
+    s.run("quick-action\nwait 2\ncover\nuncover\nwait 1\ntouch 195 422\nwait 2\n");
+    EXPECT_NE(s.runner.app().window().findFrontmost("viewPhotoViewer"), nullptr) << s.out.str();
+}
+
 }  // namespace
 }  // namespace velkor
