@@ -214,12 +214,15 @@ void WebBackend::touch(int phase, double x, double y) {
             w->touchCancel();
         } else {
             // Asked inside the tap, before the control's action starts anything.
+            // Each trigger asks once a page load (a refusal is not asked again at every touch).
             for (const View* v = w->touchedView(); v != nullptr; v = v->superview()) {
-                if (std::find(motionTriggers_.begin(), motionTriggers_.end(), v->accessibilityIdentifier()) !=
-                    motionTriggers_.end()) {
+                const std::string& id = v->accessibilityIdentifier();
+                if (std::find(motionTriggers_.begin(), motionTriggers_.end(), id) == motionTriggers_.end()) continue;
+                if (std::find(motionAskedFrom_.begin(), motionAskedFrom_.end(), id) == motionAskedFrom_.end()) {
+                    motionAskedFrom_.push_back(id);
                     vk_request_motion();
-                    break;
                 }
+                break;
             }
             w->touchUp(p);
         }

@@ -55,8 +55,8 @@ class WebBackend {
     Size windowSize() const { return windowSize_; }
     void setDelegate(ApplicationDelegate* delegate) { delegate_ = delegate; }
     /// The views whose tap asks for the motion permission where the browser needs one (iOS):
-    /// a touch that lifts on one of them, or inside one, asks from that gesture. The page asks
-    /// only while this page load has not been granted it.
+    /// the first touch of this page load that lifts on one of them, or inside one, asks from that
+    /// gesture (each view once). The page asks only while this page load has not been granted it.
     void setMotionPermissionTriggers(std::vector<std::string> identifiers) {
         motionTriggers_ = std::move(identifiers);
     }
@@ -129,6 +129,7 @@ class WebBackend {
     ShakeDetector shakes_;
     ApplicationDelegate* delegate_ = nullptr;
     std::vector<std::string> motionTriggers_;
+    std::vector<std::string> motionAskedFrom_;
     double scheduled_ = -1;                       // the deadline the page's timeout is set for, -1 for none
     bool headingWanted_ = false;                  // what the page was last told
     bool backWanted_ = false;                     // what the page was last told
