@@ -11,6 +11,7 @@
 #include "platform/sim/sim_backend.hpp"
 #include "platform/window.hpp"
 #include "prefs/notification_names.hpp"
+#include "prefs/settings_keys.hpp"
 #include "prefs/show_options.hpp"
 #include "trick/draw.hpp"
 
@@ -150,6 +151,15 @@ TEST(MemorisedDeck, APerformanceRevealsTheCardAtTheEnteredPosition) {
         const auto logs = s.sim.payloads("log");
         EXPECT_NE(std::find(logs.begin(), logs.end(), "MEMORISED DECK DAMAGED: NEW DECK ORDER"), logs.end());
         EXPECT_EQ(s.sim.payloads("sound"), std::vector<std::string>{"1520"});
+    }
+    {
+        Stage s;  // the real card is the revealed card's
+        s.settings.setBool(true, keys::kEnableRealReveal);
+        s.enterAceOfHearts();
+        s.sim.cover();
+        s.sim.settle();
+        ASSERT_TRUE(s.draw->imgTheRealImage());
+        EXPECT_EQ(s.draw->imgTheRealImage()->image()->name, "ace_of_spades_f");
     }
     {
         Stage s;  // the mode off: the entered card, as always
