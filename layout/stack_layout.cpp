@@ -42,13 +42,19 @@ StackLayout StackLayout::build(platform::Size pageSize, const platform::Rect& ba
         Cell cell{card};
         cell.position = addLabel(*l.scrollStack, "", style::bold(12), style::kText, "lblStack_" + card);
         cell.position->setTextAlignment(platform::TextAlignment::Center);
-        auto face = std::make_shared<platform::Button>();
-        face->setImage(platform::imageNamed(card));
-        cell.button = addTo(*l.scrollStack, std::move(face), "btnStack_" + card);
+        // Its face is put on when the page first opens (showFaces): the launch loads none of the
+        // 52 pictures for a page most shows never open.
+        cell.button = addTo(*l.scrollStack, std::make_shared<platform::Button>(), "btnStack_" + card);
         l.cells.push_back(cell);
     }
     layout(band, l, false);
     return l;
+}
+
+void StackLayout::showFaces(const StackLayout& l) {
+    for (const Cell& cell : l.cells) {
+        if (!cell.button->image()) cell.button->setImage(platform::imageNamed(cell.card));
+    }
 }
 
 void StackLayout::layout(const platform::Rect& band, const StackLayout& l, bool shown) {

@@ -8,7 +8,8 @@
 // (viewStack, lblStackTitle, btnCloseStack, lblStackHint, btnStackStartOver, btnStackUndo,
 // scrollStack, and per card btnStack_CARD and lblStack_CARD, CARD its name). layout() sets every
 // frame from the band: as many columns as fit 56 points each, at most eight. The panel is hidden
-// until the controller shows it. No behaviour, no store.
+// until the controller shows it, and the faces are on the buttons only after showFaces() (so that
+// a launch loads none of their pictures). No behaviour, no store.
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ class StackLayout {
     static StackLayout build(platform::Size pageSize, const platform::Rect& band);
     /// The panel in the band (`shown`) or just beyond its right edge.
     static void layout(const platform::Rect& band, const StackLayout& l, bool shown);
+    /// Puts the cards' faces on their buttons (build() leaves them bare; nothing if already on).
+    static void showFaces(const StackLayout& l);
 
     std::shared_ptr<platform::View> root;
     platform::View* viewStack = nullptr;

@@ -69,6 +69,7 @@ void StackViewController::open() {
     open_ = true;
     entering_ = false;
     entered_.clear();
+    StackLayout::showFaces(layout_);
     refresh();
     layout_.root->setUserInteractionEnabled(true);
     slide(true);

@@ -46,7 +46,10 @@ std::string numberOn(LaunchedApp& a, const std::string& card) {
 
 TEST(StackPageTest, ANewDecksOrderIsShownAndTheStackIsKeptOnlyAtTheFiftySecondTap) {
     LaunchedApp a;
+    // The launch puts none of the 52 faces on (the browser would load them all): the first open does.
+    for (const auto& cell : a.app.stack().layout().cells) ASSERT_FALSE(cell.button->image().has_value());
     openStack(a);
+    for (const auto& cell : a.app.stack().layout().cells) ASSERT_TRUE(cell.button->image().has_value());
     ASSERT_TRUE(a.app.stack().isOpen());
     EXPECT_EQ(numberOn(a, "ace_of_spades"), "1");
     EXPECT_EQ(numberOn(a, "ace_of_hearts"), "52");
