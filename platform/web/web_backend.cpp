@@ -217,8 +217,10 @@ void WebBackend::touch(int phase, double x, double y) {
             // Each trigger asks once a page load (a refusal is not asked again at every touch).
             for (const View* v = w->touchedView(); v != nullptr; v = v->superview()) {
                 const std::string& id = v->accessibilityIdentifier();
-                if (std::find(motionTriggers_.begin(), motionTriggers_.end(), id) == motionTriggers_.end()) continue;
-                if (std::find(motionAskedFrom_.begin(), motionAskedFrom_.end(), id) == motionAskedFrom_.end()) {
+                if (std::find(motionTriggers_.begin(), motionTriggers_.end(), id) == motionTriggers_.end())
+                    continue;
+                if (std::find(motionAskedFrom_.begin(), motionAskedFrom_.end(), id) ==
+                    motionAskedFrom_.end()) {
                     motionAskedFrom_.push_back(id);
                     vk_request_motion();
                 }
