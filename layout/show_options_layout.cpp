@@ -4,6 +4,7 @@
 #include <string>
 
 #include "layout/layout_style.hpp"
+#include "layout/panel_views.hpp"
 #include "layout/tutorial_layout.hpp"
 
 namespace velkor {
@@ -15,25 +16,9 @@ constexpr double kMargin = 20;
 constexpr double kHeader = 44;
 constexpr double kSwitchWidth = 51;
 constexpr double kSwitchHeight = 31;
-constexpr platform::Color kPanel = platform::Color::rgb255(12, 12, 14);
-
-template <typename T>
-T* addTo(platform::View& parent, std::shared_ptr<T> view, const std::string& identifier) {
-    view->setAccessibilityIdentifier(identifier);
-    parent.addSubview(view);
-    return view.get();
-}
-
-platform::Label* addLabel(platform::View& parent, std::string_view text, const platform::Font& font,
-                          const platform::Color& color, const std::string& identifier) {
-    auto label = std::make_shared<platform::Label>();
-    label->setText(std::string(text));
-    label->setFont(font);
-    label->setTextColor(color);
-    label->setNumberOfLines(0);
-    label->setUserInteractionEnabled(false);
-    return addTo(parent, std::move(label), identifier);
-}
+using panel_views::addLabel;
+using panel_views::addPillButton;
+using panel_views::addTo;
 
 /// The room a row's hint needs: its own text or the reason that may replace it.
 double hintHeight(const ShowOptionsLayout::Row& row, double width) {
@@ -52,11 +37,7 @@ ShowOptionsLayout ShowOptionsLayout::build(platform::Size pageSize, const platfo
     l.root->setAccessibilityIdentifier("viewShowOptionsRoot");
     l.root->setUserInteractionEnabled(false);
 
-    auto panel = std::make_shared<platform::View>();
-    panel->setBackgroundColor(kPanel);
-    panel->setClipsToBounds(true);
-    panel->setHidden(true);
-    l.viewShowOptions = addTo(*l.root, std::move(panel), "viewShowOptions");
+    l.viewShowOptions = panel_views::addPanel(*l.root, "viewShowOptions");
 
     l.lblShowOptionsTitle =
         addLabel(*l.viewShowOptions, "SHOW OPTIONS", style::bold(17), style::kOrange, "lblShowOptionsTitle");
@@ -75,6 +56,7 @@ ShowOptionsLayout ShowOptionsLayout::build(platform::Size pageSize, const platfo
         row.control = addTo(*l.scrollShowOptions, std::move(sw), "swOption_" + name);
         l.rows.push_back(row);
     }
+    l.btnEditStack = addPillButton(*l.scrollShowOptions, "EDIT STACK", style::bold(13), "btnEditStack");
     layout(band, l, false);
     return l;
 }
@@ -98,6 +80,9 @@ void ShowOptionsLayout::layout(const platform::Rect& band, const ShowOptionsLayo
             {w - kMargin - kSwitchWidth, y + (rowHeight - kSwitchHeight) / 2, kSwitchWidth, kSwitchHeight});
         y += rowHeight + 24;
     }
+    l.btnEditStack->setFrame({kMargin, y, 120, 32});
+    l.btnEditStack->setCornerRadius(8);
+    y += 32 + 24;
     l.scrollShowOptions->setContentSize({w, y});
 }
 

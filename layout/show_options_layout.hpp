@@ -41,6 +41,8 @@ class ShowOptionsLayout {
     platform::Label* lblShowOptionsTitle = nullptr;
     platform::ScrollView* scrollShowOptions = nullptr;
     std::vector<Row> rows;
+    /// Below the rows: opens the memorised deck's stack (btnEditStack).
+    platform::Button* btnEditStack = nullptr;
 };
 
 }  // namespace velkor

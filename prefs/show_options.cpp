@@ -1,5 +1,7 @@
 #include "prefs/show_options.hpp"
 
+#include <algorithm>
+
 namespace velkor {
 
 const ShowOptionRow& showOptionRow(ShowOption option) {
@@ -15,6 +17,13 @@ bool ShowOptions::isOn(ShowOption option) const {
 
 void ShowOptions::set(ShowOption option, bool on) {
     settings_.setBool(on, showOptionRow(option).key);
+    if (!on || std::find(kRevealStyleOptions.begin(), kRevealStyleOptions.end(), option) ==
+                   kRevealStyleOptions.end())
+        return;
+    // One reveal at a time: the touch that picks a style is the one that drops the other.
+    for (const ShowOption other : kRevealStyleOptions) {
+        if (other != option && isOn(other)) settings_.setBool(false, showOptionRow(other).key);
+    }
 }
 
 }  // namespace velkor

@@ -9,6 +9,8 @@
 // - An option that needs something of the phone (vibration) says so in its row; the page shows it
 //   disabled with its reason where the phone cannot, and the stored value stays as it was.
 // - Read at the moment of use, as the settings are: no cache.
+// - The reveal styles (kRevealStyleOptions) are one choice: set() turning one on turns the others
+//   off; where a damaged store holds more than one on, the first in the table counts.
 #include <array>
 #include <string_view>
 
@@ -22,6 +24,15 @@ enum class ShowOption {
     NearBorderWarning,
     /// The suit bands shifted by half a band: no turn at all lies in the middle of diamonds.
     DiamondsStraightAhead,
+    /// The card revealed as an ordinary photo in a photo viewer.
+    PhotoReveal,
+    /// The card rubbed into view by the spectator's finger on the dark screen.
+    ScratchReveal,
+    /// The card developing over several seconds, like an instant photo.
+    SlowDevelopReveal,
+    /// The entered card stands for a position 1 to 52; the card at that position in the
+    /// performer's stack is revealed.
+    MemorisedDeck,
 };
 
 /// What an option needs of the phone to do anything.
@@ -38,7 +49,7 @@ struct ShowOptionRow {
     OptionNeeds needs;
 };
 
-inline constexpr std::array<ShowOptionRow, 2> kShowOptions = {{
+inline constexpr std::array<ShowOptionRow, 6> kShowOptions = {{
     {ShowOption::NearBorderWarning, "nearBorder", "optionNearBorderWarning", "Near-Border Warning",
      "Zero Touch: two short vibrations at the lock when the tilt was within 1.5 degrees of a cell's "
      "border or the turn within 5 degrees of a suit's (or no compass): shake and enter it again.",
@@ -48,7 +59,28 @@ inline constexpr std::array<ShowOptionRow, 2> kShowOptions = {{
      "Pointing where you started is the middle of Diamonds, not its edge: every suit band moves half a "
      "band to the right.",
      OptionNeeds::Nothing},
+    {ShowOption::PhotoReveal, "photoReveal", "optionPhotoReveal", "Photo Reveal",
+     "The card shows as an ordinary photo of a card on a table, in a plain photo viewer, as if you had "
+     "opened a picture. No real card.",
+     OptionNeeds::Nothing},
+    {ShowOption::ScratchReveal, "scratchReveal", "optionScratchReveal", "Scratch Reveal",
+     "The screen stays dark: the spectator's finger rubs the card into view where it moves, and the "
+     "card comes in whole once half of it is rubbed. No real card.",
+     OptionNeeds::Nothing},
+    {ShowOption::SlowDevelopReveal, "developReveal", "optionSlowDevelopReveal", "Slow Develop Reveal",
+     "The card develops over eight seconds, like an instant photo, from the lock or the tap. No real "
+     "card.",
+     OptionNeeds::Nothing},
+    {ShowOption::MemorisedDeck, "memorisedDeck", "optionMemorisedDeck", "Memorised Deck",
+     "The card you enter stands for its position (hearts ace to king 1 to 13, diamonds 14 to 26, spades "
+     "27 to 39, clubs 40 to 52): the card at that position in your stack is revealed. The stack is a new "
+     "deck's order until you enter yours.",
+     OptionNeeds::Nothing},
 }};
+
+/// The reveal styles other than the veil: at most one of them is on.
+inline constexpr std::array<ShowOption, 3> kRevealStyleOptions = {
+    ShowOption::PhotoReveal, ShowOption::ScratchReveal, ShowOption::SlowDevelopReveal};
 
 /// The row of an option.
 const ShowOptionRow& showOptionRow(ShowOption option);

@@ -6,13 +6,9 @@
 #include "layout/tutorial_layout.hpp"
 #include "platform/animation.hpp"
 #include "prefs/notification_names.hpp"
+#include "screens/panel_slide.hpp"
 
 namespace velkor {
-namespace {
-
-constexpr double kSlide = 0.35;
-
-}  // namespace
 
 ShowOptionsViewController::ShowOptionsViewController(platform::Environment& env, SettingsStore& settings,
                                                      platform::Size pageSize)
@@ -29,8 +25,15 @@ void ShowOptionsViewController::viewDidLoad() {
         row.control->addTarget(lifetime_, platform::ControlEvent::ValueChanged,
                                [this, option = row.option, sw = row.control](platform::Control&) {
                                    options_.set(option, sw->isOn());
+                                   // A choice among several (the reveal styles) turns the others
+                                   // off: every switch shows what is stored now.
+                                   showStored();
+                                   env_.notifications.post(notifications::kShowOptionChanged, this);
                                });
     }
+    layout_.btnEditStack->addTarget(
+        lifetime_, platform::ControlEvent::TouchUpInside,
+        [this](platform::Control&) { env_.notifications.post(notifications::kEditStack, this); });
     env_.notifications.addObserver(lifetime_, notifications::kShowOptions, nullptr,
                                    [this](const platform::Notification&) { open(); });
     env_.notifications.addObserver(lifetime_, notifications::kHideElements, nullptr,
@@ -64,9 +67,9 @@ bool ShowOptionsViewController::available(const ShowOptionRow& option) const {
 void ShowOptionsViewController::open() {
     if (open_ || !isViewLoaded()) return;
     open_ = true;
+    showStored();
     for (const ShowOptionsLayout::Row& row : layout_.rows) {
         const ShowOptionRow& option = showOptionRow(row.option);
-        row.control->setOn(options_.isOn(row.option));
         const bool can = available(option);
         row.control->setEnabled(can);
         row.title->setEnabled(can);
@@ -74,6 +77,10 @@ void ShowOptionsViewController::open() {
     }
     layout_.root->setUserInteractionEnabled(true);
     slide(true);
+}
+
+void ShowOptionsViewController::showStored() {
+    for (const ShowOptionsLayout::Row& row : layout_.rows) row.control->setOn(options_.isOn(row.option));
 }
 
 void ShowOptionsViewController::close() {
@@ -84,20 +91,10 @@ void ShowOptionsViewController::close() {
 }
 
 void ShowOptionsViewController::slide(bool in) {
-    platform::View& panel = *layout_.viewShowOptions;
     const platform::Rect band = layout_metrics::subMenuContentBand(pageSize_);
-    if (in) {
-        panel.setAlpha(1);
-        panel.setHidden(false);
-        ShowOptionsLayout::layout(band, layout_, false);
-    }
-    platform::View::animate(
-        kSlide, 0, platform::AnimationOption::CurveEaseOut,
-        [&] { ShowOptionsLayout::layout(band, layout_, in); },
-        [alive = lifetime_.ref(), target = panel.weak_from_this(), in](platform::Finished) {
-            if (alive.expired() || in) return;
-            if (const auto v = target.lock()) v->setHidden(true);
-        });
+    slidePanel(
+        *layout_.viewShowOptions, [&](bool shown) { ShowOptionsLayout::layout(band, layout_, shown); }, in,
+        lifetime_);
 }
 
 void ShowOptionsViewController::hide() {

@@ -9,6 +9,7 @@
 // Guaranteed: an option changes only when its switch is flipped by a touch; every switch shows
 // the stored value each time the page opens; where the phone cannot do what an option needs
 // (no vibration) the switch is disabled and the hint gives the reason, the stored value kept.
+// After a switch changes the store, "ShowOptionChanged" is posted with this controller as sender.
 #include <memory>
 
 #include "layout/show_options_layout.hpp"
@@ -42,6 +43,7 @@ class ShowOptionsViewController : public platform::ViewControllerBase {
   private:
     void slide(bool in);
     void hide();
+    void showStored();
 
     platform::Environment& env_;
     ShowOptions options_;

@@ -29,10 +29,14 @@
 namespace velkor {
 
 /// One reading: the value prefix and the suit suffix of the card (each one of
-/// cards::kValuePrefixes / cards::kSuitSuffixes when present).
+/// cards::kValuePrefixes / cards::kSuitSuffixes when present), and what they were read from: the
+/// tilt in g and the turn since the start in degrees (zero for a source that has none).
 struct CardReading {
     std::optional<std::string_view> valuePrefix;
     std::optional<std::string_view> suitSuffix;
+    double x = 0;
+    double y = 0;
+    double turn = 0;
 };
 
 /// What a source has heard from its sensors since it was armed.

@@ -89,7 +89,8 @@ CardReading TiltCompassSource::read() {
     const auto suit = cards::distanceToSuitBoundary(finalHeading_, sensitivity, bands);
     margins_.reset();
     if (border && suit) margins_ = cards::ReadingMargins{cards::tiltDegrees(*border), suit->degrees};
-    return {prefix, cards::cardSuitSuffix(finalHeading_, sensitivity, bands)};
+    return {prefix, cards::cardSuitSuffix(finalHeading_, sensitivity, bands), currentX_, currentY_,
+            finalHeading_};
 }
 
 }  // namespace velkor

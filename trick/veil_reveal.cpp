@@ -25,7 +25,16 @@ double VeilReveal::revealedCardScale(double stageWidth) {
     return fits < kScale ? std::max(0.0, fits) : kScale;
 }
 
-void VeilReveal::arm() {
+platform::Rect VeilReveal::revealedCardFrame(platform::Size stage) {
+    constexpr double kCardWidth = 508, kCardHeight = 700;
+    const double scale = revealedCardScale(stage.width);
+    const double w = kCardWidth * scale, h = kCardHeight * scale;
+    return {(stage.width - w) / 2, (stage.height - h) / 2, w, h};
+}
+
+void VeilReveal::arm(TriggerKind trigger) {
+    // A finger's veil opens where the finger touched, so it grows further to cover the screen.
+    scaleImgRevelation_ = trigger == TriggerKind::Proximity ? 10.0 : 15.0;
     // The new veil replaces the old one: an old veil left in the tree would stay grown over the
     // screen with nothing to reset it.
     if (imgRevelation_) imgRevelation_->removeFromSuperview();
@@ -62,7 +71,7 @@ void VeilReveal::reveal(platform::View& stage, const RevealRequest& request, Rev
         },
         hooks.owner);
 
-    const double scale = request.overlayScale;
+    const double scale = scaleImgRevelation_;
     const double cardScale = revealedCardScale(stage.bounds().size.width);
     platform::View::animate(
         3.0, request.delay, AnimationOption::AllowUserInteraction,

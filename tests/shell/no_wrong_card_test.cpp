@@ -71,7 +71,7 @@ TEST_P(NoReadingsTest, NothingIsShownThePerformerFeelsTheLongBuzzAndAShakeStarts
     EXPECT_TRUE(logged(a, kNoCardLine));
     EXPECT_EQ(a.sim.payloads("sound"), std::vector<std::string>{"4095"}) << "not the lock's 1519";
     EXPECT_EQ(draw.countdownTimerRunning() + draw.cardFollowingTimerRunning(), 0);
-    EXPECT_FALSE(draw.swAllowTouch());
+    EXPECT_EQ(Draw::awaits(draw.phase()).tap, TapAction::Nothing);
 
     // A second tap shows nothing either; a shake waits for a new start as always.
     a.sim.clearEvents();

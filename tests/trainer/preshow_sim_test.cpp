@@ -16,6 +16,7 @@
 #include "trainer/preshow_view_controller.hpp"
 #include "trick/card_selection.hpp"
 #include "trick/draw.hpp"
+#include "trick/reveal_styles.hpp"
 
 namespace velkor {
 namespace {
@@ -437,6 +438,43 @@ TEST(TrainerSim, TheAppsCloseAndTheBackGoOnePanelAtATime) {
         s.run(std::string(close) + "wait 1\n");
         EXPECT_NE(s.runner.app().mainScreen().btnSwitch(), 2) << close << ": then Settings closes";
     }
+}
+
+TEST(TrainerSim, TheShowsRevealStyleComesBackAfterAnEntry) {
+    // Each style: the entry reads its card and shows nothing, the next show reveals in the style.
+    const struct {
+        RevealStyle style;
+        const char* shownBy;
+    } styles[] = {{RevealStyle::Photo, "viewPhotoViewer"},
+                  {RevealStyle::Scratch, "viewScratchCard"},
+                  {RevealStyle::SlowDevelop, "viewDevelop"}};
+    for (const auto& style : styles) {
+        SCOPED_TRACE(style.shownBy);
+        Session s;
+        s.run("wait 0\n");  // launched
+        s.runner.app().setRevealStyle(style.style);
+        s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\n" + entry("king_of_clubs", 0.3, -0.3, 40) +
+              "wait 1\nprint trainer\n");
+        EXPECT_EQ(s.prints()[0], "trainer score 1/1") << s.out.str();
+        EXPECT_EQ(s.runner.app().window().findFrontmost(style.shownBy), nullptr)
+            << "the entry showed nothing";
+        s.run("quick-action\nwait 2\ncover\nuncover\nwait 1\ntouch 195 422\nwait 2\nprint card\n");
+        const platform::View* shown = s.runner.app().window().findFrontmost(style.shownBy);
+        ASSERT_NE(shown, nullptr) << s.out.str();
+        EXPECT_EQ(shown->superview(), &s.runner.app().draw());
+        EXPECT_EQ(s.runner.app().draw().imgTheImage(), nullptr) << "no veil card";
+    }
+}
+
+TEST(TrainerSim, AStyleChosenDuringAnEntryWaitsForItsEnd) {
+    Session s;
+    s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\ntap btnTrainerGo\nwait 0.1\n");
+    s.runner.app().setRevealStyle(RevealStyle::Photo);  // as if the options had changed now
+    s.run("heading 100\ncover\nuncover\nwait 0.5\ntouch 195 422\nwait 1\nprint trainer\n");
+    EXPECT_EQ(s.runner.app().window().findFrontmost("viewPhotoViewer"), nullptr)
+        << "the entry still shows nothing";
+    s.run("quick-action\nwait 2\ncover\nuncover\nwait 1\ntouch 195 422\nwait 2\n");
+    EXPECT_NE(s.runner.app().window().findFrontmost("viewPhotoViewer"), nullptr) << s.out.str();
 }
 
 }  // namespace
