@@ -9,8 +9,10 @@
 #include "platform/tap_gesture_recognizer.hpp"
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
+#include "prefs/show_options.hpp"
 #include "trainer/entry_advice.hpp"
 #include "trick/card_selection.hpp"
+#include "trick/memorised_deck.hpp"
 #include "trick/reading_geometry.hpp"
 #include "trick/tilt_compass_source.hpp"
 
@@ -427,14 +429,25 @@ TryAdvice adviceOf(const TrainingTry& t, cards::SuitBands bands) {
 
 }  // namespace
 
+std::string PreShowViewController::askText() const {
+    const std::string asked = nameOf(session_.asked());
+    if (!ShowOptions(settings_).isOn(ShowOption::MemorisedDeck))
+        return "Enter the " + cards::cardTitle(asked);
+    // In the memorised-deck mode the performer enters a position: the trainer names it, and the
+    // card of the performer's stack that a show would reveal for it.
+    const auto position = MemorisedDeck::positionOf(asked);
+    const std::string shown = MemorisedDeck::revealedFor(asked, MemorisedDeck::load(settings_).first);
+    return "Enter position " + (position ? std::to_string(*position) : std::string("?")) + ", the " +
+           cards::cardTitle(shown);
+}
+
 void PreShowViewController::refreshTrainer() {
     if (!isViewLoaded()) return;
     TrainerLayout& l = trainer_layout_;
     l.lblTrainerScore->setText(session_.tries() == 0 ? std::string("Trainer")
                                                      : "Score " + std::to_string(session_.right()) + " of " +
                                                            std::to_string(session_.tries()));
-    l.lblTrainerAsk->setText("Enter the " + cards::cardTitle(nameOf(session_.asked())) +
-                             (entering_ ? ": trigger, tilt and turn" : ""));
+    l.lblTrainerAsk->setText(askText() + (entering_ ? ": trigger, tilt and turn" : ""));
     TrainerLayout::markAsked(l, session_.asked());
     const double sensitivity = static_cast<double>(settings_.floatForKey(keys::kCardValueSensitivity));
     TrainerLayout::layoutDial(l, sensitivity, session_.asked() % 4, suitBandsInUse(settings_));

@@ -16,6 +16,7 @@
 #include "trainer/preshow_view_controller.hpp"
 #include "trick/card_selection.hpp"
 #include "trick/draw.hpp"
+#include "trick/memorised_deck.hpp"
 #include "trick/reveal_styles.hpp"
 
 namespace velkor {
@@ -402,6 +403,26 @@ TEST(TrainerSim, WithDiamondsStraightAheadTheAdviceAndTheDialFollowTheShiftedBan
     EXPECT_NEAR(from.x - centre.x, centre.x - to.x, 1e-9);
     EXPECT_NEAR(from.y, to.y, 1e-9);
     EXPECT_LT(from.x, centre.x) << "from the left of straight ahead";
+}
+
+TEST(TrainerSim, InTheMemorisedDeckModeTheTrainerNamesPositions) {
+    Session s;
+    s.run("wait 0\n");  // launched
+    ShowOptions(s.runner.app().settings()).set(ShowOption::MemorisedDeck, true);
+    // A stack that is a new deck's order turned round: position 20 (the seven of diamonds entered)
+    // shows the stack's 20th card.
+    MemorisedDeck::Stack stack = MemorisedDeck::newDeckOrder();
+    std::reverse(stack.begin(), stack.end());
+    ASSERT_TRUE(MemorisedDeck::save(s.runner.app().settings(), stack));
+    s.run(std::string(kOpenCheck) +
+          "tap btnTrain\nwait 0.5\ntap viewTrainerCell6\ntap btnTrainerSuitDiamonds\n" +
+          "print lblTrainerAsk\n");
+    const std::string expected = "Enter position 20, the " + cards::cardTitle(stack[19]);
+    EXPECT_NE(s.prints().back().find("text=\"" + expected + "\""), std::string::npos) << s.prints().back();
+    // The entry is scored on the card entered, as in the mode's show.
+    s.run(entry("7_of_diamonds", 0, 0, 0) + "print trainer\n");
+    const auto p = s.prints();
+    EXPECT_NE(std::find(p.begin(), p.end(), "trainer score 1/1"), p.end()) << s.out.str();
 }
 
 TEST(TrainerSim, TheHistoryIsReadOnceAnOpeningAndNotAtAllWhenUnchanged) {
