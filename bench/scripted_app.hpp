@@ -7,7 +7,7 @@
 // - The backend's presentation is fixed at construction, before the app is built, so that the
 //   app's own records (launch included) go where the chosen presentation sends them.
 // - performance() leaves the view waiting for a new trigger (after the shake), so it may be run
-//   again on the same app; each run adds the views a reveal and a real card keep by design.
+//   again on the same app; each run replaces the card, backdrop and real card the one before left.
 // - checkPerformance() says in words what went wrong, or nothing when the performance went as
 //   scripted; it reads the backend's events, so it must run before anything clears them.
 #include <memory>

@@ -2,7 +2,8 @@
 // tries it keeps against the same app with none, batch against batch: an opening reads the
 // history's stamp (two keys) and the tries only when it has changed, and places the plotted dots
 // only for new tries, so a repeated opening costs about the same whatever the history holds. The
-// first opening after a launch reads the 200 tries (BM_TrainerFirstOpenWith200Tries). Two apps
+// first opening after a launch (BM_TrainerFirstOpenWith200Tries) finds the tries read and its page
+// filled in while the check showed, so it costs the same too. Two apps
 // serve the two sides; both open the check outside the timing. Each operation is one opening and
 // one closing of the trainer with their slides run to the end in virtual time.
 #include <benchmark/benchmark.h>

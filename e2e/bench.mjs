@@ -16,16 +16,21 @@
 //   compositor, with its reason;
 // - idle: animation frames, timer wake-ups and CPU time over 10 s on the main screen and in the
 //   dark while a performance waits for its trigger;
+// - page: the first contentful paint against a page written by hand that shows the same first
+//   screen (built from the app's, no script), cold and warm, at 1 × and 4 ×, interleaved;
+// - dark: the renderer's CPU waiting in the dark against a black page listening to the same
+//   sensors, interleaved windows (--dark-seconds, default 60; --dark-runs, default 3);
 // - input: time from a touch event to the app having handled it (the page's handler done: the
 //   model has run and the page is up to date);
 // - memory: WebAssembly memory, the C++ heap in use, the JS heap and the DOM after scripted
-//   performances, set against the views the app keeps by design (each reveal's card image).
+//   performances, set against those after the first (nothing may grow).
 // --write puts the figures into e2e/BENCH-RESULTS.md (--out FILE elsewhere). The exit status is 1
 // when a budget fails. VELKOR_SITE measures another build's site (its yardstick beside it).
 // While tuning: BENCH_DEBUG=1 prints where the late frames fall; BENCH_NOBLUR=FILTER draws the
 // dark blur as another backdrop filter (brightness(0.6), say), to show what the blur costs.
 import fs from 'node:fs';
 import os from 'node:os';
+import zlib from 'node:zlib';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -42,7 +47,8 @@ const option = (name, fallback) => {
 };
 const RUNS = Number(option('runs', 11));
 const PERFORMANCES = Number(option('performances', 200));
-const ONLY = option('only', 'startup,openings,transfer,smoothness,idle,input,memory').split(',');
+const SAMPLE_EVERY = Number(option('sample-every', 50));
+const ONLY = option('only', 'startup,page,openings,transfer,smoothness,idle,dark,input,memory').split(',');
 const WRITE = args.includes('--write');
 const OUT = option('out', null);
 const yardstick = path.join(path.dirname(site), 'yardstick');
@@ -128,6 +134,8 @@ async function startOnce(context, url, markName, rate = 1) {
     frame: performance.getEntriesByName(`${m}:frame`)[0].startTime,
     runtime: performance.getEntriesByName(`${m}:runtime`)[0]?.startTime ?? NaN,
   }), markName);
+  // The paint's entry comes once the frame is presented, a little after it ends.
+  t.fcp = await until(page, () => performance.getEntriesByName('first-contentful-paint')[0]?.startTime, null, 30000);
   await page.close();
   return t;
 }
@@ -136,6 +144,19 @@ async function newStartContext(serviceWorkers) {
   return browser.newContext({
     viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true, serviceWorkers,
   });
+}
+
+// The app's service worker installed and in control in `context`, for a warm start after it.
+async function untilWorkerControls(context) {
+  const setup = await context.newPage();
+  await setup.goto(app.url);
+  await setup.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((res) => navigator.serviceWorker.addEventListener('controllerchange', res, { once: true }));
+    }
+  });
+  await setup.close();
 }
 
 // The medians and spread (the middle half: 25th to 75th percentile) of a list.
@@ -160,15 +181,7 @@ async function startup() {
       await ec.close();
       const ac = await newStartContext('allow');
       r.appCold.push(await startOnce(ac, app.url, 'velkor-ready', rate));
-      const setup = await ac.newPage();
-      await setup.goto(app.url);
-      await setup.evaluate(async () => {
-        await navigator.serviceWorker.ready;
-        if (!navigator.serviceWorker.controller) {
-          await new Promise((res) => navigator.serviceWorker.addEventListener('controllerchange', res, { once: true }));
-        }
-      });
-      await setup.close();
+      await untilWorkerControls(ac);
       r.appWarm.push(await startOnce(ac, app.url, 'velkor-ready', rate));
       await ac.close();
     }
@@ -197,13 +210,161 @@ async function startup() {
   figures.startup = out;
 }
 
+// ---- the hand-written page ---------------------------------------------------------------------
+// The floor for the first paint: a page written by hand in plain HTML and CSS that shows the app's
+// first screen (the gradient, the three pictures, VELKOR / START / MENU in the bundled typeface),
+// no script, served by the same server from the same files. Built here from the app itself: every
+// element the first screen shows, as it is laid out at the measured window, becomes a positioned
+// box with the same background or text; the pictures and the typeface are the site's own files.
+async function writeHandPage(dir) {
+  const context = await newStartContext('block');
+  const page = await context.newPage();
+  await page.goto(`${app.url}?nosw`);
+  await page.waitForSelector('html[data-ready="1"]');
+  await settle(page, 2500);
+  const boxes = await page.evaluate(() => {
+    const seen = (e) => {
+      for (let n = e; n && n.nodeType === 1; n = n.parentElement) {
+        const c = getComputedStyle(n);
+        if (c.display === 'none' || c.visibility === 'hidden' || parseFloat(c.opacity) < 0.01) return false;
+      }
+      const r = e.getBoundingClientRect();
+      return r.width > 0 && r.height > 0 && r.right > 0 && r.bottom > 0 && r.left < innerWidth && r.top < innerHeight;
+    };
+    const out = [];
+    const stage = document.getElementById('vk-stage');
+    for (const e of [stage, ...stage.querySelectorAll('*')]) {
+      if (e.closest('.fxu') || !seen(e)) continue;
+      const c = getComputedStyle(e), r = e.getBoundingClientRect();
+      const box = { x: r.left, y: r.top, w: r.width, h: r.height, radius: c.borderRadius, opacity: c.opacity };
+      const image = c.backgroundImage.replace(/url\("?[^")]*\/(art\/[^")]+)"?\)/g, 'url($1)');
+      if (c.backgroundColor !== 'rgba(0, 0, 0, 0)') box.color = c.backgroundColor;
+      if (image !== 'none') Object.assign(box, { image, size: c.backgroundSize, position: c.backgroundPosition, repeat: c.backgroundRepeat });
+      const texts = [...e.childNodes].filter((n) => n.nodeType === 3 && n.data.trim());
+      if (texts.length) {
+        const range = document.createRange();
+        range.selectNodeContents(texts[0]);
+        const t = range.getBoundingClientRect();
+        Object.assign(box, { text: texts.map((n) => n.data).join(''), tx: t.left, ty: t.top, th: t.height,
+          font: `${c.fontStyle} ${c.fontWeight} ${c.fontSize} ${c.fontFamily}`, ink: c.color, spacing: c.letterSpacing });
+      }
+      if (box.color || box.image || box.text) out.push(box);
+    }
+    return out;
+  });
+  await context.close();
+  const css = [fs.readFileSync(path.join(site, 'velkor.css'), 'utf8').split('\n').filter((l) => l.startsWith('@font-face'))
+    .join('\n'),
+  'html, body { margin: 0; height: 100%; background: #000; overflow: hidden; }',
+  'div { position: absolute; box-sizing: border-box; }', 'span { position: absolute; white-space: pre; }'];
+  // The site's own security policy (the server sends it as a header, as for the app).
+  const policy = /<meta http-equiv="Content-Security-Policy"[^>]*>/.exec(fs.readFileSync(path.join(site, 'index.html'), 'utf8'))[0];
+  const html = ['<!doctype html>', '<html lang="en">', '<head>', '<meta charset="utf-8">', policy,
+    '<meta name="viewport" content="width=device-width, initial-scale=1">', '<title>Velkor</title>',
+    '<link rel="stylesheet" href="hand.css">',
+    '<link rel="preload" href="fonts/jost-500.woff2" as="font" type="font/woff2" crossorigin>',
+    '<link rel="preload" href="fonts/jost-700.woff2" as="font" type="font/woff2" crossorigin>', '</head>', '<body>'];
+  boxes.forEach((b, i) => {
+    const rules = [`left: ${b.x}px`, `top: ${b.y}px`, `width: ${b.w}px`, `height: ${b.h}px`, `border-radius: ${b.radius}`,
+      `opacity: ${b.opacity}`];
+    if (b.color) rules.push(`background-color: ${b.color}`);
+    if (b.image) rules.push(`background-image: ${b.image}`, `background-size: ${b.size}`, `background-position: ${b.position}`,
+      `background-repeat: ${b.repeat}`);
+    css.push(`#b${i} { ${rules.join('; ')}; }`);
+    if (b.text) {
+      css.push(`#t${i} { left: ${b.tx - b.x}px; top: ${b.ty - b.y}px; font: ${b.font}; line-height: ${b.th}px; ` +
+        `color: ${b.ink}; letter-spacing: ${b.spacing}; }`);
+    }
+    const text = b.text ? `<span id="t${i}">${b.text.replace(/&/g, '&amp;').replace(/</g, '&lt;')}</span>` : '';
+    html.push(`<div id="b${i}">${text}</div>`);
+  });
+  html.push('</body>', '</html>', '');
+  fs.rmSync(dir, { recursive: true, force: true });
+  fs.mkdirSync(dir, { recursive: true });
+  for (const shared of ['art', 'fonts']) fs.cpSync(path.join(site, shared), path.join(dir, shared), { recursive: true });
+  const files = { 'index.html': html.join('\n'), 'hand.css': css.join('\n') + '\n' };
+  for (const [name, text] of Object.entries(files)) {
+    fs.writeFileSync(path.join(dir, name), text);
+    // Compressed as the site's files are, so that the server may send either the same way.
+    fs.writeFileSync(path.join(dir, `${name}.br`), zlib.brotliCompressSync(text));
+    fs.writeFileSync(path.join(dir, `${name}.gz`), zlib.gzipSync(text, { level: 9 }));
+  }
+  return boxes.length;
+}
+
+// The first contentful paint (and, for the app, the end of its first frame) of one load.
+async function paintOnce(context, url, rate) {
+  const page = await context.newPage();
+  if (rate > 1) {
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  }
+  await page.goto(url, { waitUntil: 'load' });
+  const fcp = await until(page, () => performance.getEntriesByName('first-contentful-paint')[0]?.startTime, null, 30000);
+  await page.close();
+  return fcp;
+}
+
+// App against the hand-written page, cold (a new profile) and warm (the second visit: the app
+// from its service worker, the page from the server again, as the server forbids storing), at
+// 1 × and 4 × CPU, interleaved run by run; also the app's end of the first frame against the
+// page's first paint (the page's first frame ends with it).
+async function yardstickPage() {
+  const dir = path.join(path.dirname(site), 'hand-page');
+  const count = await writeHandPage(dir);
+  const hand = await startServer(dir);
+  const rates = [1, 4];
+  const rows = {};
+  for (const rate of rates) rows[rate] = { appCold: [], pageCold: [], appWarm: [], pageWarm: [], frameCold: [], frameWarm: [] };
+  try {
+    for (let i = 0; i < RUNS; i++) {
+      for (const rate of rates) {
+        const r = rows[rate];
+        const pc = await newStartContext('block');
+        r.pageCold.push(await paintOnce(pc, hand.url, rate));
+        r.pageWarm.push(await paintOnce(pc, hand.url, rate));
+        await pc.close();
+        const ac = await newStartContext('allow');
+        const cold = await startOnce(ac, app.url, 'velkor-ready', rate);
+        r.appCold.push(cold.fcp);
+        r.frameCold.push(cold.frame);
+        await untilWorkerControls(ac);
+        const warm = await startOnce(ac, app.url, 'velkor-ready', rate);
+        r.appWarm.push(warm.fcp);
+        r.frameWarm.push(warm.frame);
+        await ac.close();
+      }
+    }
+  } finally {
+    hand.stop();
+  }
+  const out = {};
+  for (const rate of rates) {
+    const r = rows[rate];
+    for (const kind of ['Cold', 'Warm']) {
+      const a = spread(r[`app${kind}`]), p = spread(r[`page${kind}`]), f = spread(r[`frame${kind}`]);
+      const ratios = spread(r[`app${kind}`].map((x, i) => x / r[`page${kind}`][i]));
+      const ratio = a.median / p.median;
+      out[`${kind.toLowerCase()}@${rate}`] = { app: a, page: p, frame: f, ratio, ratios };
+      report('hand-written page', `${kind.toLowerCase()}, ${rate} × CPU, first contentful paint`, ratio <= 1.05,
+        `app ${range(a)} ms, the hand-written page (${count} boxes) ${range(p)} ms: ${ratio.toFixed(2)} × (run by run ` +
+        `${range(ratios, (v) => v.toFixed(2))} ×); the app's first frame ends at ${range(f)} ms, ` +
+        `${(f.median / p.median).toFixed(2)} × the page's first paint; medians (middle half) of ${RUNS} (budget ≤ 1.05 ×)`);
+    }
+  }
+  figures.yardstick = out;
+}
+
 // The first opening of each screen, in a page that has just started (the screens made ahead in
 // idle time, or not yet), at 1 × and 4 × CPU: frames later than one vsync, and the longest.
 async function openings() {
-  const screens = [['Instructions', 'btnInstructions'], ['Settings', 'btnSettings'], ['About', 'btnAbout']];
+  // Each screen with the taps that lead to it from the main screen before the menu (the check is
+  // opened from Settings).
+  const screens = [['Instructions', 'btnInstructions'], ['Settings', 'btnSettings'], ['About', 'btnAbout'],
+    ['the pre-show check', 'btnPreShowCheck', 'btnSettings']];
   const out = [];
   for (const rate of [1, 4]) {
-    for (const [name, entry] of screens) {
+    for (const [name, entry, ...before] of screens) {
       const runs = [];
       for (let i = 0; i < Math.max(3, Math.ceil(RUNS / 3)); i++) {
         const { page, cdp, context } = await phone(browser);
@@ -218,19 +379,26 @@ async function openings() {
           await page.waitForSelector('html[data-prepared="1"]', { timeout: 20000 }).catch(() => {});
         }
         const menu = await scenario(page, cdp, 'menu opens', () => tap(page, 'btnMenu'), 1000);
+        for (const step of before) {
+          await tap(page, step);
+          await settle(page, 1000);
+        }
         const open = await scenario(page, cdp, `${name} opens`, () => tap(page, entry), 1000);
-        runs.push({ menu, open });
+        const handlers = await page.evaluate(() => window.__bench.handlers);
+        runs.push({ menu, open, handler: handlers[handlers.length - 1] ?? NaN, menuHandler: handlers[0] ?? NaN });
         await context.close();
       }
       const late = runs.map((r) => r.open.late), longest = runs.map((r) => r.open.longest);
       const menuLate = runs.map((r) => r.menu.late);
+      const handler = runs.map((r) => r.handler), menuHandler = runs.map((r) => r.menuHandler);
       const row = { rate, name, late: Math.max(...late), longest: Math.max(...longest), menuLate: Math.max(...menuLate),
-        menuLongest: Math.max(...runs.map((r) => r.menu.longest)) };
+        menuLongest: Math.max(...runs.map((r) => r.menu.longest)), handler: median(handler), menuHandler: median(menuHandler) };
       out.push(row);
       const ok = rate === 1 ? row.late === 0 : row.late <= 1 && row.longest <= 50;
       report('first opening', `${name}, ${rate} × CPU`, ok,
         `late frames ${late.join(', ')} over ${runs.length} first openings, longest ${longest.map((x) => x.toFixed(1)).join(', ')} ms; ` +
-        `the menu before it: late ${menuLate.join(', ')}, longest ${ms(row.menuLongest)} ` +
+        `the tap's handler ${handler.map((x) => x.toFixed(1)).join(', ')} ms; ` +
+        `the menu before it: late ${menuLate.join(', ')}, longest ${ms(row.menuLongest)}, its tap's handler ${ms(row.menuHandler)} median ` +
         `(budget ${rate === 1 ? 'no late frame' : 'at most one late frame, none over 50 ms'})`);
     }
   }
@@ -305,6 +473,11 @@ function frameRecorder() {
       for (const e of list.getEntries()) bench.loaf.push([e.startTime, e.duration, e.blockingDuration]);
     }).observe({ type: 'long-animation-frame', buffered: true });
   } catch { /* not in this browser */ }
+  // How long each lifted finger's handler took (the model and the page brought up to date).
+  bench.handlers = [];
+  let lifted = null;
+  window.addEventListener('pointerup', () => { lifted = performance.now(); }, { capture: true });
+  window.addEventListener('pointerup', () => { if (lifted !== null) bench.handlers.push(performance.now() - lifted); lifted = null; });
   // What each element animates, in the order its animations were made.
   const animate = Element.prototype.animate;
   Element.prototype.animate = function (keyframes, options) {
@@ -599,6 +772,76 @@ async function idle() {
   await context.close();
 }
 
+// The dark screen against a black page that listens to the same sensors (the same events, with
+// a listener that keeps the last reading), at the same rate, the readings wandering the same way:
+// the renderer's CPU over a window, the two interleaved.
+const DARK_SECONDS = Number(option('dark-seconds', 60));
+const DARK_RUNS = Number(option('dark-runs', 3));
+function sensorTypes() {
+  window.__types = new Set();
+  const add = EventTarget.prototype.addEventListener;
+  EventTarget.prototype.addEventListener = function (type, ...rest) {
+    if (/^device(motion|orientation)/.test(type)) window.__types.add(type);
+    return add.call(this, type, ...rest);
+  };
+}
+async function darkCpu(url, prepare, seconds = DARK_SECONDS) {
+  const { page, cdp, context } = await phone(browser);
+  const session = await browser.newBrowserCDPSession();
+  await page.addInitScript(sensorTypes);
+  await enableSensors(cdp, page, `${new URL(url).origin}/`);
+  await page.goto(url);
+  await prepare(page);
+  const stopNoise = sensorNoise(cdp);
+  await sleep(1000);
+  const p0 = await rendererCpu(session);
+  await sleep(seconds * 1000);
+  const p1 = await rendererCpu(session);
+  await stopNoise();
+  const types = await page.evaluate(() => [...window.__types]);
+  await session.detach();
+  await context.close();
+  return { cpu: (p1.renderer - p0.renderer) / seconds, types };
+}
+async function dark() {
+  // Which sensor events the app listens to while it waits in the dark.
+  const toDark = async (page) => {
+    await page.waitForSelector('html[data-ready="1"]');
+    await sleep(3000);
+    await tap(page, 'btnStart');
+    await sleep(3000);
+  };
+  const probe = await darkCpu(`${app.url}?nosw`, toDark, 1).catch(() => null);
+  const types = probe?.types?.length ? probe.types : ['devicemotion', 'deviceorientation'];
+  const dir = path.join(path.dirname(site), 'black-page');
+  fs.rmSync(dir, { recursive: true, force: true });
+  fs.mkdirSync(dir, { recursive: true });
+  const policy = /<meta http-equiv="Content-Security-Policy"[^>]*>/.exec(fs.readFileSync(path.join(site, 'index.html'), 'utf8'))[0];
+  fs.writeFileSync(path.join(dir, 'index.html'), ['<!doctype html>', '<html lang="en">', '<head>', '<meta charset="utf-8">', policy,
+    '<meta name="viewport" content="width=device-width, initial-scale=1">', '<title>black</title>',
+    '<link rel="stylesheet" href="black.css">', '<script src="black.js" defer></script>', '</head>', '<body></body>', '</html>', ''].join('\n'));
+  fs.writeFileSync(path.join(dir, 'black.css'), 'html, body { margin: 0; height: 100%; background: #000; }\n');
+  fs.copyFileSync(path.join(site, 'manifest.webmanifest'), path.join(dir, 'manifest.webmanifest'));  // enableSensors opens it
+  fs.writeFileSync(path.join(dir, 'black.js'), `var last = null;\n${JSON.stringify(types)}.forEach(function (t) {\n` +
+    '  window.addEventListener(t, function (e) { last = e; });\n});\n');
+  const black = await startServer(dir);
+  const app_ = [], page_ = [];
+  try {
+    for (let i = 0; i < DARK_RUNS; i++) {
+      page_.push((await darkCpu(black.url, async () => { await sleep(1000); })).cpu);
+      app_.push((await darkCpu(`${app.url}?nosw`, toDark)).cpu);
+    }
+  } finally {
+    black.stop();
+  }
+  const a = median(app_), b = median(page_);
+  report('dark', 'waiting in the dark against a black page', a <= 1.1 * b,
+    `renderer CPU ${(100 * a).toFixed(2)} % of a core against ${(100 * b).toFixed(2)} % for a black page listening to ` +
+    `${types.join(', ')}: ${(a / b).toFixed(2)} × (run by run ${app_.map((x, i) => (x / page_[i]).toFixed(2)).join(', ')}); ` +
+    `medians of ${DARK_RUNS} interleaved windows of ${DARK_SECONDS} s (budget ≤ 1.1 ×)`);
+  figures.dark = { app: app_, page: page_, types };
+}
+
 // ---- input ----------------------------------------------------------------------------------
 // The page's touch handler runs the model (hit testing, gestures, the control's action, the
 // animations it starts) and then brings the page up to date. The model is done at the first call
@@ -711,51 +954,57 @@ async function memory() {
   const { page, cdp, context, errors } = await appOnPhone([memoryProbe]);
   await tap(page, 'btnStart');
   await sleep(1500);
-  const perform = async (i) => {
+  const perform = async () => {
+    // The card of the performance before is marked, so that the new one is told from it.
+    await page.evaluate(() => document.querySelectorAll('[data-id="imgTheImage"]').forEach((e) => { e.__before = true; }));
     await move(cdp, [100, 300], [200, 420], 4);  // the trigger
     await tapAt(page, 200, 500);  // the reveal
-    await until(page, (n) => document.querySelectorAll('[data-id="imgTheImage"]').length >= n, i + 1, 5000);
+    await until(page, () => [...document.querySelectorAll('[data-id="imgTheImage"]')].some((e) => !e.__before), null, 5000);
     await sleep(300);
     await page.keyboard.press('s');  // the shake: a restart, the card dissolves
     await sleep(1050);
   };
   const samples = [];
-  await perform(0);
+  await perform();
   await settle(page, 3000);
   samples.push({ after: 1, ...(await memorySample(page, cdp)) });
-  for (let i = 1; i < PERFORMANCES; i++) {
-    await perform(i);
-    if ((i + 1) % 50 === 0 && i + 1 < PERFORMANCES) samples.push({ after: i + 1, ...(await memorySample(page, cdp)) });
+  // The second performance is the first to replace what one before it left.
+  await perform();
+  await settle(page, 3000);
+  samples.push({ after: 2, ...(await memorySample(page, cdp)) });
+  for (let i = 2; i < PERFORMANCES; i++) {
+    await perform();
+    if ((i + 1) % SAMPLE_EVERY === 0 && i + 1 < PERFORMANCES) samples.push({ after: i + 1, ...(await memorySample(page, cdp)) });
   }
   await settle(page, 4000);
   samples.push({ after: PERFORMANCES, ...(await memorySample(page, cdp)) });
   await context.close();
-  const a = samples[0], b = samples[samples.length - 1], n = b.after - a.after;
-  const keptGrowth = b.kept - a.kept;
-  const otherNodes = (b.all - a.all) - keptGrowth;
-  const otherViews = (b.views - a.views) - keptGrowth;
-  report('memory', 'DOM', otherNodes <= 0 && otherViews <= 0 && b.snaps === 0,
-    `${a.all} → ${b.all} nodes after ${a.after} → ${b.after} performances (${a.views} → ${b.views} view elements); ` +
-    `kept by design: ${keptGrowth} card images; other growth: ${otherNodes} nodes, ${otherViews} views; ` +
-    `${b.snaps} transition snapshots and ${b.animations} animations left (budget: growth only by the views kept by design)`);
-  // A kept card image is an ImageView with its image (name, size), its place in the tree and
-  // the presenter's number for it: a few hundred bytes in wasm32; 1 KB each is the bound.
-  const perView = 1024;
+  const a = samples[0], b = samples[samples.length - 1];
+  // Each performance replaces what the one before left (its card, its backdrop and real card):
+  // after the first, nothing grows.
+  report('memory', 'DOM', b.all <= a.all && b.views <= a.views && b.cards <= 1 && b.snaps === 0,
+    `${a.all} → ${b.all} nodes after ${a.after} → ${b.after} performances (${a.views} → ${b.views} view elements, ` +
+    `${a.cards} → ${b.cards} card images); ${b.snaps} transition snapshots and ${b.animations} animations left ` +
+    '(budget: no growth after the first performance)');
+  // A fixed step from the first performance to the second is no growth with the work: the
+  // budget is on what the later ones add.
+  const bound = 1024;
   if (a.inUse !== null) {
-    const grown = b.inUse - a.inUse;
-    report('memory', 'C++ heap in use', grown <= keptGrowth * perView,
-      `${kb(a.inUse)} → ${kb(b.inUse)}: ${(grown / Math.max(1, n)).toFixed(0)} B a performance, ` +
-      `${(grown / Math.max(1, keptGrowth)).toFixed(0)} B per kept view (budget: ≤ ${perView} B per kept view)`);
+    const second = samples[1];
+    const grown = b.inUse - second.inUse;
+    report('memory', 'C++ heap in use', grown <= bound,
+      `${kb(a.inUse)} → ${kb(b.inUse)}: ${second.inUse - a.inUse} B from performance 1 to 2, then ${grown} B to ${b.after} ` +
+      `(${samples.map((x) => `${x.inUse - a.inUse} B after ${x.after}`).join(', ')}) ` +
+      `(budget: ≤ ${bound} B from the second performance on)`);
   }
-  report('memory', 'WebAssembly memory', b.wasm - a.wasm <= Math.ceil(keptGrowth * perView / 65536) * 65536,
-    `${kb(a.wasm)} → ${kb(b.wasm)} (budget: the kept views' share, in 64 KB pages)`);
-  report('memory', 'JS heap', null, `${kb(a.js)} → ${kb(b.js)}: ${((b.js - a.js) / Math.max(1, keptGrowth)).toFixed(0)} B per kept view`);
-  figures.memory = { samples, keptGrowth, otherNodes, otherViews };
+  report('memory', 'WebAssembly memory', b.wasm <= a.wasm, `${kb(a.wasm)} → ${kb(b.wasm)} (budget: no growth)`);
+  report('memory', 'JS heap', null, `${kb(a.js)} → ${kb(b.js)}`);
+  figures.memory = { samples };
   if (errors.length) report('memory', 'page errors', false, errors.join(' | '));
 }
 
 // ---- run --------------------------------------------------------------------------------------
-const sections = { startup, openings, transfer, smoothness, idle, input, memory };
+const sections = { startup, page: yardstickPage, openings, transfer, smoothness, idle, dark, input, memory };
 for (const name of ONLY) {
   if (!sections[name]) throw new Error(`unknown section ${name}; sections: ${Object.keys(sections).join(', ')}`);
   await sections[name]();
@@ -767,7 +1016,7 @@ yard.stop();
 if (WRITE || OUT) {
   const date = new Date().toISOString().slice(0, 10);
   const cpu = os.cpus()[0]?.model?.trim() ?? 'unknown CPU';
-  const names = { 'start-up': 'Start-up', 'first opening': 'First opening of each screen', transfer: 'Transfer', smoothness: 'Smoothness', idle: 'Idle', input: 'Input', memory: 'Memory' };
+  const names = { 'start-up': 'Start-up', 'hand-written page': 'First paint against a hand-written page', dark: 'The dark screen against a black page', 'first opening': 'First opening of each screen', transfer: 'Transfer', smoothness: 'Smoothness', idle: 'Idle', input: 'Input', memory: 'Memory' };
   const lines = [
     '# Browser benchmark: the latest figures', '',
     `Measured by \`node e2e/bench.mjs --write\` (after \`web/build.sh\`) on ${date}, on ${os.cpus().length} cores ` +

@@ -31,7 +31,8 @@ const cutTexts = (page) => page.evaluate(() => {
 /** The screens, in an order a finger can walk them: each step a view to tap and the name. */
 const WALK = [
   [null, 'main'], ['btnMenu', 'menu'], ['btnInstructions', 'instructions'], ['btnMenu', null], ['btnAbout', 'about'],
-  ['btnMenu', null], ['btnSettings', 'settings'], ['btnPreShowCheck', 'check'], ['btnTrain', 'trainer'],
+  ['btnMenu', null], ['btnSettings', 'settings'], ['btnShowOptions', 'show-options'], ['btnEditStack', 'stack'],
+  ['btnMenu', null], ['btnPreShowCheck', 'check'], ['btnTrain', 'trainer'],
 ];
 
 for (const [size, [w, h]] of SIZES.entries()) {

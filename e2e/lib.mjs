@@ -44,8 +44,10 @@ export async function startServer(dir = site) {
   throw new Error('the static server did not start');
 }
 
-export async function launch(args = []) {
-  return chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true, args });
+/** Debian's Chromium, headless. `options.ignoreDefaultArgs` takes back switches Playwright adds
+ * (its `--disable-back-forward-cache`, for a test of that cache). */
+export async function launch(args = [], options = {}) {
+  return chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true, args, ...options });
 }
 
 /** A phone: 390 × 844 points, touch, an Android user agent, the browser's language unless told
@@ -235,14 +237,18 @@ export const appTimePasses = (ms) => sleep(ms);
  * quiet moment (animations the app starts one after another count as one movement). What the
  * browser tests wait for after a tap that opens or closes something, instead of a fixed time. */
 export async function settle(page, { quiet = 250, timeout = 15000 } = {}) {
-  await page.waitForFunction((q) => {
-    const now = performance.now();
-    const s = window.__vkSettle ?? (window.__vkSettle = { since: now });
-    if (document.getAnimations().some((a) => a.playState === 'running' || a.pending)) s.since = now;
-    if (now - s.since < q) return false;
-    delete window.__vkSettle;
-    return true;
-  }, quiet, { timeout, polling: 50 });
+  await page.waitForFunction(quietFor, quiet, { timeout, polling: 50 });
+}
+
+/** In the page, asked again and again: whether no animation has run or waited for its delay for
+ * the last `q` ms (settle()). */
+export function quietFor(q) {
+  const now = performance.now();
+  const s = window.__vkSettle ?? (window.__vkSettle = { since: now });
+  if (document.getAnimations().some((a) => a.playState === 'running' || a.pending)) s.since = now;
+  if (now - s.since < q) return false;
+  delete window.__vkSettle;
+  return true;
 }
 
 /** Settings written before the app's page loads: a first visit seeds the store, the values are
@@ -381,4 +387,24 @@ export async function until(page, check, arg, timeout = 15000, what = undefined)
     }
     await sleep(Math.max(0, Math.min(100, end - Date.now())));
   }
+}
+
+/** Scrolls a page (a scroll view's name) by slow vertical drags from its left margin, where no
+ * control is, until the named view lies wholly in sight. */
+export async function bringIntoSight(page, cdp, id, scrollId = 'scrollSettings') {
+  const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent', {
+    type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1, radiusX: 1, radiusY: 1, force: 1 }],
+  });
+  for (let i = 0; i < 8; i++) {
+    const s = await boxOf(page, scrollId), v = await boxOf(page, id);
+    if (v.y >= s.y && v.y + v.height <= s.y + s.height) return;
+    const dy = Math.max(-200, Math.min(200, (s.y + s.height / 2) - (v.y + v.height / 2)));
+    const x = s.x + 6, y = s.y + s.height / 2 - dy / 2;
+    await touch('touchStart', x, y);
+    for (let k = 1; k <= 10; k++) { await touch('touchMove', x, y + (dy * k) / 10); await sleep(16); }
+    await appTimePasses(200);  // the finger rests before it lifts: no fling
+    await touch('touchEnd');
+    await stillFor(() => boxOf(page, id).then((b) => b.y), { what: `${id} at rest` });
+  }
+  throw new Error(`${id} could not be brought into sight`);
 }

@@ -1,12 +1,17 @@
 // The page's own conduct towards the browser: it refuses to be shown inside another site's frame
 // (the policy comes as headers, where frame-ancestors counts), and it cancels a touch move only
 // when the browser lets it (a move that cannot be cancelled is left alone, with no complaint in
-// the console).
+// the console); it is served so that the browser may keep it (revalidated, or a year where the
+// name is the content's digest, never no-store): its prefetched pictures load and it comes back
+// from the back-forward cache.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
-import { launch, move, open, phone, site, startServer, until } from './lib.mjs';
+import fs from 'node:fs';
+
+import { enableSensors, launch, move, open, phone, settle, site, startServer, until } from './lib.mjs';
 import { securityHeaders } from '../web/tools/serve.mjs';
+import { REST } from '../web/tools/split.mjs';
 
 let server, browser;
 before(async () => { server = await startServer(); browser = await launch(); });
@@ -83,4 +88,71 @@ test('a touch move is cancelled only when it can be', async () => {
   await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r, 0))));
   assert.deepEqual(ignored, []);
   await context.close();
+});
+
+test('served for caching: the page and the worker revalidated, the pictures fresh five minutes, the digest-named rest kept a year', async () => {
+  const rest = fs.readdirSync(site).find((f) => REST.test(f));
+  const revalidated = ['', '?action=start', 'index.html', 'sw.js', 'velkor.js', 'velkor.wasm', 'velkor.css',
+    'manifest.webmanifest', 'fonts/jost-500.woff2', 'icons/icon-192.png'];
+  // The pictures the page prefetches stay fresh a while: Firefox drops a prefetch stale on arrival.
+  const wanted = [...revalidated.map((f) => [f, 'no-cache']), ['art/background_1.svg', 'public, max-age=300'],
+    ['art/king_of_clubs.svg', 'public, max-age=300'], [rest, 'public, max-age=31536000, immutable']];
+  for (const encoding of ['br', 'gzip', 'identity']) {
+    for (const [file, cacheControl] of wanted) {
+      const first = await fetch(server.url + file, { headers: { 'accept-encoding': encoding } });
+      assert.equal(first.status, 200, file);
+      assert.equal(first.headers.get('cache-control'), cacheControl, `${file} (${encoding})`);
+      assert.match(first.headers.get('vary') ?? '', /accept-encoding/i, `${file}: one copy per encoding`);
+      const etag = first.headers.get('etag');
+      assert.ok(etag, `${file} has a validator`);
+      await first.arrayBuffer();
+      // Revalidation answers 304 without the body, and keeps the policy headers.
+      const again = await fetch(server.url + file, { headers: { 'accept-encoding': encoding, 'if-none-match': etag } });
+      assert.equal(again.status, 304, `${file} revalidated`);
+      assert.match(again.headers.get('content-security-policy') ?? '', /frame-ancestors 'none'/, file);
+    }
+  }
+  // Nothing the browser keeps is refused a place in its caches; not even a missing file or a refusal.
+  for (const file of ['no-such-file', 'icons/', '%E0%A4%A']) {
+    const r = await fetch(server.url + file);
+    assert.ok(r.status >= 400, file);
+    assert.doesNotMatch(r.headers.get('cache-control') ?? '', /no-store/, file);
+    assert.equal(r.headers.get('x-frame-options'), 'DENY', file);
+  }
+});
+
+test('the prefetched pictures load, and the page comes back from the back-forward cache', async () => {
+  // Playwright turns the back-forward cache off in the browsers it starts; this one keeps it.
+  const keeping = await launch([], { ignoreDefaultArgs: ['--disable-back-forward-cache'] });
+  try {
+    for (const serviceWorkers of ['block', 'allow']) {
+      const { context, page, cdp, errors } = await phone(keeping, { serviceWorkers });
+      const failed = [];
+      page.on('requestfailed', (r) => failed.push(`${r.url()}: ${r.failure()?.errorText}`));
+      await cdp.send('Page.enable');
+      // What the browser's own audit of this cache reads: why a page was not kept.
+      const notRestored = [];
+      cdp.on('Page.backForwardCacheNotUsed', (e) => notRestored.push(...e.notRestoredExplanations.map((x) => x.reason)));
+      await enableSensors(cdp, page, server.url);
+      const prefetched = [];
+      page.on('requestfinished', async (r) => {
+        if (/\/art\/background_\d\.svg$/.test(r.url())) prefetched.push((await r.response())?.status());
+      });
+      await open(page, server.url);
+      await settle(page);
+      assert.deepEqual(prefetched.filter((s) => s !== 200), [], 'every prefetched picture answered');
+      assert.ok(prefetched.length >= 3, 'the three pictures were asked for');
+      await page.evaluate(() => { window.velkorKept = true; });
+      await page.goto(`${server.url}manifest.webmanifest`);
+      await page.goBack({ waitUntil: 'commit' });
+      await until(page, () => window.velkorKept === true, undefined, 5000, `the same page back (${serviceWorkers})`)
+        .catch((e) => { throw new Error(`${e.message}; not kept because: ${notRestored.join(', ')}`); });
+      assert.deepEqual(notRestored, [], serviceWorkers);
+      assert.deepEqual(failed, [], serviceWorkers);
+      assert.deepEqual(errors, [], serviceWorkers);
+      await context.close();
+    }
+  } finally {
+    await keeping.close();
+  }
 });

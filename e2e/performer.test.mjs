@@ -108,6 +108,56 @@ test('two fingers held still for 1.5 s leave a performance; a shorter hold does 
   await context.close();
 });
 
+test('the way out in every dark phase never lights the screen: black until the main screen returns', async (t) => {
+  const phases = [
+    { name: 'waiting for the start', started: false, settings: undefined },
+    { name: 'a tap would reveal', started: true, settings: undefined },
+    { name: 'counting down', started: true, settings: { enableZeroTouch: 'b:1' } },
+  ];
+  for (const phase of phases) {
+    await t.test(phase.name, async () => {
+      const { page, cdp, errors, context } = await openPhone(browser, server.url, { settings: phase.settings });
+      await startPerformance(page);
+      if (phase.started) await move(cdp, [100, 300], [200, 420]);
+      // Every frame from here: how dark the brightness layer is.
+      await page.evaluate(() => {
+        window.__dims = [];
+        const look = () => {
+          window.__dims.push(parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity));
+          if (window.__dims.length < 2000) requestAnimationFrame(look);
+        };
+        requestAnimationFrame(look);
+      });
+      // What is drawn under the brightness layer (a phone at brightness 0 still shows it).
+      const drawn = async () => {
+        await page.evaluate(() => { document.getElementById('vk-dim').style.visibility = 'hidden'; });
+        const png = await page.screenshot();
+        await page.evaluate(() => { document.getElementById('vk-dim').style.visibility = ''; });
+        return brightest(png);
+      };
+      const a = { x: 150, y: 420, id: 1, radiusX: 5, radiusY: 5, force: 1 };
+      const b = { x: 230, y: 420, id: 2, radiusX: 5, radiusY: 5, force: 1 };
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [a] });
+      await appTimePasses(80);  // the second finger lands a moment after the first, as a person's does
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [a, b] });
+      await appTimePasses(400);  // past the moment a lone finger's tap would have revealed
+      assert.equal(await dimOpacity(page), 1, 'dark while held');
+      assert.equal(await drawn(), 0, 'nothing drawn while held');
+      await appTimePasses(1300);  // held past the 1.5 s
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+      await assertMainScreenBack(page, 'the hold');
+      const dims = await page.evaluate(() => window.__dims);
+      const lit = dims.findIndex((d) => d < 1);
+      assert.ok(lit > 0, 'frames were seen dark');
+      assert.equal(dims[lit], 0, 'from dark straight to the main screen, never a lit card between');
+      assert.equal(await page.evaluate(() => !!document.querySelector('[data-id="imgTheImage"]')), false,
+        'no card was revealed');
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
+});
+
 test("the browser's back closes the sub-menu, then the menu, and leaves a performance; Esc likewise", async () => {
   const { page, cdp, errors, context } = await openPhone(browser, server.url);
   const entries = await page.evaluate(() => history.length);
@@ -181,6 +231,35 @@ test('a reload during a performance opens dark, into a new performance; after th
   await settle(page);
   assert.equal(await dimOpacity(page), 0, 'the main screen, lit');
   assert.equal((await drawAlpha(page)) ?? 0, 0, 'no performance view (a transparent view may not be drawn at all)');
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('a relaunch opens dark only within ten minutes of the last live performance: at 11 minutes the main screen, at 9 dark', async () => {
+  const { page, cdp, errors, context } = await phone(browser);
+  await enableSensors(cdp, page, server.url);
+  await open(page, server.url);
+  await settle(page);
+  // What a performance left on the dark screen that long ago kept in the browser (the page of
+  // that performance went away then: its last live moment). 11 minutes first: a page that
+  // performs keeps its own moment as it goes.
+  for (const [minutes, dark] of [[11, false], [9, true]]) {
+    await page.evaluate((m) => localStorage.setItem('velkor-relaunch', 'start@' + Math.floor(Date.now() / 1000 - m * 60)), minutes);
+    await page.reload();
+    await page.waitForSelector('html[data-ready="1"]');
+    await settle(page);
+    if (dark) {
+      assert.equal(await dimOpacity(page), 1, `${minutes} min: dark`);
+      assert.equal(await drawAlpha(page), 1, `${minutes} min: the performance view is in front`);
+    } else {
+      assert.equal(await dimOpacity(page), 0, `${minutes} min: the main screen, lit`);
+      assert.equal((await drawAlpha(page)) ?? 0, 0, `${minutes} min: no performance view`);
+    }
+  }
+  // The relaunched performance keeps its own, fresh moment for the next one.
+  const kept = await page.evaluate(() => localStorage.getItem('velkor-relaunch'));
+  assert.match(kept, /^start@\d+$/);
+  assert.ok(Math.abs(Number(kept.slice(6)) - Date.now() / 1000) < 60, `a fresh moment: ${kept}`);
   assert.deepEqual(errors, []);
   await context.close();
 });

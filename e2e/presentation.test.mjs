@@ -143,9 +143,13 @@ test('a shake during the reveal\'s scale disarms the real card; the next trigger
   await at(7);
   const count = (id) => page.evaluate((n) => document.querySelectorAll(`[data-id="${n}"]`).length, id);
   assert.equal(await count('viewRealCardBackdrop'), 0, 'no real card drawn');
+  await page.evaluate(() => { document.querySelector('[data-id="imgTheImage"]').__before = true; });
   await perform(s, 'touch 195 422');
   await at(8);
-  assert.equal(await count('imgTheImage'), 2, 'the tap revealed the new performance\'s card');
+  // The card before, faded out by the shake, has made way for it.
+  assert.equal(await count('imgTheImage'), 1, 'one card in the page');
+  assert.ok(await page.evaluate(() => !document.querySelector('[data-id="imgTheImage"]').__before),
+    'the tap revealed the new performance\'s card');
   await s.context.close();
 });
 

@@ -137,7 +137,8 @@ const blurState = (page) => page.evaluate(() => {
   const name = (n) => n.getAttribute('data-id') ?? n.className;
   const behind = [], over = [];
   for (let n = fx.parentNode.firstElementChild; n && n !== fx; n = n.nextElementSibling) {
-    behind.push({ name: name(n), copied: n.classList.contains('fxl'), filter: getComputedStyle(n).filter, opacity: getComputedStyle(n).opacity });
+    behind.push({ name: name(n), copied: n.classList.contains('fxl'), unseen: n.classList.contains('fxz'),
+      filter: getComputedStyle(n).filter, opacity: getComputedStyle(n).opacity });
   }
   for (let n = fx.nextElementSibling; n; n = n.nextElementSibling) over.push(`${name(n)} ${getComputedStyle(n).filter}`);
   const layer = document.querySelector('.fxu');
@@ -160,7 +161,7 @@ test('the dark blur is painted on what lies behind it while the menu is open, an
   const copied = views.filter((v) => v.copied);
   const layerAt = before.behind.findIndex((v) => v.name === 'fxu');
   // The backgrounds (large) are copied into the layer, which lies right above the last of them;
-  // the title and the start button after it are blurred where they are.
+  // the title after it is blurred where it is, and the start button, fading out, not at all.
   assert.deepEqual(copied.map((v) => v.name), ['ivBackground_1', 'ivBackground_2', 'ivBackground_3']);
   assert.equal(before.behind[layerAt - 1].name, 'ivBackground_3');
   assert.equal(before.copies, 3);
@@ -169,21 +170,35 @@ test('the dark blur is painted on what lies behind it while the menu is open, an
   assert.equal(before.behind[layerAt].opacity, '0', 'the layer is out of sight on the main screen');
   assert.ok(views.every((v) => v.filter === 'none'), 'nothing blurred on the main screen');
 
+  // One filter animated on the page's thread as the blur comes, the title's: the copies fade in,
+  // and the start button, fading out, is not blurred.
+  await page.evaluate(() => {
+    window.__filters = [];
+    const animate = Element.prototype.animate;
+    Element.prototype.animate = function (kf, o) {
+      if (kf && kf.filter) window.__filters.push(this.getAttribute('data-id'));
+      return animate.call(this, kf, o);
+    };
+  });
   await tapAndSettle(page, 'btnMenu');
+  assert.deepEqual(await page.evaluate(() => window.__filters), ['lblAppName'], 'the filters animated');
   const menu = await blurState(page);
   assert.equal(menu.backdrop, 'none', 'no backdrop filter');
+  assert.ok(menu.behind.find((v) => v.name === 'btnStart').unseen, 'the start button is not blurred');
   assert.equal(menu.tint, 'rgba(0, 0, 0, 0.6)');
   assert.equal(menu.behind.find((v) => v.name === 'fxu').opacity, '1', 'the blurred copies cover the backgrounds');
   for (const v of menu.behind.filter((x) => x.name !== 'fxu')) {
-    assert.equal(v.filter, v.copied ? 'none' : 'blur(30px)', `${v.name} ${v.filter}`);
+    assert.equal(v.filter, v.copied || v.unseen ? 'none' : 'blur(30px)', `${v.name} ${v.filter}`);
   }
   assert.ok(menu.over.every((v) => v.endsWith(' none')), `over it: ${menu.over}`);
   await tapAndSettle(page, 'btnSettings');
   assert.deepEqual((await blurState(page)).behind, menu.behind, 'a sub-menu leaves the blur as it is');
   await tapAndSettle(page, 'btnMenu');
   await tapAndSettle(page, 'btnMenu');
+  assert.deepEqual(await page.evaluate(() => window.__filters), ['lblAppName', 'lblAppName'], 'the filters animated as the blur goes');
   const closed = await blurState(page);
-  assert.deepEqual(closed.behind, before.behind, 'nothing blurred once the menu is closed');
+  const drawn = (behind) => behind.map(({ unseen, ...v }) => v);
+  assert.deepEqual(drawn(closed.behind), drawn(before.behind), 'nothing blurred once the menu is closed');
   assert.equal(closed.tint, 'rgba(0, 0, 0, 0)');
   assert.deepEqual(errors, []);
   await context.close();

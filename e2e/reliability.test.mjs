@@ -10,7 +10,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  IPHONE_UA, addPlatformAuthenticator, appTimePasses, cardShown, dimIs, dimOpacity, enableSensors, eventually,
+  IPHONE_UA, addPlatformAuthenticator, appTimePasses, bringIntoSight, cardShown, dimIs, dimOpacity, enableSensors, eventually,
   headingIs, imageOf, launch, move, open, openPhone, openSettings, phone, setHeading, settle, startPerformance,
   startServer, switchIs, tap, tapAndSettle, tapAt, until,
 } from './lib.mjs';
@@ -36,6 +36,18 @@ async function performByTap(page, cdp) {
   await tapAt(page, 200, 500);
   await cardShown(page);
   return imageOf(page, 'imgTheImage');
+}
+
+/** A performance on a phone whose sensors sent nothing: the trigger and the reveal tap, after
+ * which the screen stays dark, no card is placed, and the log says why. */
+async function performWithoutACard(page, cdp, log, { started = false } = {}) {
+  if (!started) await startPerformance(page);
+  await move(cdp, [100, 300], [200, 420]);
+  await tapAt(page, 200, 500);
+  await eventually(() => log.includes('NO MOTION READINGS: NO CARD SHOWN'), { what: 'the no-card line' });
+  await appTimePasses(1500);  // the moment a card would have come in: nothing does
+  assert.equal(await dimOpacity(page), 1, 'the screen stays dark');
+  assert.equal(await page.evaluate(() => !!document.querySelector('[data-id="imgTheImage"]')), false, 'no card');
 }
 
 /** From the menu or a sub-menu back to the main screen. */
@@ -90,6 +102,7 @@ const STORAGE_CASES = [
       // A first launch for the app, in memory: practice mode off; switched on, the trick uses it.
       await openSettings(page);
       assert.equal(await switchOn(page, 'swPracticeMode'), false);
+      await bringIntoSight(page, cdp, 'swPracticeMode');
       await tap(page, 'swPracticeMode');
       await switchIs(page, 'swPracticeMode', true);
       await backToMain(page);
@@ -196,7 +209,7 @@ const MOTION_CASES = [
   { name: 'granted, but no reading ever comes', answer: 'granted', line: false },
 ];
 
-test('motion permission refused on iOS, or sensors that never send: the performance still runs', async (t) => {
+test('motion permission refused on iOS, or sensors that never send: the performance runs and shows no card', async (t) => {
   for (const c of MOTION_CASES) {
     await t.test(c.name, async () => {
       const { page, cdp, errors, context } = await phone(browser, { userAgent: IPHONE_UA });
@@ -215,13 +228,13 @@ test('motion permission refused on iOS, or sensors that never send: the performa
       await open(page, server.url);
       await settle(page);
       const before = await userSettings(page);
-      // No readings come (no sensor overrides): the phone reads level and unturned.
-      const card = await performByTap(page, cdp);
-      assert.equal(await page.evaluate(() => window.__asked), 2, 'asked once for motion, once for orientation');
-      assert.equal(count(log, /^Motion sensors not permitted$/), c.line ? 1 : 0, log.join('|'));
-      assert.equal(card, '7_of_diamonds', 'level and unturned');
+      // No readings come (no sensor overrides): no card can be read, and none is shown.
+      await performWithoutACard(page, cdp, log);
+      // From START, and, where that was not granted, again from the first touch of the dark screen.
+      assert.equal(await page.evaluate(() => window.__asked), c.answer === 'granted' ? 2 : 4,
+        'asked for motion and for orientation from each trigger this page load was not granted by');
+      assert.equal(count(log, /^Motion sensors not permitted$/), c.line ? 2 : 0, log.join('|'));
       assert.equal(await page.evaluate(() => !!document.getElementById('vk-pad')), false, 'no rehearsal pad on iOS');
-      await dimIs(page, 0);
       assert.deepEqual(await userSettings(page), before);
       assert.deepEqual(errors, []);
       figures.add('cases');
@@ -232,6 +245,7 @@ test('motion permission refused on iOS, or sensors that never send: the performa
 
 test('sensors that never send on a phone: no rehearsal pad, and the performance stays black', async () => {
   const { page, cdp, errors, context } = await phone(browser);
+  const log = collectLog(page);
   await open(page, server.url);  // no sensor overrides: the browser sends nothing usable
   await settle(page);
   // Past the moment (1.5 s after the start) when a machine without sensors would get the pad.
@@ -243,10 +257,7 @@ test('sensors that never send on a phone: no rehearsal pad, and the performance 
   await page.evaluate(() => { document.getElementById('vk-dim').style.visibility = 'hidden'; });
   assert.equal(brightest(await page.screenshot()), 0, 'the performance screen is black');
   await page.evaluate(() => { document.getElementById('vk-dim').style.visibility = ''; });
-  await move(cdp, [100, 300], [200, 420]);
-  await tapAt(page, 200, 500);
-  await cardShown(page);
-  assert.equal(await imageOf(page, 'imgTheImage'), '7_of_diamonds', 'level and unturned');
+  await performWithoutACard(page, cdp, log, { started: true });
   assert.deepEqual(await userSettings(page), before);
   assert.deepEqual(errors, []);
   figures.add('cases');

@@ -4,7 +4,8 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  boxOf, cardShown, dimIs, dimOpacity, imageOf, launch, move, openPhone, openSettings, settle, shot, slide,
+  boxOf, bringIntoSight, cardShown, dimIs, dimOpacity, imageOf, launch, move, openPhone, openSettings, settle, shot,
+  slide,
   startPerformance, startServer, storedIs, tap, tapAndSettle, textOf,
 } from './lib.mjs';
 
@@ -52,6 +53,7 @@ test('settings are kept across a reload', async () => {
   await openSettings(page);
   await shot(page, '14-settings');
   assert.equal(await stored(page, 'enablePracticeMode'), 'b:0', 'the first launch seeds the store');
+  await bringIntoSight(page, cdp, 'swPracticeMode');
   await tap(page, 'swPracticeMode');
   await storedIs(page, 'velkor.enablePracticeMode', 'b:1').catch(() => {});
   assert.equal(await stored(page, 'enablePracticeMode'), 'b:1');

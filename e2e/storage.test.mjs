@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  boxOf, enableSensors, launch, open, phone, settle, startServer, switchIs, tap, tapAndSettle,
+  boxOf, bringIntoSight, enableSensors, launch, open, phone, settle, startServer, switchIs, tap, tapAndSettle,
 } from './lib.mjs';
 
 let server, browser;
@@ -25,6 +25,7 @@ test('without browser storage the settings are kept in memory', async () => {
   assert.equal(lines.length, 1, log.join('|'));
   await tapAndSettle(page, 'btnMenu');
   await tapAndSettle(page, 'btnSettings');
+  await bringIntoSight(page, cdp, 'swPracticeMode');
   await tap(page, 'swPracticeMode');
   await switchIs(page, 'swPracticeMode', true).catch(() => {});
   const on = await page.evaluate(() => [...document.querySelectorAll('[data-id="swPracticeMode"]')].pop().classList.contains('on'));

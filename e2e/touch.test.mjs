@@ -5,7 +5,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import {
-  appTimePasses, boxOf, cardShown, headingIs, imageOf, launch, move, open, openPhone, openSettings, setHeading,
+  appTimePasses, boxOf, bringIntoSight, cardShown, headingIs, imageOf, launch, move, open, openPhone, openSettings, setHeading,
   settle, shot, stageFits, startPerformance, startServer, stillFor, storedIs, tap, tapAndSettle, tapAt, until,
 } from './lib.mjs';
 import { brightest } from './pixels.mjs';
@@ -85,6 +85,7 @@ test('Settings scrolls by a vertical drag from a slider and from a switch, and n
   assert.deepEqual(await storage(page), before, 'a vertical drag stores nothing');
 
   // A tap still flips a switch, and stores it.
+  await bringIntoSight(page, cdp, 'swPracticeMode');
   await tap(page, 'swPracticeMode');
   await storedIs(page, 'velkor.enablePracticeMode', 'b:1').catch(() => {});
   assert.equal(await page.evaluate(() => localStorage.getItem('velkor.enablePracticeMode')), 'b:1');

@@ -448,17 +448,21 @@ platform::Point TrainerLayout::dialPoint(double turn, double radius) const {
     return {c + radius * std::sin(a), c - radius * std::cos(a)};
 }
 
-void TrainerLayout::layoutDial(TrainerLayout& views, double sensitivity, int askedSuit) {
+void TrainerLayout::layoutDial(TrainerLayout& views, double sensitivity, int askedSuit,
+                               cards::SuitBands bands) {
     TrainerLayout& l = views;
     const double r = l.dialRadius();
     const double c = l.viewTrainerDial->bounds().size.width / 2;
     static constexpr Color kBandColour[4] = {Color::rgb255(255, 59, 48), Color::rgb255(255, 159, 10),
                                              Color::rgb255(100, 150, 255), Color::rgb255(52, 199, 89)};
     const double s = std::clamp(sensitivity, 1.0, 179.0);
+    // The bands' bounds as the performance reads them, kept on the dial's half turns.
+    std::array<double, 3> b = cards::suitBounds(s, bands);
+    for (double& bound : b) bound = std::clamp(bound, -180.0, 180.0);
     for (int i = 0; i < 4; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const double from = i == 0 ? -180.0 : i == 1 ? -s : i == 2 ? 0.0 : s;
-        const double to = i == 0 ? -s : i == 1 ? 0.0 : i == 2 ? s : 180.0;
+        const double from = i == 0 ? -180.0 : b[static_cast<std::size_t>(i - 1)];
+        const double to = i == 3 ? 180.0 : b[static_cast<std::size_t>(i)];
         // A wedge from the centre: its arc in steps of at most 6 degrees.
         std::vector<platform::Point> path{{c, c}};
         const int steps = std::max(1, static_cast<int>(std::ceil((to - from) / 6)));

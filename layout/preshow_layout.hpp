@@ -28,6 +28,7 @@
 #include "platform/scroll_view.hpp"
 #include "platform/shape_layer.hpp"
 #include "platform/view.hpp"
+#include "trick/card_selection.hpp"
 
 namespace velkor {
 
@@ -93,7 +94,7 @@ class TrainerLayout {
     static void layout(const platform::Rect& band, TrainerLayout& views, PanelPlace place);
     /// The dial's bands and their titles for a suit sensitivity (degrees), the asked suit's band
     /// stronger than the others.
-    static void layoutDial(TrainerLayout& views, double sensitivity, int askedSuit);
+    static void layoutDial(TrainerLayout& views, double sensitivity, int askedSuit, cards::SuitBands bands);
     /// Marks the card asked (cell * 4 + suit): its cell's fill and title, its suit's button.
     static void markAsked(TrainerLayout& views, int card);
     /// Where a turn (degrees, the start direction 0 at the top, right clockwise) lies on the

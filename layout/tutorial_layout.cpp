@@ -246,6 +246,7 @@ std::string stopLabel(const SliderTable& table, int position) {
 void buildSettingsPage(TutorialLayout& layout, platform::ScrollView& page) {
     SettingsRows rows(page, layout.settingsRows);
     layout.btnPreShowCheck = rows.linkRow(TextKey::PreShowCheck, TextKey::PreShowCheckHint, "btnPreShowCheck");
+    layout.btnShowOptions = rows.linkRow(TextKey::ShowOptions, TextKey::ShowOptionsHint, "btnShowOptions");
     layout.swZeroTouch = rows.switchRow(TextKey::ZeroTouch, TextKey::ZeroTouchHint, "swZeroTouch");
 
     const auto reveal = rows.sliderRow(TextKey::RevealDelay, TextKey::RevealDelayHint, stopLabel(revealDelayTable(), 3), 5, 3,
@@ -302,8 +303,8 @@ std::vector<Step> tutorialSteps(TutorialLayout& layout) {
         {K::Step1Title, K::Step1Text, std::nullopt, nullptr, 0, nullptr, nullptr, nullptr, nullptr},
         {K::Step2Title, K::Step2Text, std::nullopt, "tutorial_keypad", 220.0 / 300.0, nullptr, nullptr, nullptr,
          nullptr},
-        {K::Step3Title, K::Step3Text, std::nullopt, "tutorial_suits", 220.0 / 300.0, nullptr, nullptr, nullptr,
-         nullptr},
+        {K::Step3Title, K::Step3Text, K::Step3AheadText, kSuitsImage, 220.0 / 300.0, &layout.lblTutorial3,
+         "lblTutorial3", &layout.imgTutorial3, "imgTutorial3"},
         {K::Step4Title, K::Step4Text, K::Step4TabletText, "Tutorial_4", 200.0 / 300.0, &layout.lblTutorial4,
          "lblTutorial4", &layout.imgTutorial4, "imgTutorial4"},
         {K::Step5Title, K::Step5Text, std::nullopt, nullptr, 0, nullptr, nullptr, nullptr, nullptr},

@@ -30,6 +30,10 @@ namespace velkor {
 /// The pictures of steps 4 and 9 on a tablet, or on any device without a proximity sensor, where
 /// a quick pan on the dark screen is the trigger (their texts: TextKey::Step4TabletText and
 /// TextKey::Step9TabletText).
+/// The pictures of step 3, the suits, and the same where the show option "Diamonds Straight Ahead"
+/// is on (its text: TextKey::Step3AheadText).
+inline constexpr char kSuitsImage[] = "tutorial_suits";
+inline constexpr char kSuitsAheadImage[] = "tutorial_suits_ahead";
 inline constexpr char kTabletStep4Image[] = "Tutorial_4b";
 inline constexpr char kTabletStep9Image[] = "Tutorial_9b";
 
@@ -47,6 +51,8 @@ class TutorialLayout {
     platform::ScrollView* scrollSettings = nullptr;
     /// The row at the top of the Settings page that opens the pre-show check.
     platform::Button* btnPreShowCheck = nullptr;
+    /// The row below it that opens the SHOW OPTIONS page.
+    platform::Button* btnShowOptions = nullptr;
     platform::Switch* swProtection = nullptr;
     platform::Switch* swZeroTouch = nullptr;
     platform::Switch* swTapticNotification = nullptr;
@@ -65,8 +71,10 @@ class TutorialLayout {
     platform::Label* lblValueCardRevealDelay = nullptr;
     platform::Label* lblValueCardLockingDelay = nullptr;
     platform::Label* lblValueCardValueSensitivity = nullptr;
+    platform::Label* lblTutorial3 = nullptr;
     platform::Label* lblTutorial4 = nullptr;
     platform::Label* lblTutorial9 = nullptr;
+    platform::ImageView* imgTutorial3 = nullptr;
     platform::ImageView* imgTutorial4 = nullptr;
     platform::ImageView* imgTutorial9 = nullptr;
 

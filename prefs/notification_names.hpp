@@ -20,5 +20,13 @@ inline constexpr char kHideElements[] = "HideElements";
 /// Opens the pre-show check over the Settings page; posted by the Settings page's row, with the
 /// tutorial controller as its sender.
 inline constexpr char kPreShowCheck[] = "PreShowCheck";
+/// Opens the SHOW OPTIONS page over the Settings page; posted by the Settings page's row below
+/// PRE-SHOW CHECK, with the tutorial controller as its sender.
+inline constexpr char kShowOptions[] = "ShowOptions";
+/// A show option was changed by its switch; posted by the SHOW OPTIONS page, with its controller
+/// as the sender, after the store holds the new value.
+inline constexpr char kShowOptionChanged[] = "ShowOptionChanged";
+/// Opens the YOUR STACK page (the memorised deck's order); posted by SHOW OPTIONS' EDIT STACK.
+inline constexpr char kEditStack[] = "EditStack";
 
 }  // namespace velkor::notifications

@@ -7,6 +7,7 @@
 #include "platform/switch_control.hpp"
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
+#include "prefs/show_options.hpp"
 #include "strings/string_table.hpp"
 
 namespace velkor {
@@ -36,6 +37,9 @@ std::shared_ptr<platform::View> TutorialViewController::loadView() {
     layout_.btnPreShowCheck->addTarget(
         lifetime_, platform::ControlEvent::TouchUpInside,
         [this](platform::Control&) { env_.notifications.post(notifications::kPreShowCheck, this); });
+    layout_.btnShowOptions->addTarget(
+        lifetime_, platform::ControlEvent::TouchUpInside,
+        [this](platform::Control&) { env_.notifications.post(notifications::kShowOptions, this); });
     return layout_.root;
 }
 
@@ -99,6 +103,10 @@ void TutorialViewController::receiveNotification(const platform::Notification& n
             page->setContentOffset({0, 0});
         }
     } else if (name == notifications::kInstructions) {
+        // The suits' step shows the bands the performance reads by now.
+        const bool ahead = ShowOptions(settings_).isOn(ShowOption::DiamondsStraightAhead);
+        layout_.lblTutorial3->setText(std::string(text(ahead ? TextKey::Step3AheadText : TextKey::Step3Text)));
+        layout_.imgTutorial3->setImage(platform::imageNamed(ahead ? kSuitsAheadImage : kSuitsImage));
         layout_.scrollInstructions->setAlpha(1.0);
     } else if (name == notifications::kSettings) {
         showProtectionAvailability();

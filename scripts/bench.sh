@@ -94,17 +94,16 @@ for name, case in cases.items():
 print()
 print("Memory over 200 performances in one app, each memory case in a process of its own:")
 print()
-print("| presenter | views before | views after | kept by design | other views | RSS before | RSS after | "
-      "heap per performance | heap left once the kept views go | events, records kept |")
-print("|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|")
+print("| presenter | views after the first | views after the last | grown | RSS after the first | RSS after the last | "
+      "heap grown from the first to the last | heap per performance, second half | events, records kept |")
+print("|---|---:|---:|---:|---:|---:|---:|---:|---:|")
 labels = {"Recording": "recording (as the tests and velkor-sim)", "AppAlone": "off, events cleared (the app alone)"}
 for presentation, label in labels.items():
     for b in benchmarks(f"memory_{presentation}"):
         n = lambda key: int(float(b.get(key, 0)))
-        print(f"| {label} | {n('views_before')} | {n('views_after')} | {n('views_by_design')} | "
-              f"{n('views_other')} | {n('rss_before_kib')} KiB | {n('rss_after_kib')} KiB | "
-              f"{n('heap_per_perf_2nd_half')} B | {n('heap_left_after_dropping')} B | "
-              f"{n('events_kept')}, {n('records_kept')} |")
+        print(f"| {label} | {n('views_after_first')} | {n('views_after')} | {n('views_grown')} | "
+              f"{n('rss_after_first_kib')} KiB | {n('rss_after_kib')} KiB | {n('heap_grown')} B | "
+              f"{n('heap_per_perf_2nd_half')} B | {n('events_kept')}, {n('records_kept')} |")
 print()
 PY
 } >"$figures"

@@ -6,7 +6,9 @@ set -euo pipefail
 what=${1:-all}
 # python3: scripts/bench.sh reads the benchmarks' JSON with its json module.
 native=(cmake g++ make libgtest-dev libgmock-dev libbenchmark-dev python3)
-web=(emscripten node-acorn chromium librsvg2-bin)
+# The browser tests' engines: Chromium; WebKit (WebKitGTK's MiniBrowser and its WebDriver, under
+# Xvfb); Gecko (Firefox ESR).
+web=(emscripten node-acorn chromium librsvg2-bin webkit2gtk-driver xvfb firefox-esr)
 fuzz=(clang libclang-rt-14-dev clang-tidy clang-format cppcheck)
 pkgs=()
 case "$what" in

@@ -1,7 +1,11 @@
 #include "shell/velkor_app.hpp"
 
 #include "prefs/language_choice.hpp"
+#include "prefs/notification_names.hpp"
+#include "prefs/show_options.hpp"
 #include "screens/about_view_controller.hpp"
+#include "screens/show_options_view_controller.hpp"
+#include "screens/stack_view_controller.hpp"
 #include "screens/tutorial_view_controller.hpp"
 #include "shell/app_delegate.hpp"
 #include "shell/view_controller.hpp"
@@ -9,6 +13,7 @@
 #include "trainer/preshow_view_controller.hpp"
 #include "trainer/trainer_run.hpp"
 #include "trick/draw.hpp"
+#include "trick/reveal_styles.hpp"
 
 namespace velkor {
 
@@ -18,6 +23,8 @@ VelkorApp::VelkorApp(platform::Environment& env, const BuildSettings& build, pla
       windowSize_(windowSize),
       settings_(env.store),
       links_(env.application, env.log, build),
+      revealStyles_(std::make_unique<RevealStyles>(env.runLoop)),
+      revealStyle_(RevealStyle::Veil),
       delegate_(std::make_unique<AppDelegate>(env.screen, settings_)) {}
 
 VelkorApp::~VelkorApp() = default;
@@ -46,12 +53,32 @@ void VelkorApp::launch() {
     tutorial_ = std::make_shared<TutorialViewController>(env_, settings_, o.viewTutorial->bounds().size);
     mainScreen_->embedPage(tutorial_, *o.viewTutorial);
     // The pre-show check and the trainer slide in over the Settings page, inside the same view.
+    // The show's reveal as the options stored it, and again whenever the page changes one.
+    applyShowOptions();
+    env_.notifications.addObserver(lifetime_, notifications::kShowOptionChanged, nullptr,
+                                   [this](const platform::Notification&) { applyShowOptions(); });
     trainerRun_ = std::make_unique<TrainerRun>(env_, settings_, mainScreen_->viewDraw());
     preShow_ = std::make_shared<PreShowViewController>(env_, settings_, o.viewTutorial->bounds().size,
                                                        *trainerRun_, trainerSeed_);
     mainScreen_->embedPage(preShow_, *o.viewTutorial);
-    // The app's X and the back close the panels over Settings first, one at a time.
-    mainScreen_->setPageCloser(lifetime_, [this] { return preShow_->closeTop(); });
+    showOptions_ =
+        std::make_shared<ShowOptionsViewController>(env_, settings_, o.viewTutorial->bounds().size);
+    mainScreen_->embedPage(showOptions_, *o.viewTutorial);
+    // The memorised deck's stack, over the show options.
+    stack_ = std::make_shared<StackViewController>(env_, settings_, o.viewTutorial->bounds().size);
+    mainScreen_->embedPage(stack_, *o.viewTutorial);
+    // The app's X and the back close the panels over Settings first, one at a time: the
+    // trainer, then the check; the stack, then the SHOW OPTIONS page. None has an X of its own.
+    mainScreen_->setPageCloser(lifetime_, [this] {
+        if (preShow_->closeTop()) return true;
+        if (stack_->isOpen()) {
+            stack_->close();
+            return true;
+        }
+        if (!showOptions_->isOpen()) return false;
+        showOptions_->close();
+        return true;
+    });
     // The way out (two fingers held on the dark screen) ends a trainer's entry the same way it
     // ends a show: the trainer hears of it and the main screen stays as it is.
     mainScreen_->viewDraw().setLeaveHandler(lifetime_, [this] {
@@ -90,6 +117,31 @@ TutorialViewController& VelkorApp::tutorial() {
 
 PreShowViewController& VelkorApp::preShow() {
     return *preShow_;
+}
+
+void VelkorApp::setRevealStyle(RevealStyle style) {
+    revealStyle_ = style;
+    if (!launched_) return;
+    CardReveal* reveal = revealStyles_->reveal(style);
+    // During a trainer's entry the performance view reveals nothing: the trainer gives the show's
+    // reveal back when the entry ends.
+    if (trainerRun_ && trainerRun_->inEntry()) {
+        trainerRun_->setShowReveal(reveal);
+    } else {
+        draw().setCardReveal(reveal);
+    }
+}
+
+void VelkorApp::applyShowOptions() {
+    setRevealStyle(chosenRevealStyle(ShowOptions(settings_)));
+}
+
+StackViewController& VelkorApp::stack() {
+    return *stack_;
+}
+
+ShowOptionsViewController& VelkorApp::showOptions() {
+    return *showOptions_;
 }
 
 AboutViewController& VelkorApp::about() {

@@ -27,7 +27,11 @@ class Draw;
 class TutorialViewController;
 class AboutViewController;
 class PreShowViewController;
+class ShowOptionsViewController;
+class StackViewController;
 class TrainerRun;
+class RevealStyles;
+enum class RevealStyle;
 
 class VelkorApp {
   public:
@@ -49,19 +53,35 @@ class VelkorApp {
     TutorialViewController& tutorial();
     AboutViewController& about();
     PreShowViewController& preShow();
+    /// The show's reveal style: the performance view reveals with it from the next "lock" on,
+    /// and a trainer's entry gives it back when it ends. Read from the show options at launch and
+    /// whenever the SHOW OPTIONS page changes one (the veil with none on).
+    void setRevealStyle(RevealStyle style);
+    RevealStyle revealStyle() const { return revealStyle_; }
+    const RevealStyles& revealStyles() const { return *revealStyles_; }
+    ShowOptionsViewController& showOptions();
+    StackViewController& stack();
 
   private:
+    /// Reads the show options into the app (the reveal style).
+    void applyShowOptions();
+
     platform::Environment& env_;
     const BuildSettings& build_;
     platform::Size windowSize_;
     SettingsStore settings_;
     ExternalLinks links_;
+    // Before the main screen: the performance view may hold one of these reveals until it goes.
+    std::unique_ptr<RevealStyles> revealStyles_;
+    RevealStyle revealStyle_;
     std::unique_ptr<AppDelegate> delegate_;
     std::shared_ptr<ViewController> mainScreen_;
     std::shared_ptr<TutorialViewController> tutorial_;
     std::shared_ptr<AboutViewController> about_;
     std::unique_ptr<TrainerRun> trainerRun_;
     std::shared_ptr<PreShowViewController> preShow_;
+    std::shared_ptr<ShowOptionsViewController> showOptions_;
+    std::shared_ptr<StackViewController> stack_;
     std::uint64_t trainerSeed_ = 1;
     // Last member: the way-out handler stops calling back before anything above goes.
     platform::Lifetime lifetime_;

@@ -28,6 +28,8 @@
     /* Settings */                                                                                 \
     X(PreShowCheck, "PRE-SHOW CHECK")                                                              \
     X(PreShowCheckHint, "Sensors, trigger, screen and storage of this phone; and the trainer.")    \
+    X(ShowOptions, "SHOW OPTIONS")                                                                 \
+    X(ShowOptionsHint, "Private warnings and other choices for a show: each off until you turn it on.") \
     X(ZeroTouch, "Zero Touch")                                                                     \
     X(ZeroTouchHint, "Velkor locks onto the card by itself: no tap reveals it.")                   \
     X(RevealDelay, "Reveal Delay")                                                                 \
@@ -78,6 +80,12 @@
       "Spades. Turn further to the left for Hearts and further to the right for Clubs. Turn the "   \
       "phone flat, as on a turntable, and keep the tilt of the value. How far \"slightly\" "        \
       "reaches is the Suit Sensitivity in Settings: 45 degrees on Low, 30 on Normal, 15 on High.")  \
+    X(Step3AheadText,                                                                              \
+      "When the performance starts, Velkor notes the direction the phone points. Keep pointing "    \
+      "that way, or turn a little either way, for Diamonds; turn to the right for Spades, further " \
+      "for Clubs, and to the left for Hearts. Turn the phone flat, as on a turntable, and keep the " \
+      "tilt of the value. A band is as wide as the Suit Sensitivity in Settings: 45 degrees on "    \
+      "Low, 30 on Normal, 15 on High.")                                                            \
     X(Step4Title, "4. Start the Performance")                                                      \
     X(Step4Text,                                                                                   \
       "Ask your audience to name or pick a card from a deck and to concentrate on it. Tap Start: "  \
@@ -160,6 +168,34 @@
       "\n\n\n\n App Version: {version}\n {system} Version: {systemVersion}\n Device Type: {device}") \
     /* the item panel */                                                                           \
     X(PanelPage, "Page {page} of {pages}")                                                         \
+    /* SHOW OPTIONS and the stack */                                                               \
+    X(OptionNearBorder, "Near-Border Warning")                                                                 \
+    X(OptionNearBorderHint,                                                                              \
+      "Zero Touch: two short vibrations at the lock when the tilt was within 1.5 degrees of a cell's border or the turn within 5 degrees of a suit's (or no compass): shake and enter it again.") \
+    X(OptionDiamondsAhead, "Diamonds Straight Ahead")                                                                 \
+    X(OptionDiamondsAheadHint,                                                                              \
+      "Pointing where you started is the middle of Diamonds, not its edge: every suit band moves half a band to the right.") \
+    X(OptionPhotoReveal, "Photo Reveal")                                                                 \
+    X(OptionPhotoRevealHint,                                                                              \
+      "The card shows as an ordinary photo of a card on a table, in a plain photo viewer, as if you had opened a picture. No real card.") \
+    X(OptionScratchReveal, "Scratch Reveal")                                                                 \
+    X(OptionScratchRevealHint,                                                                              \
+      "The screen stays dark: the spectator's finger rubs the card into view where it moves, and the card comes in whole once half of it is rubbed. No real card.") \
+    X(OptionSlowDevelop, "Slow Develop Reveal")                                                                 \
+    X(OptionSlowDevelopHint,                                                                              \
+      "The card develops over eight seconds, like an instant photo, from the lock or the tap. No real card.") \
+    X(OptionMemorisedDeck, "Memorised Deck")                                                                 \
+    X(OptionMemorisedDeckHint,                                                                              \
+      "The card you enter stands for its position (hearts ace to king 1 to 13, diamonds 14 to 26, spades 27 to 39, clubs 40 to 52): the card at that position in your stack is revealed. The stack is a new deck's order until you enter yours.") \
+    X(EditStack, "EDIT STACK")                                                                     \
+    X(YourStack, "YOUR STACK")                                                                     \
+    X(StartOver, "START OVER")                                                                     \
+    X(Undo, "UNDO")                                                                                \
+    X(StackEntering,                                                                               \
+      "Tap the cards of your stack from the top: {n} of 52. It is kept at the 52nd; UNDO takes the last back.") \
+    X(StackStored, "Each card's number is its place in your stack.")                               \
+    X(StackNewDeck, "A new deck's order. START OVER to tap yours in order.")                       \
+    X(StackDamaged, " (The stored stack was damaged.)")                                            \
     /* the cards as the check and the trainer name them */                                         \
     X(ValueAce, "Ace") X(Value2, "2") X(Value3, "3") X(Value4, "4") X(Value5, "5") X(Value6, "6")  \
     X(Value7, "7") X(Value8, "8") X(Value9, "9") X(Value10, "10") X(ValueJack, "Jack")             \
@@ -203,6 +239,8 @@
     X(TrainerResetConfirm, "TAP AGAIN TO CLEAR {n} TRIES")                                         \
     X(TrainerAsk, "Enter the {card}")                                                              \
     X(TrainerAskEntering, "Enter the {card}: trigger, tilt and turn")                              \
+    X(TrainerAskPosition, "Enter position {position}, the {card}")                                 \
+    X(TrainerAskPositionEntering, "Enter position {position}, the {card}: trigger, tilt and turn") \
     X(TrainerReadRight, "Read the {read}: right (asked the {asked})")                              \
     X(TrainerReadWrong, "Read the {read}: wrong (asked the {asked})")                              \
     X(TrainerReadNothing, "nothing")                                                               \

@@ -76,23 +76,25 @@ std::optional<std::string> tiltAdvice(double x, double y, cards::CellIndex asked
     return out + " (read " + theCell(*cell) + ")";
 }
 
-SuitBand suitBand(cards::SuitIndex suit, double s) {
+SuitBand suitBand(cards::SuitIndex suit, double s, cards::SuitBands bands) {
+    const auto b = cards::suitBounds(s, bands);
     switch (suit) {
         case 0:
-            return {-180, -s};
+            return {-180, b[0]};
         case 1:
-            return {-s, 0};
+            return {b[0], b[1]};
         case 2:
-            return {0, s};
+            return {b[1], b[2]};
         default:
-            return {s, 180};
+            return {b[2], 180};
     }
 }
 
-std::optional<std::string> turnAdvice(double turn, double sensitivity, cards::SuitIndex asked) {
-    const auto suit = cards::suitOf(turn, sensitivity);
+std::optional<std::string> turnAdvice(double turn, double sensitivity, cards::SuitIndex asked,
+                                      cards::SuitBands bands) {
+    const auto suit = cards::suitOf(turn, sensitivity, bands);
     if (!suit || asked < 0 || asked > 3) return std::nullopt;
-    const SuitBand band = suitBand(*suit, sensitivity);
+    const SuitBand band = suitBand(*suit, sensitivity, bands);
     const std::string name(cards::suitTitle(*suit));
     char buf[32];
     if (*suit == asked) {

@@ -28,13 +28,16 @@ std::optional<std::string> tiltAdvice(double x, double y, cards::CellIndex asked
 /// ("12° inside Spades, nearest Clubs"). For another suit: how far past the bound toward the
 /// asked one, and the way to turn ("2° inside Spades: turn left"). None for a turn or
 /// sensitivity that is not finite.
-std::optional<std::string> turnAdvice(double turn, double sensitivity, cards::SuitIndex asked);
+std::optional<std::string> turnAdvice(double turn, double sensitivity, cards::SuitIndex asked,
+                                      cards::SuitBands bands = cards::SuitBands::AsWritten);
 
-/// The bounds of a suit's band of turns at a sensitivity: hearts below -s, diamonds -s to 0,
-/// spades 0 to s, clubs above s (the outer bands open, here to +-180).
+/// The bounds of a suit's band of turns at a sensitivity: as written, hearts below -s, diamonds
+/// -s to 0, spades 0 to s, clubs above s; with diamonds straight ahead every bound moved by s/2
+/// (the outer bands open, here to +-180).
 struct SuitBand {
     double from, to;
 };
-SuitBand suitBand(cards::SuitIndex suit, double sensitivity);
+SuitBand suitBand(cards::SuitIndex suit, double sensitivity,
+                  cards::SuitBands bands = cards::SuitBands::AsWritten);
 
 }  // namespace velkor::advice

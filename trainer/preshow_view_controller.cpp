@@ -9,11 +9,14 @@
 #include "platform/tap_gesture_recognizer.hpp"
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
+#include "prefs/show_options.hpp"
 #include "trainer/entry_advice.hpp"
 #include "trick/card_selection.hpp"
+#include "trick/memorised_deck.hpp"
 #include "trick/reading_geometry.hpp"
 #include "strings/card_words.hpp"
 #include "strings/string_table.hpp"
+#include "trick/tilt_compass_source.hpp"
 
 namespace velkor {
 namespace {
@@ -155,8 +158,17 @@ void PreShowViewController::viewWillTransitionToSize(platform::Size size) {
     CheckLayout::layout(band, check_layout_, panel_ == Panel::None ? PanelPlace::Out : PanelPlace::In);
     TrainerLayout::layout(band, trainer_layout_, panel_ == Panel::Trainer ? PanelPlace::In : PanelPlace::Out);
     // The tilt dot and the plotted tries follow the grid's new size.
-    if (panel_ == Panel::Check) refreshCheck();
+    if (panel_ == Panel::Check) {
+        refreshCheck();
+        fillTrainerAhead();
+    }
     if (panel_ == Panel::Trainer) refreshTrainer();
+}
+
+void PreShowViewController::fillTrainerAhead() {
+    triesLoaded_ = false;
+    refreshTrainer();
+    triesLoaded_ = false;  // each opening of the trainer still checks the history's stamp
 }
 
 void PreShowViewController::slide(platform::View& panel, bool in) {
@@ -189,6 +201,15 @@ void PreShowViewController::openCheck() {
     if (refresh_) refresh_->invalidate();
     refresh_ = env_.runLoop.scheduledTimer(kRefreshInterval, platform::TimerRepeat::Repeating, lifetime_,
                                            [this] { refreshCheck(); });
+    // The trainer opens from the check: its tries are read and its hidden page filled in here, once
+    // the check's slide is over and nothing moves, so that TRAIN's touch only reads the history's
+    // stamp and moves nothing new, however many tries the history keeps.
+    env_.runLoop.dispatchAfter(
+        kSlide,
+        [this] {
+            if (panel_ == Panel::Check) fillTrainerAhead();
+        },
+        lifetime_);
 }
 
 void PreShowViewController::closeCheck() {
@@ -404,12 +425,29 @@ std::string percentOf(int right, int asked) {
 struct TryAdvice {
     std::string value, suit;
 };
-TryAdvice adviceOf(const TrainingTry& t) {
+TryAdvice adviceOf(const TrainingTry& t, cards::SuitBands bands) {
     return {advice::tiltAdvice(t.x, t.y, t.asked / 4).value_or(std::string(text(TextKey::TrainerNoTilt))),
-            advice::turnAdvice(t.turn, t.sensitivity, t.asked % 4).value_or(std::string(text(TextKey::TrainerNoTurn)))};
+            advice::turnAdvice(t.turn, t.sensitivity, t.asked % 4, bands)
+                .value_or(std::string(text(TextKey::TrainerNoTurn)))};
 }
 
 }  // namespace
+
+std::string PreShowViewController::askText() const {
+    const StringTable& texts = StringTable::current();
+    const std::string asked = nameOf(session_.asked());
+    if (!ShowOptions(settings_).isOn(ShowOption::MemorisedDeck)) {
+        return texts.format(entering_ ? TextKey::TrainerAskEntering : TextKey::TrainerAsk,
+                            {{"card", words::card(std::clamp(session_.asked(), 0, 51))}});
+    }
+    // In the memorised-deck mode the performer enters a position: the trainer names it, and the
+    // card of the performer's stack that a show would reveal for it.
+    const auto position = MemorisedDeck::positionOf(asked);
+    const std::string shown = MemorisedDeck::revealedFor(asked, MemorisedDeck::load(settings_).first);
+    return texts.format(entering_ ? TextKey::TrainerAskPositionEntering : TextKey::TrainerAskPosition,
+                        {{"position", position ? std::to_string(*position) : std::string("?")},
+                         {"card", words::card(cards::cardIndex(shown).value_or(-1))}});
+}
 
 void PreShowViewController::refreshTrainer() {
     if (!isViewLoaded()) return;
@@ -419,18 +457,17 @@ void PreShowViewController::refreshTrainer() {
                                    ? std::string(text(TextKey::TrainerTitle))
                                    : texts.format(TextKey::TrainerScore, {{"right", std::to_string(session_.right())},
                                                                           {"tries", std::to_string(session_.tries())}}));
-    l.lblTrainerAsk->setText(texts.format(entering_ ? TextKey::TrainerAskEntering : TextKey::TrainerAsk,
-                                          {{"card", words::card(std::clamp(session_.asked(), 0, 51))}}));
+    l.lblTrainerAsk->setText(askText());
     TrainerLayout::markAsked(l, session_.asked());
     const double sensitivity = static_cast<double>(settings_.floatForKey(keys::kCardValueSensitivity));
-    TrainerLayout::layoutDial(l, sensitivity, session_.asked() % 4);
+    TrainerLayout::layoutDial(l, sensitivity, session_.asked() % 4, suitBandsInUse(settings_));
     if (const auto& last = session_.last()) {
         const std::string read =
             last->read ? words::card(std::clamp(*last->read, 0, 51)) : std::string(text(TextKey::TrainerReadNothing));
         l.lblTrainerResult->setText(texts.format(last->right() ? TextKey::TrainerReadRight : TextKey::TrainerReadWrong,
                                                  {{"read", read}, {"asked", words::card(std::clamp(last->asked, 0, 51))}}));
         l.lblTrainerResult->setTextColor(last->right() ? kGreen : kRed);
-        const TryAdvice a = adviceOf(*last);
+        const TryAdvice a = adviceOf(*last, suitBandsInUse(settings_));
         l.lblTrainerMargin->setText(texts.format(TextKey::TrainerMargins, {{"value", a.value}, {"suit", a.suit}}));
     } else {
         l.lblTrainerResult->setText(std::string(text(TextKey::TrainerFirstTry)));
@@ -515,9 +552,10 @@ std::vector<std::string> PreShowViewController::trainerReport() const {
     out.push_back("asked " + nameOf(session_.asked()));
     if (const auto& last = session_.last()) {
         const auto border = cards::distanceToCellBorder(last->x, last->y);
-        const auto suit = cards::distanceToSuitBoundary(last->turn, last->sensitivity);
+        const auto suit =
+            cards::distanceToSuitBoundary(last->turn, last->sensitivity, suitBandsInUse(settings_));
         const auto cell = cards::cellOf(last->x, last->y);
-        const TryAdvice a = adviceOf(*last);
+        const TryAdvice a = adviceOf(*last, suitBandsInUse(settings_));
         out.push_back("last asked=" + nameOf(last->asked) + " read=" +
                       (last->read ? nameOf(*last->read) : "none") + (last->right() ? " right" : " wrong") +
                       " cell=" + std::string(cell ? cards::valueTitle(*cell) : "?") +

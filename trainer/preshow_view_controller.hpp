@@ -101,6 +101,11 @@ class PreShowViewController : public platform::ViewControllerBase {
 
   private:
     void refreshCheck();
+    /// Reads the tries and fills in the hidden trainer page while the check shows, so that
+    /// opening the trainer costs the same however many tries are kept.
+    void fillTrainerAhead();
+    /// What the trainer asks for: the card, or in the memorised-deck mode its position.
+    std::string askText() const;
     void refreshTrainer();
     void disarmReset();
     void slide(platform::View& panel, bool in);

@@ -13,12 +13,14 @@ TrainerRun::TrainerRun(platform::Environment& env, SettingsStore& settings, Draw
 
 TrainerRun::~TrainerRun() {
     // The performance view must never be left holding a reveal that is gone.
-    draw_.setCardReveal(nullptr);
+    if (draw_.nextCardReveal() == this) draw_.setCardReveal(showReveal_);
 }
 
 void TrainerRun::begin(Done done) {
     done_ = std::move(done);
     active_ = true;
+    // An entry begun while one is under way keeps the show's reveal noted by the first.
+    if (draw_.nextCardReveal() != this) showReveal_ = draw_.nextCardReveal();
     draw_.setCardReveal(this);
     // As the start button opens a performance: the dark screen over everything, then "lock".
     draw_.setAlpha(1.0);
@@ -59,7 +61,7 @@ void TrainerRun::finish(const TrainerPerformance::Entry& entry) {
 }
 
 void TrainerRun::handBack() {
-    draw_.setCardReveal(nullptr);
+    if (draw_.nextCardReveal() == this) draw_.setCardReveal(showReveal_);
     draw_.setAlpha(0.0);
     draw_.setUserInteractionEnabled(false);
     env_.screen.setBrightness(draw_.originalBrigthness());
@@ -70,12 +72,13 @@ void TrainerRun::reveal(platform::View& /*stage*/, const RevealRequest& request,
     if (hooks.alongside) hooks.alongside();
     if (hooks.shown) hooks.shown();
     if (!active_) return;
-    const TiltCompassSource& source = draw_.tiltCompassSource();
+    const CardReading& reading = draw_.lastReading();
     TrainerPerformance::Entry entry;
-    entry.card = request.card;
-    entry.x = source.currentX();
-    entry.y = source.currentY();
-    entry.turn = source.finalHeading();
+    // The card entered, whatever the reveal would show for it (a memorised deck's card).
+    entry.card = draw_.myCard() ? *draw_.myCard() : request.card;
+    entry.x = reading.x;
+    entry.y = reading.y;
+    entry.turn = reading.turn;
     entry.sensitivity = static_cast<double>(settings_.floatForKey(keys::kCardValueSensitivity));
     pending_ = entry;
     ++pendingSerial_;

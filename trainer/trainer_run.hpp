@@ -13,8 +13,10 @@
 // Guaranteed: between begin() and the certain reveal (or cancel(), or the way out) the
 // performance view covers the screen as in a show, dark; then the screen gets its launch
 // brightness back, the performance view is hidden again and takes no touches, and `done` runs
-// once on the next pass of the queue. The next performance started from the main screen reveals
-// with the veil again. The real-card effect is never armed by a training entry.
+// once on the next pass of the queue. The entry's tilt and turn are the performance's own reading
+// (Draw::lastReading), whatever the card source. The next performance started from the main
+// screen reveals with the reveal chosen for the show, as before the entry. The real-card effect is
+// never armed by a training entry (this reveal has none).
 #include <functional>
 #include <optional>
 
@@ -38,19 +40,18 @@ class TrainerRun final : public TrainerPerformance, public CardReveal {
     bool performanceArmed() const override { return draw_.isArmed(); }
     /// Whether an entry is under way (the performance view is the trainer's).
     bool inEntry() const { return active_; }
+    /// The show's reveal changed during an entry: the one given back when the entry ends.
+    void setShowReveal(CardReveal* reveal) { showReveal_ = reveal; }
     /// The way out during an entry: the performance ends (the view disarmed), the screen is handed
     /// back and `done` hears that nothing was entered.
     void leave();
 
     // CardReveal
-    void arm() override {}
+    void arm(TriggerKind /*trigger*/) override {}
     void reveal(platform::View& stage, const RevealRequest& request, RevealHooks hooks) override;
-    void showRealCard(platform::View&, const std::string&, RealCardWipe) override {}
     /// A "lock" stopping the performance, and a restart: a reading not yet certain is dropped.
     void hide() override { drop(); }
     void fadeOut() override { drop(); }
-    void resetTransforms() override {}
-    platform::View* shownCard() const override { return nullptr; }
     void revealTouchEnded(RevealTouch how) override;
 
     /// Whether a reading waits for its reveal to become certain.
@@ -71,6 +72,8 @@ class TrainerRun final : public TrainerPerformance, public CardReveal {
     std::optional<TrainerPerformance::Entry> pending_;
     /// Counts the readings, so that a settling scheduled for one dropped since does nothing.
     unsigned pendingSerial_ = 0;
+    /// The show's reveal, put back when the entry hands the screen back.
+    CardReveal* showReveal_ = nullptr;
     platform::Lifetime lifetime_;
 };
 

@@ -52,11 +52,17 @@ std::optional<std::string_view> cardValuePrefix(double x, double y) {
     return "7_of";
 }
 
-std::optional<std::string_view> cardSuitSuffix(double turn, double sensitivity) {
+std::array<double, 3> suitBounds(double sensitivity, SuitBands bands) {
+    const double shift = bands == SuitBands::DiamondsAhead ? sensitivity / 2 : 0.0;
+    return {-sensitivity + shift, shift, sensitivity + shift};
+}
+
+std::optional<std::string_view> cardSuitSuffix(double turn, double sensitivity, SuitBands bands) {
     if (!std::isfinite(turn) || !std::isfinite(sensitivity)) return std::nullopt;
-    if (turn < -sensitivity) return "_hearts";
-    if (turn <= 0.0) return "_diamonds";
-    if (turn <= sensitivity) return "_spades";
+    const auto [heartsDiamonds, diamondsSpades, spadesClubs] = suitBounds(sensitivity, bands);
+    if (turn < heartsDiamonds) return "_hearts";
+    if (turn <= diamondsSpades) return "_diamonds";
+    if (turn <= spadesClubs) return "_spades";
     return "_clubs";
 }
 

@@ -33,10 +33,25 @@ double headingChange(double initial, double instant);
 /// point gives a prefix; a point with a coordinate that is not finite gives none.
 std::optional<std::string_view> cardValuePrefix(double x, double y);
 
-/// The suit band of a turn (degrees) for the given sensitivity (degrees): below -s hearts,
-/// -s..0 diamonds, above 0 up to s spades, above s clubs. A turn or sensitivity that is
-/// not finite gives none.
-std::optional<std::string_view> cardSuitSuffix(double turn, double sensitivity);
+/// Where the four suit bands lie about the start heading.
+enum class SuitBands {
+    /// Below -s hearts, -s..0 diamonds, above 0 up to s spades, above s clubs: no turn at all is
+    /// diamonds, on its border with spades.
+    AsWritten,
+    /// Every bound moved by s/2, so that no turn lies in the middle of diamonds: below -s/2
+    /// hearts, -s/2..s/2 diamonds, above s/2 up to 3s/2 spades, above 3s/2 clubs. The bands keep
+    /// their order, their width s and the same inclusive and strict bounds.
+    DiamondsAhead,
+};
+
+/// The three bounds between hearts, diamonds, spades and clubs, in that order, in degrees.
+std::array<double, 3> suitBounds(double sensitivity, SuitBands bands = SuitBands::AsWritten);
+
+/// The suit band of a turn (degrees) for the given sensitivity (degrees) and bands: with the
+/// bounds b0 < b1 < b2 of suitBounds, below b0 hearts, b0..b1 diamonds, above b1 up to b2
+/// spades, above b2 clubs. A turn or sensitivity that is not finite gives none.
+std::optional<std::string_view> cardSuitSuffix(double turn, double sensitivity,
+                                               SuitBands bands = SuitBands::AsWritten);
 
 /// The card after one computation, always one of the 52 names: the prefix and the suffix
 /// found, each missing half taken from the previous card when that is one of the 52, and

@@ -18,16 +18,35 @@
 //   logs and records are the same whichever source it reads.
 // - A half that cannot be read is absent; the performance then keeps that half of the previous
 //   card (see cards::cardName). Absent halves are normal, never an error.
+// - heard() says what the sensors behind the source have sent since the last arm(): a source
+//   that has heard nothing to read the card from answers Nothing, and the performance then
+//   reveals no card (a card made of no readings is a guess shown as a success).
 #include <optional>
 #include <string_view>
+
+#include "trick/reading_geometry.hpp"
 
 namespace velkor {
 
 /// One reading: the value prefix and the suit suffix of the card (each one of
-/// cards::kValuePrefixes / cards::kSuitSuffixes when present).
+/// cards::kValuePrefixes / cards::kSuitSuffixes when present), and what they were read from: the
+/// tilt in g and the turn since the start in degrees (zero for a source that has none).
 struct CardReading {
     std::optional<std::string_view> valuePrefix;
     std::optional<std::string_view> suitSuffix;
+    double x = 0;
+    double y = 0;
+    double turn = 0;
+};
+
+/// What a source has heard from its sensors since it was armed.
+enum class SourceHeard {
+    /// Enough to read a card.
+    Readings,
+    /// The value can be read, the suit cannot (no compass: no turn counts as none).
+    NoTurn,
+    /// Nothing the card can be read from.
+    Nothing,
 };
 
 class CardSource {
@@ -43,6 +62,11 @@ class CardSource {
     /// The performance has been left (the way out): take no more readings, release the sensors.
     /// The next arm() takes them again. Does nothing unless overridden.
     virtual void disarm() {}
+    /// What has been heard since the last arm(); a source with no sensors of its own always has
+    /// readings.
+    virtual SourceHeard heard() const { return SourceHeard::Readings; }
+    /// How near the latest read() was to another card (none: the source cannot tell).
+    virtual std::optional<cards::ReadingMargins> margins() const { return std::nullopt; }
 };
 
 }  // namespace velkor

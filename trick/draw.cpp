@@ -9,8 +9,10 @@
 #include "platform/device.hpp"
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
+#include "prefs/show_options.hpp"
 #include "prefs/slider_table.hpp"
 #include "trick/card_selection.hpp"
+#include "trick/memorised_deck.hpp"
 
 namespace velkor {
 namespace {
@@ -20,6 +22,14 @@ using platform::AnimationOption;
 constexpr double kTimerInterval = 1.0;
 constexpr int kLockVibration = 1519;
 constexpr int kRestartVibration = 1521;
+// The performer's private sign that no card was shown because the phone's motion sensors sent
+// nothing: the long buzz, unlike the lock's short one and the shake's three.
+constexpr int kNoReadingsVibration = 4095;
+// How long a lone finger must stay down (or lift first) before it reveals, where two fingers held
+// are the way out: a second finger of a deliberate two-finger press lands well within this.
+constexpr double kLoneFingerSeconds = 0.25;
+// The private double signal at the lock where the reading lay near a border (a show option).
+constexpr int kNearBorderVibration = 1520;
 
 bool isLive(const std::weak_ptr<platform::Timer>& handle) {
     const auto timer = handle.lock();
@@ -46,7 +56,14 @@ float storedDelay(const SettingsStore& settings, const SliderTable& table) {
 }  // namespace
 
 Draw::Draw(platform::Environment& env, SettingsStore& settings)
-    : env_(env), settings_(settings), tiltCompass_(env.sensors, settings), veil_(env.runLoop) {
+    : env_(env),
+      settings_(settings),
+      tiltCompass_(env.sensors, settings),
+      veil_(env.runLoop),
+      trigger_(env.device, env.notifications,
+               {.owner = {},
+                .fired = [this](TriggerKind kind) { triggered(kind); },
+                .released = [this] { released(); }}) {
     becomeFirstResponder();
     env_.notifications.addObserver(lifetime_, notifications::kLock, nullptr,
                                    [this](const platform::Notification& n) { receiveNotification(n); });
@@ -70,31 +87,16 @@ void Draw::receiveNotification(const platform::Notification& notification) {
 }
 
 void Draw::arm() {
-    if (armed_) stopPerformanceForReArm();
-    armed_ = true;
+    if (isArmed()) stopPerformanceForReArm();
+    phase_ = PerformancePhase::AwaitingStart;
 
     zeroTouchCounter_ = static_cast<double>(storedDelay(settings_, lockingDelayTable()));
 
-    reveal_ = nextReveal_;
-    reveal_->arm();
     cardSource_ = nextSource_;
     cardSource_->arm();
-
-    env_.device.setProximityMonitoringEnabled(true);
-    if (env_.device.isProximityMonitoringEnabled()) {
-        // Registered once per view: a second registration would deliver every change twice and
-        // start two performances from one cover.
-        if (!proximityObserverRegistered_) {
-            env_.notifications.addObserver(lifetime_, platform::kProximityStateDidChangeNotification,
-                                           &env_.device,
-                                           [this](const platform::Notification& n) { proximityChanged(n); });
-            proximityObserverRegistered_ = true;
-        }
-        scaleImgRevelation_ = 10.0;
-    } else {
-        swNoProximity_ = true;
-        scaleImgRevelation_ = 15.0;
-    }
+    const TriggerKind trigger = trigger_.listen();
+    reveal_ = nextReveal_;
+    reveal_->arm(trigger);
 
     settings_.setFloat(0.0f, keys::kCBrightness);
 }
@@ -103,12 +105,11 @@ void Draw::stopPerformanceForReArm() {
     // A quick action during a performance opens a new one: whatever the old one was doing stops
     // here, as after a shake, so that the new start trigger finds the view waiting for it.
     stopTimers();
+    pendingTap_.reset();
     switchZeroTouch_ = false;
-    switchRealCard_ = false;
-    swAllowTouch_ = false;
     // Skips the old reveal's pending brightness restore and the wipe, as a restart does.
-    switchRestart_ = true;
-    ++performance_;
+    newPerformance();
+    phase_ = PerformancePhase::AwaitingStart;
     reveal_->hide();
     if (imgPracticeImage_) imgPracticeImage_->setAlpha(0);
 }
@@ -116,51 +117,93 @@ void Draw::stopPerformanceForReArm() {
 // ---------------------------------------------------------------------------------------------
 // Triggers
 
-void Draw::proximityChanged(const platform::Notification& notification) {
-    if (!armed_ || notification.object != &env_.device) return;
-    if (env_.device.proximityState()) {
-        if (switchRealCard_) {
-            env_.log.write("Draw Real Card");
+void Draw::triggered(TriggerKind kind) {
+    switch (awaits(phase_).trigger) {
+        case TriggerAction::Nothing:
+            return;
+        case TriggerAction::RealCard:
+            // A cover says so in the log; a finger's stroke goes unrecorded.
+            if (kind == TriggerKind::Proximity) env_.log.write("Draw Real Card");
             drawRealCard();
-            switchRealCard_ = false;
-        } else {
+            return;
+        case TriggerAction::Start:
             cardSource_->beginPerformance();
             startVelkor();
-        }
-    } else if (!switchRealCard_) {
-        env_.device.setProximityMonitoringEnabled(false);
+            return;
     }
+}
+
+void Draw::released() {
+    // The sensor is uncovered: nothing more is listened for until the performance asks again,
+    // unless the real card still waits for its cover.
+    if (isArmed() && awaits(phase_).trigger != TriggerAction::RealCard) trigger_.stopProximity();
 }
 
 void Draw::touchesMoved(const platform::Touches& /*touches*/) {
-    if (!armed_ || !swNoProximity_) return;
-    if (switchRealCard_) {
-        drawRealCard();
-        swNoProximity_ = false;
-    } else {
-        cardSource_->beginPerformance();
-        swNoProximity_ = false;
-        startVelkor();
-    }
+    if (isArmed()) trigger_.finger().fingerMoved();
 }
 
 void Draw::touchesBegan(const platform::Touches& touches) {
-    if (!armed_ || !swAllowTouch_ || settings_.boolForKey(keys::kEnableZeroTouch)) return;
+    if (awaits(phase_).tap != TapAction::Reveal || settings_.boolForKey(keys::kEnableZeroTouch)) return;
     if (touches.empty()) return;
     revealOrigin_ = touches.front().locationIn(*this);
-    cardFind();
-    cardReveal();
-    revealTouch_ = true;
+    if (!leave_) {
+        revealTap();
+        return;
+    }
+    // Two fingers held are the way out, and their first finger lands as this tap: the reveal
+    // waits until the finger lifts or has been down alone long enough, so that a second finger
+    // joining (which cancels this touch) never lights the screen.
+    const std::uint64_t tap = ++tapNumber_;
+    pendingTap_ = tap;
+    env_.runLoop.dispatchAfter(
+        kLoneFingerSeconds,
+        [this, tap] {
+            if (pendingTap_ == tap) revealTap();
+        },
+        lifetime_);
 }
 
 void Draw::touchesEnded(const platform::Touches& touches) {
+    // A finger that lifts before its wait is over reveals as it lifts; either way the reveal then
+    // hears that the finger that revealed has left the glass.
+    if (pendingTap_) revealTap();
     if (std::exchange(revealTouch_, false)) reveal_->revealTouchEnded(RevealTouch::Lifted);
     View::touchesEnded(touches);
 }
 
 void Draw::touchesCancelled(const platform::Touches& touches) {
+    // A second finger (the way out) or the system took the touch: a tap still waiting reveals
+    // nothing; a reveal already made hears that its finger was taken away.
+    if (pendingTap_) {
+        pendingTap_.reset();
+        revealOrigin_.reset();
+    }
     if (std::exchange(revealTouch_, false)) reveal_->revealTouchEnded(RevealTouch::Cancelled);
     View::touchesCancelled(touches);
+}
+
+void Draw::revealTap() {
+    pendingTap_.reset();
+    if (awaits(phase_).tap != TapAction::Reveal || settings_.boolForKey(keys::kEnableZeroTouch)) return;
+    if (cardSource_->heard() == SourceHeard::Nothing) {
+        withholdCard();
+        return;
+    }
+    cardFind();
+    cardReveal();
+    revealTouch_ = true;
+}
+
+void Draw::withholdCard() {
+    // No reading has come since the arming: any card would be the arithmetic's value for
+    // "nothing", shown as if it were the spectator's. The screen stays dark, the performance
+    // ends here (timers stopped, no tap reveals), and only the performer can tell.
+    stopTimers();
+    phase_ = PerformancePhase::AwaitingStart;
+    revealOrigin_.reset();
+    env_.log.write("NO MOTION READINGS: NO CARD SHOWN");
+    env_.sound.play(kNoReadingsVibration);
 }
 
 void Draw::motionEnded() {
@@ -170,12 +213,11 @@ void Draw::motionEnded() {
     if (isHidden() || alpha() < 0.01) return;
     env_.sound.play(kRestartVibration);
     restart();
-    switchRestart_ = true;
     env_.log.write("RESTART");
 }
 
 void Draw::twoFingerHoldEnded() {
-    if (!armed_ || !leave_ || !leaveOwner_.alive()) return;
+    if (!isArmed() || !leave_ || !leaveOwner_.alive()) return;
     leave_();
 }
 
@@ -185,13 +227,12 @@ void Draw::setLeaveHandler(platform::LifetimeRef owner, std::function<void()> ha
 }
 
 void Draw::endPerformance() {
-    if (!armed_) return;
+    if (!isArmed()) return;
     stopPerformanceForReArm();
     env_.log.write("STOP TIMERS");
-    armed_ = false;
-    swNoProximity_ = false;
+    phase_ = PerformancePhase::Disarmed;
+    trigger_.stop();
     cardSource_->disarm();
-    env_.device.setProximityMonitoringEnabled(false);
     // Nothing of this performance may show when the view is shown again.
     reveal_->clear();
     if (imgPracticeImage_) imgPracticeImage_->removeFromSuperview();
@@ -202,8 +243,8 @@ void Draw::endPerformance() {
 // Card and timers
 
 void Draw::cardFind() {
-    const CardReading reading = cardSource_->read();
-    myCard_ = cards::cardName(reading.valuePrefix, myCard_, reading.suitSuffix);
+    lastReading_ = cardSource_->read();
+    myCard_ = cards::cardName(lastReading_.valuePrefix, myCard_, lastReading_.suitSuffix);
 
     if (settings_.boolForKey(keys::kEnablePracticeMode) && imgPracticeImage_) {
         imgPracticeImage_->setImage(platform::imageNamed(*myCard_));
@@ -217,23 +258,23 @@ void Draw::cardFind() {
 }
 
 void Draw::startCardFollowingTimer() {
-    if (checkFinalCard1_) checkFinalCard1_->invalidate();
-    checkFinalCard1_ = env_.runLoop.scheduledTimer(kTimerInterval, platform::TimerRepeat::Repeating,
-                                                   lifetime_, [this] { cardFind(); });
-    track(cardFollowingTimers_, checkFinalCard1_);
+    if (cardFollowingTimer_) cardFollowingTimer_->invalidate();
+    cardFollowingTimer_ = env_.runLoop.scheduledTimer(kTimerInterval, platform::TimerRepeat::Repeating,
+                                                      lifetime_, [this] { cardFind(); });
+    track(cardFollowingTimers_, cardFollowingTimer_);
     env_.log.write("START TIMER 1");
 }
 
 void Draw::startCountdownTimer() {
-    if (checkFinalCard2_) checkFinalCard2_->invalidate();
-    checkFinalCard2_ = env_.runLoop.scheduledTimer(kTimerInterval, platform::TimerRepeat::Repeating,
-                                                   lifetime_, [this] { zeroTouchAlgorithm(); });
-    track(countdownTimers_, checkFinalCard2_);
+    if (countdownTimer_) countdownTimer_->invalidate();
+    countdownTimer_ = env_.runLoop.scheduledTimer(kTimerInterval, platform::TimerRepeat::Repeating, lifetime_,
+                                                  [this] { zeroTouchAlgorithm(); });
+    track(countdownTimers_, countdownTimer_);
 }
 
 void Draw::stopTimers() {
-    if (checkFinalCard1_) checkFinalCard1_->invalidate();
-    if (checkFinalCard2_) checkFinalCard2_->invalidate();
+    if (cardFollowingTimer_) cardFollowingTimer_->invalidate();
+    if (countdownTimer_) countdownTimer_->invalidate();
 }
 
 int Draw::cardFollowingTimerRunning() const {
@@ -244,9 +285,14 @@ int Draw::countdownTimerRunning() const {
     return countLive(countdownTimers_);
 }
 
+void Draw::newPerformance() {
+    ++performance_;
+    start_ = PerformanceStart::NotStarted;
+}
+
 void Draw::startVelkor() {
-    swAllowTouch_ = true;
-    switchRestart_ = false;
+    phase_ = PerformancePhase::Performing;
+    start_ = PerformanceStart::Started;
     if (settings_.boolForKey(keys::kEnableZeroTouch)) {
         env_.log.write("ZERO TOUCH IS ON");
         cardFind();
@@ -290,6 +336,10 @@ void Draw::zeroTouchAlgorithm() {
         }
         return;
     }
+    if (cardSource_->heard() == SourceHeard::Nothing) {
+        withholdCard();
+        return;
+    }
     cardReveal();
     stopTimers();
     env_.log.write("STOP TIMERS");
@@ -297,17 +347,31 @@ void Draw::zeroTouchAlgorithm() {
         env_.sound.play(kLockVibration);
         env_.log.write("VIBRATION LOCK");
     }
+    warnIfNearBorder();
+}
+
+void Draw::warnIfNearBorder() {
+    if (!ShowOptions(settings_).isOn(ShowOption::NearBorderWarning)) return;
+    // A phone without a compass reads every turn as none: its suit is never sure.
+    const auto margins = cardSource_->margins();
+    if (cardSource_->heard() != SourceHeard::NoTurn && !(margins && cards::nearBorder(*margins))) return;
+    env_.sound.play(kNearBorderVibration);
+    env_.log.write("NEAR BORDER WARNING");
 }
 
 void Draw::restart() {
     // What the old performance still has pending (its reveal's restore, its real-card arming)
     // sees the count move on and does nothing.
-    ++performance_;
+    newPerformance();
     stopTimers();
+    pendingTap_.reset();
     env_.log.write("STOP TIMERS");
-    switchRealCard_ = false;
-    env_.device.setProximityMonitoringEnabled(true);
-    if (!env_.device.isProximityMonitoringEnabled()) swNoProximity_ = true;
+    // A shake while the card is followed leaves the tap able to reveal (a performance of its
+    // own); after a reveal the view waits for a new start.
+    if (phase_ != PerformancePhase::Disarmed && phase_ != PerformancePhase::Performing) {
+        phase_ = PerformancePhase::AwaitingStart;
+    }
+    trigger_.listen();
     switchZeroTouch_ = false;
     zeroTouchCounter_ = static_cast<double>(storedDelay(settings_, lockingDelayTable()));
 
@@ -333,7 +397,7 @@ void Draw::restart() {
 void Draw::cardReveal() {
     stopTimers();
     env_.log.write("STOP TIMERS");
-    swAllowTouch_ = false;
+    phase_ = PerformancePhase::Revealing;
 
     double delay = 0;
     if (settings_.boolForKey(keys::kEnableZeroTouch)) {
@@ -344,7 +408,8 @@ void Draw::cardReveal() {
     // The practice image faded out here is the one removed at the end, even if a new
     // performance has made another one by then.
     const std::weak_ptr<platform::ImageView> fadedPractice = imgPracticeImage_;
-    RevealRequest request{myCard_ ? *myCard_ : std::string(), delay, scaleImgRevelation_, revealOrigin_};
+    revealedCard_ = cardToReveal();
+    RevealRequest request{revealedCard_, delay, revealOrigin_};
     revealOrigin_.reset();
     reveal_->reveal(*this, request,
                     {.owner = lifetime_,
@@ -359,9 +424,11 @@ void Draw::cardReveal() {
                          },
                      .revealed =
                          [this, own = performance_] {
-                             // A shake during the scale has restarted: the next trigger starts a new
-                             // performance.
-                             if (performance_ == own) prepareForRealCard();
+                             // A shake during the reveal has restarted, and a start during it has
+                             // begun another performance: either way the next trigger starts anew.
+                             if (performance_ != own || phase_ != PerformancePhase::Revealing) return;
+                             phase_ = PerformancePhase::Revealed;
+                             prepareForRealCard();
                          }});
 
     // The queue counts whole nanoseconds: the delay is truncated to them, as a dispatch time is.
@@ -369,27 +436,45 @@ void Draw::cardReveal() {
     env_.runLoop.dispatchAfter(
         restoreAfter,
         [this, own = performance_] {
-            // Only this performance's restore: a shake and a new start clear switchRestart again,
-            // and the old restore must not light the screen in the middle of the new one.
-            if (switchRestart_ || performance_ != own) return;
+            // Only this performance's restore, and only if it was started: a tap after a shake
+            // reveals a performance that lights nothing; the old restore must not light the
+            // screen in the middle of a new one.
+            if (start_ != PerformanceStart::Started || performance_ != own) return;
             settings_.setFloat(static_cast<float>(originalBrigthness_), keys::kCBrightness);
             env_.screen.setBrightness(originalBrigthness_);
         },
         lifetime_);
 }
 
+std::string Draw::cardToReveal() {
+    if (!myCard_) return {};
+    const std::string& entered = *myCard_;
+    if (!ShowOptions(settings_).isOn(ShowOption::MemorisedDeck)) return entered;
+    const auto [stack, loaded] = MemorisedDeck::load(settings_);
+    if (loaded == MemorisedDeck::Loaded::Damaged) {
+        // The stored stack is not a whole deck: the new deck's order stands in, and only the
+        // performer is told (the double buzz of a doubtful card).
+        env_.log.write("MEMORISED DECK DAMAGED: NEW DECK ORDER");
+        env_.sound.play(kNearBorderVibration);
+    }
+    return MemorisedDeck::revealedFor(entered, stack);
+}
+
 void Draw::prepareForRealCard() {
-    // A reveal of a performance that was left since arms nothing.
-    if (!armed_ || !settings_.boolForKey(keys::kEnableRealReveal)) return;
-    env_.device.setProximityMonitoringEnabled(true);
-    if (!env_.device.isProximityMonitoringEnabled()) swNoProximity_ = true;
-    switchRealCard_ = true;
+    // A reveal of a performance that was left since arms nothing, and a reveal without a real
+    // card leaves the next trigger to start a new performance.
+    if (!isArmed() || !settings_.boolForKey(keys::kEnableRealReveal) || reveal_->realCard() == nullptr)
+        return;
+    trigger_.listen();
+    phase_ = PerformancePhase::AwaitingRealCard;
 }
 
 void Draw::drawRealCard() {
-    switchRealCard_ = false;
-    reveal_->showRealCard(*this, myCard_ ? *myCard_ : std::string(),
-                          switchRestart_ ? RealCardWipe::Skip : RealCardWipe::Run);
+    RealCard* real = reveal_->realCard();
+    if (real == nullptr) return;
+    phase_ = PerformancePhase::Revealed;
+    real->showRealCard(*this, revealedCard_,
+                       start_ == PerformanceStart::Started ? RealCardWipe::Run : RealCardWipe::Skip);
 }
 
 }  // namespace velkor

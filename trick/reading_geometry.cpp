@@ -53,28 +53,39 @@ std::optional<double> distanceToCellBorder(double x, double y) {
     return d;
 }
 
-std::optional<SuitIndex> suitOf(double turn, double sensitivity) {
-    const auto suffix = cardSuitSuffix(turn, sensitivity);
+std::optional<SuitIndex> suitOf(double turn, double sensitivity, SuitBands bands) {
+    const auto suffix = cardSuitSuffix(turn, sensitivity, bands);
     if (!suffix) return std::nullopt;
     const auto it = std::find(kSuitSuffixes.begin(), kSuitSuffixes.end(), *suffix);
     return static_cast<SuitIndex>(it - kSuitSuffixes.begin());
 }
 
-std::optional<SuitMargin> distanceToSuitBoundary(double turn, double sensitivity) {
+std::optional<SuitMargin> distanceToSuitBoundary(double turn, double sensitivity, SuitBands bands) {
     if (!std::isfinite(turn) || !std::isfinite(sensitivity)) return std::nullopt;
-    SuitMargin best{0.0, std::abs(turn)};
-    for (const double boundary : {-sensitivity, sensitivity}) {
+    const auto bounds = suitBounds(sensitivity, bands);
+    // The middle bound first: where two are as near, it is the one named.
+    SuitMargin best{bounds[1], std::abs(turn - bounds[1])};
+    for (const double boundary : {bounds[0], bounds[2]}) {
         const double d = std::abs(turn - boundary);
         if (d < best.degrees) best = {boundary, d};
     }
     return best;
 }
 
+double tiltDegrees(double g) {
+    constexpr double kPi = 3.14159265358979323846;
+    return std::asin(std::clamp(g, 0.0, 1.0)) * 180.0 / kPi;
+}
+
+bool nearBorder(const ReadingMargins& margins) {
+    return margins.tiltDegrees <= kNearBorderTiltDegrees || margins.turnDegrees <= kNearBorderTurnDegrees;
+}
+
 std::optional<CardRead> cardForReading(const Reading& reading) {
     const auto cell = cellOf(reading.x, reading.y);
     const double turn =
         headingChange(truncateHeading(reading.initialHeading), truncateHeading(reading.instantHeading));
-    const auto suit = suitOf(turn, reading.sensitivity);
+    const auto suit = suitOf(turn, reading.sensitivity, reading.bands);
     if (!cell || !suit) return std::nullopt;
     return CardRead{*cell, *suit, turn,
                     allCardNames()[static_cast<std::size_t>(*cell) * 4 + static_cast<std::size_t>(*suit)]};

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "trick/card_selection.hpp"
+
 namespace velkor::cards {
 
 /// A cell of the tilt grid: index 0 (ace) to 12 (king), in the order of kValuePrefixes.
@@ -36,15 +38,35 @@ std::optional<CellIndex> cellOf(double x, double y);
 std::optional<double> distanceToCellBorder(double x, double y);
 
 /// The suit band of a turn for a sensitivity (as cardSuitSuffix), as an index.
-std::optional<SuitIndex> suitOf(double turn, double sensitivity);
+std::optional<SuitIndex> suitOf(double turn, double sensitivity, SuitBands bands = SuitBands::AsWritten);
 
-/// The nearest suit boundary (-s, 0 or +s) to a turn, and how far the turn is from it (degrees,
-/// never negative).
+/// The nearest suit boundary (one of suitBounds) to a turn, and how far the turn is from it
+/// (degrees, never negative).
 struct SuitMargin {
     double boundary;
     double degrees;
 };
-std::optional<SuitMargin> distanceToSuitBoundary(double turn, double sensitivity);
+std::optional<SuitMargin> distanceToSuitBoundary(double turn, double sensitivity,
+                                                 SuitBands bands = SuitBands::AsWritten);
+
+/// A distance in g on the tilt grid as the tilt from flat that reads that much, in degrees.
+double tiltDegrees(double g);
+
+/// How near the card of a reading was to changing: the tilt's distance from its cell's nearest
+/// border and the turn's from the nearest suit bound, both in degrees.
+struct ReadingMargins {
+    double tiltDegrees;
+    double turnDegrees;
+};
+
+/// The margins under which a reading counts as near a border, for the private warning at the
+/// lock: 1.5 degrees of tilt (a third of the way from flat to the centre cell's border at
+/// 0.08 g, about 4.6 degrees) and 5 degrees of turn (the compass jitter the pre-show check still
+/// calls green).
+inline constexpr double kNearBorderTiltDegrees = 1.5;
+inline constexpr double kNearBorderTurnDegrees = 5.0;
+/// Whether a reading lies within those margins (at a margin counts as within).
+bool nearBorder(const ReadingMargins& margins);
 
 /// Everything one computation of the card needs: the tilt, the start heading and the heading of
 /// this instant (both as the compass gave them), and the suit sensitivity.
@@ -53,6 +75,7 @@ struct Reading {
     double initialHeading = 0;
     double instantHeading = 0;
     double sensitivity = 0;
+    SuitBands bands = SuitBands::AsWritten;
 };
 
 /// The card a reading gives: its cell, suit and name, with the turn the suit came from; none for

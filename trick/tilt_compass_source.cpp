@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "prefs/settings_keys.hpp"
+#include "prefs/show_options.hpp"
 #include "trick/card_selection.hpp"
 
 namespace velkor {
@@ -16,11 +17,19 @@ bool isValidHeading(double degrees) {
 
 }  // namespace
 
+cards::SuitBands suitBandsInUse(SettingsStore& settings) {
+    return ShowOptions(settings).isOn(ShowOption::DiamondsStraightAhead) ? cards::SuitBands::DiamondsAhead
+                                                                         : cards::SuitBands::AsWritten;
+}
+
 TiltCompassSource::TiltCompassSource(platform::SensorHub& sensors, SettingsStore& settings)
     : sensors_(sensors), settings_(settings) {}
 
 void TiltCompassSource::arm() {
     armed_ = true;
+    startFromFirstHeading_ = false;
+    heardTilt_ = false;
+    heardHeading_ = false;
     // Replacing a manager destroys the old one, which leaves the sensor hub with it.
     locationManager_ = std::make_unique<platform::LocationManager>(sensors_);
     locationManager_->setDelegate(lifetime_, [this](const platform::Heading& h) { headingUpdated(h); });
@@ -35,6 +44,11 @@ void TiltCompassSource::arm() {
 void TiltCompassSource::headingUpdated(const platform::Heading& heading) {
     if (!armed_ || !isValidHeading(heading.magneticHeading)) return;
     currentHeading_ = heading;
+    heardHeading_ = true;
+    if (startFromFirstHeading_) {
+        startFromFirstHeading_ = false;
+        initialHeading_ = cards::truncateHeading(heading.magneticHeading);
+    }
 }
 
 void TiltCompassSource::accelerationUpdated(const platform::Acceleration& acceleration) {
@@ -43,6 +57,7 @@ void TiltCompassSource::accelerationUpdated(const platform::Acceleration& accele
         return;
     currentX_ = acceleration.x;
     currentY_ = acceleration.y;
+    heardTilt_ = true;
 }
 
 void TiltCompassSource::disarm() {
@@ -53,6 +68,15 @@ void TiltCompassSource::disarm() {
 
 void TiltCompassSource::beginPerformance() {
     initialHeading_ = cards::truncateHeading(currentHeading_ ? currentHeading_->magneticHeading : 0.0);
+    // On a real phone a compass that has said nothing yet is one that has not started (its
+    // permission was asked by this very trigger): the start is where it first points, not north.
+    startFromFirstHeading_ = !currentHeading_ && sensors_.silence() == platform::SensorSilence::NoReading;
+}
+
+SourceHeard TiltCompassSource::heard() const {
+    if (sensors_.silence() == platform::SensorSilence::AtRest) return SourceHeard::Readings;
+    if (!heardTilt_) return SourceHeard::Nothing;
+    return heardHeading_ ? SourceHeard::Readings : SourceHeard::NoTurn;
 }
 
 CardReading TiltCompassSource::read() {
@@ -60,7 +84,13 @@ CardReading TiltCompassSource::read() {
     finalHeading_ = cards::headingChange(initialHeading_, instantHeading_);
     const auto prefix = cards::cardValuePrefix(currentX_, currentY_);
     const auto sensitivity = static_cast<double>(settings_.floatForKey(keys::kCardValueSensitivity));
-    return {prefix, cards::cardSuitSuffix(finalHeading_, sensitivity)};
+    const cards::SuitBands bands = suitBandsInUse(settings_);
+    const auto border = cards::distanceToCellBorder(currentX_, currentY_);
+    const auto suit = cards::distanceToSuitBoundary(finalHeading_, sensitivity, bands);
+    margins_.reset();
+    if (border && suit) margins_ = cards::ReadingMargins{cards::tiltDegrees(*border), suit->degrees};
+    return {prefix, cards::cardSuitSuffix(finalHeading_, sensitivity, bands), currentX_, currentY_,
+            finalHeading_};
 }
 
 }  // namespace velkor

@@ -1,7 +1,8 @@
 #pragma once
 // The performance's own card source: the tilt of the phone picks the value (a keypad of
 // thirteen cells, in g) and its turn since the start of the performance picks the suit, in
-// bands of the "CardValueSensitivity" setting.
+// bands of the "CardValueSensitivity" setting (moved half a band where the show option
+// "Diamonds Straight Ahead" is on).
 //
 // Guaranteed:
 // - Readings are kept only once armed; a heading that is not a finite number in [0, 360) (the
@@ -10,6 +11,13 @@
 // - A repeated arm() leaves exactly one heading source and one accelerometer source: the new
 //   managers replace the old ones, which leave the sensor hub with them.
 // - Every sensor callback is bound to this object's lifetime.
+// - heard(): where the hub's silence is a phone at rest (a scripted phone), always Readings;
+//   where it is no reading (a real phone), Nothing until an accelerometer sample has arrived
+//   since the last arm() (the value cannot be told without the tilt), then NoTurn until a
+//   heading has arrived too.
+// - Where silence is no reading, a performance that begins before any heading has arrived takes
+//   its start heading from the first one that does (a compass that starts late, once the trigger
+//   has granted the motion permission, is not a phone pointing north).
 // Not guaranteed: that any sample has arrived; without one, the tilt is flat (0, 0) and the
 // heading 0.
 #include <memory>
@@ -24,6 +32,10 @@
 
 namespace velkor {
 
+/// The suit bands a performance reads the turn by now: moved half a band where the show option
+/// "Diamonds Straight Ahead" is on.
+cards::SuitBands suitBandsInUse(SettingsStore& settings);
+
 class TiltCompassSource final : public CardSource {
   public:
     TiltCompassSource(platform::SensorHub& sensors, SettingsStore& settings);
@@ -33,6 +45,8 @@ class TiltCompassSource final : public CardSource {
     void beginPerformance() override;
     void disarm() override;
     CardReading read() override;
+    SourceHeard heard() const override;
+    std::optional<cards::ReadingMargins> margins() const override { return margins_; }
 
     /// The sensors' callbacks (public so that a reading can be fed past the managers' filters).
     void headingUpdated(const platform::Heading& heading);
@@ -53,6 +67,9 @@ class TiltCompassSource final : public CardSource {
     platform::SensorHub& sensors_;
     SettingsStore& settings_;
     bool armed_ = false;
+    bool heardTilt_ = false;
+    bool heardHeading_ = false;
+    bool startFromFirstHeading_ = false;
 
     std::unique_ptr<platform::LocationManager> locationManager_;
     std::unique_ptr<platform::MotionManager> motionManager_;
@@ -62,6 +79,7 @@ class TiltCompassSource final : public CardSource {
     double initialHeading_ = 0;
     double finalHeading_ = 0;
     double instantHeading_ = 0;
+    std::optional<cards::ReadingMargins> margins_;
 
     // Last member: the sensors stop calling back before anything above is destroyed.
     platform::Lifetime lifetime_;

@@ -25,7 +25,16 @@ double VeilReveal::revealedCardScale(double stageWidth) {
     return fits < kScale ? std::max(0.0, fits) : kScale;
 }
 
-void VeilReveal::arm() {
+platform::Rect VeilReveal::revealedCardFrame(platform::Size stage) {
+    constexpr double kCardWidth = 508, kCardHeight = 700;
+    const double scale = revealedCardScale(stage.width);
+    const double w = kCardWidth * scale, h = kCardHeight * scale;
+    return {(stage.width - w) / 2, (stage.height - h) / 2, w, h};
+}
+
+void VeilReveal::arm(TriggerKind trigger) {
+    // A finger's veil opens where the finger touched, so it grows further to cover the screen.
+    scaleImgRevelation_ = trigger == TriggerKind::Proximity ? 10.0 : 15.0;
     // The new veil replaces the old one: an old veil left in the tree would stay grown over the
     // screen with nothing to reset it.
     if (imgRevelation_) imgRevelation_->removeFromSuperview();
@@ -37,6 +46,10 @@ void VeilReveal::arm() {
 void VeilReveal::reveal(platform::View& stage, const RevealRequest& request, RevealHooks hooks) {
     if (request.origin && imgRevelation_) imgRevelation_->setCenter(*request.origin);
 
+    // The card before, faded out by its restart, can no longer be seen (the new one comes above
+    // it): it leaves the tree rather than lying under every card that follows, so that a show's
+    // hundredth performance costs what its first did. One still showing stays.
+    if (imgTheImage_ && imgTheImage_->alpha() == 0) imgTheImage_->removeFromSuperview();
     auto card = std::make_shared<platform::ImageView>(platform::imageNamed(request.card));
     card->setAccessibilityIdentifier("imgTheImage");
     card->setAlpha(0);
@@ -58,7 +71,7 @@ void VeilReveal::reveal(platform::View& stage, const RevealRequest& request, Rev
         },
         hooks.owner);
 
-    const double scale = request.overlayScale;
+    const double scale = scaleImgRevelation_;
     const double cardScale = revealedCardScale(stage.bounds().size.width);
     platform::View::animate(
         3.0, request.delay, AnimationOption::AllowUserInteraction,
@@ -74,6 +87,10 @@ void VeilReveal::reveal(platform::View& stage, const RevealRequest& request, Rev
 
 void VeilReveal::showRealCard(platform::View& stage, const std::string& card, RealCardWipe wipe) {
     stage_ = &stage;
+    // The backdrop before, black on the black stage, lies under this one and under the card it
+    // stands in for: with its real card gone it shows nothing, and goes.
+    if (const auto before = backdrop_.lock(); before && (!imgTheRealImage_ || imgTheRealImage_->alpha() == 0))
+        before->removeFromSuperview();
     auto backdrop = std::make_shared<platform::View>(stage.frame());
     backdrop->setBackgroundColor(platform::Color::black());
     backdrop->setAccessibilityIdentifier("viewRealCardBackdrop");

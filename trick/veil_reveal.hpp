@@ -5,6 +5,10 @@
 //
 // Guaranteed (beyond CardReveal's contract):
 // - At most one veil is in the view tree: arm() removes the old one.
+// - What an earlier performance left that can no longer be seen leaves the tree when the next
+//   replaces it: a card faded out (alpha 0) when the next card is made, a backdrop whose real
+//   card is gone when the next backdrop is. The tree does not grow from one performance to the
+//   next.
 // - The real card takes touches only while it is on the screen: dragged past an edge (or
 //   released) it turns transparent and stops taking touches.
 // - Every delayed block, completion and gesture is bound to this object's lifetime.
@@ -20,13 +24,15 @@
 
 namespace velkor {
 
-class VeilReveal final : public CardReveal {
+class VeilReveal final : public CardReveal, public RealCard {
   public:
     explicit VeilReveal(platform::RunLoop& runLoop) : runLoop_(runLoop) {}
 
-    void arm() override;
+    /// Makes a new veil; it grows 10 times over a cover and 15 times over a finger.
+    void arm(TriggerKind trigger) override;
     void reveal(platform::View& stage, const RevealRequest& request, RevealHooks hooks) override;
     void showRealCard(platform::View& stage, const std::string& card, RealCardWipe wipe) override;
+    RealCard* realCard() override { return this; }
     void hide() override;
     void fadeOut() override;
     void resetTransforms() override;
@@ -35,6 +41,9 @@ class VeilReveal final : public CardReveal {
     /// card (508 points wide) would not fit the width with an 8-point margin on each side. The real
     /// card takes the revealed card's frame, so it fits too.
     static double revealedCardScale(double stageWidth);
+    /// Where the revealed card ends on a stage that size: the card at revealedCardScale, centred.
+    /// The other reveal styles show their card there too.
+    static platform::Rect revealedCardFrame(platform::Size stage);
     platform::View* shownCard() const override { return imgTheImage_.get(); }
 
     /// The four stops, in the order given, held as floats.
@@ -43,6 +52,8 @@ class VeilReveal final : public CardReveal {
     void finalGestureDetected(platform::GestureRecognizer& recognizer);
 
     // Model getters.
+    /// How far the veil grows at the reveal (set at arming; 0 before the first).
+    double scaleImgRevelation() const { return scaleImgRevelation_; }
     const std::shared_ptr<platform::ImageView>& imgTheImage() const { return imgTheImage_; }
     const std::shared_ptr<platform::ImageView>& imgRevelation() const { return imgRevelation_; }
     const std::shared_ptr<platform::ImageView>& imgTheRealImage() const { return imgTheRealImage_; }
@@ -56,6 +67,7 @@ class VeilReveal final : public CardReveal {
     static void fadeInWithImage(platform::View& view);
 
     platform::RunLoop& runLoop_;
+    double scaleImgRevelation_ = 0;
     platform::View* stage_ = nullptr;  // where the real card is dragged; set by showRealCard
     std::shared_ptr<platform::ImageView> imgTheImage_;
     std::shared_ptr<platform::ImageView> imgRevelation_;

@@ -28,8 +28,10 @@ int main() {
     static platform::web::WebBackend backend(VELKOR_VERSION);
     static velkor::VelkorApp app(backend.env(), velkor::BuildSettings::standard(), backend.windowSize());
     backend.setDelegate(&app.delegate());
-    // iOS asks for the motion sensors only from a tap: the start button's.
-    backend.setMotionPermissionTrigger("btnStart");
+    // iOS asks for the motion sensors only from a tap: the start button's, and the first touch of
+    // the dark screen (the trigger slide is one) of a page load not yet granted them, so that the
+    // Start shortcut, a reload and a relaunch into a performance read the phone too.
+    backend.setMotionPermissionTriggers({"btnStart", "viewDraw"});
     app.launch();
     if (const int item = popupItemFromAddress(); item != 0) app.about().alertPopUpWithTag(item);
     backend.launched();

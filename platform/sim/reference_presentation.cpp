@@ -1,13 +1,17 @@
 #include "platform/sim/reference_presentation.hpp"
 
 #include <algorithm>
-#include <functional>
+#include <cstddef>
+#include <cstdint>
 
 #include "platform/page_control.hpp"
 #include "platform/visual_effect_view.hpp"
 
 namespace platform::sim {
 namespace {
+
+// A forgotten property's list kept for reuse up to this many sets.
+constexpr std::size_t kReusedRoom = 16;
 
 double lerp(double a, double b, double p) {
     return a + (b - a) * p;
@@ -28,42 +32,150 @@ const AnimatedProperty kNamed[] = {
 
 }  // namespace
 
-std::size_t ReferencePresentation::KeyHash::operator()(const Key& k) const {
-    const std::size_t h = std::hash<const void*>()(k.view) ^ (std::hash<const void*>()(k.layer) << 1);
-    return h ^ (static_cast<std::size_t>(k.property) << 7);
+const View* ReferencePresentation::tombstone() {
+    static const char mark = 0;
+    return reinterpret_cast<const View*>(&mark);
 }
 
-void ReferencePresentation::note(const Key& key, Mark mark) {
-    if (key.view == nullptr) return;
-    auto& marks = history_[key];
-    if (marks.size() >= kHistory) marks.erase(marks.begin());
-    marks.push_back(std::move(mark));
+std::size_t ReferencePresentation::probe(const View* view) const {
+    // Fibonacci hashing of the address: views are allocated a few dozen bytes apart.
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = (reinterpret_cast<std::uintptr_t>(view) * 0x9E3779B97F4A7C15ULL) >> 20 & mask;
+    std::size_t reusable = SIZE_MAX;
+    while (slots_[i].view != nullptr && slots_[i].view != view) {
+        if (slots_[i].view == tombstone() && reusable == SIZE_MAX) reusable = i;
+        i = (i + 1) & mask;
+    }
+    return slots_[i].view == nullptr && reusable != SIZE_MAX ? reusable : i;
+}
+
+void ReferencePresentation::rehash(std::size_t capacity) {
+    std::vector<Slot> old = std::move(slots_);
+    slots_.assign(capacity, Slot{});
+    slotsUsed_ = 0;
+    for (const Slot& s : old) {
+        if (s.view == nullptr || s.view == tombstone()) continue;
+        slots_[probe(s.view)] = s;
+        ++slotsUsed_;
+    }
+}
+
+ReferencePresentation::Property& ReferencePresentation::propertyOf(const View& view, const Layer* layer,
+                                                                   AnimatedProperty property) {
+    // At most half the slots taken (tombstones count), so that probes stay short.
+    if (2 * (slotsUsed_ + 1) > slots_.size()) rehash(std::max<std::size_t>(64, 2 * slots_.size()));
+    Slot& slot = slots_[probe(&view)];
+    if (slot.view != &view) {
+        if (slot.view == nullptr) ++slotsUsed_;
+        slot = Slot{&view, kNone};
+    }
+    for (std::uint32_t p = slot.first; p != kNone; p = at(p).next) {
+        if (at(p).layer == layer && at(p).property == property) return at(p);
+    }
+    std::uint32_t made = freeProperties_;
+    if (made != kNone) {
+        freeProperties_ = at(made).next;
+    } else {
+        // In chunks, allocated once each and never moved: one long list would be allocated
+        // apart from the heap (and handed back) by every backend, faulting its pages in anew.
+        made = madeProperties_++;
+        if (made % kChunk == 0) chunks_.push_back(std::make_unique<std::array<Property, kChunk>>());
+    }
+    Property& p = at(made);
+    p.layer = layer;
+    p.property = property;
+    p.next = slot.first;
+    slot.first = made;
+    return p;
+}
+
+const ReferencePresentation::Property* ReferencePresentation::find(const View& view, const Layer* layer,
+                                                                   AnimatedProperty property) const {
+    if (slots_.empty()) return nullptr;
+    const Slot& slot = slots_[probe(&view)];
+    if (slot.view != &view) return nullptr;
+    for (std::uint32_t p = slot.first; p != kNone; p = at(p).next) {
+        if (at(p).layer == layer && at(p).property == property) return &at(p);
+    }
+    return nullptr;
+}
+
+void ReferencePresentation::add(Property& p, Mark&& mark) {
+    if (!p.single && p.marks.empty()) {
+        p.only = std::move(mark);
+        p.single = true;
+        return;
+    }
+    if (p.single) {
+        p.marks.reserve(4);
+        p.marks.push_back(std::move(p.only));
+        p.single = false;
+    }
+    p.marks.push_back(std::move(mark));
+    trim(p);
+}
+
+std::span<const ReferencePresentation::Mark> ReferencePresentation::kept(const Property& p) {
+    if (p.single) return {&p.only, 1};
+    return std::span<const Mark>(p.marks).subspan(p.first);
+}
+
+void ReferencePresentation::trim(Property& p) {
+    if (p.marks.size() - p.first > kHistory) ++p.first;
+    if (p.first >= kHistory) {
+        p.marks.erase(p.marks.begin(), p.marks.begin() + static_cast<std::ptrdiff_t>(p.first));
+        p.first = 0;
+    }
 }
 
 void ReferencePresentation::animation(const AnimationRecord& r, double madeAt) {
-    Mark m;
-    m.madeAt = madeAt;
-    m.from = r.from;
-    m.to = r.to;
+    if (r.view == nullptr) return;
+    Property& p = propertyOf(*r.view, r.layer, r.property);
     // A transition's block changes show at once: the transition animates the view's look.
-    m.animated = animatesOnScreen(r);
-    m.begin = r.begin;
-    m.duration = r.duration;
-    m.curve = r.curve;
-    m.spring = r.spring;
-    note({r.view, r.layer, r.property}, std::move(m));
+    add(p, Mark{madeAt, animatesOnScreen(r), r.from, r.to, r.begin, r.duration, r.curve, r.spring});
 }
 
 void ReferencePresentation::set(const PropertySetRecord& r, double madeAt) {
-    Mark m;
-    m.madeAt = madeAt;
-    m.from = r.value;
-    m.to = r.value;
-    note({r.view, r.layer, r.property}, std::move(m));
+    if (r.view == nullptr) return;
+    Property& p = propertyOf(*r.view, r.layer, r.property);
+    // A set made at the same instant as the property's newest supersedes it at every time it
+    // could answer for, but as the first kept, whose `from` shows before it: that stays.
+    Mark* newest = p.single ? &p.only : p.marks.size() > p.first ? &p.marks.back() : nullptr;
+    if (newest != nullptr && newest->madeAt == madeAt) {
+        newest->to = r.value;
+        newest->animated = false;
+        return;
+    }
+    add(p, Mark{madeAt, false, r.value, r.value, 0, 0, Curve::EaseInOut, {}});
 }
 
 void ReferencePresentation::forget(const View& view) {
-    std::erase_if(history_, [&](const auto& entry) { return entry.first.view == &view; });
+    if (slots_.empty()) return;
+    Slot& slot = slots_[probe(&view)];
+    if (slot.view != &view) return;
+    // Its properties go back to be reused, their lists with the room they had (a long one
+    // goes: a view animated over and over should not hold its memory after it).
+    std::uint32_t p = slot.first;
+    while (p != kNone) {
+        Property& gone = at(p);
+        const std::uint32_t next = gone.next;
+        if (gone.marks.capacity() > kReusedRoom) std::vector<Mark>().swap(gone.marks);
+        gone.marks.clear();
+        gone.first = 0;
+        gone.single = false;
+        gone.next = freeProperties_;
+        freeProperties_ = p;
+        p = next;
+    }
+    slot = Slot{tombstone(), kNone};
+}
+
+void ReferencePresentation::clear() {
+    chunks_.clear();
+    madeProperties_ = 0;
+    freeProperties_ = kNone;
+    slots_.clear();
+    slotsUsed_ = 0;
 }
 
 AnimatedValue ReferencePresentation::interpolate(const AnimatedValue& from, const AnimatedValue& to,
@@ -109,9 +221,10 @@ AnimatedValue ReferencePresentation::show(const Mark& m, double time) {
 AnimatedValue ReferencePresentation::valueAt(const View& view, AnimatedProperty property, double time,
                                              std::optional<double> madeBy) const {
     const Layer* layer = property == AnimatedProperty::GradientLocations ? view.mask().get() : nullptr;
-    const auto it = history_.find(Key{&view, layer, property});
-    if (it == history_.end() || it->second.empty()) return modelValue(view, property);
-    const auto& marks = it->second;
+    const Property* p = find(view, layer, property);
+    if (p == nullptr) return modelValue(view, property);
+    const std::span<const Mark> marks = kept(*p);
+    if (marks.empty()) return modelValue(view, property);
     // The newest set made at or before `time` supersedes every earlier one.
     const auto after = std::upper_bound(marks.begin(), marks.end(), madeBy.value_or(time),
                                         [](double t, const Mark& m) { return t < m.madeAt; });

@@ -18,11 +18,17 @@
 // - History is kept per property, at most kHistory sets each (the oldest go first: a time
 //   before the kept history answers as before its first kept set). A destroyed view's history
 //   is forgotten at once (its address may be reused).
+// - Costs do not grow with the run: noting a set and forgetting a view take constant time
+//   (amortised) however many views and sets came before, and a property's history never holds
+//   more than 2 × kHistory sets in memory.
 // Main thread only.
+#include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/animation.hpp"
@@ -40,7 +46,7 @@ class ReferencePresentation {
     void set(const PropertySetRecord& record, double madeAt);
     /// Forgets everything about `view` (it is being destroyed).
     void forget(const View& view);
-    void clear() { history_.clear(); }
+    void clear();
 
     /// The value the screen shows of `property` of `view` at `time`. Gradient locations are the
     /// view's mask's. With `madeBy`, the newest set made at or before `madeBy` decides instead:
@@ -61,6 +67,10 @@ class ReferencePresentation {
     static AnimatedValue interpolate(const AnimatedValue& from, const AnimatedValue& to, double progress);
 
   private:
+    // A table open-addressed by view finds a view's properties, each with its newest sets:
+    // noting a set is a probe and an append, forgetting a view a probe (a map of histories
+    // would allocate for every view the app builds, and a launch builds hundreds). A property's
+    // first set is held in place, as most are set once; more go into a list of their own.
     struct Mark {
         double madeAt = 0;
         bool animated = false;
@@ -69,19 +79,46 @@ class ReferencePresentation {
         Curve curve = Curve::EaseInOut;
         SpringCurve spring;
     };
-    struct Key {
-        const View* view;
-        const Layer* layer;
-        AnimatedProperty property;
-        bool operator==(const Key&) const = default;
+    static constexpr std::uint32_t kNone = UINT32_MAX;
+    /// One property (of a view or of one of its layers) and its kept sets, oldest first from
+    /// `first`. The sets before `first` are dropped in one go once there are kHistory of them,
+    /// so that keeping the newest kHistory costs constant time a set rather than shifting the
+    /// whole history on every set.
+    struct Property {
+        const Layer* layer = nullptr;
+        AnimatedProperty property = AnimatedProperty::Alpha;
+        std::uint32_t next = kNone;  // the view's next property, or the next free one
+        bool single = false;         // its only set is `only` (marks is empty)
+        Mark only;
+        std::vector<Mark> marks;
+        std::size_t first = 0;
     };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const;
+    /// Appends a set to the property's history.
+    static void add(Property& property, Mark&& mark);
+    /// The kept sets of a property, oldest first.
+    static std::span<const Mark> kept(const Property& property);
+    struct Slot {
+        const View* view = nullptr;   // nullptr: empty; tombstone(): a forgotten view's
+        std::uint32_t first = kNone;  // the view's first property
     };
-    void note(const Key& key, Mark mark);
+    static const View* tombstone();
+    std::size_t probe(const View* view) const;
+    /// The view's property, made (with no sets) when there is none yet.
+    Property& propertyOf(const View& view, const Layer* layer, AnimatedProperty property);
+    const Property* find(const View& view, const Layer* layer, AnimatedProperty property) const;
+    /// Drops the oldest set past kHistory (see Property).
+    static void trim(Property& property);
+    void rehash(std::size_t capacity);
     static AnimatedValue show(const Mark& mark, double time);
 
-    std::unordered_map<Key, std::vector<Mark>, KeyHash> history_;
+    static constexpr std::uint32_t kChunk = 32;
+    Property& at(std::uint32_t i) { return (*chunks_[i / kChunk])[i % kChunk]; }
+    const Property& at(std::uint32_t i) const { return (*chunks_[i / kChunk])[i % kChunk]; }
+    std::vector<std::unique_ptr<std::array<Property, kChunk>>> chunks_;
+    std::uint32_t madeProperties_ = 0;
+    std::uint32_t freeProperties_ = kNone;
+    std::vector<Slot> slots_;    // a power of two long, or empty
+    std::size_t slotsUsed_ = 0;  // views and tombstones
 };
 
 }  // namespace platform::sim

@@ -55,6 +55,7 @@ SimBackend::SimBackend(SimOptions options)
     ReadinessFacts facts;
     facts.vibration = options_.deviceModel == "iPad" ? Probe::No : Probe::Yes;
     services_.readiness.setFacts(facts);
+    if (options_.silentMotion) services_.sensors.setSilence(SensorSilence::NoReading);
     services_.readiness.setRequestSink([this](ReadinessRequest request) {
         if (request != ReadinessRequest::MotionAccess) return;
         emit("permission", "motion");
@@ -102,7 +103,7 @@ void SimBackend::Effects::urlOpened(const std::string& url) {
 void SimBackend::Recorder::animation(const AnimationRecord& r) {
     SimBackend& b = backend_;
     if (b.presenter_ == sim::Presenter::Off) return;
-    b.animations_.push_back(r);
+    if (b.retention_ == Retention::KeepAll) b.animations_.push_back(r);
     b.presentation_.animation(r, b.now());
     if (b.options_.recordAnimations) {
         char buf[160];
@@ -117,7 +118,7 @@ void SimBackend::Recorder::animation(const AnimationRecord& r) {
 void SimBackend::Recorder::transition(const TransitionRecord& r) {
     SimBackend& b = backend_;
     if (b.presenter_ == sim::Presenter::Off) return;
-    b.transitions_.push_back(r);
+    if (b.retention_ == Retention::KeepAll) b.transitions_.push_back(r);
     if (b.options_.recordAnimations) {
         char buf[96];
         std::snprintf(buf, sizeof buf, " duration=%g", r.duration);
@@ -156,7 +157,16 @@ void SimBackend::setTextMetrics(const TextMetrics* metrics) {
     forwarding_.target = metrics ? metrics : &metrics_;
 }
 
+void SimBackend::setRetention(Retention retention) {
+    retention_ = retention;
+    if (retention_ == Retention::StreamOnly && sink_) events_.clear();
+}
+
 void SimBackend::emit(std::string kind, std::string payload) {
+    if (retention_ == Retention::StreamOnly && sink_) {
+        sink_(SimEvent{now(), std::move(kind), std::move(payload)});
+        return;
+    }
     events_.push_back({now(), std::move(kind), std::move(payload)});
     if (sink_) sink_(events_.back());
 }

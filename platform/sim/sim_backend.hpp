@@ -46,6 +46,12 @@ struct SimOptions {
     bool recordAnimations = false;
     /// The seed of the trainer's random cards.
     std::uint64_t seed = 1;
+    /// Whether the phone's motion sensors are silent: what a script does not send is then no
+    /// reading at all, as on a phone whose motion is blocked; by default it is a phone lying flat.
+    bool silentMotion = false;
+    /// This launch follows one that ended during a performance last live this many seconds
+    /// earlier (a relaunch or reload); none: a launch of its own.
+    std::optional<double> relaunchAfter;
 };
 
 /// What the backend does with the toolkit's presentation records (animations, transitions, view
@@ -58,6 +64,17 @@ enum class Presenter {
     /// completions and delayed work do not depend on the records); this is the yardstick for
     /// what presenting costs.
     Off,
+};
+
+/// What the backend keeps of what it reports.
+enum class Retention {
+    /// Every event kept in events() (after the sink has it) and every animation and transition
+    /// record in animations() and transitions(), as the tests read them.
+    KeepAll,
+    /// With a sink: each event only handed to it, and the records only noted by the reference
+    /// presentation, so that a run of any length holds what its first minutes did (velkor-sim
+    /// prints the events as they come and reads neither list).
+    StreamOnly,
 };
 
 struct SimEvent {
@@ -128,6 +145,9 @@ class SimBackend {
             for (const SimEvent& e : events_) sink_(e);
         }
     }
+    /// KeepAll from the start; StreamOnly lets go of the events already kept once a sink has
+    /// them, and keeps no more.
+    void setRetention(Retention retention);
     /// Recording from the start; records already kept stay when switching off.
     void setPresenter(Presenter presenter);
     Presenter presenter() const { return presenter_; }
@@ -194,6 +214,7 @@ class SimBackend {
     std::vector<TransitionRecord> transitions_;
     ReferencePresentation presentation_;
     Presenter presenter_ = Presenter::Recording;
+    Retention retention_ = Retention::KeepAll;
     Recorder recorder_{*this};
     std::shared_ptr<MailComposeViewController> mail_;
 };

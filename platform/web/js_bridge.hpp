@@ -32,17 +32,22 @@ void vk_request_motion();
 // Whether the app follows the compass now (the page reads it only then).
 void vk_sensors(int heading);
 void vk_ready();
+// The advance of one character (a code point) as the page draws it in the face of `weight` at
+// `size` CSS pixels (web/library/text.js).
+double vk_text_advance(int weight, double size, int code);
 // The page time (performance.now() milliseconds) of the clock's zero, marked as "velkor-clock".
 void vk_clock_origin(double milliseconds);
 // Whether the app has somewhere to go back to (the page then keeps a history entry of its own,
 // so that the browser's back comes to the app instead of leaving it).
 void vk_back_wanted(int wanted);
-// What the next launch does if this one ends first: 0 opens normally, 1 as the start shortcut.
-void vk_relaunch(int intoQuickAction);
+// What the next launch finds if this one ends first: a relaunch record (relaunch_record.hpp),
+// or the empty text for a launch that opens normally.
+void vk_relaunch(const char* record);
 // What the page shows around the app's window (the safe areas): 0 black, 1 the main screen's
 // gradient carried on.
 void vk_safe_fill(int gradient);
-// Facts of the page: strings (0: user agent, 1: the ?action= parameter) and numbers.
+// Facts of the page: strings (0: user agent, 1: the ?action= parameter, 2: the relaunch record
+// kept by vk_relaunch) and numbers.
 int vk_env_string(int which, char* buf, int length);
 double vk_env_number(int which);
 }

@@ -52,16 +52,30 @@ std::vector<char32_t> decode(std::string_view s) {
     return out;
 }
 
+// The engine's advances for one face and size, asked for as they are needed, in font units.
+struct EngineRow {
+    EngineAdvances* source = nullptr;
+    std::vector<double>* units = nullptr;  // one a character of the face's table; negative: not asked
+    double size = 0;
+};
+
 // Widths in font units, with the face's kerning.
 class Measurer {
   public:
-    Measurer(const FontMetricsTable::Face* face, const TableTextMetrics::AsciiIndex* ascii)
-        : face_(face), ascii_(ascii) {}
+    Measurer(const FontMetricsTable::Face* face, const TableTextMetrics::AsciiIndex* ascii, EngineRow engine)
+        : face_(face), ascii_(ascii), engine_(engine) {}
 
     double advance(char32_t c) const {
         const long at = index(c);
         if (at < 0) return face_ ? face_->unitsPerEm / 2.0 : 500;
-        return face_->advances[at];
+        if (engine_.units == nullptr) return face_->advances[at];
+        double& kept = (*engine_.units)[static_cast<std::size_t>(at)];
+        if (kept < 0) {
+            const double px = engine_.source->advance(face_->weight, engine_.size, c);
+            kept = std::isfinite(px) && px >= 0 && engine_.size > 0 ? px * face_->unitsPerEm / engine_.size
+                                                                    : face_->advances[at];
+        }
+        return kept;
     }
     double kern(char32_t a, char32_t b) const {
         if (!face_) return 0;
@@ -92,6 +106,7 @@ class Measurer {
     }
     const FontMetricsTable::Face* face_;
     const TableTextMetrics::AsciiIndex* ascii_;
+    EngineRow engine_;
 };
 
 }  // namespace
@@ -106,6 +121,11 @@ TableTextMetrics::TableTextMetrics(std::span<const FontMetricsTable::Face> faces
         }
         ascii_.push_back(row);
     }
+}
+
+void TableTextMetrics::useEngineAdvances(EngineAdvances* source) {
+    engine_ = source;
+    engineUnits_.clear();
 }
 
 int TableTextMetrics::weightOf(std::string_view name) {
@@ -145,7 +165,13 @@ const FontMetricsTable::Face* TableTextMetrics::faceFor(int weight) const {
 TableTextMetrics::Lines TableTextMetrics::layout(std::string_view text, const Font& font, double maxWidth,
                                                  int numberOfLines) const {
     const FontMetricsTable::Face* face = faceFor(weightOf(font.name));
-    const Measurer m(face, face ? &ascii_[static_cast<std::size_t>(face - faces_.data())] : nullptr);
+    EngineRow engine;
+    if (engine_ != nullptr && face != nullptr) {
+        auto& units = engineUnits_[{face, std::llround(font.size * 1024)}];
+        if (units.empty()) units.assign(face->count, -1.0);
+        engine = {engine_, &units, font.size};
+    }
+    const Measurer m(face, face ? &ascii_[static_cast<std::size_t>(face - faces_.data())] : nullptr, engine);
     const double k = font.size / m.unitsPerEm();
     const double limit = maxWidth > 0 ? maxWidth / k : 0;  // in font units
     const std::vector<char32_t> chars = decode(text);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/mail_compose_view_controller.hpp"
+#include "platform/relaunch_record.hpp"
 #include "platform/scroll_view.hpp"
 #include "platform/web/check_bridge.hpp"
 #include "platform/web/compass_heading.hpp"
@@ -20,6 +21,17 @@ namespace {
 WebBackend*& current() {
     static WebBackend* backend = nullptr;
     return backend;
+}
+
+/// The browser's wall clock, in seconds since the epoch (for the relaunch record only: the app's
+/// time is the run loop's).
+double wallClockSeconds() {
+    return vk_env_number(kWallClock);
+}
+
+/// Keeps what a relaunch finds: the moment now, while the app asks to relaunch into a performance.
+void keepRelaunch(Relaunch relaunch) {
+    vk_relaunch(relaunch == Relaunch::IntoQuickAction ? relaunchRecord(wallClockSeconds()).c_str() : "");
 }
 
 std::string envString(int which) {
@@ -63,6 +75,9 @@ WebBackend::WebBackend(std::string version)
     device_->setSystemName(agent_.systemName);
     device_->setPreferredLanguage(envString(kLanguage));
     services_.sound.setCanVibrate(vk_env_number(kCanVibrate) != 0);
+    // A phone's sensors send readings as soon as they run: one that has sent nothing is blocked,
+    // refused or missing, never a phone lying flat.
+    services_.sensors.setSilence(SensorSilence::NoReading);
     // The safe areas around the window on a notched phone, where the main screen's backgrounds
     // reach.
     services_.screen.setPastWindow({vk_env_number(kPastTop), vk_env_number(kPastLeft),
@@ -98,6 +113,17 @@ WebBackend::~WebBackend() {
     if (current() == this) current() = nullptr;
 }
 
+double WebBackend::PageAdvances::advance(int weight, double size, char32_t c) {
+    return vk_text_advance(weight, size, static_cast<int>(c));
+}
+
+void WebBackend::useEngineAdvances() {
+    if (metrics_.usesEngineAdvances()) return;
+    metrics_.useEngineAdvances(&pageAdvances_);
+    if (Window* w = window()) w->screenChanged();
+    turn();
+}
+
 void WebBackend::Effects::logLine(std::string_view line) {
     vk_log(std::string(line).c_str());
 }
@@ -114,7 +140,7 @@ void WebBackend::Effects::idleTimerChanged(bool disabled) {
     vk_wake_lock(disabled ? 1 : 0);
 }
 void WebBackend::Effects::relaunchChanged(Relaunch relaunch) {
-    vk_relaunch(relaunch == Relaunch::IntoQuickAction ? 1 : 0);
+    keepRelaunch(relaunch);
 }
 
 void WebBackend::Effects::safeAreaFillChanged(SafeAreaFill fill) {
@@ -126,7 +152,11 @@ Window* WebBackend::window() const {
 }
 
 void WebBackend::launched() {
-    if (envString(kLaunchAction) == "start" && delegate_ != nullptr) delegate_->performQuickAction();
+    // The Start shortcut, or a relaunch soon after a performance that was live (never one left
+    // on the dark screen long ago).
+    const bool intoPerformance = envString(kLaunchAction) == "start" ||
+                                 relaunchesIntoPerformance(envString(kRelaunchRecord), wallClockSeconds());
+    if (intoPerformance && delegate_ != nullptr) delegate_->performQuickAction();
     turn();
     vk_ready();
 }
@@ -195,13 +225,17 @@ void WebBackend::touch(int phase, double x, double y) {
             w->touchCancel();
         } else {
             // Asked inside the tap, before the control's action starts anything.
-            if (!motionTrigger_.empty()) {
-                for (const View* v = w->touchedView(); v != nullptr; v = v->superview()) {
-                    if (v->accessibilityIdentifier() == motionTrigger_) {
-                        vk_request_motion();
-                        break;
-                    }
+            // Each trigger asks once a page load (a refusal is not asked again at every touch).
+            for (const View* v = w->touchedView(); v != nullptr; v = v->superview()) {
+                const std::string& id = v->accessibilityIdentifier();
+                if (std::find(motionTriggers_.begin(), motionTriggers_.end(), id) == motionTriggers_.end())
+                    continue;
+                if (std::find(motionAskedFrom_.begin(), motionAskedFrom_.end(), id) ==
+                    motionAskedFrom_.end()) {
+                    motionAskedFrom_.push_back(id);
+                    vk_request_motion();
                 }
+                break;
             }
             w->touchUp(p);
         }
@@ -388,6 +422,10 @@ void WebBackend::back() {
 }
 
 void WebBackend::lifecycle(int event) {
+    // The page going away during a performance is the last moment it was live.
+    if ((event == kHidden || event == kPageHide) &&
+        services_.application.relaunch() == Relaunch::IntoQuickAction)
+        keepRelaunch(Relaunch::IntoQuickAction);
     if (delegate_ != nullptr) {
         if (event == kHidden) {
             delegate_->willResignActive();
@@ -474,8 +512,13 @@ EMSCRIPTEN_KEEPALIVE int vk_prepare(int count) {
     auto* b = WebBackend::instance();
     return b != nullptr && b->prepareHidden(count) ? 1 : 0;
 }
-// For the browser tests: how the app lays out `text` (UTF-8) in `fontName` at `size`, wrapped
-// within `maxWidth` (none when <= 0), `lines` at most: out[0] the widest line, unrounded,
+// After the first frame, when the page has found that its engine draws other advances than the
+// typeface's table: the layouts use the engine's from then on.
+EMSCRIPTEN_KEEPALIVE void vk_text_use_engine_advances() {
+    if (auto* b = WebBackend::instance()) b->useEngineAdvances();
+}
+// For the page's check of its engine and the browser tests: how the app lays out `text` (UTF-8) in `fontName`
+// at `size`, wrapped within `maxWidth` (none when <= 0), `lines` at most: out[0] the widest line, unrounded,
 // out[1] the number of lines. The strings and the answer go through vk_scratch(), 8 KB.
 EMSCRIPTEN_KEEPALIVE char* vk_scratch() {
     alignas(8) static char scratch[8192];

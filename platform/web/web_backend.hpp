@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/application_delegate.hpp"
 #include "platform/environment.hpp"
@@ -53,7 +54,12 @@ class WebBackend {
     Environment& env() { return *env_; }
     Size windowSize() const { return windowSize_; }
     void setDelegate(ApplicationDelegate* delegate) { delegate_ = delegate; }
-    void setMotionPermissionTrigger(std::string identifier) { motionTrigger_ = std::move(identifier); }
+    /// The views whose tap asks for the motion permission where the browser needs one (iOS):
+    /// the first touch of this page load that lifts on one of them, or inside one, asks from that
+    /// gesture (each view once). The page asks only while this page load has not been granted it.
+    void setMotionPermissionTriggers(std::vector<std::string> identifiers) {
+        motionTriggers_ = std::move(identifiers);
+    }
     /// After the app has launched: the quick action of a ?action=start launch, then the first
     /// turn; the page is told the app is up.
     void launched();
@@ -87,7 +93,11 @@ class WebBackend {
     void checkFacts(int motion, int wake, int standalone, int offline, int persist, int vibration);
     /// The compass accuracy iOS reports with its headings (degrees; negative: uncalibrated).
     void compassAccuracy(double degrees);
-    /// How the layouts measure text (for the browser tests).
+    /// The page found that its engine draws the typeface at other advances than the table's:
+    /// from now on the layouts measure with the engine's own (asked through the page), and every
+    /// screen is laid out again (as for new safe areas: Window::screenChanged).
+    void useEngineAdvances();
+    /// How the layouts measure text (for the page's check and the browser tests).
     TableTextMetrics::Lines textLayout(std::string_view text, const Font& font, double maxWidth,
                                        int lines) const {
         return metrics_.layout(text, font, maxWidth, lines);
@@ -106,12 +116,19 @@ class WebBackend {
         void safeAreaFillChanged(SafeAreaFill fill) override;
     };
 
+    /// Each character's advance as the page draws it (its canvas, in the same face).
+    class PageAdvances final : public EngineAdvances {
+      public:
+        double advance(int weight, double size, char32_t c) override;
+    };
+
     Window* window() const;
     void turn();
 
     WebClock clock_;
     RunLoop runLoop_;
     TableTextMetrics metrics_{FontMetricsTable::faces()};
+    PageAdvances pageAdvances_;
     UiContext ui_;
     Effects effects_;
     // The browser cannot read the screen's brightness: the user's own reads as full.
@@ -127,7 +144,8 @@ class WebBackend {
     AccelerometerConvention convention_;
     ShakeDetector shakes_;
     ApplicationDelegate* delegate_ = nullptr;
-    std::string motionTrigger_;
+    std::vector<std::string> motionTriggers_;
+    std::vector<std::string> motionAskedFrom_;
     double scheduled_ = -1;                       // the deadline the page's timeout is set for, -1 for none
     bool headingWanted_ = false;                  // what the page was last told
     bool backWanted_ = false;                     // what the page was last told

@@ -80,16 +80,16 @@
 #define VELKOR_WIRE_ACCESS_ACTIONS(X) X(Activate, 0) X(Decrement, 1) X(Increment, 2)
 
 // The numbers of the page's functions and of the backend's exports.
-#define VELKOR_WIRE_ENV_STRINGS(X) X(UserAgent, 0) X(LaunchAction, 1) X(Language, 2)
+#define VELKOR_WIRE_ENV_STRINGS(X) X(UserAgent, 0) X(LaunchAction, 1) X(RelaunchRecord, 2) X(Language, 3)
 #define VELKOR_WIRE_ENV_NUMBERS(X)                                                        \
     X(WindowWidth, 0) X(WindowHeight, 1) X(MaxTouchPoints, 2) X(Year, 3) X(CanVibrate, 4) \
-    X(PastTop, 5) X(PastLeft, 6) X(PastBottom, 7) X(PastRight, 8)
+    X(PastTop, 5) X(PastLeft, 6) X(PastBottom, 7) X(PastRight, 8) X(WallClock, 9)
 #define VELKOR_WIRE_TOUCH_PHASES(X) X(TouchDown, 0) X(TouchMove, 1) X(TouchUp, 2) X(TouchCancel, 3)
 #define VELKOR_WIRE_MOTION_SOURCES(X) X(BrowserReading, 0) X(PadReading, 1)
 #define VELKOR_WIRE_ORIENTATION_SOURCES(X) X(IosCompass, 0) X(AbsoluteOrientation, 1) X(PadHeading, 2)
 #define VELKOR_WIRE_LIFECYCLE_EVENTS(X) X(Hidden, 0) X(Visible, 1) X(PageHide, 2)
 // The sounds the page plays as vibrations (vk_vibrate); any other is one short buzz.
-#define VELKOR_WIRE_SOUNDS(X) X(LightTick, 1519) X(ThreeTicks, 1521)
+#define VELKOR_WIRE_SOUNDS(X) X(LightTick, 1519) X(ThreeTicks, 1521) X(TwoTicks, 1520) X(LongBuzz, 4095)
 // The pre-show check's answers about the browser (_vk_check_facts): each yes-no fact (Asking
 // while the browser has not answered yet) and the motion permission.
 #define VELKOR_WIRE_CHECK_ANSWERS(X) X(Yes, 0) X(No, 1) X(Unknown, 2) X(Asking, 3)

@@ -124,6 +124,10 @@ TEST(SettingsTouchTest, ASliderDraggedFromItsThumbStoresAsItGoesAndItsLabelFollo
     SettingsOpen s;
     auto& slider = dynamic_cast<platform::Slider&>(s.named("sldCardValueSensitivity"));
     auto& label = dynamic_cast<platform::Label&>(s.named("lblValueCardValueSensitivity"));
+    // Scrolled as far as the slider needs to be in sight (rows above it may push it down).
+    const double below = slider.frame().maxY() + 20 - s.page().bounds().size.height;
+    s.page().setContentOffset({0, std::clamp(below, 0.0, s.page().maximumOffset().y)});
+    const double offset = s.page().contentOffset().y;
     const std::string labelBefore = label.text();
     const auto storedBefore = s.sim.env().store.get(keys::kCardValueSensitivity);
     const double step = (slider.bounds().size.width - 28) / (slider.maximumValue() - slider.minimumValue());
@@ -137,7 +141,7 @@ TEST(SettingsTouchTest, ASliderDraggedFromItsThumbStoresAsItGoesAndItsLabelFollo
     EXPECT_NE(s.sim.env().store.get(keys::kCardValueSensitivity), storedBefore);
     s.sim.touchUp({p.x - step, p.y + 3});
     EXPECT_EQ(slider.value(), from - 1);
-    EXPECT_EQ(s.page().contentOffset().y, 0) << "a sideways drag is no scroll";
+    EXPECT_EQ(s.page().contentOffset().y, offset) << "a sideways drag is no scroll";
 }
 
 }  // namespace

@@ -44,6 +44,20 @@ const std::vector<Screen>& screens() {
              a.tap("btnPreShowCheck");
              a.sim.advance(0.5);
          }},
+        {"SHOW OPTIONS",
+         [](LaunchedApp& a) {
+             subMenu(a, "btnSettings");
+             a.tap("btnShowOptions");
+             a.sim.advance(0.5);
+         }},
+        {"stack",
+         [](LaunchedApp& a) {
+             subMenu(a, "btnSettings");
+             a.tap("btnShowOptions");
+             a.sim.advance(0.5);
+             a.tap("btnEditStack");
+             a.sim.advance(0.5);
+         }},
         {"trainer",
          [](LaunchedApp& a) {
              subMenu(a, "btnSettings");

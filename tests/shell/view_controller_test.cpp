@@ -30,11 +30,14 @@ TEST(MainScreenLaunchTest, LaunchSeedsTheStoreOnceAndLeavesTheScreenReady) {
 
     // The embedded pages sit in their containers at the containers' size.
     const MainScreenOutlets& o = a.main().outlets();
-    // The tutorial's container also holds the pre-show panels, over the pages.
-    ASSERT_EQ(o.viewTutorial->subviews().size(), 2u);
+    // The tutorial's container also holds the pre-show panels, the show options and the stack,
+    // over the pages.
+    ASSERT_EQ(o.viewTutorial->subviews().size(), 4u);
     ASSERT_EQ(o.viewAbout->subviews().size(), 1u);
     EXPECT_EQ(o.viewTutorial->subviews()[0]->accessibilityIdentifier(), "tutorialPages");
     EXPECT_EQ(o.viewTutorial->subviews()[1]->accessibilityIdentifier(), "preshowPanels");
+    EXPECT_EQ(o.viewTutorial->subviews()[2]->accessibilityIdentifier(), "viewShowOptionsRoot");
+    EXPECT_EQ(o.viewTutorial->subviews()[3]->accessibilityIdentifier(), "viewStackRoot");
     for (const auto& page : o.viewTutorial->subviews())
         EXPECT_EQ(page->bounds().size, o.viewTutorial->bounds().size);
     EXPECT_EQ(o.viewAbout->subviews()[0]->bounds().size, o.viewAbout->bounds().size);

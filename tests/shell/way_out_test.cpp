@@ -156,7 +156,7 @@ TEST(WayOutTest, TheSecondFingerIsNoOneFingerTrigger) {
     w.touchMove({103, 402});
     w.fingers({{103, 402}, {160, 400}});
     a.sim.settle();
-    EXPECT_TRUE(a.app.draw().swNoProximity()) << "the start trigger is still awaited";
+    EXPECT_TRUE(a.app.draw().awaitsFingerMovement()) << "the start trigger is still awaited";
     a.sim.advance(1.5);
     EXPECT_FALSE(a.main().isPerforming());
     w.fingers({{103, 402}});

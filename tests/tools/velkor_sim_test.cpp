@@ -297,3 +297,142 @@ TEST(VelkorSim, AnimationsShowTheirOptionsAndTransitions) {
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find(" options=allow-user-interaction\n"), std::string::npos) << r.out;
 }
+
+TEST(VelkorSim, ARelaunchOpensDarkIntoAPerformanceOnlyWithinTenMinutes) {
+    // The dark screen: brightness 0 at launch, and a cover starts a performance there.
+    const std::string script = "wait 1\ncover\nuncover\nwait 1\ntouch 195 422\nwait 1\nprint card\n";
+    struct Case {
+        const char* options;
+        bool dark;
+    };
+    for (const Case c : {Case{"--relaunch 540", true}, Case{"--relaunch 600", true},
+                         Case{"--relaunch 601", false}, Case{"--relaunch 660", false}, Case{"", false}}) {
+        const Result r = runSim(c.options, script);
+        EXPECT_EQ(r.status, 0) << c.options;
+        EXPECT_EQ(r.out.find("[0.000] brightness 0.000\n") != std::string::npos, c.dark)
+            << c.options << r.out;
+        EXPECT_EQ(r.out.find("print card 7_of_diamonds") != std::string::npos, c.dark) << c.options << r.out;
+    }
+    EXPECT_EQ(runSim("--relaunch soon", "").status, 2);
+    EXPECT_EQ(runSim("--relaunch -5", "").status, 2);
+}
+
+TEST(VelkorSim, NoMotionMakesThePhonesSilenceNoReadingAndNoCardIsShown) {
+    const std::string script =
+        "tap btnStart\nwait 1\ncover\nuncover\nwait 1\ntouch 195 422\nwait 1\nprint card\n";
+    const Result silent = runSim("--no-motion", script);
+    EXPECT_EQ(silent.status, 0);
+    EXPECT_NE(silent.out.find("[2.000] log NO MOTION READINGS: NO CARD SHOWN\n[2.000] sound 4095\n"),
+              std::string::npos)
+        << silent.out;
+    EXPECT_EQ(silent.out.find("DELAY FOR REVEAL"), std::string::npos);
+    // The default phone sends nothing either, and lies flat.
+    const Result flat = runSim("", script);
+    EXPECT_NE(flat.out.find("print card 7_of_diamonds"), std::string::npos) << flat.out;
+    // A silent phone whose script sends a tilt shows its card.
+    const Result tilted = runSim("--no-motion", "tap btnStart\nwait 1\naccel 0 0.3\n" + script.substr(20));
+    EXPECT_NE(tilted.out.find("print card 2_of_diamonds"), std::string::npos) << tilted.out;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The reveal styles, chosen on the SHOW OPTIONS page and performed end to end.
+
+namespace {
+
+/// Picks the style's switch on the SHOW OPTIONS page, goes back to the main screen and starts a
+/// performance whose card is the king of diamonds (tilted to the right and toward the performer).
+std::string showWith(const std::string& styleSwitch) {
+    return "wait 1\ntap btnMenu\nwait 1\ntap btnSettings\nwait 2\ntap btnShowOptions\nwait 1\n"
+           "switch " +
+           styleSwitch +
+           " on\nback\nwait 1\nback\nwait 1\nback\nwait 1\n"
+           "tap btnStart\nwait 1\naccel 0.3 -0.3\nheading 90\ncover\nuncover\nwait 1\n";
+}
+
+bool has(const Result& r, const std::string& line) {
+    return r.out.find(line) != std::string::npos;
+}
+
+TEST(VelkorSim, ThePhotoStyleOpensAViewerWithTheCardAndNoVeil) {
+    const Result r =
+        runSim("", showWith("swOption_photoReveal") +
+                       "touch 195 422\nwait 0.1\npresent viewPhotoViewer alpha\nwait 0.5\n"
+                       "present viewPhotoViewer alpha\nprint card\nprint imgPhotoCard\nprint imgTheImage\n");
+    EXPECT_EQ(r.status, 2) << "the veil's card was never made: its name is unknown";
+    EXPECT_TRUE(has(r, "[10.600] print present viewPhotoViewer alpha 1\n")) << r.out;
+    EXPECT_TRUE(has(r, "[10.600] print card king_of_diamonds\n"));
+    EXPECT_TRUE(has(r, "image=king_of_diamonds\n"));
+    EXPECT_TRUE(has(r, "unknown name 'imgTheImage'"));
+}
+
+TEST(VelkorSim, TheScratchStyleStaysDarkUntilRubbedAndKeepsTheRubbing) {
+    std::string rub;
+    for (int y = 150; y <= 700; y += 30)
+        rub += "move 10 " + std::to_string(y) + " 380 " + std::to_string(y) + " 12\n";
+    const std::string tiles = "present viewScratchTile5_3 alpha\npresent viewScratchTile0_0 alpha\n";
+    const Result r = runSim("", showWith("swOption_scratchReveal") + "touch 195 422\nwait 3\nprint card\n" +
+                                    tiles + "move 20 422 370 422 4\nwait 5\n" + tiles + rub + "wait 1\n" +
+                                    tiles + "print viewScratchSurface\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(has(r, "[13.000] print card king_of_diamonds\n"));
+    // Dark after the reveal; the middle row rubbed and kept seconds later; the corner only once
+    // the card has come in whole.
+    EXPECT_TRUE(has(r,
+                    "[13.000] print present viewScratchTile5_3 alpha 0\n[13.000] print present "
+                    "viewScratchTile0_0 alpha 0\n"))
+        << r.out;
+    EXPECT_TRUE(has(r,
+                    "[18.000] print present viewScratchTile5_3 alpha 1\n[18.000] print present "
+                    "viewScratchTile0_0 alpha 0\n"));
+    EXPECT_TRUE(has(r,
+                    "[19.000] print present viewScratchTile5_3 alpha 1\n[19.000] print present "
+                    "viewScratchTile0_0 alpha 1\n"));
+    EXPECT_TRUE(
+        has(r, "print viewScratchSurface frame=(0,0,390,844) center=(195,422) alpha=1 hidden=0 touch=0"))
+        << "the whole card takes no more rubbing";
+}
+
+TEST(VelkorSim, TheSlowDevelopStyleClearsOverSeconds) {
+    const Result r =
+        runSim("", showWith("swOption_developReveal") +
+                       "touch 195 422\nwait 1\npresent viewDevelop alpha\nwait 3\n"
+                       "present imgDevelopCard alpha\nwait 6\npresent imgDevelopCard alpha\nprint card\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(has(r, "print card king_of_diamonds\n"));
+    EXPECT_TRUE(has(r, "[20.000] print present imgDevelopCard alpha 1\n")) << r.out;
+    EXPECT_FALSE(has(r, "[14.000] print present imgDevelopCard alpha 1\n")) << "still developing";
+}
+
+TEST(VelkorSim, WithAStyleChosenTheRealCardNeverTakesTheNextTrigger) {
+    // The real-card effect on: the veil would wait for a cover to show the real card; a photo
+    // has none, so the cover after a shake starts the next performance.
+    const Result r =
+        runSim("", "set enableRealReveal YES\nset enableZeroTouch YES\n" + showWith("swOption_photoReveal") +
+                       "wait 12\ncover\nuncover\nshake\nwait 2\ncover\nuncover\nwait 1\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_FALSE(has(r, "Draw Real Card")) << r.out;
+    std::size_t starts = 0;
+    for (auto at = r.out.find("ZERO TOUCH IS ON"); at != std::string::npos;
+         at = r.out.find("ZERO TOUCH IS ON", at + 1))
+        ++starts;
+    EXPECT_EQ(starts, 2u) << "the cover after the shake started a performance";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(VelkorSim, TheMemorisedDeckRevealsTheCardAtTheEnteredPosition) {
+    // The ace of hearts (tilted left and away, turned left past the sensitivity) is position 1:
+    // a new deck's first card, the ace of spades, is revealed.
+    std::string script = showWith("swOption_memorisedDeck");
+    const std::string kingOfDiamonds = "accel 0.3 -0.3\nheading 90\ncover\nuncover\n";
+    script.replace(script.find(kingOfDiamonds), kingOfDiamonds.size(),
+                   "accel -0.3 0.3\nheading 100\ncover\nuncover\nheading 40\n");
+    const Result r = runSim("", script + "touch 195 422\nwait 4\nprint card\nprint imgTheImage\n");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(has(r, "print card ace_of_hearts\n")) << r.out;
+    EXPECT_TRUE(has(r, "image=ace_of_spades\n")) << r.out;
+}
+
+}  // namespace

@@ -9,12 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "prefs/show_options.hpp"
 #include "shell/velkor_app.hpp"
 #include "shell/view_controller.hpp"
 #include "tools/velkor_sim/scenario_runner.hpp"
 #include "trainer/preshow_view_controller.hpp"
 #include "trick/card_selection.hpp"
 #include "trick/draw.hpp"
+#include "trick/memorised_deck.hpp"
+#include "trick/reveal_styles.hpp"
 
 namespace velkor {
 namespace {
@@ -376,6 +379,52 @@ TEST(TrainerSim, AWrongSuitIsConfusedAndEveryMissIsToldTheWayToMove) {
         << p.back();
 }
 
+TEST(TrainerSim, WithDiamondsStraightAheadTheAdviceAndTheDialFollowTheShiftedBands) {
+    Session s;
+    s.run("set CardValueSensitivity 30\n");  // the app is launched by the first script
+    ShowOptions(s.runner.app().settings()).set(ShowOption::DiamondsStraightAhead, true);
+    // At 30 degrees the bounds lie at -15, 15 and 45: no turn is the middle of diamonds, and a
+    // turn of 20 is 5 degrees into spades (20 as written).
+    std::string script = std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\n";
+    script += entry("7_of_diamonds", 0.0, 0.0, 20);
+    s.run(script + "print trainer\n");
+    const auto p = s.prints();
+    const auto last = std::find_if(p.begin(), p.end(),
+                                   [](const std::string& l) { return l.rfind("trainer last", 0) == 0; });
+    ASSERT_NE(last, p.end());
+    EXPECT_NE(last->find("read=7_of_spades"), std::string::npos) << *last;
+    EXPECT_NE(last->find("suit=\"5\u00b0 inside Spades: turn left\""), std::string::npos) << *last;
+    // The dial's diamonds wedge runs from -15 to 15 degrees: its arc's ends lie mirrored about
+    // the start direction, level with each other.
+    const TrainerLayout& l = s.runner.app().preShow().trainerLayout();
+    const auto& wedge = l.dialBands[1]->path();  // the centre, the arc, the centre
+    ASSERT_GE(wedge.size(), 4u);
+    const platform::Point centre = wedge.front(), from = wedge[1], to = wedge[wedge.size() - 2];
+    EXPECT_NEAR(from.x - centre.x, centre.x - to.x, 1e-9);
+    EXPECT_NEAR(from.y, to.y, 1e-9);
+    EXPECT_LT(from.x, centre.x) << "from the left of straight ahead";
+}
+
+TEST(TrainerSim, InTheMemorisedDeckModeTheTrainerNamesPositions) {
+    Session s;
+    s.run("wait 0\n");  // launched
+    ShowOptions(s.runner.app().settings()).set(ShowOption::MemorisedDeck, true);
+    // A stack that is a new deck's order turned round: position 20 (the seven of diamonds entered)
+    // shows the stack's 20th card.
+    MemorisedDeck::Stack stack = MemorisedDeck::newDeckOrder();
+    std::reverse(stack.begin(), stack.end());
+    ASSERT_TRUE(MemorisedDeck::save(s.runner.app().settings(), stack));
+    s.run(std::string(kOpenCheck) +
+          "tap btnTrain\nwait 0.5\ntap viewTrainerCell6\ntap btnTrainerSuitDiamonds\n" +
+          "print lblTrainerAsk\n");
+    const std::string expected = "Enter position 20, the " + cards::cardTitle(stack[19]);
+    EXPECT_NE(s.prints().back().find("text=\"" + expected + "\""), std::string::npos) << s.prints().back();
+    // The entry is scored on the card entered, as in the mode's show.
+    s.run(entry("7_of_diamonds", 0, 0, 0) + "print trainer\n");
+    const auto p = s.prints();
+    EXPECT_NE(std::find(p.begin(), p.end(), "trainer score 1/1"), p.end()) << s.out.str();
+}
+
 TEST(TrainerSim, TheHistoryIsReadOnceAnOpeningAndNotAtAllWhenUnchanged) {
     Session s;
     s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\n" + entry("7_of_diamonds", 0, 0, 0));
@@ -410,6 +459,43 @@ TEST(TrainerSim, TheAppsCloseAndTheBackGoOnePanelAtATime) {
         s.run(std::string(close) + "wait 1\n");
         EXPECT_NE(s.runner.app().mainScreen().btnSwitch(), 2) << close << ": then Settings closes";
     }
+}
+
+TEST(TrainerSim, TheShowsRevealStyleComesBackAfterAnEntry) {
+    // Each style: the entry reads its card and shows nothing, the next show reveals in the style.
+    const struct {
+        RevealStyle style;
+        const char* shownBy;
+    } styles[] = {{RevealStyle::Photo, "viewPhotoViewer"},
+                  {RevealStyle::Scratch, "viewScratchCard"},
+                  {RevealStyle::SlowDevelop, "viewDevelop"}};
+    for (const auto& style : styles) {
+        SCOPED_TRACE(style.shownBy);
+        Session s;
+        s.run("wait 0\n");  // launched
+        s.runner.app().setRevealStyle(style.style);
+        s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\n" + entry("king_of_clubs", 0.3, -0.3, 40) +
+              "wait 1\nprint trainer\n");
+        EXPECT_EQ(s.prints()[0], "trainer score 1/1") << s.out.str();
+        EXPECT_EQ(s.runner.app().window().findFrontmost(style.shownBy), nullptr)
+            << "the entry showed nothing";
+        s.run("quick-action\nwait 2\ncover\nuncover\nwait 1\ntouch 195 422\nwait 2\nprint card\n");
+        const platform::View* shown = s.runner.app().window().findFrontmost(style.shownBy);
+        ASSERT_NE(shown, nullptr) << s.out.str();
+        EXPECT_EQ(shown->superview(), &s.runner.app().draw());
+        EXPECT_EQ(s.runner.app().draw().imgTheImage(), nullptr) << "no veil card";
+    }
+}
+
+TEST(TrainerSim, AStyleChosenDuringAnEntryWaitsForItsEnd) {
+    Session s;
+    s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\ntap btnTrainerGo\nwait 0.1\n");
+    s.runner.app().setRevealStyle(RevealStyle::Photo);  // as if the options had changed now
+    s.run("heading 100\ncover\nuncover\nwait 0.5\ntouch 195 422\nwait 1\nprint trainer\n");
+    EXPECT_EQ(s.runner.app().window().findFrontmost("viewPhotoViewer"), nullptr)
+        << "the entry still shows nothing";
+    s.run("quick-action\nwait 2\ncover\nuncover\nwait 1\ntouch 195 422\nwait 2\n");
+    EXPECT_NE(s.runner.app().window().findFrontmost("viewPhotoViewer"), nullptr) << s.out.str();
 }
 
 }  // namespace

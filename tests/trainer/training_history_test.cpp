@@ -221,7 +221,7 @@ TEST(TrainingHistoryTest, StatsCountValuesSuitsAndConfusedCards) {
     EXPECT_EQ(s.confusions[1].times, 1);
 }
 
-TEST(TrainingHistoryTest, ConfusionsComeMostFrequentFirstThenByCells) {
+TEST(TrainingHistoryTest, ConfusionsComeMostFrequentFirstThenByCards) {
     const auto card = [](int cell) { return cell * 4; };  // hearts: the suit plays no part here
     std::vector<TrainingTry> tries;
     const auto add = [&](int asked, int read, int times) {
@@ -236,8 +236,8 @@ TEST(TrainingHistoryTest, ConfusionsComeMostFrequentFirstThenByCells) {
     ASSERT_EQ(s.confusions.size(), 4u);
     const std::vector<std::array<int, 3>> expected = {{5, 6, 3}, {2, 3, 2}, {0, 1, 1}, {0, 2, 1}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(s.confusions[i].asked, expected[i][0]) << i;
-        EXPECT_EQ(s.confusions[i].read, expected[i][1]) << i;
+        EXPECT_EQ(s.confusions[i].asked, card(expected[i][0])) << i;
+        EXPECT_EQ(s.confusions[i].read, card(expected[i][1])) << i;
         EXPECT_EQ(s.confusions[i].times, expected[i][2]) << i;
     }
 }

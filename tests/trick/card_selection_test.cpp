@@ -156,6 +156,31 @@ TEST(CardSelectionTest, SuitBands) {
     EXPECT_EQ(cardSuitSuffix(30.0, static_cast<double>(30.0f)), "_spades");
 }
 
+TEST(CardSelectionTest, DiamondsAheadMovesEveryBoundHalfABandAndKeepsItsSide) {
+    // s = 30: the bounds at -15, +15 and +45 instead of -30, 0 and +30; at each bound the band it
+    // belongs to as written (hearts strict below, diamonds and spades up to and on their bound).
+    struct Case {
+        double turn;
+        double sensitivity;
+        std::string_view suffix;
+    };
+    const Case cases[] = {
+        {-15.5, 30, "_hearts"}, {-15, 30, "_diamonds"},  {0, 30, "_diamonds"},   {15, 30, "_diamonds"},
+        {15.5, 30, "_spades"},  {45, 30, "_spades"},     {45.5, 30, "_clubs"},   {-340, 30, "_hearts"},
+        {-8, 15, "_hearts"},    {-7.5, 15, "_diamonds"}, {7.5, 15, "_diamonds"}, {8, 15, "_spades"},
+        {22.5, 15, "_spades"},  {23, 15, "_clubs"},      {-1, 0, "_hearts"},     {0, 0, "_diamonds"},
+        {1, 0, "_clubs"},  // sensitivity never written
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cardSuitSuffix(c.turn, c.sensitivity, SuitBands::DiamondsAhead),
+                  std::optional<std::string_view>(c.suffix))
+            << "turn=" << c.turn << " s=" << c.sensitivity;
+    }
+    EXPECT_EQ(suitBounds(30, SuitBands::DiamondsAhead), (std::array<double, 3>{-15, 15, 45}));
+    EXPECT_EQ(suitBounds(30), (std::array<double, 3>{-30, 0, 30}));
+    EXPECT_FALSE(cardSuitSuffix(kNaN, 30, SuitBands::DiamondsAhead));
+}
+
 TEST(CardSelectionTest, NonFiniteTurnOrSensitivityGivesNoSuffix) {
     for (double bad : {kNaN, kInf, -kInf}) {
         EXPECT_FALSE(cardSuitSuffix(bad, 30));

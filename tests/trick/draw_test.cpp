@@ -158,8 +158,8 @@ TEST(DrawCreationTest, NotesLaunchBrightnessAndWaitsUnarmed) {
     EXPECT_EQ(s.sim.env().sensors.runningHeadingSources(), 0);
     EXPECT_EQ(s.sim.env().sensors.runningAccelerometerSources(), 0);
     EXPECT_FALSE(s.sim.env().device.isProximityMonitoringEnabled());
-    EXPECT_FALSE(s.draw->swNoProximity());
-    EXPECT_FALSE(s.draw->swAllowTouch());
+    EXPECT_FALSE(s.draw->awaitsFingerMovement());
+    EXPECT_EQ(Draw::awaits(s.draw->phase()).tap, TapAction::Nothing);
     EXPECT_FALSE(s.draw->myCard().has_value());
     EXPECT_EQ(s.draw->imgRevelation(), nullptr);
 
@@ -195,8 +195,8 @@ TEST(DrawArmingTest, LockArmsSensorsRevelationAndProximity) {
 
     EXPECT_TRUE(s.sim.env().device.isProximityMonitoringEnabled());
     EXPECT_EQ(s.proximityObservers(), 1u);
-    EXPECT_FALSE(s.draw->swNoProximity());
-    EXPECT_DOUBLE_EQ(s.draw->scaleImgRevelation(), 10.0);
+    EXPECT_FALSE(s.draw->awaitsFingerMovement());
+    EXPECT_DOUBLE_EQ(s.draw->veilReveal().scaleImgRevelation(), 10.0);
     EXPECT_FLOAT_EQ(s.cbrightness(), 0.0f);
 
     // Readings now arrive; z is not kept.
@@ -215,15 +215,15 @@ TEST(DrawArmingTest, WithoutProximitySensorFingerMovementIsTheTrigger) {
     s.lock();
     EXPECT_FALSE(s.sim.env().device.isProximityMonitoringEnabled());
     EXPECT_EQ(s.proximityObservers(), 0u);
-    EXPECT_TRUE(s.draw->swNoProximity());
-    EXPECT_DOUBLE_EQ(s.draw->scaleImgRevelation(), 15.0);
+    EXPECT_TRUE(s.draw->awaitsFingerMovement());
+    EXPECT_DOUBLE_EQ(s.draw->veilReveal().scaleImgRevelation(), 15.0);
 
     // One continuous movement starts once; a later tap reveals.
     s.set(keys::kEnablePracticeMode, true);
     s.sim.heading(123.9);
     s.sim.move({100, 100}, {200, 300}, 10);
-    EXPECT_FALSE(s.draw->swNoProximity());
-    EXPECT_TRUE(s.draw->swAllowTouch());
+    EXPECT_FALSE(s.draw->awaitsFingerMovement());
+    EXPECT_EQ(Draw::awaits(s.draw->phase()).tap, TapAction::Reveal);
     EXPECT_DOUBLE_EQ(s.draw->initialHeading(), 123);
     EXPECT_EQ(s.draw->cardFollowingTimerRunning(), 1);
     int starts = 0;
@@ -232,7 +232,7 @@ TEST(DrawArmingTest, WithoutProximitySensorFingerMovementIsTheTrigger) {
 
     s.at(2.5);
     s.sim.tap({50, 60});
-    EXPECT_FALSE(s.draw->swAllowTouch());
+    EXPECT_EQ(Draw::awaits(s.draw->phase()).tap, TapAction::Nothing);
     ASSERT_NE(s.draw->imgTheImage(), nullptr);
     expectNear(s.draw->imgRevelation()->center(), {50, 60});
 }
@@ -318,7 +318,7 @@ TEST(ZeroTouchTest, LocksOnTheNinthTickAndRevealsAfterTheRevealDelay) {
     EXPECT_DOUBLE_EQ(grow[0]->duration, 3.0);
     EXPECT_EQ(s.draw->imgRevelation()->center(), (Point{400, 567})) << "no tap moved it";
 
-    EXPECT_FALSE(s.draw->switchRealCard()) << "the real-card effect is off";
+    EXPECT_NE(s.draw->phase(), PerformancePhase::AwaitingRealCard) << "the real-card effect is off";
     // Timers stopped, the card stays: readings no longer change it.
     s.sim.acceleration(-0.5, 0.5, 0);
     s.at(35);
@@ -406,7 +406,7 @@ TEST(RevealTapTest, RevealsAtTheTappedPointAtOnce) {
     s.sim.cover();
     s.sim.uncover();
     EXPECT_DOUBLE_EQ(s.draw->initialHeading(), 200);
-    EXPECT_TRUE(s.draw->swAllowTouch());
+    EXPECT_EQ(Draw::awaits(s.draw->phase()).tap, TapAction::Reveal);
     EXPECT_EQ(s.sim.env().runLoop.liveTimerCount(), 0u) << "without zero touch or practice no timer runs";
     s.sim.heading(245.9);
 
@@ -422,7 +422,7 @@ TEST(RevealTapTest, RevealsAtTheTappedPointAtOnce) {
     expectNear(s.draw->imgRevelation()->center(), {100, 200});
     EXPECT_EQ(s.events("brightness"), (std::vector<Timed>{{3, "0.500"}})) << "the screen lights up at once";
     EXPECT_FLOAT_EQ(s.cbrightness(), 0.5f);
-    EXPECT_FALSE(s.draw->swAllowTouch());
+    EXPECT_EQ(Draw::awaits(s.draw->phase()).tap, TapAction::Nothing);
 
     const auto fade = s.anims("imgTheImage", AnimatedProperty::Alpha);
     ASSERT_EQ(fade.size(), 1u);
@@ -499,7 +499,7 @@ TEST(RevealTapTest, TapsThatDoNotReveal) {
         s.sim.tap({100, 100});
         EXPECT_EQ(s.draw->imgTheImage(), nullptr);
         EXPECT_EQ(s.draw->imgRevelation()->center(), (Point{400, 567}));
-        EXPECT_TRUE(s.draw->swAllowTouch());
+        EXPECT_EQ(Draw::awaits(s.draw->phase()).tap, TapAction::Reveal);
     }
 }
 
@@ -577,10 +577,10 @@ TEST(PracticeTest, AStartWhileTimersRunReplacesTheCardFollowingTimer) {
         s.set(keys::kEnableZeroTouch, zeroTouch);
         s.lock();
         s.sim.cover();
-        const auto first = s.draw->checkFinalCard1();
+        const auto first = s.draw->cardFollowingTimer();
         s.at(0.5);
         s.draw->startVelkor();
-        EXPECT_NE(s.draw->checkFinalCard1(), first);
+        EXPECT_NE(s.draw->cardFollowingTimer(), first);
         EXPECT_FALSE(first->isValid());
         EXPECT_EQ(s.draw->cardFollowingTimerRunning(), 1);
         EXPECT_EQ(s.draw->countdownTimerRunning(), zeroTouch ? 1 : 0);
@@ -628,7 +628,7 @@ TEST(ShakeTest, DuringTheCountdownStopsEverythingUntilANewTrigger) {
     EXPECT_EQ(s.draw->cardFollowingTimerRunning(), 0);
     EXPECT_EQ(s.draw->countdownTimerRunning(), 0);
     EXPECT_FALSE(s.draw->switchZeroTouch());
-    EXPECT_TRUE(s.draw->switchRestart());
+    EXPECT_EQ(s.draw->performanceStart(), PerformanceStart::NotStarted);
     EXPECT_DOUBLE_EQ(s.draw->zeroTouchCounter(), 9.0);
     EXPECT_TRUE(s.sim.env().device.isProximityMonitoringEnabled());
     EXPECT_FLOAT_EQ(s.cbrightness(), 0.0f);
@@ -636,7 +636,7 @@ TEST(ShakeTest, DuringTheCountdownStopsEverythingUntilANewTrigger) {
     s.at(6);
     EXPECT_TRUE(countdownLines(s).empty()) << "no tick after the shake";
     s.sim.cover();
-    EXPECT_FALSE(s.draw->switchRestart());
+    EXPECT_EQ(s.draw->performanceStart(), PerformanceStart::Started);
     s.at(20);
     const auto lines = countdownLines(s);
     ASSERT_EQ(lines.size(), 9u);
@@ -795,9 +795,9 @@ void revealWithRealCard(Stage& s) {
     s.at(2);
     s.sim.tap({195, 422});
     s.at(4.9);
-    EXPECT_FALSE(s.draw->switchRealCard());
+    EXPECT_NE(s.draw->phase(), PerformancePhase::AwaitingRealCard);
     s.at(5);
-    EXPECT_TRUE(s.draw->switchRealCard());
+    EXPECT_EQ(s.draw->phase(), PerformancePhase::AwaitingRealCard);
 }
 
 void expectWipe(const Stage& s, double triggerTime) {
@@ -851,7 +851,7 @@ TEST(RealCardTest, ProximityDeviceDrawsTheRealCardOnTheNextCover) {
     s.at(6);
     s.sim.cover();
     EXPECT_EQ(s.logs().back(), (Timed{6, "Draw Real Card"}));
-    EXPECT_FALSE(s.draw->switchRealCard());
+    EXPECT_NE(s.draw->phase(), PerformancePhase::AwaitingRealCard);
     expectRealCardOnTop(s);
     s.sim.uncover();
     EXPECT_FALSE(s.sim.env().device.isProximityMonitoringEnabled());
@@ -869,15 +869,15 @@ TEST(RealCardTest, ProximityDeviceDrawsTheRealCardOnTheNextCover) {
 TEST(RealCardTest, DeviceWithoutProximityDrawsTheRealCardOnFingerMovement) {
     Stage s(withoutProximity());
     revealWithRealCard(s);
-    EXPECT_TRUE(s.draw->swNoProximity());
+    EXPECT_TRUE(s.draw->awaitsFingerMovement());
     const auto grow = s.anims("imgRevelation", AnimatedProperty::Transform);
     ASSERT_EQ(grow.size(), 1u);
     EXPECT_EQ(grow[0]->to, platform::AnimatedValue(scaleBy(15)));
 
     s.at(6);
     s.sim.move({50, 50}, {80, 90}, 5);
-    EXPECT_FALSE(s.draw->swNoProximity());
-    EXPECT_FALSE(s.draw->switchRealCard());
+    EXPECT_FALSE(s.draw->awaitsFingerMovement());
+    EXPECT_NE(s.draw->phase(), PerformancePhase::AwaitingRealCard);
     expectRealCardOnTop(s);
     for (const auto& line : s.logLines()) EXPECT_NE(line, "Draw Real Card") << "that line is the sensor's";
     s.at(9);
@@ -899,18 +899,20 @@ TEST(RealCardTest, AShakeDuringTheScaleDisarmsItAndTheNextTriggerStartsANewPerfo
     s.at(2);
     s.sim.shake();
     s.at(4.5);
-    EXPECT_FALSE(s.draw->switchRealCard()) << "the old performance's scale does not arm it";
+    EXPECT_NE(s.draw->phase(), PerformancePhase::AwaitingRealCard)
+        << "the old performance's scale does not arm it";
     s.sim.acceleration(0.0, -0.4, -1);  // "queen_of"
     s.sim.cover();
     s.sim.uncover();
     for (const auto& line : s.logLines()) EXPECT_NE(line, "Draw Real Card");
     EXPECT_EQ(s.draw->viewRealCardBackdrop(), nullptr);
-    EXPECT_TRUE(s.draw->swAllowTouch()) << "a new performance waits for its reveal tap";
+    EXPECT_EQ(Draw::awaits(s.draw->phase()).tap, TapAction::Reveal)
+        << "a new performance waits for its reveal tap";
     s.at(5);
     s.sim.tap({195, 422});
     expectShows(*s.draw->imgTheImage(), "queen_of_diamonds");
     s.at(8);
-    EXPECT_TRUE(s.draw->switchRealCard()) << "the new reveal arms it as usual";
+    EXPECT_EQ(s.draw->phase(), PerformancePhase::AwaitingRealCard) << "the new reveal arms it as usual";
 }
 
 TEST(RealCardTest, ATapAfterAShakeRevealsTheNewCardAndItsOwnScaleArmsTheRealCard) {
@@ -926,7 +928,7 @@ TEST(RealCardTest, ATapAfterAShakeRevealsTheNewCardAndItsOwnScaleArmsTheRealCard
     s.sim.tap({195, 422});
     expectShows(*s.draw->imgTheImage(), "queen_of_diamonds");
     s.at(5);
-    EXPECT_TRUE(s.draw->switchRealCard());
+    EXPECT_EQ(s.draw->phase(), PerformancePhase::AwaitingRealCard);
     s.sim.cover();
     ASSERT_NE(s.draw->viewRealCardBackdrop(), nullptr);
     EXPECT_EQ(s.draw->viewRealCardBackdrop()->mask(), nullptr)
@@ -1032,7 +1034,7 @@ TEST(RepeatedLockTest, DuringTheCountdownStopsThePerformanceAndWaitsForANewStart
     EXPECT_EQ(s.draw->cardFollowingTimerRunning(), 0);
     EXPECT_EQ(s.draw->countdownTimerRunning(), 0);
     EXPECT_FALSE(s.draw->switchZeroTouch());
-    EXPECT_FALSE(s.draw->swAllowTouch());
+    EXPECT_EQ(Draw::awaits(s.draw->phase()).tap, TapAction::Nothing);
     EXPECT_DOUBLE_EQ(s.draw->zeroTouchCounter(), 9.0);
     EXPECT_TRUE(s.sim.env().device.isProximityMonitoringEnabled());
     s.at(6);
@@ -1163,11 +1165,11 @@ TEST(BadInputTest, TouchesBeforeLockAndDuringTheStartAnimationDoNothing) {
     // A shake before the view is armed makes finger movement the awaited trigger; it still
     // waits for "lock".
     s.sim.shake();
-    EXPECT_TRUE(s.draw->swNoProximity());
+    EXPECT_TRUE(s.draw->awaitsFingerMovement());
     s.sim.move({100, 100}, {200, 200}, 5);
     s.sim.tap({100, 100});
     EXPECT_EQ(s.logLines(), (std::vector<std::string>{"STOP TIMERS", "ALPHA-->0", "RESTART"}));
-    EXPECT_FALSE(s.draw->swAllowTouch());
+    EXPECT_EQ(Draw::awaits(s.draw->phase()).tap, TapAction::Nothing);
     EXPECT_EQ(s.sim.env().runLoop.liveTimerCount(), 0u);
 
     s.at(0.7);
@@ -1297,10 +1299,12 @@ class ScriptedSource final : public CardSource {
     int arms = 0, starts = 0, reads = 0;
 };
 
-/// Records what it is asked to show and runs the hooks when told to.
-class RecordingReveal final : public CardReveal {
+/// Records what it is asked to show and runs the hooks when told to; offers the real card or not.
+class RecordingReveal final : public CardReveal, public RealCard {
   public:
-    void arm() override { ++arms; }
+    enum class Offers { RealCard, NoRealCard };
+    explicit RecordingReveal(Offers offers = Offers::RealCard) : offers_(offers) {}
+    void arm(TriggerKind trigger) override { armedWith.push_back(trigger); }
     void reveal(platform::View& stage, const RevealRequest& request, RevealHooks h) override {
         stages.push_back(&stage);
         requests.push_back(request);
@@ -1313,13 +1317,17 @@ class RecordingReveal final : public CardReveal {
     void hide() override { ++hides; }
     void fadeOut() override { ++fadeOuts; }
     void resetTransforms() override { ++resets; }
-    platform::View* shownCard() const override { return nullptr; }
+    RealCard* realCard() override { return offers_ == Offers::RealCard ? this : nullptr; }
 
+    std::vector<TriggerKind> armedWith;
     std::vector<const platform::View*> stages;
     std::vector<RevealRequest> requests;
     RevealHooks hooks;
     std::vector<std::pair<std::string, RealCardWipe>> realCards;
-    int arms = 0, hides = 0, fadeOuts = 0, resets = 0;
+    int hides = 0, fadeOuts = 0, resets = 0;
+
+  private:
+    Offers offers_;
 };
 
 TEST(DrawSeams, APluggedSourceIsArmedStartedAndReadAndItsMissingHalvesKeepThePreviousCard) {
@@ -1361,7 +1369,7 @@ TEST(DrawSeams, APluggedRevealGetsTheCardItsDelayAndTheRealCardOnTheNextTrigger)
     s.draw->setCardReveal(&reveal);
     s.set(keys::kEnableRealReveal, true);
     s.lock();
-    EXPECT_EQ(reveal.arms, 1);
+    EXPECT_EQ(reveal.armedWith, std::vector<TriggerKind>{TriggerKind::Proximity});
     EXPECT_EQ(s.draw->imgRevelation(), nullptr) << "the veil is not made";
 
     source.next = {"queen_of", "_clubs"};
@@ -1373,13 +1381,12 @@ TEST(DrawSeams, APluggedRevealGetsTheCardItsDelayAndTheRealCardOnTheNextTrigger)
     EXPECT_EQ(reveal.stages.front(), s.draw.get());
     EXPECT_EQ(reveal.requests[0].card, "queen_of_clubs");
     EXPECT_EQ(reveal.requests[0].delay, 0.0);
-    EXPECT_EQ(reveal.requests[0].overlayScale, 10.0);
     ASSERT_TRUE(reveal.requests[0].origin.has_value());
     expectNear(*reveal.requests[0].origin, {120, 300});
-    EXPECT_FALSE(s.draw->switchRealCard());
+    EXPECT_NE(s.draw->phase(), PerformancePhase::AwaitingRealCard);
 
     reveal.hooks.revealed();
-    EXPECT_TRUE(s.draw->switchRealCard());
+    EXPECT_EQ(s.draw->phase(), PerformancePhase::AwaitingRealCard);
     s.sim.cover();
     s.sim.settle();
     ASSERT_EQ(reveal.realCards.size(), 1u);
@@ -1391,6 +1398,74 @@ TEST(DrawSeams, APluggedRevealGetsTheCardItsDelayAndTheRealCardOnTheNextTrigger)
     EXPECT_EQ(reveal.resets, 1);
     s.lock();
     EXPECT_EQ(reveal.hides, 1);
+}
+
+TEST(DrawSeams, AFingerArmingTellsTheRevealItsTriggerAndTheVeilGrowsFurther) {
+    for (const bool proximity : {true, false}) {
+        Stage s(proximity ? SimOptions{} : withoutProximity());
+        RecordingReveal reveal;
+        s.draw->setCardReveal(&reveal);
+        s.lock();
+        const TriggerKind expected = proximity ? TriggerKind::Proximity : TriggerKind::FingerMovement;
+        EXPECT_EQ(reveal.armedWith, std::vector<TriggerKind>{expected});
+        s.draw->setCardReveal(nullptr);
+        s.lock();
+        EXPECT_DOUBLE_EQ(s.draw->veilReveal().scaleImgRevelation(), proximity ? 10.0 : 15.0);
+    }
+}
+
+TEST(DrawSeams, ARevealWithoutARealCardNeverSwallowsTheNextTrigger) {
+    // With the real-card effect on, the trigger after a reveal that has no real card starts a new
+    // performance, on a cover and on a finger alike.
+    for (const bool proximity : {true, false}) {
+        SCOPED_TRACE(proximity ? "cover" : "finger");
+        Stage s(proximity ? SimOptions{} : withoutProximity());
+        ScriptedSource source;
+        RecordingReveal reveal(RecordingReveal::Offers::NoRealCard);
+        s.draw->setCardSource(&source);
+        s.draw->setCardReveal(&reveal);
+        s.set(keys::kEnableRealReveal, true);
+        s.lock();
+        source.next = {"ace_of", "_spades"};
+        const auto trigger = [&] {
+            if (proximity) {
+                s.sim.cover();
+                s.sim.uncover();
+            } else {
+                s.sim.move({100, 100}, {140, 140}, 5);
+            }
+            s.sim.settle();
+        };
+        trigger();
+        s.sim.tap({120, 300});
+        s.sim.settle();
+        ASSERT_EQ(reveal.requests.size(), 1u);
+        reveal.hooks.revealed();
+        EXPECT_EQ(s.draw->phase(), PerformancePhase::Revealed);
+        s.draw->motionEnded();  // the performer starts again: the trigger listens anew
+        trigger();
+        EXPECT_EQ(source.starts, 2) << "the trigger started a performance";
+        EXPECT_EQ(s.draw->phase(), PerformancePhase::Performing);
+        EXPECT_TRUE(reveal.realCards.empty());
+    }
+}
+
+TEST(DrawSeams, TheCardReadingCarriesItsTiltAndTurn) {
+    Stage s;
+    s.lock();
+    s.sim.heading(100);
+    s.sim.acceleration(0.3, -0.2, -1);
+    s.sim.settle();
+    s.sim.cover();
+    s.sim.uncover();
+    s.sim.heading(140);
+    s.sim.settle();
+    s.sim.tap({120, 300});
+    s.sim.settle();
+    EXPECT_EQ(s.draw->myCard(), "king_of_clubs");
+    EXPECT_DOUBLE_EQ(s.draw->lastReading().x, 0.3);
+    EXPECT_DOUBLE_EQ(s.draw->lastReading().y, -0.2);
+    EXPECT_DOUBLE_EQ(s.draw->lastReading().turn, 40.0);
 }
 
 }  // namespace

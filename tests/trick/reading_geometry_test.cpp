@@ -80,6 +80,45 @@ TEST(ReadingGeometryTest, SuitBoundaries) {
     EXPECT_FALSE(distanceToSuitBoundary(std::nan(""), 30));
 }
 
+TEST(ReadingGeometryTest, SuitBoundariesWithDiamondsAhead) {
+    struct Case {
+        double turn;
+        int suit;
+        double boundary, degrees;
+    } cases[] = {
+        {0, 1, 15, 15},    // no turn: the middle of diamonds, as far from both its bounds
+        {-10, 1, -15, 5},  // diamonds, near hearts
+        {16, 2, 15, 1},    // spades, just past diamonds
+        {40, 2, 45, 5},    // spades, near clubs
+        {-20, 0, -15, 5},  // hearts
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(*suitOf(c.turn, 30, SuitBands::DiamondsAhead), c.suit) << c.turn;
+        const auto m = distanceToSuitBoundary(c.turn, 30, SuitBands::DiamondsAhead);
+        EXPECT_DOUBLE_EQ(m->boundary, c.boundary) << c.turn;
+        EXPECT_DOUBLE_EQ(m->degrees, c.degrees) << c.turn;
+    }
+}
+
+TEST(ReadingGeometryTest, NearABorderAtEachSideOfEachMargin) {
+    struct Case {
+        double tiltDegrees, turnDegrees;
+        bool near;
+    } cases[] = {
+        {1.4, 20, true}, {1.5, 20, true}, {1.6, 20, false},  // the tilt's margin
+        {5, 4, true},    {5, 5, true},    {5, 6, false},     // the turn's (whole degrees)
+        {0, 0, true},    {10, 30, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(nearBorder({c.tiltDegrees, c.turnDegrees}), c.near)
+            << c.tiltDegrees << " " << c.turnDegrees;
+    }
+    // A distance in g as the tilt from flat that gives it.
+    EXPECT_NEAR(tiltDegrees(std::sin(1.5 * M_PI / 180)), 1.5, 1e-9);
+    EXPECT_DOUBLE_EQ(tiltDegrees(0), 0);
+    EXPECT_DOUBLE_EQ(tiltDegrees(2), 90);
+}
+
 TEST(ReadingGeometryTest, CardForReadingFollowsThePerformance) {
     // The worked example of the card arithmetic, through one call.
     struct Case {

@@ -28,10 +28,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cards   # noqa: E402
 import icons   # noqa: E402
 import panel   # noqa: E402
+import photo   # noqa: E402
 import reveal  # noqa: E402
 import scenes  # noqa: E402
 
-OWNED_DIRS = ["cards", "reveal", "backgrounds", "tutorial", "icons", "catalogue", "panel"]
+OWNED_DIRS = ["cards", "reveal", "photo", "backgrounds", "tutorial", "icons", "catalogue", "panel"]
 CATALOGUE_HEADER = "# name\twidth\theight (points)"
 FILES_HEADER = "# name\tpath (relative to assets/)"
 
@@ -40,6 +41,8 @@ def artwork():
     """Every artwork as (name, relative path, width, height, svg text), in catalogue order."""
     out = list(cards.all_cards())
     out.append(("revelation", "reveal/revelation.svg", reveal.W, reveal.H, reveal.revelation()))
+    out.append(("photo_table", "photo/photo_table.svg", photo.W, photo.H, photo.table()))
+    out.append(("photo_light", "photo/photo_light.svg", photo.W, photo.H, photo.light()))
     for i, fn in enumerate((scenes.background_1, scenes.background_2, scenes.background_3), 1):
         out.append((f"background_{i}", f"backgrounds/background_{i}.svg", scenes.SW, scenes.SH,
                     fn()))
@@ -49,7 +52,8 @@ def artwork():
             ("Tutorial_9", scenes.tutorial_9, 300, 200),
             ("Tutorial_9b", scenes.tutorial_9b, 300, 200),
             ("tutorial_keypad", scenes.tutorial_keypad, 300, 220),
-            ("tutorial_suits", scenes.tutorial_suits, 300, 220)):
+            ("tutorial_suits", scenes.tutorial_suits, 300, 220),
+            ("tutorial_suits_ahead", lambda: scenes.tutorial_suits(ahead=True), 300, 220)):
         out.append((name, f"tutorial/{name}.svg", w, h, fn()))
     out.append(("velkor", "icons/velkor.svg", 1024, 1024, icons.velkor_icon(1024)))
     out.append(("icon_192", "icons/icon_192.svg", 192, 192, icons.velkor_icon(192)))

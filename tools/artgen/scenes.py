@@ -326,11 +326,17 @@ def _arc_arrow(cx, cy, r, a1, a2, color, width=1.5, head=5):
               stroke_linecap="round", stroke_linejoin="round")
 
 
-def tutorial_suits():
+def tutorial_suits(ahead=False):
+    """The four suit bands about the start heading; `ahead`: moved half a band to the right, so
+    that pointing where the performance started is the middle of diamonds."""
     w, h = 300, 220
     cx, cy, r1, r2 = 150, 190, 40, 122
-    bands = [("hearts", -90, -30, "FAR"), ("diamonds", -30, 0, "SLIGHT"),
-             ("spades", 0, 30, "SLIGHT"), ("clubs", 30, 90, "FAR")]
+    if ahead:
+        bands = [("hearts", -90, -15, "LEFT"), ("diamonds", -15, 15, "AHEAD"),
+                 ("spades", 15, 45, "SLIGHT"), ("clubs", 45, 90, "FAR")]
+    else:
+        bands = [("hearts", -90, -30, "FAR"), ("diamonds", -30, 0, "SLIGHT"),
+                 ("spades", 0, 30, "SLIGHT"), ("clubs", 30, 90, "FAR")]
     body = []
     for suit, a1, a2, word in bands:
         red = suits.colour(suit) == suits.RED

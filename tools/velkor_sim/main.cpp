@@ -22,7 +22,7 @@ int usage(const std::string& message) {
         << "usage: velkor-sim [--device iPhone|iPad] [--proximity yes|no] [--brightness B] [--window WxH]\n"
         << "                  [--store FILE] [--mail yes|no] [--auth none|passcode|touchid|faceid]\n"
         << "                  [--version V] [--system-version V] [--hardware ID] [--year Y] [--animations]\n"
-        << "                  [--seed N] [--language TAG]\n"
+        << "                  [--seed N] [--no-motion] [--relaunch SECONDS] [--language TAG]\n"
         << "                  [SCRIPT | -]\n";
     return 2;
 }
@@ -62,6 +62,15 @@ int main(int argc, char** argv) {
         std::string v;
         if (arg == "--animations") {
             options.recordAnimations = true;
+        } else if (arg == "--no-motion") {
+            options.silentMotion = true;
+        } else if (arg == "--relaunch") {
+            char* end = nullptr;
+            if (!value(v) || v.empty()) return usage("--relaunch takes a number of seconds");
+            const double after = std::strtod(v.c_str(), &end);
+            if (*end != '\0' || !(after >= 0 && after <= 1e9))
+                return usage("--relaunch takes a number of seconds");
+            options.relaunchAfter = after;
         } else if (arg == "--device") {
             if (!value(v) || (v != "iPhone" && v != "iPad")) return usage("--device takes iPhone or iPad");
             options.deviceModel = v;

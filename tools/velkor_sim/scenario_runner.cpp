@@ -16,6 +16,7 @@
 #include "platform/label.hpp"
 #include "platform/mail_compose_view_controller.hpp"
 #include "platform/page_control.hpp"
+#include "platform/relaunch_record.hpp"
 #include "platform/scroll_view.hpp"
 #include "platform/slider.hpp"
 #include "platform/switch_control.hpp"
@@ -154,6 +155,9 @@ ScenarioRunner::ScenarioRunner(platform::sim::SimOptions options, std::ostream& 
     backend_->setEventSink([this](const platform::sim::SimEvent& e) {
         out_ << timeStamp(e.time) << e.kind << ' ' << e.payload << '\n';
     });
+    // The events are printed as they come and nothing reads them again: a long script keeps
+    // none, so each performance costs what the first did.
+    backend_->setRetention(platform::sim::Retention::StreamOnly);
 }
 
 ScenarioRunner::~ScenarioRunner() {
@@ -167,6 +171,11 @@ void ScenarioRunner::launch() {
         std::make_unique<VelkorApp>(backend_->env(), BuildSettings::standard(), backend_->options().window);
     app_->setTrainerSeed(backend_->options().seed);
     app_->launch();
+    // A relaunch after a performance: the record the last launch kept, read as a browser reads
+    // it, at a wall clock that has moved on by the given time.
+    if (const auto after = backend_->options().relaunchAfter;
+        after && platform::relaunchesIntoPerformance(platform::relaunchRecord(0), *after))
+        app_->delegate().performQuickAction();
     backend_->settle();
 }
 

@@ -515,18 +515,26 @@ var Library_drawing = {
 
     // The painted blur on what lies behind the effect view (its earlier siblings): painted once,
     // it costs nothing while the menu moves over it, where a blur of the backdrop is drawn again
-    // for every frame. It comes and goes with the effect's animation: the small views behind (a
-    // title, a button) blur gradually where they are, the large ones fade into their blurred
-    // copies (below).
+    // for every frame. It comes and goes with the effect's animation: the large views behind fade
+    // into their blurred copies (below), an opacity on the compositor; a small view transparent at
+    // the blurred end of the ramp needs no blur at all (the start button fades out as the menu
+    // comes); any other small one (the title) is blurred gradually where it is, a filter animated
+    // on the page's thread. (Copied into the layer, the title made the compositor draw the
+    // blurred layer again for every frame in some runs.)
     blurRadius: 30,
     rampBlurBehind: function (el, filters, a) {
       var WV = VKW.view, WA = VKW.animation;
       var parent = el.parentNode;
       if (!parent) return;
       if (!el.vk.under || (VKDraw.blurDirty && VKDraw.blurDirty.has(el))) VKDraw.refreshBlur(el);
+      var coming = a[WA.to] > a[WA.from];
       for (var n = parent.firstElementChild; n && n !== el; n = n.nextElementSibling) {
         if (!n.vk || n.vk.s[WV.hidden] || n.classList.contains('fxl')) continue;
-        VKDraw.run(n, { filter: filters }, a[WA.start], a[WA.duration], a[WA.easing], 0);
+        // Seen or not at the ramp's blurred end when it comes; when it goes, as it was found then
+        // (the block that takes the blur away may already have made the view opaque again).
+        var unseen = coming ? n.vk.s[WV.alpha] === 0 : n.classList.contains('fxz');
+        n.classList.toggle('fxz', unseen);
+        if (!unseen) VKDraw.run(n, { filter: filters }, a[WA.start], a[WA.duration], a[WA.easing], 0);
       }
       if (el.vk.under) VKDraw.run(el.vk.under, { opacity: [a[WA.from], a[WA.to]] }, a[WA.start], a[WA.duration], a[WA.easing], 0);
     },

@@ -36,10 +36,16 @@ var Library_sensors = {
       var ua = navigator.userAgent || '';
       return /iPhone|iPad|iPod/.test(ua) || (/Macintosh/.test(ua) && navigator.maxTouchPoints > 1);
     },
+    // Asked again from every trigger's gesture until this page load has been granted it (a
+    // relaunch into a performance finds none yet); a grant already given answers without a
+    // prompt, and one request at a time.
+    motionGranted: false,
+    motionPending: false,
     requestMotion: function () {
-      if (VKSensors.motionAsked || !VKSensors.ios() || typeof DeviceMotionEvent === 'undefined' ||
-          typeof DeviceMotionEvent.requestPermission !== 'function') return;
+      if (VKSensors.motionGranted || VKSensors.motionPending || !VKSensors.ios() ||
+          typeof DeviceMotionEvent === 'undefined' || typeof DeviceMotionEvent.requestPermission !== 'function') return;
       VKSensors.motionAsked = true;
+      VKSensors.motionPending = true;
       // Asked inside the app's handling of the tap: whatever the browser does (a refusal, a
       // throw) becomes "denied" here and never reaches the tap.
       var asking = function (api) {
@@ -50,7 +56,9 @@ var Library_sensors = {
         asks.push(asking(DeviceOrientationEvent));
       }
       Promise.all(asks).then(function (r) {
-        if (r[0] !== 'granted') console.log('Motion sensors not permitted');
+        VKSensors.motionPending = false;
+        VKSensors.motionGranted = r[0] === 'granted';
+        if (!VKSensors.motionGranted) console.log('Motion sensors not permitted');
       });
     },
     // Readings at the rates the app needs, not the browser's 60 a second: where the browser has

@@ -168,7 +168,10 @@ var Library_services = {
   vk_vibrate__deps: ['$VKW'],
   vk_vibrate: function (id) {
     if (!navigator.vibrate) return;
-    var pattern = id === VKW.sound.LightTick ? [12] : id === VKW.sound.ThreeTicks ? [12, 60, 12, 60, 12] : [25];
+    // The near-border warning is two ticks; the card withheld for want of readings one long buzz,
+    // unlike any other.
+    var pattern = id === VKW.sound.LightTick ? [12] : id === VKW.sound.ThreeTicks ? [12, 60, 12, 60, 12]
+      : id === VKW.sound.TwoTicks ? [30, 90, 30] : id === VKW.sound.LongBuzz ? [450] : [25];
     try { navigator.vibrate(pattern); } catch (e) {}
   },
   vk_open_url: function (url) {

@@ -10,7 +10,7 @@
 // the link takes in the objects it needs, and each object is made once, for all.
 
 var Library_stage = {
-  $VK__deps: ['$VKDraw', '$VKSensors', '$VKServices', '$VKW'],
+  $VK__deps: ['$VKDraw', '$VKSensors', '$VKServices', '$VKText', '$VKW'],
   $VK: {
     stage: null,
     dim: null,
@@ -119,11 +119,12 @@ var Library_stage = {
       document.documentElement.classList.toggle('vk-grad', VK.fill === 1 && VK.phoneStage);
     },
 
-    // A reload or relaunch during a performance opens as the start shortcut does (dark, a new
-    // performance): the app says so while it performs (vk_relaunch).
+    // A reload or relaunch soon after a performance opens as the start shortcut does (dark, a
+    // new performance): the app keeps a record of when it was last live (vk_relaunch) and decides
+    // from it at the next launch.
     relaunchKey: 'velkor-relaunch',
-    relaunchAction: function () {
-      try { return localStorage.getItem(VK.relaunchKey) === 'start' ? 'start' : ''; } catch (e) { return ''; }
+    relaunchRecord: function () {
+      try { return localStorage.getItem(VK.relaunchKey) || ''; } catch (e) { return ''; }
     },
 
     // While the app has somewhere to go back to (a menu, a sub-menu, a performance) the page
@@ -299,7 +300,8 @@ var Library_stage = {
       var later = function () {
         if (sw) navigator.serviceWorker.register('sw.js').catch(function (e) { console.log('Service worker not registered: ' + e); });
         try { localStorage.removeItem('velkor-measure'); } catch (e) {}  // what earlier builds kept
-        VK.idle(VK.prepare);
+        // The hidden screens are made once the app measures text as this engine draws it.
+        VKText.check(function () { VK.idle(VK.prepare); });
       };
       if (w.requestIdleCallback) requestIdleCallback(later, { timeout: 2000 }); else setTimeout(later, 200);
     },
@@ -336,9 +338,10 @@ var Library_stage = {
   vk_safe_fill__deps: ['$VK'],
   vk_safe_fill: function (gradient) { VK.fill = gradient ? 1 : 0; VK.applyFill(); },
   vk_relaunch__deps: ['$VK'],
-  vk_relaunch: function (into) {
+  vk_relaunch: function (record) {
+    var r = UTF8ToString(record);
     try {
-      if (into) localStorage.setItem(VK.relaunchKey, 'start'); else localStorage.removeItem(VK.relaunchKey);
+      if (r) localStorage.setItem(VK.relaunchKey, r); else localStorage.removeItem(VK.relaunchKey);
     } catch (e) { /* no storage: a relaunch opens normally */ }
   },
   vk_back_wanted__deps: ['$VK'],
@@ -350,7 +353,8 @@ var Library_stage = {
     var s = '';
     if (which === VKW.envString.UserAgent) s = navigator.userAgent || '';
     else if (which === VKW.envString.Language) s = navigator.language || 'en';
-    else if (which === VKW.envString.LaunchAction) s = new URLSearchParams(location.search).get('action') || VK.relaunchAction();
+    else if (which === VKW.envString.LaunchAction) s = new URLSearchParams(location.search).get('action') || '';
+    else if (which === VKW.envString.RelaunchRecord) s = VK.relaunchRecord();
     var n = lengthBytesUTF8(s);
     if (n + 1 <= len) stringToUTF8(s, buf, len);
     return n;
@@ -366,6 +370,7 @@ var Library_stage = {
     if (which === VKW.envNumber.PastLeft) return VK.past[1];
     if (which === VKW.envNumber.PastBottom) return VK.past[2];
     if (which === VKW.envNumber.PastRight) return VK.past[3];
+    if (which === VKW.envNumber.WallClock) return Date.now() / 1000;
     return 0;
   },
 };

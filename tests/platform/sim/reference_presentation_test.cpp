@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,18 @@
 using namespace platform;
 
 namespace {
+
+/// A fade of `view`'s alpha that begins at `begin` and lasts a second.
+AnimationRecord alphaFade(const View& view, double from, double to, double begin) {
+    AnimationRecord r;
+    r.view = &view;
+    r.property = AnimatedProperty::Alpha;
+    r.from = from;
+    r.to = to;
+    r.begin = begin;
+    r.duration = 1;
+    return r;
+}
 
 class ReferencePresentationTest : public ::testing::Test {
   protected:
@@ -156,14 +169,7 @@ TEST_F(ReferencePresentationTest, AForgottenViewShowsItsModelAndTheHistoryKeepsI
     // A destroyed view's address may be reused: what it had is forgotten.
     sim::ReferencePresentation shown;
     auto v = std::make_shared<View>(Rect{0, 0, 10, 10});
-    AnimationRecord r;
-    r.view = v.get();
-    r.property = AnimatedProperty::Alpha;
-    r.from = 0.0;
-    r.to = 1.0;
-    r.begin = 5;
-    r.duration = 1;
-    shown.animation(r, 0);
+    shown.animation(alphaFade(*v, 0.0, 1.0, 5), 0);
     EXPECT_DOUBLE_EQ(std::get<double>(shown.valueAt(*v, AnimatedProperty::Alpha, 1)), 0);
     shown.forget(*v);
     EXPECT_DOUBLE_EQ(std::get<double>(shown.valueAt(*v, AnimatedProperty::Alpha, 1)), 1) << "the model's";
@@ -176,6 +182,50 @@ TEST_F(ReferencePresentationTest, AForgottenViewShowsItsModelAndTheHistoryKeepsI
     EXPECT_DOUBLE_EQ(std::get<double>(shown.valueAt(*v, AnimatedProperty::Alpha, 0)), 0.001);
     EXPECT_DOUBLE_EQ(std::get<double>(shown.valueAt(*v, AnimatedProperty::Alpha, 1e6)),
                      static_cast<double>(sim::ReferencePresentation::kHistory) / 1000);
+}
+
+TEST(ReferencePresentationStore, ManyViewsComeAndGoAndEachKeepsOnlyItsOwnSets) {
+    // Thousands of views noted and half of them forgotten, interleaved, past every growth of the
+    // table: the living answer with their own newest sets, the forgotten with their model.
+    sim::ReferencePresentation shown;
+    std::vector<std::shared_ptr<View>> views;
+    for (int i = 0; i < 3000; ++i) {
+        auto v = std::make_shared<View>(Rect{0, 0, 10, 10});
+        v->setAlpha(0.75);
+        const double a = static_cast<double>(i % 100) / 100;
+        shown.set(PropertySetRecord{v.get(), nullptr, AnimatedProperty::Alpha, a}, i);
+        shown.set(PropertySetRecord{v.get(), nullptr, AnimatedProperty::Center, Point{a, 1}}, i);
+        views.push_back(v);
+        if (i % 2 == 1) shown.forget(*views[static_cast<std::size_t>(i - 1)]);
+    }
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        const double alpha = std::get<double>(shown.valueAt(*views[i], AnimatedProperty::Alpha, 1e6));
+        const double a = static_cast<double>(i % 100) / 100;
+        EXPECT_DOUBLE_EQ(alpha, i % 2 == 0 ? 0.75 : a) << "view " << i;
+        if (i % 2 == 1) {
+            EXPECT_EQ(std::get<Point>(shown.valueAt(*views[i], AnimatedProperty::Center, 1e6)),
+                      (Point{a, 1}));
+            // Before its first set, a property shows that set's value.
+            EXPECT_DOUBLE_EQ(std::get<double>(shown.valueAt(*views[i], AnimatedProperty::Alpha, 0)), a);
+        }
+    }
+}
+
+TEST(ReferencePresentationStore, ASetAtTheInstantOfTheNewestSupersedesItButNotWhatShowsBefore) {
+    sim::ReferencePresentation shown;
+    auto v = std::make_shared<View>(Rect{0, 0, 10, 10});
+    shown.animation(alphaFade(*v, 0.2, 1.0, 5), 3);
+    shown.set(PropertySetRecord{v.get(), nullptr, AnimatedProperty::Alpha, 0.5}, 3);
+    shown.set(PropertySetRecord{v.get(), nullptr, AnimatedProperty::Alpha, 0.6}, 3);
+    const auto alphaAt = [&](double t, std::optional<double> madeBy = std::nullopt) {
+        return std::get<double>(shown.valueAt(*v, AnimatedProperty::Alpha, t, madeBy));
+    };
+    EXPECT_DOUBLE_EQ(alphaAt(1), 0.2) << "before its first set, the fade's from";
+    EXPECT_DOUBLE_EQ(alphaAt(5.5), 0.6) << "the newest set of the instant, not the fade";
+    shown.set(PropertySetRecord{v.get(), nullptr, AnimatedProperty::Alpha, 0.9}, 4);
+    EXPECT_DOUBLE_EQ(alphaAt(3.5), 0.6);
+    EXPECT_DOUBLE_EQ(alphaAt(3.5, 4), 0.9);
+    EXPECT_DOUBLE_EQ(alphaAt(10), 0.9);
 }
 
 TEST_F(ReferencePresentationTest, PropertyNamesAreTheRecordsOwn) {

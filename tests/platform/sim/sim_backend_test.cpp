@@ -1,5 +1,6 @@
 // The headless backend's presenter switch: off, the toolkit's records go nowhere and nothing is
-// formatted, while the app behaves exactly as with the records kept.
+// formatted, while the app behaves exactly as with the records kept. Streaming only: every event
+// reaches the sink and none is kept.
 #include "platform/sim/sim_backend.hpp"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,34 @@ TEST(SimBackendPresenterTest, AWholePerformanceSeesTheSameEventsWithThePresenter
     // The script reached the real card and the shake: the comparison is of a whole performance.
     EXPECT_NE(std::find(recorded.begin(), recorded.end(), "27.500000 log Draw Real Card"), recorded.end());
     EXPECT_NE(std::find(recorded.begin(), recorded.end(), "30.500000 log RESTART"), recorded.end());
+}
+
+TEST(SimBackendRetentionTest, StreamedEventsReachTheSinkInOrderAndNothingIsKept) {
+    SimBackend backend(withAnimationEvents());
+    backend.env().log.write("before the sink");
+    std::vector<std::string> streamed;
+    backend.setEventSink(
+        [&](const platform::sim::SimEvent& e) { streamed.push_back(e.kind + " " + e.payload); });
+    backend.setRetention(platform::sim::Retention::StreamOnly);
+    EXPECT_TRUE(backend.events().empty()) << "what the sink has had is let go";
+
+    auto v = std::make_shared<platform::View>(platform::Rect{0, 0, 10, 10});
+    v->setAccessibilityIdentifier("box");
+    platform::View::animate(1.0, 0, platform::AnimationOption::AllowUserInteraction, [&] { v->setAlpha(0); });
+    platform::View::transition(*v, 0.5, platform::AnimationOption::TransitionCrossDissolve, [] {});
+    backend.env().log.write("after");
+    EXPECT_EQ(streamed,
+              (std::vector<std::string>{
+                  "log before the sink",
+                  "anim box alpha 1 -> 0 duration=1 delay=0 curve=ease-in-out options=allow-user-interaction",
+                  "anim box transition cross-dissolve duration=0.5 options=cross-dissolve", "log after"}));
+    EXPECT_TRUE(backend.events().empty());
+    EXPECT_TRUE(backend.animations().empty());
+    EXPECT_TRUE(backend.transitions().empty());
+    // The screen is still computed from the records.
+    EXPECT_NEAR(std::get<double>(backend.presentation().valueAt(*v, platform::AnimatedProperty::Alpha, 0.5)),
+                0.5, 1e-9)
+        << "half way through the ease-in-out fade";
 }
 
 }  // namespace

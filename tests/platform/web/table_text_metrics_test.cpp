@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
+#include <map>
+#include <tuple>
 
 namespace platform::web {
 namespace {
@@ -33,6 +36,16 @@ struct Case {
     int count;
 };
 
+template <std::size_t N>
+void expectLayouts(const TableTextMetrics& metrics, const Font& font, const Case (&cases)[N]) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto l = metrics.layout(c.text, font, c.maxWidth, c.lines);
+        EXPECT_NEAR(l.width, c.width, 1e-9);
+        EXPECT_EQ(l.count, c.count);
+    }
+}
+
 TEST(TableTextMetrics, LinesFromAdvancesKerningAndWrapping) {
     const TableTextMetrics metrics(kFaces);
     const Case cases[] = {
@@ -59,12 +72,7 @@ TEST(TableTextMetrics, LinesFromAdvancesKerningAndWrapping) {
         {"a cut sequence is one missing character", "a\xc3", 0, 0, 10, 1},
         {"four-byte UTF-8 is one missing character", "\xf0\x9f\x82\xa1", 0, 0, 5, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const auto l = metrics.layout(c.text, kMedium, c.maxWidth, c.lines);
-        EXPECT_NEAR(l.width, c.width, 1e-9);
-        EXPECT_EQ(l.count, c.count);
-    }
+    expectLayouts(metrics, kMedium, cases);
 }
 
 TEST(TableTextMetrics, MeasureRoundsUpWidthAndLineHeights) {
@@ -99,6 +107,63 @@ TEST(TableTextMetrics, WeightsAsThePageReadsThemAndTheFaceTheBrowserPicks) {
     const TableTextMetrics none(std::span<const FontMetricsTable::Face>{});
     EXPECT_EQ(none.faceFor(500), nullptr);
     EXPECT_NEAR(none.layout("ab", kMedium, 0, 0).width, 10, 1e-9);  // every character missing
+}
+
+// An engine that draws each advance rounded to a whole pixel (as WebKitGTK does), counting what
+// it is asked.
+class RoundingEngine final : public EngineAdvances {
+  public:
+    double advance(int weight, double size, char32_t c) override {
+        ++asked[{weight, size, c}];
+        if (c == U'b') return answerForB;
+        const double units = c == U' ' ? 250 : c == U'A' || c == U'V' ? 600 : 500;
+        return std::round(units * size / (weight == 700 ? 2000 : 1000));
+    }
+    std::map<std::tuple<int, double, char32_t>, int> asked;
+    double answerForB = 6;
+};
+
+TEST(TableTextMetrics, EngineAdvancesWithTheTablesKerning) {
+    TableTextMetrics metrics(kFaces);
+    RoundingEngine engine;
+    metrics.useEngineAdvances(&engine);
+    EXPECT_TRUE(metrics.usesEngineAdvances());
+    const Font size13{"Futura-Medium", 13};  // a 6.5 and a 7.8: 7 and 8 drawn
+    const Case cases[] = {
+        {"the engine's advances", "ab", 0, 0, 13, 1},
+        {"the table's kerning between them", "AV", 0, 0, 16 - 1.3, 1},
+        {"a space the engine's too, its kerning the table's", "A a", 0, 0, 8 + 3 - 0.26 + 7, 1},
+        // "a a" is 7 + 3 + 7 = 17 drawn, wider than 16.5, where the table's 16.25 would fit.
+        {"wraps by the engine's widths", "a a a", 16.5, 0, 7, 3},
+        {"a character the face lacks: half the size still", "z", 0, 0, 6.5, 1},
+    };
+    expectLayouts(metrics, size13, cases);
+    // Asked once for a face, a size and a character; another size is asked anew.
+    for (const auto& [key, count] : engine.asked) EXPECT_EQ(count, 1);
+    EXPECT_EQ(engine.asked.count({500, 13, U'a'}), 1U);
+    metrics.layout("a", Font{"Futura-Bold", 13}, 0, 0);
+    metrics.layout("a", Font{"Futura-Medium", 14}, 0, 0);
+    EXPECT_EQ((engine.asked[{700, 13, U'a'}]), 1);
+    EXPECT_EQ((engine.asked[{500, 14, U'a'}]), 1);
+    EXPECT_EQ(engine.asked.count({500, 13, U'z'}), 0U) << "a character the face lacks is not asked";
+
+    // An answer that is no width counts as the table's advance.
+    for (const double bad : {-1.0, std::nan(""), HUGE_VAL}) {
+        RoundingEngine odd;
+        odd.answerForB = bad;
+        metrics.useEngineAdvances(&odd);
+        EXPECT_NEAR(metrics.layout("b", size13, 0, 0).width, 6.5, 1e-9) << bad;
+    }
+
+    // Back to the table; a new source is asked afresh.
+    metrics.useEngineAdvances(nullptr);
+    EXPECT_FALSE(metrics.usesEngineAdvances());
+    EXPECT_NEAR(metrics.layout("ab", size13, 0, 0).width, 13, 1e-9);
+    EXPECT_EQ(metrics.layout("a a a", size13, 16.5, 0).count, 2);
+    RoundingEngine again;
+    metrics.useEngineAdvances(&again);
+    metrics.layout("a", size13, 0, 0);
+    EXPECT_EQ((again.asked[{500, 13, U'a'}]), 1);
 }
 
 }  // namespace

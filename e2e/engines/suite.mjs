@@ -1,0 +1,50 @@
+// The cross-engine suite for one engine: the shared flows (flows.mjs), each on a fresh browser of
+// that engine and its own server of the posed site. A missing engine fails the suite, naming the
+// packages that bring it (scripts/setup.sh installs them).
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import { site, startServer } from '../lib.mjs';
+import { available, ENGINES } from './engines.mjs';
+import * as flows from './flows.mjs';
+import { posedSite } from './posed_site.mjs';
+
+/** Phone widths the text must fit at (WebKitGTK keeps a window at least 334 wide). */
+const SIZES = [[320, 568], [390, 844], [430, 932]];
+
+export function engineSuite(name) {
+  let copy;
+  before(() => {
+    const missing = available()[name];
+    if (missing) throw new Error(`${name}: ${missing}: run scripts/setup.sh web`);
+    copy = posedSite(site);
+  });
+  after(() => copy?.remove());
+
+  const run = (title, flow, { size = [390, 844], query = '?nosw' } = {}) => test(`${name}: ${title}`, async () => {
+    const server = await startServer(copy.dir);
+    const engine = await ENGINES[name]({ width: size[0], height: size[1] });
+    try {
+      await flow(engine, server.url + query, server);
+      const inPage = await engine.evaluate(() => window.__vkPose.errors);
+      assert.deepEqual([...(engine.errors ?? []), ...inPage], [], `${name}: the page's errors and failed requests`);
+    } finally {
+      await engine.close();
+      server.stop();
+    }
+  });
+
+  run('every card of the table read by tap, each through the way out', flows.oracleByTap);
+  run('a card of each suit read by zero touch', flows.oracleByZeroTouch);
+  run('the way out before the reveal leaves nothing, and the next performance reads its card', flows.wayOutBeforeTheReveal);
+  run('installed, then reloaded with no server: the app starts from its cache and reads a card', flows.offlineReload,
+    { query: '' });
+  run('the pre-show check on a still phone: its rows', flows.preshowRows);
+  for (const size of SIZES) {
+    run(`every text drawn as measured at ${size[0]} × ${size[1]}`, async (engine, url) => {
+      const { count, worst, advances, cost } = await flows.textFit(engine, url);
+      console.log(`${name} ${size.join('x')}: ${count} labels within 0.5 pt (the largest difference ` +
+        `${worst.toFixed(3)} pt), measured with the ${advances}'s advances; the check took ${cost.toFixed(1)} ms`);
+    }, { size });
+  }
+}
