@@ -60,6 +60,13 @@ ShowOptionsLayout ShowOptionsLayout::build(platform::Size pageSize, const platfo
         l.rows.push_back(row);
     }
     l.btnEditStack = addPillButton(*l.scrollShowOptions, std::string(text(TextKey::EditStack)), style::bold(13), "btnEditStack");
+    l.lblLanguageTitle = addLabel(*l.scrollShowOptions, std::string(text(TextKey::LanguageTitle)), style::medium(17),
+                                  style::kText, "lblLanguageTitle");
+    l.lblLanguageHint = addLabel(*l.scrollShowOptions, std::string(text(TextKey::LanguageHint)), style::medium(12),
+                                 style::kSoftText, "lblLanguageHint");
+    l.btnLanguage = addPillButton(*l.scrollShowOptions, "", style::bold(13), "btnLanguage");
+    // The caption names it; the title says the choice.
+    l.btnLanguage->setAccessibilityLabel(std::string(text(TextKey::LanguageTitle)));
     layout(band, l, false);
     return l;
 }
@@ -91,6 +98,18 @@ void ShowOptionsLayout::layout(const platform::Rect& band, const ShowOptionsLayo
     l.btnEditStack->setFrame({kMargin, y, std::min(editWidth, std::max(0.0, w - 2 * kMargin)), 32});
     l.btnEditStack->setCornerRadius(8);
     y += 32 + 24;
+
+    const double fullWidth = std::max(0.0, w - 2 * kMargin);
+    const double languageTitle =
+        std::max(24.0, style::textHeight(l.lblLanguageTitle->text(), l.lblLanguageTitle->font(), fullWidth));
+    l.lblLanguageTitle->setFrame({kMargin, y, fullWidth, languageTitle});
+    y += languageTitle + 2;
+    const double languageHint = style::textHeight(l.lblLanguageHint->text(), l.lblLanguageHint->font(), fullWidth);
+    l.lblLanguageHint->setFrame({kMargin, y, fullWidth, languageHint});
+    y += languageHint + 8;
+    l.btnLanguage->setFrame({kMargin, y, fullWidth, 36});
+    l.btnLanguage->setCornerRadius(8);
+    y += 36 + 24;
     l.scrollShowOptions->setContentSize({w, y});
 }
 

@@ -187,6 +187,9 @@
     X(OptionMemorisedDeck, "Memorised Deck")                                                                 \
     X(OptionMemorisedDeckHint,                                                                              \
       "The card you enter stands for its position (hearts ace to king 1 to 13, diamonds 14 to 26, spades 27 to 39, clubs 40 to 52): the card at that position in your stack is revealed. The stack is a new deck's order until you enter yours.") \
+    X(LanguageTitle, "Language")                                                                   \
+    X(LanguageHint, "The app's language, from its next launch: the phone's, or the one you choose.") \
+    X(LanguagePhone, "The phone's: {language}")                                                    \
     X(EditStack, "EDIT STACK")                                                                     \
     X(YourStack, "YOUR STACK")                                                                     \
     X(StartOver, "START OVER")                                                                     \

@@ -241,6 +241,9 @@ const Translation kFrench[] = {
     {TextKey::StackStored, "Le numéro de chaque carte est sa place dans votre chapelet."},
     {TextKey::StackNewDeck, "L’ordre d’un jeu neuf. RECOMMENCER pour toucher le vôtre dans l’ordre."},
     {TextKey::StackDamaged, " (Le chapelet gardé était abîmé.)"},
+    {TextKey::LanguageTitle, "Langue"},
+    {TextKey::LanguageHint, "La langue de l’app, dès son prochain lancement : celle du téléphone, ou celle que vous choisissez."},
+    {TextKey::LanguagePhone, "Celle du téléphone : {language}"},
 };
 const std::size_t kFrenchCount = sizeof(kFrench) / sizeof(kFrench[0]);
 

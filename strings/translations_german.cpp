@@ -238,6 +238,9 @@ const Translation kGerman[] = {
     {TextKey::StackStored, "Die Zahl jeder Karte ist ihr Platz in deinem Stapel."},
     {TextKey::StackNewDeck, "Die Ordnung eines neuen Spiels. NEU BEGINNEN, um deinen der Reihe nach anzutippen."},
     {TextKey::StackDamaged, " (Der gespeicherte Stapel war beschädigt.)"},
+    {TextKey::LanguageTitle, "Sprache"},
+    {TextKey::LanguageHint, "Die Sprache der App, ab dem nächsten Start: die des Telefons oder die, die du wählst."},
+    {TextKey::LanguagePhone, "Die des Telefons: {language}"},
 };
 const std::size_t kGermanCount = sizeof(kGerman) / sizeof(kGerman[0]);
 

@@ -236,6 +236,9 @@ const Translation kItalian[] = {
     {TextKey::StackStored, "Il numero di ogni carta è il suo posto nel tuo mazzo."},
     {TextKey::StackNewDeck, "L’ordine di un mazzo nuovo. RICOMINCIA per toccare il tuo in ordine."},
     {TextKey::StackDamaged, " (Il mazzo conservato era danneggiato.)"},
+    {TextKey::LanguageTitle, "Lingua"},
+    {TextKey::LanguageHint, "La lingua dell’app, dal prossimo avvio: quella del telefono, o quella che scegli."},
+    {TextKey::LanguagePhone, "Quella del telefono: {language}"},
 };
 const std::size_t kItalianCount = sizeof(kItalian) / sizeof(kItalian[0]);
 

@@ -230,6 +230,9 @@ const Translation kPortugueseBrazil[] = {
     {TextKey::StackStored, "O número de cada carta é o lugar dela no seu stack."},
     {TextKey::StackNewDeck, "A ordem de um baralho novo. RECOMEÇAR para tocar o seu em ordem."},
     {TextKey::StackDamaged, " (O stack guardado estava danificado.)"},
+    {TextKey::LanguageTitle, "Idioma"},
+    {TextKey::LanguageHint, "O idioma do app, a partir da próxima abertura: o do celular, ou o que você escolher."},
+    {TextKey::LanguagePhone, "O do celular: {language}"},
 };
 const std::size_t kPortugueseBrazilCount = sizeof(kPortugueseBrazil) / sizeof(kPortugueseBrazil[0]);
 

@@ -236,6 +236,9 @@ const Translation kSpanish[] = {
     {TextKey::StackStored, "El número de cada carta es su lugar en tu stack."},
     {TextKey::StackNewDeck, "El orden de una baraja nueva. EMPEZAR DE NUEVO para tocar el tuyo en orden."},
     {TextKey::StackDamaged, " (El stack guardado estaba dañado.)"},
+    {TextKey::LanguageTitle, "Idioma"},
+    {TextKey::LanguageHint, "El idioma de la app, desde su próximo inicio: el del teléfono, o el que elijas."},
+    {TextKey::LanguagePhone, "El del teléfono: {language}"},
 };
 const std::size_t kSpanishCount = sizeof(kSpanish) / sizeof(kSpanish[0]);
 

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/label.hpp"
+#include "platform/scroll_view.hpp"
 #include "platform/sim/memory_key_value_store.hpp"
 #include "shell/shell_fixture.hpp"
 #include "strings/string_table.hpp"
@@ -54,6 +56,41 @@ TEST(LanguageChoice, TheNextLaunchSpeaksTheLanguageChosen) {
         EXPECT_EQ(second.button("btnMenu").title(), "MENÚ");
     }
     std::remove(path.c_str());
+    StringTable::use(Language::English);
+}
+
+}  // namespace
+}  // namespace velkor
+
+namespace velkor {
+namespace {
+
+// The SHOW OPTIONS page's language row: it names the phone's language until a tap chooses one;
+// each tap moves on to the next language and stores it at once, the last going back to the
+// phone's; this launch keeps speaking the language it started in.
+TEST(LanguageChoice, TheShowOptionsRowMovesTheChoiceOnAtEachTapAndStoresIt) {
+    platform::sim::SimOptions options;
+    options.language = "fr-CA";
+    testing::LaunchedApp a(options);
+    a.openMenu();
+    a.tap("btnSettings");
+    a.sim.advance(1.0);
+    a.tap("btnShowOptions");
+    a.sim.advance(0.5);
+    // The row is below the options: the page scrolled to its end, as a finger would.
+    auto& page = static_cast<platform::ScrollView&>(a.named("scrollShowOptions"));
+    page.setContentOffset({0, std::max(0.0, page.contentSize().height - page.bounds().size.height)});
+    auto& language = a.button("btnLanguage");
+    EXPECT_EQ(language.title(), "Celle du téléphone : Français");
+    EXPECT_EQ(language.accessibilityLabel(), "Langue");
+    const std::vector<std::string> names = {"English", "Español", "Français", "Deutsch", "Italiano",
+                                            "Português (Brasil)", "Celle du téléphone : Français"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        a.tap("btnLanguage");
+        EXPECT_EQ(language.title(), names[i]);
+        EXPECT_EQ(a.app.settings().integerForKey(kLanguageChoiceKey), i + 1 < names.size() ? i + 1 : 0);
+    }
+    EXPECT_EQ(static_cast<platform::Label&>(a.named("lblShowOptionsTitle")).text(), "OPTIONS DU SPECTACLE");
     StringTable::use(Language::English);
 }
 
