@@ -191,14 +191,15 @@ CheckLayout CheckLayout::build(platform::Size pageSize, const Rect& band,
     dot->setUserInteractionEnabled(false);
     l.viewCheckTiltDot = addTo(*l.grid.grid, std::move(dot), "viewCheckTiltDot");
     addGridTitles(l.grid);
-    l.lblCheckTilt = addLabel(*l.scrollCheck, std::string(text(TextKey::TiltNoneYet)), bold(15), kText, "lblCheckTilt");
+    l.lblCheckTilt =
+        addLabel(*l.scrollCheck, std::string(text(TextKey::TiltNoneYet)), bold(15), kText, "lblCheckTilt");
     auto box = std::make_shared<platform::View>();
     box->setBackgroundColor(kButtonFill);
     box->setCornerRadius(10);
     l.viewCheckTriggerBox = addTo(*l.scrollCheck, std::move(box), "viewCheckTriggerBox");
     l.lblCheckTriggerBox =
-        addLabel(*l.viewCheckTriggerBox, std::string(text(TextKey::TriggerBox)), medium(12),
-                 kSoftText, "lblCheckTriggerBox", platform::TextAlignment::Center);
+        addLabel(*l.viewCheckTriggerBox, std::string(text(TextKey::TriggerBox)), medium(12), kSoftText,
+                 "lblCheckTriggerBox", platform::TextAlignment::Center);
 
     for (const auto& [id, title] : rowTitles) {
         CheckRowOutlets row;
@@ -305,15 +306,16 @@ TrainerLayout TrainerLayout::build(platform::Size pageSize, const Rect& band) {
     turns->setUserInteractionEnabled(false);
     l.viewTrainerDialPlot = addTo(*l.viewTrainerDial, std::move(turns), "viewTrainerDialPlot");
     for (std::size_t i = 0; i < 4; ++i) {
-        l.dialTitles[i] = addLabel(*l.viewTrainerDial, words::suitMark(static_cast<int>(i)), bold(12), kText, {},
-                                   platform::TextAlignment::Center);
+        l.dialTitles[i] = addLabel(*l.viewTrainerDial, words::suitMark(static_cast<int>(i)), bold(12), kText,
+                                   {}, platform::TextAlignment::Center);
     }
-    l.lblTrainerDialCaption = addLabel(s, std::string(text(TextKey::TrainerDialCaption)), medium(11), kSoftText,
-                                       "lblTrainerDialCaption", platform::TextAlignment::Center);
+    l.lblTrainerDialCaption = addLabel(s, std::string(text(TextKey::TrainerDialCaption)), medium(11),
+                                       kSoftText, "lblTrainerDialCaption", platform::TextAlignment::Center);
     l.lblTrainerResult = addLabel(s, "", bold(15), kText, "lblTrainerResult");
     l.lblTrainerMargin = addLabel(s, "", medium(12), kSoftText, "lblTrainerMargin");
 
-    l.lblAccuracyCaption = addLabel(s, std::string(text(TextKey::TrainerAccuracyCaption)), medium(12), kSoftText);
+    l.lblAccuracyCaption =
+        addLabel(s, std::string(text(TextKey::TrainerAccuracyCaption)), medium(12), kSoftText);
     l.barHeight = 48;
     std::size_t next = 0;
     const auto addBar = [&](const std::string& id, const std::string& figureId, const std::string& caption) {
@@ -385,8 +387,8 @@ void TrainerLayout::layout(const Rect& band, TrainerLayout& views, PanelPlace pl
     for (platform::ShapeLayer* layer : l.dialBands) layer->setFrame({0, 0, dialSide, dialSide});
     l.dialStart->setFrame({0, 0, dialSide, dialSide});
     // Two lines where a language's caption needs them: there is room down to the grid's foot.
-    const double captionHeight =
-        std::max(14.0, textHeight(l.lblTrainerDialCaption->text(), l.lblTrainerDialCaption->font(), dialSide + 20));
+    const double captionHeight = std::max(
+        14.0, textHeight(l.lblTrainerDialCaption->text(), l.lblTrainerDialCaption->font(), dialSide + 20));
     l.lblTrainerDialCaption->setFrame({dialX - 10, dialY + dialSide + 2, dialSide + 20, captionHeight});
     y += side + 10;
     l.lblTrainerResult->setFrame({kMargin, y, full, 44});

@@ -27,7 +27,8 @@ double hintHeight(const ShowOptionsLayout::Row& row, double width) {
     const ShowOptionRow& option = showOptionRow(row.option);
     double h = style::textHeight(std::string(text(option.hint)), style::medium(12), width);
     if (option.needs == OptionNeeds::Vibration)
-        h = std::max(h, style::textHeight(std::string(text(TextKey::NoVibrationReason)), style::medium(12), width));
+        h = std::max(
+            h, style::textHeight(std::string(text(TextKey::NoVibrationReason)), style::medium(12), width));
     return h;
 }
 
@@ -41,29 +42,30 @@ ShowOptionsLayout ShowOptionsLayout::build(platform::Size pageSize, const platfo
 
     l.viewShowOptions = panel_views::addPanel(*l.root, "viewShowOptions");
 
-    l.lblShowOptionsTitle =
-        addLabel(*l.viewShowOptions, std::string(text(TextKey::ShowOptions)), style::bold(17), style::kOrange, "lblShowOptionsTitle");
+    l.lblShowOptionsTitle = addLabel(*l.viewShowOptions, std::string(text(TextKey::ShowOptions)),
+                                     style::bold(17), style::kOrange, "lblShowOptionsTitle");
     l.scrollShowOptions =
         addTo(*l.viewShowOptions, std::make_shared<platform::ScrollView>(), "scrollShowOptions");
 
     for (const ShowOptionRow& option : kShowOptions) {
         const std::string name(option.name);
         Row row{option.option};
-        row.title = addLabel(*l.scrollShowOptions, std::string(text(option.title)), style::medium(17), style::kText,
-                             "lblOptionTitle_" + name);
-        row.hint = addLabel(*l.scrollShowOptions, std::string(text(option.hint)), style::medium(12), style::kSoftText,
-                            "lblOptionHint_" + name);
+        row.title = addLabel(*l.scrollShowOptions, std::string(text(option.title)), style::medium(17),
+                             style::kText, "lblOptionTitle_" + name);
+        row.hint = addLabel(*l.scrollShowOptions, std::string(text(option.hint)), style::medium(12),
+                            style::kSoftText, "lblOptionHint_" + name);
         auto sw = std::make_shared<platform::Switch>();
         sw->setTintColor(style::kOrange);
         sw->setAccessibilityLabel(std::string(text(option.title)));
         row.control = addTo(*l.scrollShowOptions, std::move(sw), "swOption_" + name);
         l.rows.push_back(row);
     }
-    l.btnEditStack = addPillButton(*l.scrollShowOptions, std::string(text(TextKey::EditStack)), style::bold(13), "btnEditStack");
-    l.lblLanguageTitle = addLabel(*l.scrollShowOptions, std::string(text(TextKey::LanguageTitle)), style::medium(17),
-                                  style::kText, "lblLanguageTitle");
-    l.lblLanguageHint = addLabel(*l.scrollShowOptions, std::string(text(TextKey::LanguageHint)), style::medium(12),
-                                 style::kSoftText, "lblLanguageHint");
+    l.btnEditStack = addPillButton(*l.scrollShowOptions, std::string(text(TextKey::EditStack)),
+                                   style::bold(13), "btnEditStack");
+    l.lblLanguageTitle = addLabel(*l.scrollShowOptions, std::string(text(TextKey::LanguageTitle)),
+                                  style::medium(17), style::kText, "lblLanguageTitle");
+    l.lblLanguageHint = addLabel(*l.scrollShowOptions, std::string(text(TextKey::LanguageHint)),
+                                 style::medium(12), style::kSoftText, "lblLanguageHint");
     l.btnLanguage = addPillButton(*l.scrollShowOptions, "", style::bold(13), "btnLanguage");
     // The caption names it; the title says the choice.
     l.btnLanguage->setAccessibilityLabel(std::string(text(TextKey::LanguageTitle)));
@@ -83,7 +85,8 @@ void ShowOptionsLayout::layout(const platform::Rect& band, const ShowOptionsLayo
     double y = 8;
     for (const Row& row : l.rows) {
         // One line's 24 points, or the lines a long language's title needs.
-        const double title = std::max(24.0, style::textHeight(row.title->text(), row.title->font(), textWidth));
+        const double title =
+            std::max(24.0, style::textHeight(row.title->text(), row.title->font(), textWidth));
         row.title->setFrame({kMargin, y, textWidth, title});
         const double hint = hintHeight(row, textWidth);
         row.hint->setFrame({kMargin, y + title + 2, textWidth, hint});
@@ -93,8 +96,12 @@ void ShowOptionsLayout::layout(const platform::Rect& band, const ShowOptionsLayo
         y += rowHeight + 24;
     }
     // 120 points, or as wide as a longer language's title needs.
-    const double editWidth = std::max(
-        120.0, platform::UiContext::current().textMetrics().measure(l.btnEditStack->title(), l.btnEditStack->font(), 0, 1).width + 24);
+    const double editWidth =
+        std::max(120.0, platform::UiContext::current()
+                                .textMetrics()
+                                .measure(l.btnEditStack->title(), l.btnEditStack->font(), 0, 1)
+                                .width +
+                            24);
     l.btnEditStack->setFrame({kMargin, y, std::min(editWidth, std::max(0.0, w - 2 * kMargin)), 32});
     l.btnEditStack->setCornerRadius(8);
     y += 32 + 24;
@@ -104,7 +111,8 @@ void ShowOptionsLayout::layout(const platform::Rect& band, const ShowOptionsLayo
         std::max(24.0, style::textHeight(l.lblLanguageTitle->text(), l.lblLanguageTitle->font(), fullWidth));
     l.lblLanguageTitle->setFrame({kMargin, y, fullWidth, languageTitle});
     y += languageTitle + 2;
-    const double languageHint = style::textHeight(l.lblLanguageHint->text(), l.lblLanguageHint->font(), fullWidth);
+    const double languageHint =
+        style::textHeight(l.lblLanguageHint->text(), l.lblLanguageHint->font(), fullWidth);
     l.lblLanguageHint->setFrame({kMargin, y, fullWidth, languageHint});
     y += languageHint + 8;
     l.btnLanguage->setFrame({kMargin, y, fullWidth, 36});

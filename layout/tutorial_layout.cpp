@@ -101,8 +101,8 @@ class SettingsRows {
         row.kind = SettingsRow::Kind::Switch;
         row.hintText = text(hint);
         if (alternativeHint) row.alternativeHint = text(*alternativeHint);
-        row.caption =
-            addLabel(page_, std::string(text(caption)), medium(17), kText, platform::TextAlignment::Left, captionId);
+        row.caption = addLabel(page_, std::string(text(caption)), medium(17), kText,
+                               platform::TextAlignment::Left, captionId);
         if (captionOut != nullptr) *captionOut = row.caption;
         row.hint = addLabel(page_, row.hintText, medium(12), kHint, platform::TextAlignment::Left, hintId);
         if (hintOut != nullptr) *hintOut = row.hint;
@@ -128,8 +128,8 @@ class SettingsRows {
         row.kind = SettingsRow::Kind::Slider;
         row.hintText = text(hint);
         SliderOutlets out{};
-        out.caption =
-            addLabel(page_, std::string(text(caption)), medium(17), kText, platform::TextAlignment::Left, captionId);
+        out.caption = addLabel(page_, std::string(text(caption)), medium(17), kText,
+                               platform::TextAlignment::Left, captionId);
         out.value = addLabel(page_, valueText, bold(17), kOrange, platform::TextAlignment::Right, valueId);
         row.caption = out.caption;
         row.side = out.value;
@@ -161,8 +161,8 @@ class SettingsRows {
         row.caption->setUserInteractionEnabled(false);
         row.hint = addLabel(*result, row.hintText, medium(12), kHint);
         row.hint->setUserInteractionEnabled(false);
-        row.side =
-            addLabel(*result, std::string(text(TextKey::LinkArrow)), bold(17), kOrange, platform::TextAlignment::Right);
+        row.side = addLabel(*result, std::string(text(TextKey::LinkArrow)), bold(17), kOrange,
+                            platform::TextAlignment::Right);
         row.side->setUserInteractionEnabled(false);
         endRow(row);
         return result;
@@ -196,10 +196,10 @@ double layoutSettingsRows(const std::vector<SettingsRow>& rows, double width) {
                 const double textWidth = std::max(0.0, width - 2 * kMargin - kSwitchWidth - 12);
                 const double captionHeight = captionRoom(*row.caption, textWidth);
                 row.caption->setFrame({kMargin, y, textWidth, captionHeight});
-                const double hintHeight = std::max(textHeight(row.hintText, medium(12), textWidth),
-                                                   row.alternativeHint.empty()
-                                                       ? 0.0
-                                                       : textHeight(row.alternativeHint, medium(12), textWidth));
+                const double hintHeight = std::max(
+                    textHeight(row.hintText, medium(12), textWidth),
+                    row.alternativeHint.empty() ? 0.0
+                                                : textHeight(row.alternativeHint, medium(12), textWidth));
                 row.hint->setFrame({kMargin, y + captionHeight + 2, textWidth, hintHeight});
                 rowHeight = std::max(captionHeight + 2 + hintHeight, kSwitchHeight);
                 row.control->setFrame({width - kMargin - kSwitchWidth, y + (rowHeight - kSwitchHeight) / 2,
@@ -245,40 +245,43 @@ std::string stopLabel(const SliderTable& table, int position) {
 
 void buildSettingsPage(TutorialLayout& layout, platform::ScrollView& page) {
     SettingsRows rows(page, layout.settingsRows);
-    layout.btnPreShowCheck = rows.linkRow(TextKey::PreShowCheck, TextKey::PreShowCheckHint, "btnPreShowCheck");
+    layout.btnPreShowCheck =
+        rows.linkRow(TextKey::PreShowCheck, TextKey::PreShowCheckHint, "btnPreShowCheck");
     layout.btnShowOptions = rows.linkRow(TextKey::ShowOptions, TextKey::ShowOptionsHint, "btnShowOptions");
     layout.swZeroTouch = rows.switchRow(TextKey::ZeroTouch, TextKey::ZeroTouchHint, "swZeroTouch");
 
-    const auto reveal = rows.sliderRow(TextKey::RevealDelay, TextKey::RevealDelayHint, stopLabel(revealDelayTable(), 3), 5, 3,
-                                       "sldCardRevealDelay", "lblTextCardRevealDelay", "lblValueCardRevealDelay");
+    const auto reveal =
+        rows.sliderRow(TextKey::RevealDelay, TextKey::RevealDelayHint, stopLabel(revealDelayTable(), 3), 5, 3,
+                       "sldCardRevealDelay", "lblTextCardRevealDelay", "lblValueCardRevealDelay");
     layout.sldCardRevealDelay = reveal.slider;
     layout.lblTextCardRevealDelay = reveal.caption;
     layout.lblValueCardRevealDelay = reveal.value;
 
     const auto locking =
-        rows.sliderRow(TextKey::LockingDelay, TextKey::LockingDelayHint, stopLabel(lockingDelayTable(), 3), 5, 3, "sldCardLockingDelay",
-                       "lblTextCardLockingDelay", "lblValueCardLockingDelay");
+        rows.sliderRow(TextKey::LockingDelay, TextKey::LockingDelayHint, stopLabel(lockingDelayTable(), 3), 5,
+                       3, "sldCardLockingDelay", "lblTextCardLockingDelay", "lblValueCardLockingDelay");
     layout.sldCardLockingDelay = locking.slider;
     layout.lblTextCardLockingDelay = locking.caption;
     layout.lblValueCardLockingDelay = locking.value;
 
-    layout.swTapticNotification =
-        rows.switchRow(TextKey::TapticNotification, TextKey::TapticHint, "swTapticNotification",
-                       &layout.lblTextCardTapticNotification, "lblTextCardTapticNotification",
-                       &layout.lblHintTapticNotification, "lblHintTapticNotification", TextKey::NoVibrationReason);
+    layout.swTapticNotification = rows.switchRow(
+        TextKey::TapticNotification, TextKey::TapticHint, "swTapticNotification",
+        &layout.lblTextCardTapticNotification, "lblTextCardTapticNotification",
+        &layout.lblHintTapticNotification, "lblHintTapticNotification", TextKey::NoVibrationReason);
 
-    const auto sensitivity = rows.sliderRow(
-        TextKey::SuitSensitivity, TextKey::SuitSensitivityHint, stopLabel(sensitivityTable(), 2), 3,
-        2, "sldCardValueSensitivity", "lblTextCardValueSensitivity", "lblValueCardValueSensitivity");
+    const auto sensitivity = rows.sliderRow(TextKey::SuitSensitivity, TextKey::SuitSensitivityHint,
+                                            stopLabel(sensitivityTable(), 2), 3, 2, "sldCardValueSensitivity",
+                                            "lblTextCardValueSensitivity", "lblValueCardValueSensitivity");
     layout.sldCardValueSensitivity = sensitivity.slider;
     layout.lblTextCardValueSensitivity = sensitivity.caption;
     layout.lblValueCardValueSensitivity = sensitivity.value;
 
-    layout.swPracticeMode = rows.switchRow(TextKey::PracticeMode, TextKey::PracticeModeHint, "swPracticeMode");
+    layout.swPracticeMode =
+        rows.switchRow(TextKey::PracticeMode, TextKey::PracticeModeHint, "swPracticeMode");
     layout.swRealReveal = rows.switchRow(TextKey::RealCardRevelation, TextKey::RealCardHint, "swRealReveal");
-    layout.swProtection = rows.switchRow(TextKey::SecretProtection, TextKey::ProtectionHint, "swProtection",
-                                         &layout.lblTextProtection, "lblTextProtection", &layout.lblHintProtection,
-                                         "lblHintProtection", TextKey::NoDeviceLockReason);
+    layout.swProtection = rows.switchRow(
+        TextKey::SecretProtection, TextKey::ProtectionHint, "swProtection", &layout.lblTextProtection,
+        "lblTextProtection", &layout.lblHintProtection, "lblHintProtection", TextKey::NoDeviceLockReason);
 }
 
 // ------------------------------------------------------------------ the Instructions page
@@ -301,8 +304,8 @@ std::vector<Step> tutorialSteps(TutorialLayout& layout) {
     using K = TextKey;
     return {
         {K::Step1Title, K::Step1Text, std::nullopt, nullptr, 0, nullptr, nullptr, nullptr, nullptr},
-        {K::Step2Title, K::Step2Text, std::nullopt, "tutorial_keypad", 220.0 / 300.0, nullptr, nullptr, nullptr,
-         nullptr},
+        {K::Step2Title, K::Step2Text, std::nullopt, "tutorial_keypad", 220.0 / 300.0, nullptr, nullptr,
+         nullptr, nullptr},
         {K::Step3Title, K::Step3Text, K::Step3AheadText, kSuitsImage, 220.0 / 300.0, &layout.lblTutorial3,
          "lblTutorial3", &layout.imgTutorial3, "imgTutorial3"},
         {K::Step4Title, K::Step4Text, K::Step4TabletText, "Tutorial_4", 200.0 / 300.0, &layout.lblTutorial4,

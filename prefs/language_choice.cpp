@@ -8,7 +8,8 @@ std::optional<Language> LanguageChoice::chosen() const {
     const std::int64_t stored = settings_.integerForKey(kLanguageChoiceKey);
     if (stored == 0) return std::nullopt;
     if (stored < 1 || stored > static_cast<std::int64_t>(kLanguages.size())) {
-        if (log_) log_("Unknown language choice " + std::to_string(stored) + ": the phone's language is shown");
+        if (log_)
+            log_("Unknown language choice " + std::to_string(stored) + ": the phone's language is shown");
         return std::nullopt;
     }
     return kLanguages[static_cast<std::size_t>(stored - 1)];

@@ -52,12 +52,18 @@ struct ShowOptionRow {
 };
 
 inline constexpr std::array<ShowOptionRow, 6> kShowOptions = {{
-    {ShowOption::NearBorderWarning, "nearBorder", "optionNearBorderWarning", TextKey::OptionNearBorder, TextKey::OptionNearBorderHint, OptionNeeds::Vibration},
-    {ShowOption::DiamondsStraightAhead, "diamondsAhead", "optionDiamondsStraightAhead", TextKey::OptionDiamondsAhead, TextKey::OptionDiamondsAheadHint, OptionNeeds::Nothing},
-    {ShowOption::PhotoReveal, "photoReveal", "optionPhotoReveal", TextKey::OptionPhotoReveal, TextKey::OptionPhotoRevealHint, OptionNeeds::Nothing},
-    {ShowOption::ScratchReveal, "scratchReveal", "optionScratchReveal", TextKey::OptionScratchReveal, TextKey::OptionScratchRevealHint, OptionNeeds::Nothing},
-    {ShowOption::SlowDevelopReveal, "developReveal", "optionSlowDevelopReveal", TextKey::OptionSlowDevelop, TextKey::OptionSlowDevelopHint, OptionNeeds::Nothing},
-    {ShowOption::MemorisedDeck, "memorisedDeck", "optionMemorisedDeck", TextKey::OptionMemorisedDeck, TextKey::OptionMemorisedDeckHint, OptionNeeds::Nothing},
+    {ShowOption::NearBorderWarning, "nearBorder", "optionNearBorderWarning", TextKey::OptionNearBorder,
+     TextKey::OptionNearBorderHint, OptionNeeds::Vibration},
+    {ShowOption::DiamondsStraightAhead, "diamondsAhead", "optionDiamondsStraightAhead",
+     TextKey::OptionDiamondsAhead, TextKey::OptionDiamondsAheadHint, OptionNeeds::Nothing},
+    {ShowOption::PhotoReveal, "photoReveal", "optionPhotoReveal", TextKey::OptionPhotoReveal,
+     TextKey::OptionPhotoRevealHint, OptionNeeds::Nothing},
+    {ShowOption::ScratchReveal, "scratchReveal", "optionScratchReveal", TextKey::OptionScratchReveal,
+     TextKey::OptionScratchRevealHint, OptionNeeds::Nothing},
+    {ShowOption::SlowDevelopReveal, "developReveal", "optionSlowDevelopReveal", TextKey::OptionSlowDevelop,
+     TextKey::OptionSlowDevelopHint, OptionNeeds::Nothing},
+    {ShowOption::MemorisedDeck, "memorisedDeck", "optionMemorisedDeck", TextKey::OptionMemorisedDeck,
+     TextKey::OptionMemorisedDeckHint, OptionNeeds::Nothing},
 }};
 
 /// The reveal styles other than the veil: at most one of them is on.

@@ -71,7 +71,8 @@ std::string sensitivityLabel(float storedValue) {
 }  // namespace
 
 const SliderTable& revealDelayTable() {
-    static const SliderTable table(keys::kCardRevealingDelay, {5.0f, 10.0f, 15.0f, 20.0f, 25.0f}, secondsLabel);
+    static const SliderTable table(keys::kCardRevealingDelay, {5.0f, 10.0f, 15.0f, 20.0f, 25.0f},
+                                   secondsLabel);
     return table;
 }
 

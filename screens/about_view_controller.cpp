@@ -108,7 +108,8 @@ void AboutViewController::viewDidLoad() {
     char year[16];
     std::snprintf(year, sizeof year, "%04d", env_.bundle.currentYear);
     layout_.lblVersion->setText(StringTable::current().format(
-        TextKey::VersionLine, {{"year", year}, {"app", env_.bundle.name}, {"version", env_.bundle.shortVersion}}));
+        TextKey::VersionLine,
+        {{"year", year}, {"app", env_.bundle.name}, {"version", env_.bundle.shortVersion}}));
     for (std::size_t i = 0; i < layout_.btnS.size(); ++i)
         layout_.btnS[i]->setAccessibilityLabel(catalogueName(0, i));
     layout_.pgLMC->setAccessibilityValue(pageValue(0));

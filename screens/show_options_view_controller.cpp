@@ -15,7 +15,9 @@ namespace velkor {
 
 ShowOptionsViewController::ShowOptionsViewController(platform::Environment& env, SettingsStore& settings,
                                                      platform::Size pageSize)
-    : env_(env), options_(settings), language_(settings, [&env](const std::string& line) { env.log.write(line); }),
+    : env_(env),
+      options_(settings),
+      language_(settings, [&env](const std::string& line) { env.log.write(line); }),
       pageSize_(pageSize) {}
 
 void ShowOptionsViewController::showLanguage() {
@@ -100,7 +102,8 @@ void ShowOptionsViewController::open() {
         const bool can = available(option);
         row.control->setEnabled(can);
         row.title->setEnabled(can);
-        row.hint->setText(can ? std::string(text(option.hint)) : std::string(text(TextKey::NoVibrationReason)));
+        row.hint->setText(can ? std::string(text(option.hint))
+                              : std::string(text(TextKey::NoVibrationReason)));
     }
     layout_.root->setUserInteractionEnabled(true);
     slide(true);

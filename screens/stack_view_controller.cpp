@@ -6,8 +6,8 @@
 #include "platform/animation.hpp"
 #include "prefs/notification_names.hpp"
 #include "screens/panel_slide.hpp"
-#include "trick/memorised_deck.hpp"
 #include "strings/string_table.hpp"
+#include "trick/memorised_deck.hpp"
 
 namespace velkor {
 namespace {
@@ -117,11 +117,11 @@ void StackViewController::refresh() {
     }
     std::string hint;
     if (entering_) {
-        hint = StringTable::current().format(TextKey::StackEntering, {{"n", std::to_string(entered_.size())}});
+        hint =
+            StringTable::current().format(TextKey::StackEntering, {{"n", std::to_string(entered_.size())}});
     } else {
-        hint = loaded == MemorisedDeck::Loaded::Stored
-                   ? std::string(text(TextKey::StackStored))
-                   : std::string(text(TextKey::StackNewDeck));
+        hint = loaded == MemorisedDeck::Loaded::Stored ? std::string(text(TextKey::StackStored))
+                                                       : std::string(text(TextKey::StackNewDeck));
         // A sentence of its own after the first.
         if (loaded == MemorisedDeck::Loaded::Damaged) hint += text(TextKey::StackDamaged);
     }

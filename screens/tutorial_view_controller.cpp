@@ -61,7 +61,8 @@ void TutorialViewController::viewDidLoad() {
         layout_.swTapticNotification->setEnabled(false);
         layout_.lblTextCardTapticNotification->setEnabled(false);
         // A phone that cannot vibrate says why (a tablet's switch has always stood disabled).
-        if (device_ != DeviceKind::Tablet) layout_.lblHintTapticNotification->setText(std::string(text(TextKey::NoVibrationReason)));
+        if (device_ != DeviceKind::Tablet)
+            layout_.lblHintTapticNotification->setText(std::string(text(TextKey::NoVibrationReason)));
     }
 
     for (const char* name : {notifications::kInstructions, notifications::kSettings,
@@ -105,7 +106,8 @@ void TutorialViewController::receiveNotification(const platform::Notification& n
     } else if (name == notifications::kInstructions) {
         // The suits' step shows the bands the performance reads by now.
         const bool ahead = ShowOptions(settings_).isOn(ShowOption::DiamondsStraightAhead);
-        layout_.lblTutorial3->setText(std::string(text(ahead ? TextKey::Step3AheadText : TextKey::Step3Text)));
+        layout_.lblTutorial3->setText(
+            std::string(text(ahead ? TextKey::Step3AheadText : TextKey::Step3Text)));
         layout_.imgTutorial3->setImage(platform::imageNamed(ahead ? kSuitsAheadImage : kSuitsImage));
         layout_.scrollInstructions->setAlpha(1.0);
     } else if (name == notifications::kSettings) {

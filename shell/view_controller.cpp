@@ -224,7 +224,7 @@ void ViewController::closeMenuAtOnce() {
     }
     o.btnMenu->setTransform(AffineTransform::identity());
     o.btnMenu->setTitle(std::string(text(TextKey::Menu)));
-                    o.btnMenu->setAccessibilityLabel({});
+    o.btnMenu->setAccessibilityLabel({});
     o.myBlur->setEffect(platform::BlurEffect::None);
     btnSwitch_ = 0;
 }
@@ -310,7 +310,7 @@ void ViewController::handleMenu() {
                 moveOut(*o.viewTutorial);
                 moveOut(*o.viewAbout);
                 o.btnMenu->setTitle(std::string(text(TextKey::Back)));
-                    o.btnMenu->setAccessibilityLabel({});
+                o.btnMenu->setAccessibilityLabel({});
                 btnSwitch_ = 1;
                 // The entries come back at their layout places, the header among them.
                 for (platform::Button* entry : arrayButtons_) {

@@ -8,8 +8,8 @@ namespace velkor::words {
 namespace {
 
 constexpr std::array<TextKey, 13> kValues = {
-    TextKey::ValueAce, TextKey::Value2,  TextKey::Value3,    TextKey::Value4,     TextKey::Value5,
-    TextKey::Value6,   TextKey::Value7,  TextKey::Value8,    TextKey::Value9,     TextKey::Value10,
+    TextKey::ValueAce,  TextKey::Value2,     TextKey::Value3,   TextKey::Value4, TextKey::Value5,
+    TextKey::Value6,    TextKey::Value7,     TextKey::Value8,   TextKey::Value9, TextKey::Value10,
     TextKey::ValueJack, TextKey::ValueQueen, TextKey::ValueKing};
 constexpr std::array<TextKey, 4> kSuits = {TextKey::SuitHearts, TextKey::SuitDiamonds, TextKey::SuitSpades,
                                            TextKey::SuitClubs};
@@ -35,7 +35,8 @@ std::string suitMark(int s) {
 
 std::string card(int index) {
     if (index < 0 || index >= 52) return "?";
-    return StringTable::current().format(TextKey::CardName, {{"value", value(index / 4)}, {"suit", suit(index % 4)}});
+    return StringTable::current().format(TextKey::CardName,
+                                         {{"value", value(index / 4)}, {"suit", suit(index % 4)}});
 }
 
 std::string initial(const std::string& text) {

@@ -43,7 +43,8 @@ std::string_view languageName(Language language) {
         case Language::Spanish:
             return "Espa\xC3\xB1ol";
         case Language::French:
-            return "Fran\xC3\xA7" "ais";
+            return "Fran\xC3\xA7"
+                   "ais";
         case Language::German:
             return "Deutsch";
         case Language::Italian:

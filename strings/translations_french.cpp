@@ -19,13 +19,15 @@ const Translation kFrench[] = {
     {TextKey::MenuRate, "NOTER VELKOR"},
     {TextKey::MenuQuorvane, "QUORVANE"},
     {TextKey::PreShowCheck, "VÉRIFICATION AVANT SPECTACLE"},
-    {TextKey::PreShowCheckHint, "Capteurs, déclencheur, écran et stockage de ce téléphone ; et l’entraîneur."},
+    {TextKey::PreShowCheckHint,
+     "Capteurs, déclencheur, écran et stockage de ce téléphone ; et l’entraîneur."},
     {TextKey::ZeroTouch, "Zéro contact"},
     {TextKey::ZeroTouchHint, "Velkor se verrouille seul sur la carte : aucun toucher ne la révèle."},
     {TextKey::RevealDelay, "Délai de révélation"},
     {TextKey::RevealDelayHint, "Du verrouillage à la révélation."},
     {TextKey::LockingDelay, "Délai de verrouillage"},
-    {TextKey::LockingDelayHint, "Combien de temps la carte doit rester la même avant que Velkor s’y verrouille."},
+    {TextKey::LockingDelayHint,
+     "Combien de temps la carte doit rester la même avant que Velkor s’y verrouille."},
     {TextKey::TapticNotification, "Signal vibrant"},
     {TextKey::TapticHint, "Une courte vibration au moment où la carte se verrouille."},
     {TextKey::SuitSensitivity, "Sensibilité des couleurs"},
@@ -57,7 +59,8 @@ const Translation kFrench[] = {
     {TextKey::Step2Title, "2. La valeur : incliner"},
     {TextKey::Step2Text,
      "Imaginez les treize valeurs disposées sur l’écran comme un clavier, avec le 7 au milieu. À plat, le "
-     "téléphone lit 7. Pour choisir une autre valeur, inclinez le téléphone vers sa case en abaissant ce bord "
+     "téléphone lit 7. Pour choisir une autre valeur, inclinez le téléphone vers sa case en abaissant ce "
+     "bord "
      "ou ce coin : une légère inclinaison (environ 5 à 14 degrés) atteint les cases voisines du 7, une "
      "inclinaison nette (15 degrés ou plus) les cases du bord. Bord du haut vers le bas : 4, puis 2. Bord du "
      "bas vers le bas : 10, puis Dame. Bord gauche vers le bas : 6, puis 5. Bord droit vers le bas : 8, puis "
@@ -83,13 +86,15 @@ const Translation kFrench[] = {
      "qu’il choisit, faites glisser rapidement un doigt sur l’écran. Velkor est maintenant activé !"},
     {TextKey::Step5Title, "5. Révéler d’un toucher"},
     {TextKey::Step5Text,
-     "Inclinez et tournez le téléphone vers la carte du spectateur et tenez-le ainsi. Touchez ensuite l’écran "
+     "Inclinez et tournez le téléphone vers la carte du spectateur et tenez-le ainsi. Touchez ensuite "
+     "l’écran "
      "noir là où la carte doit apparaître : elle naît de l’endroit même que vous avez touché et l’écran se "
      "rallume. C’est ainsi que Velkor révèle tant que Zéro contact est désactivé."},
     {TextKey::Step6Title, "6. Zéro contact"},
     {TextKey::Step6Text,
      "Avec Zéro contact activé dans les réglages, vous ne touchez jamais l’écran. Chaque seconde, Velkor lit "
-     "la carte que vous tenez ; quand elle est restée la même pendant le Délai de verrouillage (9 secondes au "
+     "la carte que vous tenez ; quand elle est restée la même pendant le Délai de verrouillage (9 secondes "
+     "au "
      "départ), Velkor s’y verrouille et la carte apparaît d’elle-même environ un Délai de révélation plus "
      "tard (15 secondes au départ). Chaque changement d’inclinaison ou de rotation relance le compte, alors "
      "allez d’abord à la carte, puis ne bougez plus. Une fois verrouillé, posez le téléphone ou tendez-le."},
@@ -100,13 +105,15 @@ const Translation kFrench[] = {
      "téléphones qui peuvent vibrer."},
     {TextKey::Step8Title, "8. Mode entraînement"},
     {TextKey::Step8Text,
-     "Le mode entraînement vous apprend les inclinaisons et les rotations. L’écran reste allumé et une petite "
+     "Le mode entraînement vous apprend les inclinaisons et les rotations. L’écran reste allumé et une "
+     "petite "
      "image en haut à gauche montre, chaque seconde, la carte que vous choisissez. Elle commence au 7 de "
      "Carreau, la carte d’un téléphone à plat qui n’a pas tourné. Désactivez-le avant de jouer devant un "
      "public."},
     {TextKey::Step9Title, "9. La vraie carte"},
     {TextKey::Step9Text,
-     "Vous pouvez renforcer encore l’illusion avec l’effet « Vraie carte » des réglages. Une fois la carte du "
+     "Vous pouvez renforcer encore l’illusion avec l’effet « Vraie carte » des réglages. Une fois la carte "
+     "du "
      "spectateur révélée, couvrez encore une fois le capteur de proximité (ou, sur un appareil qui n’en a "
      "pas, faites glisser un doigt sur l’écran) : le fond de la carte devient blanc et la carte se déplace "
      "du doigt, comme si elle était posée sur la table."},
@@ -217,32 +224,57 @@ const Translation kFrench[] = {
     {TextKey::TrainerAlsoConfused, ", {asked} lu comme {read} \u00d7{times}"},
     {TextKey::TiltNoneYet, "Inclinaison : aucune"},
     {TextKey::ShowOptions, "OPTIONS DU SPECTACLE"},
-    {TextKey::ShowOptionsHint, "Avertissements discrets et autres choix pour un spectacle : chacun désactivé jusqu’à ce que vous l’activiez."},
-    {TextKey::Step3AheadText, "Quand la présentation commence, Velkor note la direction vers laquelle pointe le téléphone. Gardez cette direction, ou tournez un peu d’un côté ou de l’autre, pour Carreau ; tournez vers la droite pour Pique, plus loin pour Trèfle, et vers la gauche pour Cœur. Tournez le téléphone à plat, comme sur une platine, en gardant l’inclinaison de la valeur. Une zone est aussi large que la Sensibilité des couleurs dans les réglages : 45 degrés en Faible, 30 en Normale, 15 en Élevée."},
+    {TextKey::ShowOptionsHint,
+     "Avertissements discrets et autres choix pour un spectacle : chacun désactivé jusqu’à ce que vous "
+     "l’activiez."},
+    {TextKey::Step3AheadText,
+     "Quand la présentation commence, Velkor note la direction vers laquelle pointe le téléphone. Gardez "
+     "cette direction, ou tournez un peu d’un côté ou de l’autre, pour Carreau ; tournez vers la droite pour "
+     "Pique, plus loin pour Trèfle, et vers la gauche pour Cœur. Tournez le téléphone à plat, comme sur une "
+     "platine, en gardant l’inclinaison de la valeur. Une zone est aussi large que la Sensibilité des "
+     "couleurs dans les réglages : 45 degrés en Faible, 30 en Normale, 15 en Élevée."},
     {TextKey::TrainerAskPosition, "Position à entrer : {position}, {card}"},
-    {TextKey::TrainerAskPositionEntering, "Position à entrer : {position}, {card} – déclencheur, inclinaison, rotation"},
+    {TextKey::TrainerAskPositionEntering,
+     "Position à entrer : {position}, {card} – déclencheur, inclinaison, rotation"},
     {TextKey::OptionNearBorder, "Alerte de bord"},
-    {TextKey::OptionNearBorderHint, "Zéro contact : deux courtes vibrations au verrouillage quand l’inclinaison était à moins de 1,5 degré du bord d’une case ou la rotation à moins de 5 degrés de celui d’une couleur (ou sans boussole) : secouez et entrez-la à nouveau."},
+    {TextKey::OptionNearBorderHint,
+     "Zéro contact : deux courtes vibrations au verrouillage quand l’inclinaison était à moins de 1,5 degré "
+     "du bord d’une case ou la rotation à moins de 5 degrés de celui d’une couleur (ou sans boussole) : "
+     "secouez et entrez-la à nouveau."},
     {TextKey::OptionDiamondsAhead, "Carreau droit devant"},
-    {TextKey::OptionDiamondsAheadHint, "La direction de départ est le milieu de Carreau, pas son bord : chaque zone de couleur se décale d’une demi-zone vers la droite."},
+    {TextKey::OptionDiamondsAheadHint,
+     "La direction de départ est le milieu de Carreau, pas son bord : chaque zone de couleur se décale d’une "
+     "demi-zone vers la droite."},
     {TextKey::OptionPhotoReveal, "Révélation photo"},
-    {TextKey::OptionPhotoRevealHint, "La carte apparaît comme une photo ordinaire d’une carte sur une table, dans une simple visionneuse, comme si vous aviez ouvert une image. Pas de vraie carte."},
+    {TextKey::OptionPhotoRevealHint,
+     "La carte apparaît comme une photo ordinaire d’une carte sur une table, dans une simple visionneuse, "
+     "comme si vous aviez ouvert une image. Pas de vraie carte."},
     {TextKey::OptionScratchReveal, "Révélation à gratter"},
-    {TextKey::OptionScratchRevealHint, "L’écran reste noir : le doigt du spectateur fait apparaître la carte là où il passe, et la carte entière arrive quand la moitié est grattée. Pas de vraie carte."},
+    {TextKey::OptionScratchRevealHint,
+     "L’écran reste noir : le doigt du spectateur fait apparaître la carte là où il passe, et la carte "
+     "entière arrive quand la moitié est grattée. Pas de vraie carte."},
     {TextKey::OptionSlowDevelop, "Révélation lente"},
-    {TextKey::OptionSlowDevelopHint, "La carte se développe en huit secondes, comme une photo instantanée, dès le verrouillage ou le toucher. Pas de vraie carte."},
+    {TextKey::OptionSlowDevelopHint,
+     "La carte se développe en huit secondes, comme une photo instantanée, dès le verrouillage ou le "
+     "toucher. Pas de vraie carte."},
     {TextKey::OptionMemorisedDeck, "Jeu mémorisé"},
-    {TextKey::OptionMemorisedDeckHint, "La carte entrée représente sa position (Cœur de l’as au roi 1 à 13, Carreau 14 à 26, Pique 27 à 39, Trèfle 40 à 52) : la carte à cette position de votre chapelet est révélée. Le chapelet suit l’ordre d’un jeu neuf tant que vous n’entrez pas le vôtre."},
+    {TextKey::OptionMemorisedDeckHint,
+     "La carte entrée représente sa position (Cœur de l’as au roi 1 à 13, Carreau 14 à 26, Pique 27 à 39, "
+     "Trèfle 40 à 52) : la carte à cette position de votre chapelet est révélée. Le chapelet suit l’ordre "
+     "d’un jeu neuf tant que vous n’entrez pas le vôtre."},
     {TextKey::EditStack, "MODIFIER LE CHAPELET"},
     {TextKey::YourStack, "VOTRE CHAPELET"},
     {TextKey::StartOver, "RECOMMENCER"},
     {TextKey::Undo, "ANNULER"},
-    {TextKey::StackEntering, "Touchez les cartes de votre chapelet depuis le haut : {n} sur 52. Il est gardé à la 52e ; ANNULER retire la dernière."},
+    {TextKey::StackEntering,
+     "Touchez les cartes de votre chapelet depuis le haut : {n} sur 52. Il est gardé à la 52e ; ANNULER "
+     "retire la dernière."},
     {TextKey::StackStored, "Le numéro de chaque carte est sa place dans votre chapelet."},
     {TextKey::StackNewDeck, "L’ordre d’un jeu neuf. RECOMMENCER pour toucher le vôtre dans l’ordre."},
     {TextKey::StackDamaged, " (Le chapelet gardé était abîmé.)"},
     {TextKey::LanguageTitle, "Langue"},
-    {TextKey::LanguageHint, "La langue de l’app, dès son prochain lancement : celle du téléphone, ou celle que vous choisissez."},
+    {TextKey::LanguageHint,
+     "La langue de l’app, dès son prochain lancement : celle du téléphone, ou celle que vous choisissez."},
     {TextKey::LanguagePhone, "Celle du téléphone : {language}"},
 };
 const std::size_t kFrenchCount = sizeof(kFrench) / sizeof(kFrench[0]);

@@ -19,7 +19,8 @@ const Translation kGerman[] = {
     {TextKey::MenuRate, "VELKOR BEWERTEN"},
     {TextKey::MenuQuorvane, "QUORVANE"},
     {TextKey::PreShowCheck, "CHECK VOR DER SHOW"},
-    {TextKey::PreShowCheckHint, "Sensoren, Auslöser, Bildschirm und Speicher dieses Telefons; und der Trainer."},
+    {TextKey::PreShowCheckHint,
+     "Sensoren, Auslöser, Bildschirm und Speicher dieses Telefons; und der Trainer."},
     {TextKey::ZeroTouch, "Ohne Berührung"},
     {TextKey::ZeroTouchHint, "Velkor rastet von selbst auf die Karte ein: Kein Tippen deckt sie auf."},
     {TextKey::RevealDelay, "Aufdeckzeit"},
@@ -57,7 +58,8 @@ const Translation kGerman[] = {
     {TextKey::Step2Title, "2. Der Wert: Neigen"},
     {TextKey::Step2Text,
      "Stell dir die dreizehn Werte wie ein Tastenfeld auf dem Bildschirm vor, mit der 7 in der Mitte. Flach "
-     "liegend zeigt das Telefon die 7. Für einen anderen Wert neigst du das Telefon zu seinem Feld hin, indem "
+     "liegend zeigt das Telefon die 7. Für einen anderen Wert neigst du das Telefon zu seinem Feld hin, "
+     "indem "
      "du diese Kante oder Ecke senkst: Eine leichte Neigung (etwa 5 bis 14 Grad) erreicht die Felder neben "
      "der 7, eine deutliche Neigung (15 Grad oder mehr) die Felder am Rand. Obere Kante nach unten: 4, dann "
      "2. Untere Kante nach unten: 10, dann Dame. Linke Kante nach unten: 6, dann 5. Rechte Kante nach unten: "
@@ -67,7 +69,8 @@ const Translation kGerman[] = {
     {TextKey::Step3Text,
      "Wenn die Vorführung beginnt, merkt sich Velkor die Richtung, in die das Telefon zeigt. Bleib in dieser "
      "Richtung oder dreh leicht nach links für Karo; dreh leicht nach rechts für Pik. Dreh weiter nach links "
-     "für Herz und weiter nach rechts für Kreuz. Dreh das Telefon flach wie auf einem Plattenteller und halte "
+     "für Herz und weiter nach rechts für Kreuz. Dreh das Telefon flach wie auf einem Plattenteller und "
+     "halte "
      "dabei die Neigung des Werts. Wie weit „leicht“ reicht, ist die Farbempfindlichkeit in den "
      "Einstellungen: 45 Grad bei Niedrig, 30 bei Normal, 15 bei Hoch."},
     {TextKey::Step4Title, "4. Die Vorführung beginnen"},
@@ -83,11 +86,13 @@ const Translation kGerman[] = {
     {TextKey::Step5Title, "5. Aufdecken mit einer Berührung"},
     {TextKey::Step5Text,
      "Neige und dreh das Telefon zur Karte des Zuschauers und halte es dort. Tippe dann auf die Stelle des "
-     "dunklen Bildschirms, an der die Karte erscheinen soll: Sie wächst genau aus dem berührten Punkt, und der "
+     "dunklen Bildschirms, an der die Karte erscheinen soll: Sie wächst genau aus dem berührten Punkt, und "
+     "der "
      "Bildschirm leuchtet wieder auf. So deckt Velkor auf, solange Ohne Berührung aus ist."},
     {TextKey::Step6Title, "6. Ohne Berührung"},
     {TextKey::Step6Text,
-     "Mit Ohne Berührung in den Einstellungen berührst du den Bildschirm nie. Einmal pro Sekunde liest Velkor "
+     "Mit Ohne Berührung in den Einstellungen berührst du den Bildschirm nie. Einmal pro Sekunde liest "
+     "Velkor "
      "die Karte, die du hältst; ist sie für die Einrastzeit gleich geblieben (anfangs 9 Sekunden), rastet "
      "Velkor auf sie ein, und die Karte erscheint etwa eine Aufdeckzeit später von selbst (anfangs 15 "
      "Sekunden). Jede Änderung von Neigung oder Drehung startet das Einrasten neu, also geh erst zur Karte "
@@ -99,12 +104,15 @@ const Translation kGerman[] = {
      "Berührung, auf Telefonen, die vibrieren können."},
     {TextKey::Step8Title, "8. Übungsmodus"},
     {TextKey::Step8Text,
-     "Der Übungsmodus lehrt dich die Neigungen und Drehungen. Der Bildschirm bleibt hell, und ein kleines Bild "
+     "Der Übungsmodus lehrt dich die Neigungen und Drehungen. Der Bildschirm bleibt hell, und ein kleines "
+     "Bild "
      "oben links zeigt jede Sekunde die Karte, die du gerade wählst. Es beginnt bei der Karo 7, der Karte "
-     "eines flachen Telefons, das sich nicht gedreht hat. Schalte ihn aus, bevor du vor Publikum auftrittst."},
+     "eines flachen Telefons, das sich nicht gedreht hat. Schalte ihn aus, bevor du vor Publikum "
+     "auftrittst."},
     {TextKey::Step9Title, "9. Die echte Karte"},
     {TextKey::Step9Text,
-     "Mit dem Effekt „Echte Karte“ in den Einstellungen wird die Illusion noch stärker. Nachdem die Karte des "
+     "Mit dem Effekt „Echte Karte“ in den Einstellungen wird die Illusion noch stärker. Nachdem die Karte "
+     "des "
      "Zuschauers aufgedeckt ist, deckst du den Näherungssensor noch einmal ab (oder wischst auf einem Gerät "
      "ohne Sensor mit einem Finger über den Bildschirm): Der Hintergrund der Karte wird weiß, und die Karte "
      "lässt sich mit einem Finger verschieben, als läge sie auf dem Tisch."},
@@ -134,7 +142,8 @@ const Translation kGerman[] = {
      "haben, und an alle, die das Geheimnis bewahren. Erzähl uns, wie dein Publikum reagiert: Wir lesen jede "
      "Nachricht."},
     {TextKey::Rights,
-     "Velkor © Tamrix. Alle Rechte vorbehalten. Die Methode dieses Tricks, seine Bilder und Texte dürfen ohne "
+     "Velkor © Tamrix. Alle Rechte vorbehalten. Die Methode dieses Tricks, seine Bilder und Texte dürfen "
+     "ohne "
      "Erlaubnis des Herstellers nicht kopiert, verkauft oder gezeigt werden."},
     {TextKey::QuorvaneCollection, "Quorvane-\rSammlung"},
     {TextKey::LumoraxCollection, "Lumorax-\rSammlung"},
@@ -214,32 +223,56 @@ const Translation kGerman[] = {
     {TextKey::TrainerAlsoConfused, ", {asked} gelesen als {read} \u00d7{times}"},
     {TextKey::TiltNoneYet, "Neigung: noch keine"},
     {TextKey::ShowOptions, "SHOW-OPTIONEN"},
-    {TextKey::ShowOptionsHint, "Private Warnungen und weitere Möglichkeiten für eine Show: jede aus, bis du sie einschaltest."},
-    {TextKey::Step3AheadText, "Wenn die Vorführung beginnt, merkt sich Velkor die Richtung, in die das Telefon zeigt. Bleib in dieser Richtung oder dreh ein wenig nach einer Seite für Karo; dreh nach rechts für Pik, weiter für Kreuz, und nach links für Herz. Dreh das Telefon flach wie auf einem Plattenteller und halte dabei die Neigung des Werts. Ein Bereich ist so breit wie die Farbempfindlichkeit in den Einstellungen: 45 Grad bei Niedrig, 30 bei Normal, 15 bei Hoch."},
+    {TextKey::ShowOptionsHint,
+     "Private Warnungen und weitere Möglichkeiten für eine Show: jede aus, bis du sie einschaltest."},
+    {TextKey::Step3AheadText,
+     "Wenn die Vorführung beginnt, merkt sich Velkor die Richtung, in die das Telefon zeigt. Bleib in dieser "
+     "Richtung oder dreh ein wenig nach einer Seite für Karo; dreh nach rechts für Pik, weiter für Kreuz, "
+     "und nach links für Herz. Dreh das Telefon flach wie auf einem Plattenteller und halte dabei die "
+     "Neigung des Werts. Ein Bereich ist so breit wie die Farbempfindlichkeit in den Einstellungen: 45 Grad "
+     "bei Niedrig, 30 bei Normal, 15 bei Hoch."},
     {TextKey::TrainerAskPosition, "Gib Position {position} ein: {card}"},
     {TextKey::TrainerAskPositionEntering, "Gib Position {position} ein: {card} – Auslöser, Neigung, Drehung"},
     {TextKey::OptionNearBorder, "Warnung am Rand"},
-    {TextKey::OptionNearBorderHint, "Ohne Berührung: zwei kurze Vibrationen beim Einrasten, wenn die Neigung weniger als 1,5 Grad vom Rand eines Felds oder die Drehung weniger als 5 Grad von dem einer Farbe entfernt war (oder kein Kompass): schütteln und neu eingeben."},
+    {TextKey::OptionNearBorderHint,
+     "Ohne Berührung: zwei kurze Vibrationen beim Einrasten, wenn die Neigung weniger als 1,5 Grad vom Rand "
+     "eines Felds oder die Drehung weniger als 5 Grad von dem einer Farbe entfernt war (oder kein Kompass): "
+     "schütteln und neu eingeben."},
     {TextKey::OptionDiamondsAhead, "Karo geradeaus"},
-    {TextKey::OptionDiamondsAheadHint, "Die Startrichtung ist die Mitte von Karo, nicht sein Rand: jeder Farbbereich rückt einen halben Bereich nach rechts."},
+    {TextKey::OptionDiamondsAheadHint,
+     "Die Startrichtung ist die Mitte von Karo, nicht sein Rand: jeder Farbbereich rückt einen halben "
+     "Bereich nach rechts."},
     {TextKey::OptionPhotoReveal, "Foto-Enthüllung"},
-    {TextKey::OptionPhotoRevealHint, "Die Karte erscheint als gewöhnliches Foto einer Karte auf einem Tisch, in einer schlichten Fotoansicht, als hättest du ein Bild geöffnet. Keine echte Karte."},
+    {TextKey::OptionPhotoRevealHint,
+     "Die Karte erscheint als gewöhnliches Foto einer Karte auf einem Tisch, in einer schlichten "
+     "Fotoansicht, als hättest du ein Bild geöffnet. Keine echte Karte."},
     {TextKey::OptionScratchReveal, "Rubbel-Enthüllung"},
-    {TextKey::OptionScratchRevealHint, "Der Bildschirm bleibt dunkel: Der Finger des Zuschauers rubbelt die Karte dort frei, wo er sich bewegt, und die ganze Karte erscheint, sobald die Hälfte frei ist. Keine echte Karte."},
+    {TextKey::OptionScratchRevealHint,
+     "Der Bildschirm bleibt dunkel: Der Finger des Zuschauers rubbelt die Karte dort frei, wo er sich "
+     "bewegt, und die ganze Karte erscheint, sobald die Hälfte frei ist. Keine echte Karte."},
     {TextKey::OptionSlowDevelop, "Langsames Entwickeln"},
-    {TextKey::OptionSlowDevelopHint, "Die Karte entwickelt sich über acht Sekunden wie ein Sofortbild, ab dem Einrasten oder dem Tippen. Keine echte Karte."},
+    {TextKey::OptionSlowDevelopHint,
+     "Die Karte entwickelt sich über acht Sekunden wie ein Sofortbild, ab dem Einrasten oder dem Tippen. "
+     "Keine echte Karte."},
     {TextKey::OptionMemorisedDeck, "Gelerntes Spiel"},
-    {TextKey::OptionMemorisedDeckHint, "Die eingegebene Karte steht für ihre Position (Herz Ass bis König 1 bis 13, Karo 14 bis 26, Pik 27 bis 39, Kreuz 40 bis 52): Die Karte an dieser Position deines Stapels wird aufgedeckt. Bis du deinen eingibst, ist der Stapel die Ordnung eines neuen Spiels."},
+    {TextKey::OptionMemorisedDeckHint,
+     "Die eingegebene Karte steht für ihre Position (Herz Ass bis König 1 bis 13, Karo 14 bis 26, Pik 27 bis "
+     "39, Kreuz 40 bis 52): Die Karte an dieser Position deines Stapels wird aufgedeckt. Bis du deinen "
+     "eingibst, ist der Stapel die Ordnung eines neuen Spiels."},
     {TextKey::EditStack, "STAPEL BEARBEITEN"},
     {TextKey::YourStack, "DEIN STAPEL"},
     {TextKey::StartOver, "NEU BEGINNEN"},
     {TextKey::Undo, "ZURÜCK"},
-    {TextKey::StackEntering, "Tippe die Karten deines Stapels von oben an: {n} von 52. Er wird bei der 52. gespeichert; ZURÜCK nimmt die letzte zurück."},
+    {TextKey::StackEntering,
+     "Tippe die Karten deines Stapels von oben an: {n} von 52. Er wird bei der 52. gespeichert; ZURÜCK nimmt "
+     "die letzte zurück."},
     {TextKey::StackStored, "Die Zahl jeder Karte ist ihr Platz in deinem Stapel."},
-    {TextKey::StackNewDeck, "Die Ordnung eines neuen Spiels. NEU BEGINNEN, um deinen der Reihe nach anzutippen."},
+    {TextKey::StackNewDeck,
+     "Die Ordnung eines neuen Spiels. NEU BEGINNEN, um deinen der Reihe nach anzutippen."},
     {TextKey::StackDamaged, " (Der gespeicherte Stapel war beschädigt.)"},
     {TextKey::LanguageTitle, "Sprache"},
-    {TextKey::LanguageHint, "Die Sprache der App, ab dem nächsten Start: die des Telefons oder die, die du wählst."},
+    {TextKey::LanguageHint,
+     "Die Sprache der App, ab dem nächsten Start: die des Telefons oder die, die du wählst."},
     {TextKey::LanguagePhone, "Die des Telefons: {language}"},
 };
 const std::size_t kGermanCount = sizeof(kGerman) / sizeof(kGerman[0]);

@@ -25,7 +25,8 @@ const Translation kItalian[] = {
     {TextKey::RevealDelay, "Attesa della rivelazione"},
     {TextKey::RevealDelayHint, "Dall’aggancio alla rivelazione."},
     {TextKey::LockingDelay, "Attesa dell’aggancio"},
-    {TextKey::LockingDelayHint, "Quanto a lungo la carta deve restare la stessa prima che Velkor si agganci."},
+    {TextKey::LockingDelayHint,
+     "Quanto a lungo la carta deve restare la stessa prima che Velkor si agganci."},
     {TextKey::TapticNotification, "Avviso a vibrazione"},
     {TextKey::TapticHint, "Una breve vibrazione nel momento in cui la carta si aggancia."},
     {TextKey::SuitSensitivity, "Sensibilità del seme"},
@@ -35,7 +36,8 @@ const Translation kItalian[] = {
     {TextKey::PracticeMode, "Modalità prova"},
     {TextKey::PracticeModeHint, "Mostra in un angolo la carta che si sta scegliendo mentre provi."},
     {TextKey::RealCardRevelation, "Carta vera"},
-    {TextKey::RealCardHint, "Dopo la rivelazione, un attivatore in più trasforma la carta in una che puoi muovere."},
+    {TextKey::RealCardHint,
+     "Dopo la rivelazione, un attivatore in più trasforma la carta in una che puoi muovere."},
     {TextKey::SecretProtection, "Protezione del segreto"},
     {TextKey::ProtectionHint,
      "Chiede Face ID, Touch ID o il tuo codice prima di aprire Istruzioni o Impostazioni."},
@@ -49,9 +51,12 @@ const Translation kItalian[] = {
     {TextKey::SensitivityHigh, "Alta"},
     {TextKey::Step1Title, "1. Il segreto"},
     {TextKey::Step1Text,
-     "Uno spettatore pensa a una carta qualsiasi e il telefono la nomina. Il segreto è nelle tue mani: mentre "
-     "lo spettatore si concentra, il modo in cui tieni il telefono dice la carta a Velkor. L’inclinazione del "
-     "telefono sceglie il valore, la rotazione del telefono sceglie il seme. Nessuno ti vede premere niente."},
+     "Uno spettatore pensa a una carta qualsiasi e il telefono la nomina. Il segreto è nelle tue mani: "
+     "mentre "
+     "lo spettatore si concentra, il modo in cui tieni il telefono dice la carta a Velkor. L’inclinazione "
+     "del "
+     "telefono sceglie il valore, la rotazione del telefono sceglie il seme. Nessuno ti vede premere "
+     "niente."},
     {TextKey::Step2Title, "2. Il valore: inclinare"},
     {TextKey::Step2Text,
      "Immagina i tredici valori disposti sullo schermo come un tastierino, con il 7 al centro. Disteso in "
@@ -63,8 +68,10 @@ const Translation kItalian[] = {
      "(in basso a sinistra) o Re (in basso a destra)."},
     {TextKey::Step3Title, "3. Il seme: ruotare"},
     {TextKey::Step3Text,
-     "Quando inizia l’esibizione, Velkor annota la direzione in cui punta il telefono. Continua a puntare lì, "
-     "o ruota leggermente a sinistra, per Quadri; ruota leggermente a destra per Picche. Ruota più a sinistra "
+     "Quando inizia l’esibizione, Velkor annota la direzione in cui punta il telefono. Continua a puntare "
+     "lì, "
+     "o ruota leggermente a sinistra, per Quadri; ruota leggermente a destra per Picche. Ruota più a "
+     "sinistra "
      "per Cuori e più a destra per Fiori. Ruota il telefono in piano, come su un giradischi, e mantieni "
      "l’inclinazione del valore. Fin dove arriva «leggermente» lo decide la Sensibilità del seme nelle "
      "Impostazioni: 45 gradi su Bassa, 30 su Normale, 15 su Alta."},
@@ -113,7 +120,8 @@ const Translation kItalian[] = {
     {TextKey::Step10Title, "10. Ricominciare"},
     {TextKey::Step10Text,
      "Scuoti il telefono in qualsiasi momento per ricominciare: dà una breve vibrazione, lo schermo torna "
-     "scuro e Velkor attende un nuovo attivatore, annotando di nuovo la direzione quando arriva. Per lasciare "
+     "scuro e Velkor attende un nuovo attivatore, annotando di nuovo la direzione quando arriva. Per "
+     "lasciare "
      "l’esibizione e tornare alla schermata principale, tieni due dita ferme sullo schermo scuro per un "
      "secondo e mezzo; dove c’è un pulsante o un gesto Indietro, tornare indietro fa lo stesso."},
     {TextKey::Step11Title, "11. Custodire il segreto"},
@@ -212,32 +220,56 @@ const Translation kItalian[] = {
     {TextKey::TrainerAlsoConfused, ", {asked} letta come {read} \u00d7{times}"},
     {TextKey::TiltNoneYet, "Inclinazione: nessuna"},
     {TextKey::ShowOptions, "OPZIONI DELLO SPETTACOLO"},
-    {TextKey::ShowOptionsHint, "Avvisi privati e altre scelte per uno spettacolo: ognuna spenta finché non la accendi."},
-    {TextKey::Step3AheadText, "Quando inizia l’esibizione, Velkor annota la direzione in cui punta il telefono. Continua a puntare lì, o ruota un poco da una parte o dall’altra, per Quadri; ruota a destra per Picche, più in là per Fiori, e a sinistra per Cuori. Ruota il telefono in piano, come su un giradischi, e mantieni l’inclinazione del valore. Una fascia è larga quanto la Sensibilità del seme nelle Impostazioni: 45 gradi su Bassa, 30 su Normale, 15 su Alta."},
+    {TextKey::ShowOptionsHint,
+     "Avvisi privati e altre scelte per uno spettacolo: ognuna spenta finché non la accendi."},
+    {TextKey::Step3AheadText,
+     "Quando inizia l’esibizione, Velkor annota la direzione in cui punta il telefono. Continua a puntare "
+     "lì, o ruota un poco da una parte o dall’altra, per Quadri; ruota a destra per Picche, più in là per "
+     "Fiori, e a sinistra per Cuori. Ruota il telefono in piano, come su un giradischi, e mantieni "
+     "l’inclinazione del valore. Una fascia è larga quanto la Sensibilità del seme nelle Impostazioni: 45 "
+     "gradi su Bassa, 30 su Normale, 15 su Alta."},
     {TextKey::TrainerAskPosition, "Da inserire: posizione {position}, {card}"},
-    {TextKey::TrainerAskPositionEntering, "Da inserire: posizione {position}, {card} – attivatore, inclinazione e rotazione"},
+    {TextKey::TrainerAskPositionEntering,
+     "Da inserire: posizione {position}, {card} – attivatore, inclinazione e rotazione"},
     {TextKey::OptionNearBorder, "Avviso vicino al bordo"},
-    {TextKey::OptionNearBorderHint, "Zero tocchi: due brevi vibrazioni all’aggancio quando l’inclinazione era entro 1,5 gradi dal bordo di una casella o la rotazione entro 5 gradi da quello di un seme (o senza bussola): scuoti e inseriscila di nuovo."},
+    {TextKey::OptionNearBorderHint,
+     "Zero tocchi: due brevi vibrazioni all’aggancio quando l’inclinazione era entro 1,5 gradi dal bordo di "
+     "una casella o la rotazione entro 5 gradi da quello di un seme (o senza bussola): scuoti e inseriscila "
+     "di nuovo."},
     {TextKey::OptionDiamondsAhead, "Quadri davanti"},
-    {TextKey::OptionDiamondsAheadHint, "Puntare dove hai iniziato è il centro di Quadri, non il suo bordo: ogni fascia di seme si sposta di mezza fascia a destra."},
+    {TextKey::OptionDiamondsAheadHint,
+     "Puntare dove hai iniziato è il centro di Quadri, non il suo bordo: ogni fascia di seme si sposta di "
+     "mezza fascia a destra."},
     {TextKey::OptionPhotoReveal, "Rivelazione in foto"},
-    {TextKey::OptionPhotoRevealHint, "La carta appare come una normale foto di una carta su un tavolo, in un semplice visualizzatore, come se avessi aperto un’immagine. Nessuna carta vera."},
+    {TextKey::OptionPhotoRevealHint,
+     "La carta appare come una normale foto di una carta su un tavolo, in un semplice visualizzatore, come "
+     "se avessi aperto un’immagine. Nessuna carta vera."},
     {TextKey::OptionScratchReveal, "Rivelazione da grattare"},
-    {TextKey::OptionScratchRevealHint, "Lo schermo resta scuro: il dito dello spettatore fa apparire la carta dove passa, e la carta intera arriva quando metà è grattata. Nessuna carta vera."},
+    {TextKey::OptionScratchRevealHint,
+     "Lo schermo resta scuro: il dito dello spettatore fa apparire la carta dove passa, e la carta intera "
+     "arriva quando metà è grattata. Nessuna carta vera."},
     {TextKey::OptionSlowDevelop, "Sviluppo lento"},
-    {TextKey::OptionSlowDevelopHint, "La carta si sviluppa in otto secondi, come una foto istantanea, dall’aggancio o dal tocco. Nessuna carta vera."},
+    {TextKey::OptionSlowDevelopHint,
+     "La carta si sviluppa in otto secondi, come una foto istantanea, dall’aggancio o dal tocco. Nessuna "
+     "carta vera."},
     {TextKey::OptionMemorisedDeck, "Mazzo memorizzato"},
-    {TextKey::OptionMemorisedDeckHint, "La carta che inserisci sta per la sua posizione (Cuori dall’asso al re 1–13, Quadri 14–26, Picche 27–39, Fiori 40–52): viene rivelata la carta in quella posizione del tuo mazzo. Il mazzo segue l’ordine di un mazzo nuovo finché non inserisci il tuo."},
+    {TextKey::OptionMemorisedDeckHint,
+     "La carta che inserisci sta per la sua posizione (Cuori dall’asso al re 1–13, Quadri 14–26, Picche "
+     "27–39, Fiori 40–52): viene rivelata la carta in quella posizione del tuo mazzo. Il mazzo segue "
+     "l’ordine di un mazzo nuovo finché non inserisci il tuo."},
     {TextKey::EditStack, "MODIFICA MAZZO"},
     {TextKey::YourStack, "IL TUO MAZZO"},
     {TextKey::StartOver, "RICOMINCIA"},
     {TextKey::Undo, "ANNULLA"},
-    {TextKey::StackEntering, "Tocca le carte del tuo mazzo dall’alto: {n} di 52. Viene conservato alla 52ª; ANNULLA toglie l’ultima."},
+    {TextKey::StackEntering,
+     "Tocca le carte del tuo mazzo dall’alto: {n} di 52. Viene conservato alla 52ª; ANNULLA toglie "
+     "l’ultima."},
     {TextKey::StackStored, "Il numero di ogni carta è il suo posto nel tuo mazzo."},
     {TextKey::StackNewDeck, "L’ordine di un mazzo nuovo. RICOMINCIA per toccare il tuo in ordine."},
     {TextKey::StackDamaged, " (Il mazzo conservato era danneggiato.)"},
     {TextKey::LanguageTitle, "Lingua"},
-    {TextKey::LanguageHint, "La lingua dell’app, dal prossimo avvio: quella del telefono, o quella che scegli."},
+    {TextKey::LanguageHint,
+     "La lingua dell’app, dal prossimo avvio: quella del telefono, o quella che scegli."},
     {TextKey::LanguagePhone, "Quella del telefono: {language}"},
 };
 const std::size_t kItalianCount = sizeof(kItalian) / sizeof(kItalian[0]);

@@ -34,7 +34,8 @@ const Translation kPortugueseBrazil[] = {
     {TextKey::PracticeMode, "Modo de treino"},
     {TextKey::PracticeModeHint, "Mostra num canto a carta que está sendo escolhida enquanto você ensaia."},
     {TextKey::RealCardRevelation, "Carta real"},
-    {TextKey::RealCardHint, "Depois da revelação, mais um gatilho transforma a carta em uma que você pode mover."},
+    {TextKey::RealCardHint,
+     "Depois da revelação, mais um gatilho transforma a carta em uma que você pode mover."},
     {TextKey::SecretProtection, "Proteção do segredo"},
     {TextKey::ProtectionHint, "Pede Face ID, Touch ID ou seu código antes de abrir Instruções ou Ajustes."},
     {TextKey::NoVibrationReason, "Este aparelho não vibra."},
@@ -55,7 +56,8 @@ const Translation kPortugueseBrazil[] = {
      "Imagine os treze valores dispostos na tela como um teclado, com o 7 no meio. Deitado, o celular lê 7. "
      "Para escolher outro valor, incline o celular na direção da casa dele abaixando aquela borda ou aquele "
      "canto: uma inclinação leve (de uns 5 a 14 graus) alcança as casas ao lado do 7, uma inclinação clara "
-     "(15 graus ou mais) as casas da borda. Borda de cima para baixo: 4, depois 2. Borda de baixo para baixo: "
+     "(15 graus ou mais) as casas da borda. Borda de cima para baixo: 4, depois 2. Borda de baixo para "
+     "baixo: "
      "10, depois Dama. Borda esquerda para baixo: 6, depois 5. Borda direita para baixo: 8, depois 9. Um "
      "canto para baixo: Ás (em cima à esquerda), 3 (em cima à direita), Valete (embaixo à esquerda) ou Rei "
      "(embaixo à direita)."},
@@ -69,7 +71,8 @@ const Translation kPortugueseBrazil[] = {
     {TextKey::Step4Title, "4. Começar a apresentação"},
     {TextKey::Step4Text,
      "Peça à plateia que diga ou tire uma carta de um baralho e se concentre nela. Toque em Start: a tela "
-     "escurece. Enquanto escolhem, cubra por um instante com um dedo o sensor de proximidade no alto da tela, "
+     "escurece. Enquanto escolhem, cubra por um instante com um dedo o sensor de proximidade no alto da "
+     "tela, "
      "como se estivesse só segurando o celular. O Velkor agora está ativado e anota a direção para onde o "
      "celular aponta. Num aparelho sem sensor de proximidade, deslize um dedo pela tela escura."},
     {TextKey::Step4TabletText,
@@ -100,7 +103,8 @@ const Translation kPortugueseBrazil[] = {
     {TextKey::Step9Text,
      "Você pode deixar a ilusão ainda mais forte com o efeito \"Carta real\" nos Ajustes. Depois que a carta "
      "do espectador for revelada, cubra mais uma vez o sensor de proximidade (ou, num aparelho sem ele, "
-     "deslize um dedo pela tela): o fundo da carta fica branco e a carta pode ser movida com um dedo, como se "
+     "deslize um dedo pela tela): o fundo da carta fica branco e a carta pode ser movida com um dedo, como "
+     "se "
      "estivesse sobre a mesa."},
     {TextKey::Step9TabletText,
      "Você pode deixar a ilusão do Velkor ainda mais poderosa ativando o efeito \"Carta real\" no menu "
@@ -123,7 +127,8 @@ const Translation kPortugueseBrazil[] = {
     {TextKey::LinkFeedback, "Enviar opinião"},
     {TextKey::LinkLumorax, "Coleção Lumorax"},
     {TextKey::Thanks,
-     "Obrigado por se apresentar com o Velkor! Obrigado aos mágicos que testaram cada inclinação e cada giro, "
+     "Obrigado por se apresentar com o Velkor! Obrigado aos mágicos que testaram cada inclinação e cada "
+     "giro, "
      "e a cada artista que guarda o segredo. Conte como sua plateia reage: lemos cada mensagem."},
     {TextKey::Rights,
      "Velkor © Tamrix. Todos os direitos reservados. O método deste truque, suas imagens e seus textos não "
@@ -206,32 +211,54 @@ const Translation kPortugueseBrazil[] = {
     {TextKey::TrainerAlsoConfused, ", {asked} lida como {read} \u00d7{times}"},
     {TextKey::TiltNoneYet, "Inclinação: nenhuma"},
     {TextKey::ShowOptions, "OPÇÕES DO SHOW"},
-    {TextKey::ShowOptionsHint, "Avisos discretos e outras escolhas para um show: cada uma desligada até você ligar."},
-    {TextKey::Step3AheadText, "Quando a apresentação começa, o Velkor anota a direção para onde o celular aponta. Continue apontando para lá, ou gire um pouco para qualquer lado, para Ouros; gire para a direita para Espadas, mais para Paus, e para a esquerda para Copas. Gire o celular deitado, como num toca-discos, e mantenha a inclinação do valor. Uma faixa é tão larga quanto a Sensibilidade do naipe nos Ajustes: 45 graus em Baixa, 30 em Normal, 15 em Alta."},
+    {TextKey::ShowOptionsHint,
+     "Avisos discretos e outras escolhas para um show: cada uma desligada até você ligar."},
+    {TextKey::Step3AheadText,
+     "Quando a apresentação começa, o Velkor anota a direção para onde o celular aponta. Continue apontando "
+     "para lá, ou gire um pouco para qualquer lado, para Ouros; gire para a direita para Espadas, mais para "
+     "Paus, e para a esquerda para Copas. Gire o celular deitado, como num toca-discos, e mantenha a "
+     "inclinação do valor. Uma faixa é tão larga quanto a Sensibilidade do naipe nos Ajustes: 45 graus em "
+     "Baixa, 30 em Normal, 15 em Alta."},
     {TextKey::TrainerAskPosition, "Digite a posição {position}: {card}"},
     {TextKey::TrainerAskPositionEntering, "Digite a posição {position}: {card} – gatilho, inclinação e giro"},
     {TextKey::OptionNearBorder, "Aviso perto da borda"},
-    {TextKey::OptionNearBorderHint, "Toque zero: duas vibrações curtas na trava quando a inclinação estava a menos de 1,5 grau da borda de uma casa ou o giro a menos de 5 graus da de um naipe (ou sem bússola): sacuda e digite de novo."},
+    {TextKey::OptionNearBorderHint,
+     "Toque zero: duas vibrações curtas na trava quando a inclinação estava a menos de 1,5 grau da borda de "
+     "uma casa ou o giro a menos de 5 graus da de um naipe (ou sem bússola): sacuda e digite de novo."},
     {TextKey::OptionDiamondsAhead, "Ouros à frente"},
-    {TextKey::OptionDiamondsAheadHint, "Apontar para onde você começou é o meio de Ouros, não a borda: cada faixa de naipe anda meia faixa para a direita."},
+    {TextKey::OptionDiamondsAheadHint,
+     "Apontar para onde você começou é o meio de Ouros, não a borda: cada faixa de naipe anda meia faixa "
+     "para a direita."},
     {TextKey::OptionPhotoReveal, "Revelação em foto"},
-    {TextKey::OptionPhotoRevealHint, "A carta aparece como uma foto comum de uma carta sobre a mesa, num visualizador simples, como se você tivesse aberto uma imagem. Sem carta real."},
+    {TextKey::OptionPhotoRevealHint,
+     "A carta aparece como uma foto comum de uma carta sobre a mesa, num visualizador simples, como se você "
+     "tivesse aberto uma imagem. Sem carta real."},
     {TextKey::OptionScratchReveal, "Revelação de raspar"},
-    {TextKey::OptionScratchRevealHint, "A tela continua escura: o dedo do espectador revela a carta por onde passa, e a carta inteira aparece quando metade foi raspada. Sem carta real."},
+    {TextKey::OptionScratchRevealHint,
+     "A tela continua escura: o dedo do espectador revela a carta por onde passa, e a carta inteira aparece "
+     "quando metade foi raspada. Sem carta real."},
     {TextKey::OptionSlowDevelop, "Revelação lenta"},
-    {TextKey::OptionSlowDevelopHint, "A carta se revela em oito segundos, como uma foto instantânea, a partir da trava ou do toque. Sem carta real."},
+    {TextKey::OptionSlowDevelopHint,
+     "A carta se revela em oito segundos, como uma foto instantânea, a partir da trava ou do toque. Sem "
+     "carta real."},
     {TextKey::OptionMemorisedDeck, "Baralho memorizado"},
-    {TextKey::OptionMemorisedDeckHint, "A carta que você digita representa a posição dela (Copas do ás ao rei 1 a 13, Ouros 14 a 26, Espadas 27 a 39, Paus 40 a 52): a carta nessa posição do seu stack é revelada. O stack segue a ordem de um baralho novo até você digitar o seu."},
+    {TextKey::OptionMemorisedDeckHint,
+     "A carta que você digita representa a posição dela (Copas do ás ao rei 1 a 13, Ouros 14 a 26, Espadas "
+     "27 a 39, Paus 40 a 52): a carta nessa posição do seu stack é revelada. O stack segue a ordem de um "
+     "baralho novo até você digitar o seu."},
     {TextKey::EditStack, "EDITAR STACK"},
     {TextKey::YourStack, "SEU STACK"},
     {TextKey::StartOver, "RECOMEÇAR"},
     {TextKey::Undo, "DESFAZER"},
-    {TextKey::StackEntering, "Toque nas cartas do seu stack a partir do topo: {n} de 52. Ele é guardado na 52ª; DESFAZER tira a última."},
+    {TextKey::StackEntering,
+     "Toque nas cartas do seu stack a partir do topo: {n} de 52. Ele é guardado na 52ª; DESFAZER tira a "
+     "última."},
     {TextKey::StackStored, "O número de cada carta é o lugar dela no seu stack."},
     {TextKey::StackNewDeck, "A ordem de um baralho novo. RECOMEÇAR para tocar o seu em ordem."},
     {TextKey::StackDamaged, " (O stack guardado estava danificado.)"},
     {TextKey::LanguageTitle, "Idioma"},
-    {TextKey::LanguageHint, "O idioma do app, a partir da próxima abertura: o do celular, ou o que você escolher."},
+    {TextKey::LanguageHint,
+     "O idioma do app, a partir da próxima abertura: o do celular, ou o que você escolher."},
     {TextKey::LanguagePhone, "O do celular: {language}"},
 };
 const std::size_t kPortugueseBrazilCount = sizeof(kPortugueseBrazil) / sizeof(kPortugueseBrazil[0]);

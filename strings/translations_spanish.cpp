@@ -19,7 +19,8 @@ const Translation kSpanish[] = {
     {TextKey::MenuRate, "VALORAR VELKOR"},
     {TextKey::MenuQuorvane, "QUORVANE"},
     {TextKey::PreShowCheck, "REVISIÓN ANTES DEL SHOW"},
-    {TextKey::PreShowCheckHint, "Sensores, activador, pantalla y almacenamiento de este teléfono; y el entrenador."},
+    {TextKey::PreShowCheckHint,
+     "Sensores, activador, pantalla y almacenamiento de este teléfono; y el entrenador."},
     {TextKey::ZeroTouch, "Cero toques"},
     {TextKey::ZeroTouchHint, "Velkor fija la carta por sí solo: ningún toque la revela."},
     {TextKey::RevealDelay, "Espera de revelación"},
@@ -35,7 +36,8 @@ const Translation kSpanish[] = {
     {TextKey::PracticeMode, "Modo práctica"},
     {TextKey::PracticeModeHint, "Muestra en una esquina la carta que se está eligiendo mientras ensayas."},
     {TextKey::RealCardRevelation, "Carta real"},
-    {TextKey::RealCardHint, "Tras la revelación, un activador más convierte la carta en una que puedes mover."},
+    {TextKey::RealCardHint,
+     "Tras la revelación, un activador más convierte la carta en una que puedes mover."},
     {TextKey::SecretProtection, "Protección del secreto"},
     {TextKey::ProtectionHint, "Pide Face ID, Touch ID o tu código antes de abrir Instrucciones o Ajustes."},
     {TextKey::NoVibrationReason, "Este dispositivo no vibra."},
@@ -58,12 +60,14 @@ const Translation kSpanish[] = {
      "teléfono lee 7. Para elegir otro valor, inclina el teléfono hacia su casilla bajando ese borde o esa "
      "esquina: una inclinación suave (de unos 5 a 14 grados) llega a las casillas junto al 7, una "
      "inclinación clara (15 grados o más) a las del borde. Borde superior abajo: 4, luego 2. Borde inferior "
-     "abajo: 10, luego Reina. Borde izquierdo abajo: 6, luego 5. Borde derecho abajo: 8, luego 9. Una esquina "
+     "abajo: 10, luego Reina. Borde izquierdo abajo: 6, luego 5. Borde derecho abajo: 8, luego 9. Una "
+     "esquina "
      "abajo: As (arriba a la izquierda), 3 (arriba a la derecha), Jota (abajo a la izquierda) o Rey (abajo a "
      "la derecha)."},
     {TextKey::Step3Title, "3. El palo: girar"},
     {TextKey::Step3Text,
-     "Cuando empieza la actuación, Velkor anota la dirección hacia la que apunta el teléfono. Sigue apuntando "
+     "Cuando empieza la actuación, Velkor anota la dirección hacia la que apunta el teléfono. Sigue "
+     "apuntando "
      "hacia allí, o gira un poco a la izquierda, para Diamantes; gira un poco a la derecha para Picas. Gira "
      "más a la izquierda para Corazones y más a la derecha para Tréboles. Gira el teléfono en plano, como "
      "sobre un tocadiscos, y mantén la inclinación del valor. Hasta dónde llega «un poco» es la Sensibilidad "
@@ -71,7 +75,8 @@ const Translation kSpanish[] = {
     {TextKey::Step4Title, "4. Empezar la actuación"},
     {TextKey::Step4Text,
      "Pide al público que nombre o saque una carta de una baraja y que se concentre en ella. Toca Start: la "
-     "pantalla se oscurece. Mientras eligen, cubre un momento con un dedo el sensor de proximidad de la parte "
+     "pantalla se oscurece. Mientras eligen, cubre un momento con un dedo el sensor de proximidad de la "
+     "parte "
      "superior de la pantalla, como si solo sostuvieras el teléfono. Velkor queda activado y anota la "
      "dirección hacia la que apunta el teléfono. En un dispositivo sin sensor de proximidad, desliza un dedo "
      "por la pantalla oscura."},
@@ -128,7 +133,8 @@ const Translation kSpanish[] = {
     {TextKey::LinkFeedback, "Enviar comentarios"},
     {TextKey::LinkLumorax, "Colección Lumorax"},
     {TextKey::Thanks,
-     "¡Gracias por actuar con Velkor! Gracias a los magos que probaron cada inclinación y cada giro, y a cada "
+     "¡Gracias por actuar con Velkor! Gracias a los magos que probaron cada inclinación y cada giro, y a "
+     "cada "
      "artista que guarda el secreto. Cuéntanos cómo reacciona tu público: leemos cada mensaje."},
     {TextKey::Rights,
      "Velkor © Tamrix. Todos los derechos reservados. El método de este juego, sus imágenes y sus textos no "
@@ -212,32 +218,55 @@ const Translation kSpanish[] = {
     {TextKey::TrainerAlsoConfused, ", {asked} leída como {read} \u00d7{times}"},
     {TextKey::TiltNoneYet, "Inclinación: ninguna"},
     {TextKey::ShowOptions, "OPCIONES DEL SHOW"},
-    {TextKey::ShowOptionsHint, "Avisos privados y otras opciones para un show: cada una apagada hasta que la enciendas."},
-    {TextKey::Step3AheadText, "Cuando empieza la actuación, Velkor anota la dirección hacia la que apunta el teléfono. Sigue apuntando hacia allí, o gira un poco a cualquier lado, para Diamantes; gira a la derecha para Picas, más para Tréboles, y a la izquierda para Corazones. Gira el teléfono en plano, como sobre un tocadiscos, y mantén la inclinación del valor. Una franja es tan ancha como la Sensibilidad del palo en Ajustes: 45 grados en Baja, 30 en Normal, 15 en Alta."},
+    {TextKey::ShowOptionsHint,
+     "Avisos privados y otras opciones para un show: cada una apagada hasta que la enciendas."},
+    {TextKey::Step3AheadText,
+     "Cuando empieza la actuación, Velkor anota la dirección hacia la que apunta el teléfono. Sigue "
+     "apuntando hacia allí, o gira un poco a cualquier lado, para Diamantes; gira a la derecha para Picas, "
+     "más para Tréboles, y a la izquierda para Corazones. Gira el teléfono en plano, como sobre un "
+     "tocadiscos, y mantén la inclinación del valor. Una franja es tan ancha como la Sensibilidad del palo "
+     "en Ajustes: 45 grados en Baja, 30 en Normal, 15 en Alta."},
     {TextKey::TrainerAskPosition, "Introduce la posición {position}: {card}"},
-    {TextKey::TrainerAskPositionEntering, "Introduce la posición {position}: {card} – activador, inclinación y giro"},
+    {TextKey::TrainerAskPositionEntering,
+     "Introduce la posición {position}: {card} – activador, inclinación y giro"},
     {TextKey::OptionNearBorder, "Aviso cerca del borde"},
-    {TextKey::OptionNearBorderHint, "Cero toques: dos vibraciones cortas al fijar cuando la inclinación estaba a menos de 1,5 grados del borde de una casilla o el giro a menos de 5 grados del de un palo (o sin brújula): agita y vuelve a introducirla."},
+    {TextKey::OptionNearBorderHint,
+     "Cero toques: dos vibraciones cortas al fijar cuando la inclinación estaba a menos de 1,5 grados del "
+     "borde de una casilla o el giro a menos de 5 grados del de un palo (o sin brújula): agita y vuelve a "
+     "introducirla."},
     {TextKey::OptionDiamondsAhead, "Diamantes de frente"},
-    {TextKey::OptionDiamondsAheadHint, "Apuntar adonde empezaste es el centro de Diamantes, no su borde: cada franja de palo se mueve media franja a la derecha."},
+    {TextKey::OptionDiamondsAheadHint,
+     "Apuntar adonde empezaste es el centro de Diamantes, no su borde: cada franja de palo se mueve media "
+     "franja a la derecha."},
     {TextKey::OptionPhotoReveal, "Revelación en foto"},
-    {TextKey::OptionPhotoRevealHint, "La carta aparece como una foto corriente de una carta sobre una mesa, en un visor de fotos sencillo, como si hubieras abierto una imagen. Sin carta real."},
+    {TextKey::OptionPhotoRevealHint,
+     "La carta aparece como una foto corriente de una carta sobre una mesa, en un visor de fotos sencillo, "
+     "como si hubieras abierto una imagen. Sin carta real."},
     {TextKey::OptionScratchReveal, "Revelación para rascar"},
-    {TextKey::OptionScratchRevealHint, "La pantalla sigue oscura: el dedo del espectador descubre la carta por donde pasa, y la carta entera aparece cuando la mitad está rascada. Sin carta real."},
+    {TextKey::OptionScratchRevealHint,
+     "La pantalla sigue oscura: el dedo del espectador descubre la carta por donde pasa, y la carta entera "
+     "aparece cuando la mitad está rascada. Sin carta real."},
     {TextKey::OptionSlowDevelop, "Revelado lento"},
-    {TextKey::OptionSlowDevelopHint, "La carta se revela en ocho segundos, como una foto instantánea, desde la fijación o el toque. Sin carta real."},
+    {TextKey::OptionSlowDevelopHint,
+     "La carta se revela en ocho segundos, como una foto instantánea, desde la fijación o el toque. Sin "
+     "carta real."},
     {TextKey::OptionMemorisedDeck, "Baraja memorizada"},
-    {TextKey::OptionMemorisedDeckHint, "La carta que introduces representa su posición (Corazones del as al rey 1 a 13, Diamantes 14 a 26, Picas 27 a 39, Tréboles 40 a 52): se revela la carta de esa posición en tu stack. El stack sigue el orden de una baraja nueva hasta que introduzcas el tuyo."},
+    {TextKey::OptionMemorisedDeckHint,
+     "La carta que introduces representa su posición (Corazones del as al rey 1 a 13, Diamantes 14 a 26, "
+     "Picas 27 a 39, Tréboles 40 a 52): se revela la carta de esa posición en tu stack. El stack sigue el "
+     "orden de una baraja nueva hasta que introduzcas el tuyo."},
     {TextKey::EditStack, "EDITAR STACK"},
     {TextKey::YourStack, "TU STACK"},
     {TextKey::StartOver, "EMPEZAR DE NUEVO"},
     {TextKey::Undo, "DESHACER"},
-    {TextKey::StackEntering, "Toca las cartas de tu stack desde arriba: {n} de 52. Se guarda en la 52.ª; DESHACER quita la última."},
+    {TextKey::StackEntering,
+     "Toca las cartas de tu stack desde arriba: {n} de 52. Se guarda en la 52.ª; DESHACER quita la última."},
     {TextKey::StackStored, "El número de cada carta es su lugar en tu stack."},
     {TextKey::StackNewDeck, "El orden de una baraja nueva. EMPEZAR DE NUEVO para tocar el tuyo en orden."},
     {TextKey::StackDamaged, " (El stack guardado estaba dañado.)"},
     {TextKey::LanguageTitle, "Idioma"},
-    {TextKey::LanguageHint, "El idioma de la app, desde su próximo inicio: el del teléfono, o el que elijas."},
+    {TextKey::LanguageHint,
+     "El idioma de la app, desde su próximo inicio: el del teléfono, o el que elijas."},
     {TextKey::LanguagePhone, "El del teléfono: {language}"},
 };
 const std::size_t kSpanishCount = sizeof(kSpanish) / sizeof(kSpanish[0]);

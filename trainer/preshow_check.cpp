@@ -187,7 +187,8 @@ std::vector<CheckRow> PreShowCheck::rows(double now) const {
     const check::Flow motionFlow = flowOf(motion_.empty() ? 0 : motion_.back().t, !motion_.empty(), now);
     const check::Flow compassFlow = flowOf(compass_.empty() ? 0 : compass_.back().t, !compass_.empty(), now);
 
-    rows.push_back({"motion", text(TextKey::RowMotion), check::judgeMotionPermission(permission, motionFlow, host)});
+    rows.push_back(
+        {"motion", text(TextKey::RowMotion), check::judgeMotionPermission(permission, motionFlow, host)});
 
     const double span = std::clamp(now - startedAt_, 0.5, check::kWindow);
     const auto inWindow = static_cast<double>(
@@ -197,7 +198,8 @@ std::vector<CheckRow> PreShowCheck::rows(double now) const {
         accel.detail += ", tilt " + std::string(cards::valueTitle(*cell));
     rows.push_back({"accelerometer", text(TextKey::RowAccelerometer), accel});
 
-    rows.push_back({"calibration", text(TextKey::RowCalibration), check::judgeFlatCalibration(stillZ(now), motionFlow)});
+    rows.push_back(
+        {"calibration", text(TextKey::RowCalibration), check::judgeFlatCalibration(stillZ(now), motionFlow)});
 
     std::optional<double> jitter;
     std::optional<double> accuracy;
@@ -221,10 +223,12 @@ std::vector<CheckRow> PreShowCheck::rows(double now) const {
     const platform::Probe wake =
         env_.application.isIdleTimerDisabled() ? facts.wakeLock : platform::Probe::No;
     rows.push_back({"wakelock", text(TextKey::RowWakeLock), check::judgeWakeLock(supportOf(wake), host)});
-    rows.push_back({"installed", text(TextKey::RowInstalled), check::judgeInstalled(supportOf(facts.standalone), host)});
-    rows.push_back({"offline", text(TextKey::RowOffline), check::judgeOffline(supportOf(facts.offlineReady))});
     rows.push_back(
-        {"persist", text(TextKey::RowPersist), check::judgePersistentStorage(supportOf(facts.persistentStorage))});
+        {"installed", text(TextKey::RowInstalled), check::judgeInstalled(supportOf(facts.standalone), host)});
+    rows.push_back(
+        {"offline", text(TextKey::RowOffline), check::judgeOffline(supportOf(facts.offlineReady))});
+    rows.push_back({"persist", text(TextKey::RowPersist),
+                    check::judgePersistentStorage(supportOf(facts.persistentStorage))});
     rows.push_back(
         {"storage", text(TextKey::RowStorage),
          check::judgeSettingsStorage(storageReadable_,

@@ -10,12 +10,12 @@
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
 #include "prefs/show_options.hpp"
+#include "strings/card_words.hpp"
+#include "strings/string_table.hpp"
 #include "trainer/entry_advice.hpp"
 #include "trick/card_selection.hpp"
 #include "trick/memorised_deck.hpp"
 #include "trick/reading_geometry.hpp"
-#include "strings/card_words.hpp"
-#include "strings/string_table.hpp"
 #include "trick/tilt_compass_source.hpp"
 
 namespace velkor {
@@ -33,11 +33,16 @@ constexpr std::size_t kPlotted = 20;
 std::vector<std::pair<std::string, std::string>> rowTitles() {
     const auto t = [](TextKey key) { return std::string(text(key)); };
     return {
-        {"motion", t(TextKey::RowMotion)},           {"accelerometer", t(TextKey::RowAccelerometer)},
-        {"calibration", t(TextKey::RowCalibration)}, {"compass", t(TextKey::RowCompass)},
-        {"trigger", t(TextKey::RowTrigger)},         {"wakelock", t(TextKey::RowWakeLock)},
-        {"installed", t(TextKey::RowInstalled)},     {"offline", t(TextKey::RowOffline)},
-        {"persist", t(TextKey::RowPersist)},         {"storage", t(TextKey::RowStorage)},
+        {"motion", t(TextKey::RowMotion)},
+        {"accelerometer", t(TextKey::RowAccelerometer)},
+        {"calibration", t(TextKey::RowCalibration)},
+        {"compass", t(TextKey::RowCompass)},
+        {"trigger", t(TextKey::RowTrigger)},
+        {"wakelock", t(TextKey::RowWakeLock)},
+        {"installed", t(TextKey::RowInstalled)},
+        {"offline", t(TextKey::RowOffline)},
+        {"persist", t(TextKey::RowPersist)},
+        {"storage", t(TextKey::RowStorage)},
         {"vibration", t(TextKey::RowVibration)},
         {"authenticator", t(TextKey::RowAuthenticatorIos)},  // retitled per machine
     };
@@ -453,22 +458,25 @@ void PreShowViewController::refreshTrainer() {
     if (!isViewLoaded()) return;
     TrainerLayout& l = trainer_layout_;
     const StringTable& texts = StringTable::current();
-    l.lblTrainerScore->setText(session_.tries() == 0
-                                   ? std::string(text(TextKey::TrainerTitle))
-                                   : texts.format(TextKey::TrainerScore, {{"right", std::to_string(session_.right())},
-                                                                          {"tries", std::to_string(session_.tries())}}));
+    l.lblTrainerScore->setText(
+        session_.tries() == 0
+            ? std::string(text(TextKey::TrainerTitle))
+            : texts.format(TextKey::TrainerScore, {{"right", std::to_string(session_.right())},
+                                                   {"tries", std::to_string(session_.tries())}}));
     l.lblTrainerAsk->setText(askText());
     TrainerLayout::markAsked(l, session_.asked());
     const double sensitivity = static_cast<double>(settings_.floatForKey(keys::kCardValueSensitivity));
     TrainerLayout::layoutDial(l, sensitivity, session_.asked() % 4, suitBandsInUse(settings_));
     if (const auto& last = session_.last()) {
-        const std::string read =
-            last->read ? words::card(std::clamp(*last->read, 0, 51)) : std::string(text(TextKey::TrainerReadNothing));
-        l.lblTrainerResult->setText(texts.format(last->right() ? TextKey::TrainerReadRight : TextKey::TrainerReadWrong,
-                                                 {{"read", read}, {"asked", words::card(std::clamp(last->asked, 0, 51))}}));
+        const std::string read = last->read ? words::card(std::clamp(*last->read, 0, 51))
+                                            : std::string(text(TextKey::TrainerReadNothing));
+        l.lblTrainerResult->setText(
+            texts.format(last->right() ? TextKey::TrainerReadRight : TextKey::TrainerReadWrong,
+                         {{"read", read}, {"asked", words::card(std::clamp(last->asked, 0, 51))}}));
         l.lblTrainerResult->setTextColor(last->right() ? kGreen : kRed);
         const TryAdvice a = adviceOf(*last, suitBandsInUse(settings_));
-        l.lblTrainerMargin->setText(texts.format(TextKey::TrainerMargins, {{"value", a.value}, {"suit", a.suit}}));
+        l.lblTrainerMargin->setText(
+            texts.format(TextKey::TrainerMargins, {{"value", a.value}, {"suit", a.suit}}));
     } else {
         l.lblTrainerResult->setText(std::string(text(TextKey::TrainerFirstTry)));
         l.lblTrainerResult->setTextColor(Color::white());
@@ -528,9 +536,10 @@ void PreShowViewController::refreshTrainer() {
         setBar(i, l.viewTrainerValueBar[i], s.valueRight[i], s.valueAsked[i]);
     for (std::size_t i = 0; i < 4; ++i)
         setBar(13 + i, l.viewTrainerSuitBar[i], s.suitRight[i], s.suitAsked[i]);
-    std::string confused = s.tries == 0 ? std::string(text(TextKey::TrainerNoTries))
-                                        : texts.format(TextKey::TrainerTriesKept, {{"right", std::to_string(s.right)},
-                                                                                   {"tries", std::to_string(s.tries)}});
+    std::string confused =
+        s.tries == 0 ? std::string(text(TextKey::TrainerNoTries))
+                     : texts.format(TextKey::TrainerTriesKept,
+                                    {{"right", std::to_string(s.right)}, {"tries", std::to_string(s.tries)}});
     // The sentences one after the other: each is whole in every language.
     for (std::size_t i = 0; i < s.confusions.size() && i < 3; ++i) {
         const auto& c = s.confusions[i];

@@ -225,18 +225,7 @@ void WebBackend::touch(int phase, double x, double y) {
             w->touchCancel();
         } else {
             // Asked inside the tap, before the control's action starts anything.
-            // Each trigger asks once a page load (a refusal is not asked again at every touch).
-            for (const View* v = w->touchedView(); v != nullptr; v = v->superview()) {
-                const std::string& id = v->accessibilityIdentifier();
-                if (std::find(motionTriggers_.begin(), motionTriggers_.end(), id) == motionTriggers_.end())
-                    continue;
-                if (std::find(motionAskedFrom_.begin(), motionAskedFrom_.end(), id) ==
-                    motionAskedFrom_.end()) {
-                    motionAskedFrom_.push_back(id);
-                    vk_request_motion();
-                }
-                break;
-            }
+            askMotionFrom(w->touchedView());
             w->touchUp(p);
         }
     }
@@ -260,20 +249,26 @@ void WebBackend::wheel(double x, double y, double dx, double dy) {
     turn();
 }
 
+void WebBackend::askMotionFrom(const View* view) {
+    // Each trigger asks once a page load (a refusal is not asked again at every touch).
+    for (const View* v = view; v != nullptr; v = v->superview()) {
+        const std::string& id = v->accessibilityIdentifier();
+        if (std::find(motionTriggers_.begin(), motionTriggers_.end(), id) == motionTriggers_.end()) continue;
+        if (std::find(motionAskedFrom_.begin(), motionAskedFrom_.end(), id) == motionAskedFrom_.end()) {
+            motionAskedFrom_.push_back(id);
+            vk_request_motion();
+        }
+        break;
+    }
+}
+
 void WebBackend::accessibility(int id, int action) {
     Window* w = window();
     View* v = w != nullptr ? presenter_->viewOf(*w, id) : nullptr;
     if (v != nullptr && v->isAccessibilityExposed()) {
         if (action == static_cast<int>(AccessAction::kActivate)) {
             // Asked inside the key's event, before the control's action starts anything.
-            if (!motionTrigger_.empty()) {
-                for (const View* a = v; a != nullptr; a = a->superview()) {
-                    if (a->accessibilityIdentifier() == motionTrigger_) {
-                        vk_request_motion();
-                        break;
-                    }
-                }
-            }
+            askMotionFrom(v);
             v->accessibilityActivate();
         } else {
             v->accessibilityAdjust(action == static_cast<int>(AccessAction::kIncrement)

@@ -124,6 +124,9 @@ class WebBackend {
 
     Window* window() const;
     void turn();
+    /// Asks for motion access where `view` is (or is inside) a view that a tap or a key on it
+    /// asks from (the start button, ALLOW MOTION), once a page load each.
+    void askMotionFrom(const View* view);
 
     WebClock clock_;
     RunLoop runLoop_;

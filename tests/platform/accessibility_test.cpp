@@ -124,9 +124,8 @@ TEST(Accessibility, AdjustStepsASliderAsADragAndReleaseWouldWithinItsRange) {
     Slider slider;
     slider.setRange(1, 5);
     slider.setValue(3);
-    slider.addTarget(lifetime, ControlEvent::ValueChanged, [&](Control& c) {
-        sent.push_back(static_cast<Slider&>(c).value());
-    });
+    slider.addTarget(lifetime, ControlEvent::ValueChanged,
+                     [&](Control& c) { sent.push_back(static_cast<Slider&>(c).value()); });
     EXPECT_DOUBLE_EQ(slider.accessibilityStep(), 0.4);  // a tenth of the range unless set
     slider.setAccessibilityStep(1);
     EXPECT_TRUE(slider.accessibilityAdjust(AccessibilityAdjustment::Increment));
@@ -158,10 +157,11 @@ TEST(MinimumTouchSize, GrowsTheTouchAreaEvenlyToTheSizeAndNeverShrinksIt) {
         bool inside;
     };
     const Case cases[] = {
-        {{38, -6.9}, true}, {{38, -7.1}, false}, {{38, 36.9}, true}, {{38, 37.1}, false},
-        {{-0.1, 15}, false}, {{75.9, 15}, true}, {{0, 0}, true},
+        {{38, -6.9}, true},  {{38, -7.1}, false}, {{38, 36.9}, true}, {{38, 37.1}, false},
+        {{-0.1, 15}, false}, {{75.9, 15}, true},  {{0, 0}, true},
     };
-    for (const Case& c : cases) EXPECT_EQ(suit.pointInside(c.local), c.inside) << c.local.x << "," << c.local.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(suit.pointInside(c.local), c.inside) << c.local.x << "," << c.local.y;
     Button wide;
     wide.setFrame({0, 0, 300, 50});
     wide.setMinimumTouchSize({44, 44});

@@ -83,8 +83,13 @@ TEST(LanguageChoice, TheShowOptionsRowMovesTheChoiceOnAtEachTapAndStoresIt) {
     auto& language = a.button("btnLanguage");
     EXPECT_EQ(language.title(), "Celle du téléphone : Français");
     EXPECT_EQ(language.accessibilityLabel(), "Langue");
-    const std::vector<std::string> names = {"English", "Español", "Français", "Deutsch", "Italiano",
-                                            "Português (Brasil)", "Celle du téléphone : Français"};
+    const std::vector<std::string> names = {"English",
+                                            "Español",
+                                            "Français",
+                                            "Deutsch",
+                                            "Italiano",
+                                            "Português (Brasil)",
+                                            "Celle du téléphone : Français"};
     for (std::size_t i = 0; i < names.size(); ++i) {
         a.tap("btnLanguage");
         EXPECT_EQ(language.title(), names[i]);

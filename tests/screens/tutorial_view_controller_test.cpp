@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "strings/string_table.hpp"
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +16,7 @@
 #include "platform/switch_control.hpp"
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
+#include "strings/string_table.hpp"
 
 namespace velkor {
 namespace {

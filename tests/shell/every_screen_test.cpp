@@ -114,7 +114,8 @@ std::vector<std::string> textsThatDoNotFit(platform::View& root) {
             // page's lines is not read as cut by the sim's taller ones.
             const double simLine = m.height > 0 ? metrics.measure("X", l.font(), 0, 1).height : 1;
             const long needed = std::lround(m.height / simLine);
-            const long room = std::max(1L, static_cast<long>(std::floor(box.height / (1.2 * l.font().size) + 0.01)));
+            const long room =
+                std::max(1L, static_cast<long>(std::floor(box.height / (1.2 * l.font().size) + 0.01)));
             if ((oneLine && m.width > box.width + 0.5) || needed > room) {
                 out.push_back(where(v) + " \"" + l.text() + "\" needs " + std::to_string(m.width) + " x " +
                               std::to_string(m.height) + " in " + std::to_string(box.width) + " x " +

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "strings/string_table.hpp"
-
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -18,6 +16,7 @@
 #include "prefs/settings_keys.hpp"
 #include "screens/show_options_view_controller.hpp"
 #include "shell/shell_fixture.hpp"
+#include "strings/string_table.hpp"
 #include "trick/draw.hpp"
 
 namespace velkor {

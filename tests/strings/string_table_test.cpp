@@ -34,7 +34,8 @@ TEST(StringTable, EveryLanguageSaysEveryTextWithTheEnglishPlaceholdersAndLines) 
         }
         for (std::size_t k = 0; k < kTextCount; ++k) {
             const auto key = static_cast<TextKey>(k);
-            const std::string where = std::string(languageTag(language)) + " " + std::string(StringTable::keyName(key));
+            const std::string where =
+                std::string(languageTag(language)) + " " + std::string(StringTable::keyName(key));
             EXPECT_TRUE(seen.count(key)) << where << ": no translation";
             const StringTable table(language);
             const std::string_view english = StringTable::english(key);
@@ -62,7 +63,8 @@ TEST(StringTable, EnglishIsTheListsTextAndTheDefault) {
 TEST(StringTable, FormatFillsEachNamedPlaceholderOnce) {
     const StringTable english(Language::English);
     EXPECT_EQ(english.format(TextKey::VersionLine, {{"year", "2026"}, {"app", "Velkor"}, {"version", "1.0"}}),
-              "\xC2\xA9" "2026 Tamrix Velkor v1.0");
+              "\xC2\xA9"
+              "2026 Tamrix Velkor v1.0");
     // Values in any order; a value holding a placeholder is not read again; one the text lacks is
     // not used; a placeholder with no value stays as written.
     EXPECT_EQ(english.format(TextKey::PanelPage, {{"pages", "3"}, {"page", "{pages}"}, {"other", "x"}}),
@@ -80,11 +82,16 @@ TEST(StringTable, CountPicksTheLanguagesPluralForm) {
         PluralForm form;
     };
     const Case cases[] = {
-        {Language::English, 0, PluralForm::Other},        {Language::English, 1, PluralForm::One},
-        {Language::English, 2, PluralForm::Other},        {Language::German, 1, PluralForm::One},
-        {Language::Spanish, 0, PluralForm::Other},        {Language::Italian, 1, PluralForm::One},
-        {Language::French, 0, PluralForm::One},           {Language::French, 1, PluralForm::One},
-        {Language::French, 2, PluralForm::Other},         {Language::PortugueseBrazil, 0, PluralForm::One},
+        {Language::English, 0, PluralForm::Other},
+        {Language::English, 1, PluralForm::One},
+        {Language::English, 2, PluralForm::Other},
+        {Language::German, 1, PluralForm::One},
+        {Language::Spanish, 0, PluralForm::Other},
+        {Language::Italian, 1, PluralForm::One},
+        {Language::French, 0, PluralForm::One},
+        {Language::French, 1, PluralForm::One},
+        {Language::French, 2, PluralForm::Other},
+        {Language::PortugueseBrazil, 0, PluralForm::One},
         {Language::PortugueseBrazil, 2, PluralForm::Other},
     };
     for (const Case& c : cases) {
@@ -101,10 +108,18 @@ TEST(Language, TagsPickTheLanguageWhateverTheRegionOrCase) {
         std::optional<Language> language;
     };
     const Case cases[] = {
-        {"en", Language::English},  {"en-GB", Language::English},          {"de-AT", Language::German},
-        {"DE", Language::German},   {"fr_CA", Language::French},           {"es-419", Language::Spanish},
-        {"it", Language::Italian},  {"pt-BR", Language::PortugueseBrazil}, {"pt-PT", Language::PortugueseBrazil},
-        {"ja", std::nullopt},       {"", std::nullopt},                    {"deu", std::nullopt},
+        {"en", Language::English},
+        {"en-GB", Language::English},
+        {"de-AT", Language::German},
+        {"DE", Language::German},
+        {"fr_CA", Language::French},
+        {"es-419", Language::Spanish},
+        {"it", Language::Italian},
+        {"pt-BR", Language::PortugueseBrazil},
+        {"pt-PT", Language::PortugueseBrazil},
+        {"ja", std::nullopt},
+        {"", std::nullopt},
+        {"deu", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(languageFromTag(c.tag), c.language) << c.tag;
     for (Language l : kLanguages) EXPECT_EQ(languageFromTag(languageTag(l)), l);

@@ -48,7 +48,8 @@ TEST(VelkorSim, AFreshStoreIsSeededAtLaunchAndNoCardIsComputedYet) {
 // The phone's language picks the texts; one without texts of its own gets English, said on the
 // error stream.
 TEST(VelkorSim, LanguageIsThePhonesAndPicksItsTexts) {
-    const std::string script = "print btnMenu\nprint lblTextCardLockingDelay\nprint lblValueCardLockingDelay\n";
+    const std::string script =
+        "print btnMenu\nprint lblTextCardLockingDelay\nprint lblValueCardLockingDelay\n";
     const Result german = runSim("--language de-DE", script);
     EXPECT_EQ(german.status, 0);
     EXPECT_NE(german.out.find("title=\"MENÜ\""), std::string::npos) << german.out;
