@@ -15,7 +15,7 @@ namespace velkor {
 SliderTable::SliderTable(std::string_view key, std::vector<Entry> entries)
     : key_(key), entries_(std::move(entries)) {}
 
-SliderTable::SliderTable(std::string_view key, std::vector<float> storedValues,
+SliderTable::SliderTable(std::string_view key, const std::vector<float>& storedValues,
                          std::string (*label)(float storedValue))
     : key_(key), label_(label) {
     for (float v : storedValues) entries_.push_back({v, {}});

@@ -28,7 +28,7 @@ class SliderTable {
     SliderTable(std::string_view key, std::vector<Entry> entries);
     /// A table whose labels are said in the language shown when an entry is asked for:
     /// `label(storedValue)` gives each.
-    SliderTable(std::string_view key, std::vector<float> storedValues,
+    SliderTable(std::string_view key, const std::vector<float>& storedValues,
                 std::string (*label)(float storedValue));
 
     /// The settings key the slider's values are stored under.

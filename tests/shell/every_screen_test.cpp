@@ -31,41 +31,28 @@ void subMenu(LaunchedApp& a, const char* entry) {
     a.sim.advance(1.0);
 }
 
+/// Settings, then a panel over it and perhaps one over that, each tapped open in turn.
+std::function<void(LaunchedApp&)> fromSettings(std::vector<const char*> taps) {
+    return [taps](LaunchedApp& a) {
+        subMenu(a, "btnSettings");
+        for (const char* name : taps) {
+            a.tap(name);
+            a.sim.advance(0.5);
+        }
+    };
+}
+
 const std::vector<Screen>& screens() {
     static const std::vector<Screen> list = {
         {"main", [](LaunchedApp&) {}},
         {"menu", [](LaunchedApp& a) { a.openMenu(); }},
         {"Instructions", [](LaunchedApp& a) { subMenu(a, "btnInstructions"); }},
-        {"Settings", [](LaunchedApp& a) { subMenu(a, "btnSettings"); }},
+        {"Settings", fromSettings({})},
         {"About", [](LaunchedApp& a) { subMenu(a, "btnAbout"); }},
-        {"pre-show check",
-         [](LaunchedApp& a) {
-             subMenu(a, "btnSettings");
-             a.tap("btnPreShowCheck");
-             a.sim.advance(0.5);
-         }},
-        {"SHOW OPTIONS",
-         [](LaunchedApp& a) {
-             subMenu(a, "btnSettings");
-             a.tap("btnShowOptions");
-             a.sim.advance(0.5);
-         }},
-        {"stack",
-         [](LaunchedApp& a) {
-             subMenu(a, "btnSettings");
-             a.tap("btnShowOptions");
-             a.sim.advance(0.5);
-             a.tap("btnEditStack");
-             a.sim.advance(0.5);
-         }},
-        {"trainer",
-         [](LaunchedApp& a) {
-             subMenu(a, "btnSettings");
-             a.tap("btnPreShowCheck");
-             a.sim.advance(0.5);
-             a.tap("btnTrain");
-             a.sim.advance(0.5);
-         }},
+        {"pre-show check", fromSettings({"btnPreShowCheck"})},
+        {"SHOW OPTIONS", fromSettings({"btnShowOptions"})},
+        {"stack", fromSettings({"btnShowOptions", "btnEditStack"})},
+        {"trainer", fromSettings({"btnPreShowCheck", "btnTrain"})},
     };
     return list;
 }
