@@ -72,14 +72,8 @@ TEST(LanguageChoice, TheShowOptionsRowMovesTheChoiceOnAtEachTapAndStoresIt) {
     platform::sim::SimOptions options;
     options.language = "fr-CA";
     testing::LaunchedApp a(options);
-    a.openMenu();
-    a.tap("btnSettings");
-    a.sim.advance(1.0);
-    a.tap("btnShowOptions");
-    a.sim.advance(0.5);
     // The row is below the options: the page scrolled to its end, as a finger would.
-    auto& page = static_cast<platform::ScrollView&>(a.named("scrollShowOptions"));
-    page.setContentOffset({0, std::max(0.0, page.contentSize().height - page.bounds().size.height)});
+    a.openShowOptionsAtTheEnd();
     auto& language = a.button("btnLanguage");
     EXPECT_EQ(language.title(), "Celle du téléphone : Français");
     EXPECT_EQ(language.accessibilityLabel(), "Langue");
