@@ -128,7 +128,12 @@ test('the prefetched pictures load, and the page comes back from the back-forwar
     for (const serviceWorkers of ['block', 'allow']) {
       const { context, page, cdp, errors } = await phone(keeping, { serviceWorkers });
       const failed = [];
-      page.on('requestfailed', (r) => failed.push(`${r.url()}: ${r.failure()?.errorText}`));
+      page.on('requestfailed', (r) => {
+        // The document the test goes to and back from is not the app's: the browser's own fetch
+        // of an icon for it is cut short by the going back.
+        if (r.frame()?.url().endsWith('manifest.webmanifest')) return;
+        failed.push(`${r.url()}: ${r.failure()?.errorText}`);
+      });
       await cdp.send('Page.enable');
       // What the browser's own audit of this cache reads: why a page was not kept.
       const notRestored = [];
@@ -143,7 +148,7 @@ test('the prefetched pictures load, and the page comes back from the back-forwar
       assert.deepEqual(prefetched.filter((s) => s !== 200), [], 'every prefetched picture answered');
       assert.ok(prefetched.length >= 3, 'the three pictures were asked for');
       // With the worker: it has installed (its cache filled) before the page is left, so that
-      // leaving does not cut its downloads short, which would count as failed requests.
+      // leaving does not cut its downloads short.
       if (serviceWorkers === 'allow') await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
       await page.evaluate(() => { window.velkorKept = true; });
       await page.goto(`${server.url}manifest.webmanifest`);
