@@ -107,7 +107,7 @@ MainScreenOutlets MainScreenLayout::build(platform::View& root, std::shared_ptr<
         };
         for (int i = 0; i < 5; ++i) {
             auto btn = makeButton(entries[i].title, kWhite);
-            btn->setTag(kEntryTags[static_cast<std::size_t>(i)]);
+            btn->setTag(static_cast<int>(kEntries[static_cast<std::size_t>(i)]));
             btn->setAlpha(0);
             *entries[i].outlet = add(root, btn, entries[i].name);
         }

@@ -527,7 +527,7 @@ void TDNotificationView::showAlertAuxView() {
     card->addSubview(panel_.area);
 
     const double grow = panel_.area->bounds().size.height;
-    const bool aboutCentre = animationStyle_ == 1;
+    const bool aboutCentre = auxGrowth() == AuxGrowth::AboutCentre;
     panel_.openAboutCentre = aboutCentre;
     panel_.unfold = motionAt(0, animationOption_);
     const Rect f = card->frame();
@@ -556,7 +556,7 @@ void TDNotificationView::hideAlertAuxView() {
     if (handle) handle->setUserInteractionEnabled(false);
 
     const double shrink = single(panel_.area->bounds().size.height);
-    const bool aboutCentre = animationStyle_ == 1;
+    const bool aboutCentre = auxGrowth() == AuxGrowth::AboutCentre;
     panel_.foldAboutCentre = aboutCentre;
     panel_.unfold = motionAt(0, animationOption_);
     const Rect f = card->frame();

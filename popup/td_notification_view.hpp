@@ -95,9 +95,15 @@ class TDNotificationView {
     /// Whether the panel is built with a handle (the area opens by a swipe either way).
     bool enableAuxView() const { return enableAuxView_; }
     void setEnableAuxView(bool on) { enableAuxView_ = on; }
-    /// Alert only: 1 grows and shrinks the card about its centre, any other value keeps its top.
+    /// Alert only: kAnimationStyleAboutCentre grows and shrinks the card about its centre, any
+    /// other value keeps its top edge fixed (the style is a stored number, so any value is kept).
+    static constexpr std::int64_t kAnimationStyleAboutCentre = 1;
+    enum class AuxGrowth { AboutCentre, TopEdgeFixed };
     std::int64_t animationStyle() const { return animationStyle_; }
     void setAnimationStyle(std::int64_t style) { animationStyle_ = style; }
+    AuxGrowth auxGrowth() const {
+        return animationStyle_ == kAnimationStyleAboutCentre ? AuxGrowth::AboutCentre : AuxGrowth::TopEdgeFixed;
+    }
     /// Whether the handle starts tucked behind the panel and slides out 0.4 s into the show.
     bool enableHandleAnimation() const { return enableHandleAnimation_; }
     void setEnableHandleAnimation(bool on) { enableHandleAnimation_ = on; }
@@ -222,7 +228,7 @@ class TDNotificationView {
     platform::Font messageFont_{"Futura-Medium", 16};
     platform::AnimationOptions animationOption_ = platform::AnimationOption::CurveEaseOut;
     bool enableAuxView_ = false;
-    std::int64_t animationStyle_ = 1;
+    std::int64_t animationStyle_ = kAnimationStyleAboutCentre;
     bool enableHandleAnimation_ = false;
     std::vector<platform::Image> auxViewsArray_;
     platform::ContentMode auxViewContentMode_ = platform::ContentMode::Center;

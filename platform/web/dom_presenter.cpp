@@ -256,18 +256,33 @@ void DomPresenter::supersede(const View* view, const Layer* layer, AnimatedPrope
     live_.erase(it);
     if (!running) return;  // over: the page shows the model's value already
     Pending cancel{view, false, true, {}, layer, property, 0};
-    cancel.motion.layer = -2;
-    if (layer != nullptr) {
-        if (view->mask().get() == layer) {
-            cancel.motion.layer = -1;
-        } else {
-            const auto& layers = view->sublayers();
-            const auto at =
-                std::find_if(layers.begin(), layers.end(), [&](auto& l) { return l.get() == layer; });
-            cancel.motion.layer = at == layers.end() ? -3 : static_cast<int>(at - layers.begin());
-        }
-    }
+    cancel.motion.layer = LayerSlot::of(*view, layer);
     pending_.push_back(std::move(cancel));
+}
+
+DomPresenter::LayerSlot DomPresenter::LayerSlot::of(const View& view, const Layer* layer) {
+    if (layer == nullptr) return {Kind::Own, 0};
+    if (view.mask().get() == layer) return {Kind::Mask, 0};
+    const auto& layers = view.sublayers();
+    const auto at = std::find_if(layers.begin(), layers.end(), [&](auto& l) { return l.get() == layer; });
+    if (at == layers.end()) return {Kind::Gone, 0};
+    return {Kind::Sublayer, static_cast<int>(at - layers.begin())};
+}
+
+void DomPresenter::writeLayerSlot(LayerSlot slot) {
+    switch (slot.kind) {
+        case LayerSlot::Kind::Own:
+            break;
+        case LayerSlot::Kind::Mask:
+            w_.key(wire::animation::layer).string(wire::animation::maskLayer);
+            break;
+        case LayerSlot::Kind::Sublayer:
+            w_.key(wire::animation::layer).integer(slot.index);
+            break;
+        case LayerSlot::Kind::Gone:
+            w_.key(wire::animation::layer).integer(-1);  // the page finds no layer at -1
+            break;
+    }
 }
 
 void DomPresenter::propertySet(const PropertySetRecord& r) {
@@ -285,17 +300,8 @@ void DomPresenter::animation(const AnimationRecord& r) {
     // Kept as it is and written out at the flush: the model's turn goes on at once. The page
     // cancels the earlier animations of the property when it makes this one.
     Pending p{r.view, false, false, {}, r.layer, r.property, originMs_ + (r.begin + r.duration) * 1000};
-    p.motion = Motion{r.from, r.to, r.begin, r.duration, r.curve, r.spring, r.options, -2};
-    if (r.layer != nullptr) {
-        if (r.view->mask().get() == r.layer) {
-            p.motion.layer = -1;
-        } else {
-            const auto& layers = r.view->sublayers();
-            const auto at =
-                std::find_if(layers.begin(), layers.end(), [&](auto& l) { return l.get() == r.layer; });
-            p.motion.layer = at == layers.end() ? -3 : static_cast<int>(at - layers.begin());
-        }
-    }
+    p.motion = Motion{r.from, r.to, r.begin, r.duration, r.curve, r.spring, r.options,
+                      LayerSlot::of(*r.view, r.layer)};
     supersede(r.view, r.layer, r.property, false);
     pending_.push_back(std::move(p));
 }
@@ -321,10 +327,7 @@ void DomPresenter::writeAnimation(const Pending& p) {
             .string(propertyKey(p.property))
             .key(wire::animation::cancel)
             .integer(1);
-        if (m.layer == -1)
-            w_.key(wire::animation::layer).string(wire::animation::maskLayer);
-        else if (m.layer != -2)
-            w_.key(wire::animation::layer).integer(m.layer == -3 ? -1 : m.layer);
+        writeLayerSlot(m.layer);
         w_.endObject();
         return;
     }
@@ -345,10 +348,7 @@ void DomPresenter::writeAnimation(const Pending& p) {
     else
         w_.string(easing(m.curve, m.spring));
     w_.key(wire::animation::options).number(static_cast<double>(m.options.bits()));
-    if (m.layer == -1)
-        w_.key(wire::animation::layer).string(wire::animation::maskLayer);
-    else if (m.layer != -2)
-        w_.key(wire::animation::layer).integer(m.layer == -3 ? -1 : m.layer);
+    writeLayerSlot(m.layer);
     w_.endObject();
 }
 

@@ -288,7 +288,7 @@ std::string violations(velkor::sim_tool::ScenarioRunner& runner, const std::stri
             out << " not a card name: '" << **card << "';";
     }
 
-    const int menu = app.mainScreen().btnSwitch();
+    const int menu = static_cast<int>(app.mainScreen().btnSwitch());
     if (menu < 0 || menu > 2) out << " menu state " << menu << ";";
 
     const std::size_t proximity =
@@ -322,7 +322,7 @@ struct Reach {
         following += draw.cardFollowingTimerRunning();
         countdown += draw.countdownTimerRunning();
         card += draw.myCard().has_value() ? 1 : 0;
-        subMenu += app.mainScreen().btnSwitch() == 2 ? 1 : 0;
+        subMenu += app.mainScreen().btnSwitch() == velkor::MenuState::SubMenuOpen ? 1 : 0;
         const velkor::TDNotificationView* panelView = app.about().tdNotificationView();
         panel += panelView != nullptr && panelView->blackMask() != nullptr ? 1 : 0;
         const auto& events = runner.backend().events();

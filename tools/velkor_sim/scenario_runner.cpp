@@ -591,7 +591,7 @@ bool printCard(Step& s) {
 }
 
 bool printMenu(Step& s) {
-    s.print("menu " + std::to_string(s.app().mainScreen().btnSwitch()));
+    s.print(std::string("menu ") + menuStateName(s.app().mainScreen().btnSwitch()));
     return true;
 }
 
