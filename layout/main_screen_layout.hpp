@@ -59,13 +59,15 @@ struct MainScreenOutlets {
 enum class MenuEntry : int { Instructions = 1, Settings = 2, About = 3, Rate = 4, Quorvane = 5 };
 
 /// An entry's index in the menu's order (its place in ViewController::arrayButtons()).
-constexpr int menuIndex(MenuEntry entry) { return static_cast<int>(entry) - 1; }
+constexpr int menuIndex(MenuEntry entry) {
+    return static_cast<int>(entry) - 1;
+}
 
 class MainScreenLayout {
   public:
     /// The menu entries in the order of the menu.
-    static constexpr std::array<MenuEntry, 5> kEntries{MenuEntry::Instructions, MenuEntry::Settings,
-                                                       MenuEntry::About, MenuEntry::Rate, MenuEntry::Quorvane};
+    static constexpr std::array<MenuEntry, 5> kEntries{
+        MenuEntry::Instructions, MenuEntry::Settings, MenuEntry::About, MenuEntry::Rate, MenuEntry::Quorvane};
     /// The start button's title, and the menu button's while the menu is closed.
     static constexpr const char* kStartTitle = "START";
     static constexpr const char* kMenuTitle = "MENU";

@@ -102,7 +102,8 @@ class TDNotificationView {
     std::int64_t animationStyle() const { return animationStyle_; }
     void setAnimationStyle(std::int64_t style) { animationStyle_ = style; }
     AuxGrowth auxGrowth() const {
-        return animationStyle_ == kAnimationStyleAboutCentre ? AuxGrowth::AboutCentre : AuxGrowth::TopEdgeFixed;
+        return animationStyle_ == kAnimationStyleAboutCentre ? AuxGrowth::AboutCentre
+                                                             : AuxGrowth::TopEdgeFixed;
     }
     /// Whether the handle starts tucked behind the panel and slides out 0.4 s into the show.
     bool enableHandleAnimation() const { return enableHandleAnimation_; }

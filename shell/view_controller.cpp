@@ -21,7 +21,8 @@ constexpr platform::Color kGradientBottom = platform::Color::rgb255(255, 102, 0)
 
 // A menu entry's spring: allow user interaction with the flip-from-top transition bits, carried
 // in its records as they are.
-constexpr AnimationOptions kEntryOptions = AnimationOption::AllowUserInteraction | AnimationOption::TransitionFlipFromTop;
+constexpr AnimationOptions kEntryOptions =
+    AnimationOption::AllowUserInteraction | AnimationOption::TransitionFlipFromTop;
 static_assert(kEntryOptions.bits() == 0x600002);
 
 constexpr platform::AuthPolicy kPolicy = platform::AuthPolicy::DeviceOwnerAuthentication;
@@ -109,7 +110,8 @@ void ViewController::viewWillAppear(platform::Animated animated) {
     const MainScreenOutlets& o = outlets_;
 
     env_.application.setIdleTimerDisabled(true);
-    if (!performing_ && btnSwitch_ == MenuState::Closed) env_.application.setSafeAreaFill(platform::SafeAreaFill::Gradient);
+    if (!performing_ && btnSwitch_ == MenuState::Closed)
+        env_.application.setSafeAreaFill(platform::SafeAreaFill::Gradient);
     settings_.setFloat(static_cast<float>(env_.screen.brightness()), keys::kOBrightness);
     o.myBlur->setUserInteractionEnabled(false);
 
@@ -382,8 +384,9 @@ void ViewController::createSubMenuHeaderWithButton(int index) {
                 o.viewTutorial->setTransform(AffineTransform::identity());
                 o.viewTutorial->setAlpha(1.0);
                 o.viewTutorial->setHidden(false);
-                env_.notifications.post(index == menuIndex(MenuEntry::Instructions) ? notifications::kInstructions
-                                                                                     : notifications::kSettings,
+                env_.notifications.post(index == menuIndex(MenuEntry::Instructions)
+                                            ? notifications::kInstructions
+                                            : notifications::kSettings,
                                         this);
                 authenticate();
                 break;
@@ -393,7 +396,8 @@ void ViewController::createSubMenuHeaderWithButton(int index) {
                 o.viewAbout->setAlpha(1.0);
                 o.viewAbout->setHidden(false);
                 env_.notifications.post(
-                    index == menuIndex(MenuEntry::About) ? notifications::kAbout : notifications::kQuorvane, this);
+                    index == menuIndex(MenuEntry::About) ? notifications::kAbout : notifications::kQuorvane,
+                    this);
                 break;
             default:
                 break;

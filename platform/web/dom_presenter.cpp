@@ -300,8 +300,8 @@ void DomPresenter::animation(const AnimationRecord& r) {
     // Kept as it is and written out at the flush: the model's turn goes on at once. The page
     // cancels the earlier animations of the property when it makes this one.
     Pending p{r.view, false, false, {}, r.layer, r.property, originMs_ + (r.begin + r.duration) * 1000};
-    p.motion = Motion{r.from, r.to, r.begin, r.duration, r.curve, r.spring, r.options,
-                      LayerSlot::of(*r.view, r.layer)};
+    p.motion = Motion{r.from,  r.to,     r.begin,   r.duration,
+                      r.curve, r.spring, r.options, LayerSlot::of(*r.view, r.layer)};
     supersede(r.view, r.layer, r.property, false);
     pending_.push_back(std::move(p));
 }

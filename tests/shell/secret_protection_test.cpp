@@ -98,7 +98,8 @@ TEST(SecretProtectionTest, CancellingClosesTheSubMenuOnTheMainQueueAsTheXDoes) {
     a.sim.clearAnimations();
 
     a.sim.answerAuthentication(AuthAnswer::Cancel);
-    EXPECT_EQ(a.main().btnSwitch(), MenuState::SubMenuOpen);  // the reply only hands the work to the main queue
+    EXPECT_EQ(a.main().btnSwitch(),
+              MenuState::SubMenuOpen);  // the reply only hands the work to the main queue
     EXPECT_TRUE(a.posted.posts.empty());
     a.sim.settle();
     EXPECT_EQ(a.posted.names(), std::vector<std::string>{"HideElements"});
