@@ -9,6 +9,7 @@
 
 namespace velkor::layout_style {
 
+/// The brand orange (the style sheet's gradient names it too, as #ff6600: a test keeps them equal).
 inline constexpr platform::Color kOrange = platform::Color::rgb255(255, 102, 0);
 inline constexpr platform::Color kText = platform::Color::white();
 /// Secondary text: hints, captions.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layout/layout_style.hpp"
 #include "platform/button.hpp"
 #include "platform/control.hpp"
 #include "platform/label.hpp"
@@ -28,7 +29,7 @@ constexpr double kMaskAlpha = 0.3;
 constexpr double kAlertInset = 50;
 constexpr double kAlertIndicatorHeight = 30;
 constexpr double kNotificationIndicatorHeight = 50;
-constexpr Color kOrange = Color::rgb255(255, 102, 0, 1);
+using layout_style::kOrange;
 constexpr unsigned kTopCorners = platform::kMinXMinYCorner | platform::kMaxXMinYCorner;
 constexpr unsigned kBottomCorners = platform::kMinXMaxYCorner | platform::kMaxXMaxYCorner;
 

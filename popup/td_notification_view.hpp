@@ -48,6 +48,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/layout_style.hpp"
 #include "platform/animation.hpp"
 #include "platform/artwork.hpp"
 #include "platform/color.hpp"
@@ -222,7 +223,7 @@ class TDNotificationView {
 
     platform::Color mainBackgroundColor_ = platform::Color::rgb255(18, 18, 18, 0.9);
     platform::Color auxHandleTint_ = platform::Color::rgb255(18, 18, 18, 0.9);
-    platform::Color handleLineTint_ = platform::Color::rgb255(255, 102, 0, 1);
+    platform::Color handleLineTint_ = layout_style::kOrange;
     platform::Color auxViewTint_ = platform::Color::rgb255(18, 18, 18, 0.8);
     double cornerRadius_ = 10;
     platform::Font titleFont_{"Futura-Bold", 16};

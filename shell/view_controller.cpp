@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "layout/layout_style.hpp"
 #include "platform/gradient_layer.hpp"
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
@@ -17,7 +18,7 @@ using platform::AnimationOption;
 using platform::AnimationOptions;
 
 constexpr platform::Color kGradientTop = platform::Color::rgb255(18, 18, 18);
-constexpr platform::Color kGradientBottom = platform::Color::rgb255(255, 102, 0);
+constexpr platform::Color kGradientBottom = layout_style::kOrange;
 
 // A menu entry's spring: allow user interaction with the flip-from-top transition bits, carried
 // in its records as they are.

@@ -169,11 +169,13 @@ void DomPresenter::present(ViewControllerBase&, const std::shared_ptr<ViewContro
 std::string DomPresenter::easing(Curve curve, const SpringCurve& spring) {
     switch (curve) {
         case Curve::EaseInOut:
-            return "cubic-bezier(0.42,0,0.58,1)";
         case Curve::EaseIn:
-            return "cubic-bezier(0.42,0,1,1)";
-        case Curve::EaseOut:
-            return "cubic-bezier(0,0,0.58,1)";
+        case Curve::EaseOut: {
+            const BezierControlPoints c = bezierControlPoints(curve);
+            char text[64];
+            std::snprintf(text, sizeof text, "cubic-bezier(%g,%g,%g,%g)", c.x1, c.y1, c.x2, c.y2);
+            return text;
+        }
         case Curve::Linear:
             return "linear";
         case Curve::Spring:
@@ -570,7 +572,6 @@ void DomPresenter::writeView(const View& v, Ahead ahead) {
                 .key(wire::view::selected)
                 .integer(b.isSelected() ? 1 : 0);
             w.key(wire::view::highlighted).integer(b.isHighlighted() ? 1 : 0);
-            w.key(wire::view::buttonType).integer(static_cast<int>(b.buttonType()));
             break;
         }
         case ViewKind::Switch: {

@@ -84,12 +84,10 @@ int main(int argc, char** argv) {
             if (*end != '\0' || !(b >= 0 && b <= 1)) return usage("--brightness takes a number from 0 to 1");
             options.brightness = b;
         } else if (arg == "--window") {
-            double w = 0, h = 0;
-            char rest = 0;  // anything after the height makes the value malformed
-            if (!value(v) || std::sscanf(v.c_str(), "%lfx%lf%c", &w, &h, &rest) != 2 ||
-                !(w >= 100 && w <= 4000) || !(h >= 100 && h <= 4000))
-                return usage("--window takes WxH, each from 100 to 4000");
-            options.window = {w, h};
+            const std::optional<platform::Size> size =
+                value(v) ? velkor::sim_tool::parseWindowSize(v) : std::nullopt;
+            if (!size) return usage(std::string("--window takes ") + velkor::sim_tool::kWindowSizeForm);
+            options.window = *size;
         } else if (arg == "--store") {
             if (!value(v) || v.empty()) return usage("--store takes a file name");
             options.storePath = v;
