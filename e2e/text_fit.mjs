@@ -16,7 +16,9 @@ export function drawnAndMeasured() {
     const span = el.querySelector(':scope > .vt');
     const node = span && span.firstChild;
     if (!node || node.nodeType !== 3 || !node.data.length) continue;
-    let shown = el.getClientRects().length > 0;
+    // Hidden by display, by visibility (a view made ahead of being shown is laid out, never
+    // seen) or by opacity: not drawn, so nothing to compare.
+    let shown = el.getClientRects().length > 0 && getComputedStyle(el).visibility !== 'hidden';
     for (let e = el; shown && e && e.id !== 'vk-stage'; e = e.parentElement) {
       const cs = getComputedStyle(e);
       if (cs.display === 'none' || parseFloat(cs.opacity) === 0) shown = false;

@@ -45,10 +45,11 @@ export function simCard({ tilt: [x, y], turn }, { zeroTouch = false } = {}) {
 const dimIs = (engine, v, timeout = 15000) => until(engine, (x) =>
   parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity) === x, v, timeout, `the brightness layer at ${v}`);
 
-const cardShown = (engine, timeout = 15000) => until(engine, () => {
-  const el = [...document.querySelectorAll('[data-id="imgTheImage"]')].pop();
+/** The card an image view shows (the veil's `imgTheImage`, or a reveal style's card). */
+const cardShown = (engine, timeout = 15000, shows = 'imgTheImage') => until(engine, (id) => {
+  const el = [...document.querySelectorAll(`[data-id="${id}"]`)].pop();
   return el && el.getAttribute('data-image');
-}, undefined, timeout, 'the revealed card');
+}, shows, timeout, `the revealed card in ${shows}`);
 
 const stageCentre = (engine) => engine.evaluate(() => {
   const r = document.getElementById('vk-stage').getBoundingClientRect();
@@ -74,15 +75,16 @@ export async function wayOut(engine) {
 }
 
 /** One performance of a case, from the main screen back to it: the card read. */
-export async function perform(engine, c, { zeroTouch = false } = {}) {
+export async function perform(engine, c, { zeroTouch = false, shows = 'imgTheImage', beforeReveal } = {}) {
   await pose(engine, { tilt: c.tilt, heading: START_HEADING });
   await startPerformance(engine);
   await pose(engine, { tilt: c.tilt, heading: START_HEADING });
   const [cx, cy] = await stageCentre(engine);
   await engine.drag([cx - 95, cy - 120], [cx + 5, cy]);  // the trigger: the finger across the dark screen
   await pose(engine, { heading: START_HEADING + c.turn });
+  if (beforeReveal) await beforeReveal();
   if (!zeroTouch) await engine.tap(cx + 5, cy + 80);  // the reveal
-  const card = await cardShown(engine, zeroTouch ? 40000 : 15000);
+  const card = await cardShown(engine, zeroTouch ? 40000 : 15000, shows);
   await settle(engine);
   return card;
 }
@@ -119,6 +121,31 @@ export async function oracleByZeroTouch(engine, url) {
     await wayOut(engine);
   }
   assert.deepEqual(wrong, [], `${engine.name}: cards read by zero touch`);
+}
+
+/** The reveal styles of SHOW OPTIONS that a tap reveals at once (the scratch card needs a rubbing
+ * finger, which is Chromium's to test): the screen dark and nothing of the style on the stage until
+ * the tap, then the card velkor-sim reads for the same moves, in the style's own view. */
+export async function revealStyles(engine, url) {
+  const c = ORACLE[7];
+  const want = simCard(c);
+  const styles = [
+    { on: 'optionPhotoReveal', off: 'optionSlowDevelopReveal', shows: 'imgPhotoCard' },
+    { on: 'optionSlowDevelopReveal', off: 'optionPhotoReveal', shows: 'imgDevelopCard' },
+  ];
+  for (const style of styles) {
+    await openWithSettings(engine, url, { [style.on]: 'b:1', [style.off]: 'b:0' });
+    const beforeReveal = async () => {
+      const dim = await engine.evaluate(() => parseFloat(getComputedStyle(document.getElementById('vk-dim')).opacity));
+      assert.equal(dim, 1, `${engine.name}, ${style.on}: dark until the reveal`);
+      const early = await engine.evaluate((id) => [...document.querySelectorAll(`[data-id="${id}"]`)]
+        .filter((el) => el.getAttribute('data-image')).length, style.shows);
+      assert.equal(early, 0, `${engine.name}, ${style.on}: nothing of the style before the reveal`);
+    };
+    const got = await perform(engine, c, { shows: style.shows, beforeReveal });
+    assert.equal(got, want, `${engine.name}, ${style.on}: the card read`);
+    await wayOut(engine);
+  }
 }
 
 /** The way out before the reveal: nothing of the performance stays, the next one runs. */

@@ -37,6 +37,7 @@ export function engineSuite(name) {
   run('every card of the table read by tap, each through the way out', flows.oracleByTap);
   run('a card of each suit read by zero touch', flows.oracleByZeroTouch);
   run('the way out before the reveal leaves nothing, and the next performance reads its card', flows.wayOutBeforeTheReveal);
+  run('the photo and slow-develop reveals: dark until the tap, then the card read', flows.revealStyles);
   run('installed, then reloaded with no server: the app starts from its cache and reads a card', flows.offlineReload,
     { query: '' });
   run('the pre-show check on a still phone: its rows', flows.preshowRows);
