@@ -1,6 +1,5 @@
 // velkor-sim: runs the whole app on the headless backend from a scenario, in virtual time, and
 // prints what a person and the system would observe. See the README for the command language.
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -10,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -190,9 +188,11 @@ int main(int argc, char** argv) {
     bool haveScript = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        const auto option = std::find_if(std::begin(kOptions), std::end(kOptions),
-                                         [&](const Option& o) { return arg == o.name; });
-        if (option != std::end(kOptions)) {
+        const Option* option = nullptr;
+        for (const Option& o : kOptions) {
+            if (arg == o.name) option = &o;
+        }
+        if (option != nullptr) {
             std::string value;
             const bool present = option->takesValue && i + 1 < argc;
             if (present) value = argv[++i];
