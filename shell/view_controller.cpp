@@ -1,6 +1,8 @@
 #include "shell/view_controller.hpp"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -46,15 +48,10 @@ void settleNameAndBackgrounds(const MainScreenOutlets& o) {
 }  // namespace
 
 const char* menuStateName(MenuState state) {
-    switch (state) {
-        case MenuState::Closed:
-            return "closed";
-        case MenuState::Open:
-            return "open";
-        case MenuState::SubMenuOpen:
-            return "sub-menu";
-    }
-    return "unknown";
+    // By the states' values, in order.
+    constexpr const char* kNames[] = {"closed", "open", "sub-menu"};
+    const auto i = static_cast<std::size_t>(state);
+    return i < std::size(kNames) ? kNames[i] : "unknown";
 }
 
 ViewController::ViewController(platform::Environment& env, SettingsStore& settings,

@@ -68,6 +68,13 @@ Refusal number(const std::string* v, double lo, double hi, double& out) {
     return std::nullopt;
 }
 
+/// Any text into `out`; a refusal naming `option` when the value is missing.
+Refusal text(const std::string* v, const char* option, std::string& out) {
+    if (v == nullptr) return std::string(option) + " takes a value";
+    out = *v;
+    return std::nullopt;
+}
+
 constexpr Option kOptions[] = {
     {"--animations", false,
      [](const std::string*, SimOptions& o) -> Refusal {
@@ -140,24 +147,11 @@ constexpr Option kOptions[] = {
              return "--auth takes none, passcode, touchid or faceid";
          return std::nullopt;
      }},
-    {"--version", true,
-     [](const std::string* v, SimOptions& o) -> Refusal {
-         if (v == nullptr) return "--version takes a value";
-         o.version = *v;
-         return std::nullopt;
-     }},
+    {"--version", true, [](const std::string* v, SimOptions& o) { return text(v, "--version", o.version); }},
     {"--system-version", true,
-     [](const std::string* v, SimOptions& o) -> Refusal {
-         if (v == nullptr) return "--system-version takes a value";
-         o.systemVersion = *v;
-         return std::nullopt;
-     }},
+     [](const std::string* v, SimOptions& o) { return text(v, "--system-version", o.systemVersion); }},
     {"--hardware", true,
-     [](const std::string* v, SimOptions& o) -> Refusal {
-         if (v == nullptr) return "--hardware takes a value";
-         o.hardware = *v;
-         return std::nullopt;
-     }},
+     [](const std::string* v, SimOptions& o) { return text(v, "--hardware", o.hardware); }},
     {"--seed", true,
      [](const std::string* v, SimOptions& o) -> Refusal {
          char* end = nullptr;
