@@ -50,11 +50,13 @@ export async function launch(args = [], options = {}) {
   return chromium.launch({ executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium', headless: true, args, ...options });
 }
 
-/** A phone: 390 × 844 points, touch, an Android user agent unless told otherwise. */
+/** A phone: 390 × 844 points, touch, an Android user agent, the browser's language unless told
+ * otherwise (`viewport`, `userAgent`, `locale`). */
 export async function phone(browser, options = {}) {
   const context = await browser.newContext({
-    viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
+    viewport: options.viewport ?? { width: 390, height: 844 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true,
     userAgent: options.userAgent ?? ANDROID_UA, serviceWorkers: options.serviceWorkers ?? 'block',
+    ...(options.locale ? { locale: options.locale } : {}),
   });
   await context.grantPermissions(['accelerometer', 'gyroscope', 'magnetometer']);
   const page = await context.newPage();

@@ -9,6 +9,7 @@
 #include "platform/color.hpp"
 #include "platform/text_metrics.hpp"
 #include "platform/ui_context.hpp"
+#include "strings/string_table.hpp"
 
 namespace velkor {
 
@@ -54,9 +55,9 @@ platform::Label* addLabel(platform::View& parent, const std::string& text, const
 }
 
 /// A link button: a dark glass capsule (as the menu button) with a white title.
-platform::Button* addLinkButton(platform::View& parent, const char* title, int tag, const char* identifier) {
+platform::Button* addLinkButton(platform::View& parent, TextKey title, int tag, const char* identifier) {
     auto button = std::make_shared<platform::Button>();
-    button->setTitle(title);
+    button->setTitle(std::string(text(title)));
     button->setTitleColor(kText);
     button->setBackgroundColor(kTile);
     button->setClipsToBounds(true);
@@ -64,21 +65,13 @@ platform::Button* addLinkButton(platform::View& parent, const char* title, int t
     return addHidden(parent, std::move(button), identifier);
 }
 
-const char* const kRightsText =
-    "Velkor \xC2\xA9 Tamrix. All rights reserved. The method of this trick, its artwork and its texts may "
-    "not be "
-    "copied, sold or shown without the maker's permission.";
-const char* const kThanksText =
-    "Thank you for performing with Velkor! Thanks to the magicians who tested every tilt and turn, and to "
-    "every "
-    "performer who keeps the secret. Tell us how your audiences react: we read every message.";
-
 /// The part of the page clear of the sub-menu header above and of the menu button below.
 Rect contentBand(platform::Size pageSize) {
     return layout_metrics::subMenuContentBand(pageSize);
 }
 
-const char* const kLinkTitles[5] = {"Website", "Facebook", "Twitter", "Send Feedback", "Lumorax Collection"};
+constexpr TextKey kLinkTitles[5] = {TextKey::LinkWebsite, TextKey::LinkFacebook, TextKey::LinkTwitter,
+                                    TextKey::LinkFeedback, TextKey::LinkLumorax};
 
 void buildAboutPage(AboutLayout& layout, platform::View& root) {
     layout.lblVersion = addLabel(root, "", bold(16), kOrange, "lblVersion");
@@ -87,15 +80,15 @@ void buildAboutPage(AboutLayout& layout, platform::View& root) {
     layout.btnTwitter = addLinkButton(root, kLinkTitles[2], 3, "btnTwitter");
     layout.btnEmail = addLinkButton(root, kLinkTitles[3], 1, "btnEmail");
     layout.btnQuorvane = addLinkButton(root, kLinkTitles[4], 0, "btnQuorvane");
-    layout.lblThanks = addLabel(root, kThanksText, medium(14), kText, "lblThanks");
-    layout.lblRights = addLabel(root, kRightsText, medium(12), kSoftText, "lblRights");
+    layout.lblThanks = addLabel(root, std::string(text(TextKey::Thanks)), medium(14), kText, "lblThanks");
+    layout.lblRights = addLabel(root, std::string(text(TextKey::Rights)), medium(12), kSoftText, "lblRights");
 }
 
 void layoutAboutPage(const AboutLayout& layout, const Rect& band) {
     const double width = band.width();
     const double textWidth = std::max(0.0, width - 2 * kMargin);
-    const double thanksHeight = textHeight(kThanksText, medium(14), textWidth);
-    const double rightsHeight = textHeight(kRightsText, medium(12), textWidth);
+    const double thanksHeight = textHeight(layout.lblThanks->text(), medium(14), textWidth);
+    const double rightsHeight = textHeight(layout.lblRights->text(), medium(12), textWidth);
     constexpr double kVersionHeight = 24;
     constexpr double kAfterVersion = 18;
     constexpr double kAfterButtons = 20;
@@ -123,7 +116,7 @@ void layoutAboutPage(const AboutLayout& layout, const Rect& band) {
             const double titleRoom = (i == 4 ? columnWidth : cellWidth) - buttonHeight / 2 - 8;
             fits = fits && platform::UiContext::current()
                                    .textMetrics()
-                                   .measure(kLinkTitles[i], medium(fontSize), 0, 1)
+                                   .measure(std::string(text(kLinkTitles[i])), medium(fontSize), 0, 1)
                                    .width <= titleRoom;
         }
         if (fits) break;
@@ -172,7 +165,9 @@ void buildCataloguePage(AboutLayout& layout, platform::View& root) {
         button->setTag(k);
         layout.btnS[static_cast<std::size_t>(k - 1)] = addHidden(root, std::move(button), kNames[k - 1]);
     }
-    layout.lblAppCollection = addLabel(root, kQuorvaneCollectionTitle, bold(22), kOrange, "lblAppCollection");
+    layout.lblAppCollection =
+        addLabel(root, std::string(text(TextKey::QuorvaneCollection)), bold(22), kOrange, "lblAppCollection");
+    layout.lblAppCollection->setAccessibilityRole(platform::AccessibilityRole::Heading);
 
     auto pages = std::make_shared<platform::PageControl>();
     pages->setNumberOfPages(2);

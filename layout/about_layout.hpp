@@ -30,10 +30,6 @@
 
 namespace velkor {
 
-/// The collection titles, two words on two lines.
-inline constexpr char kQuorvaneCollectionTitle[] = "Quorvane\rCollection";
-inline constexpr char kLumoraxCollectionTitle[] = "Lumorax\rCollection";
-
 class AboutLayout {
   public:
     static AboutLayout build(platform::Size pageSize);

@@ -5,6 +5,7 @@
 
 #include "layout/layout_metrics.hpp"
 #include "layout/layout_style.hpp"
+#include "strings/string_table.hpp"
 #include "trick/draw.hpp"
 
 namespace velkor {
@@ -61,7 +62,8 @@ MainScreenOutlets MainScreenLayout::build(platform::View& root, std::shared_ptr<
     // The name, centred in the band above the start button, near the top third of the screen.
     {
         auto lbl = std::make_shared<platform::Label>();
-        lbl->setText("VELKOR");
+        lbl->setText(std::string(text(TextKey::AppName)));
+        lbl->setAccessibilityRole(platform::AccessibilityRole::Heading);
         lbl->setTextColor(kWhite);
         lbl->setTextAlignment(platform::TextAlignment::Center);
         o.lblAppName = add(root, lbl, "lblAppName");
@@ -69,7 +71,7 @@ MainScreenOutlets MainScreenLayout::build(platform::View& root, std::shared_ptr<
 
     // The start button: a large orange disc in the middle of the screen.
     {
-        auto btn = makeButton(MainScreenLayout::kStartTitle, kWhite);
+        auto btn = makeButton(std::string(text(TextKey::Start)), kWhite);
         btn->setBackgroundColor(kOrange);
         btn->setClipsToBounds(true);
         o.btnStart = add(root, btn, "btnStart");
@@ -96,17 +98,17 @@ MainScreenOutlets MainScreenLayout::build(platform::View& root, std::shared_ptr<
         struct Entry {
             platform::Button** outlet;
             const char* name;
-            const char* title;
+            TextKey title;
         };
         const Entry entries[5] = {
-            {&o.btnInstructions, "btnInstructions", "INSTRUCTIONS"},
-            {&o.btnSettings, "btnSettings", "SETTINGS"},
-            {&o.btnAbout, "btnAbout", "ABOUT"},
-            {&o.btnRate, "btnRate", "RATE VELKOR"},
-            {&o.btnQuorvane, "btnQuorvane", "QUORVANE"},
+            {&o.btnInstructions, "btnInstructions", TextKey::MenuInstructions},
+            {&o.btnSettings, "btnSettings", TextKey::MenuSettings},
+            {&o.btnAbout, "btnAbout", TextKey::MenuAbout},
+            {&o.btnRate, "btnRate", TextKey::MenuRate},
+            {&o.btnQuorvane, "btnQuorvane", TextKey::MenuQuorvane},
         };
         for (int i = 0; i < 5; ++i) {
-            auto btn = makeButton(entries[i].title, kWhite);
+            auto btn = makeButton(std::string(text(entries[i].title)), kWhite);
             btn->setTag(static_cast<int>(kEntries[static_cast<std::size_t>(i)]));
             btn->setAlpha(0);
             *entries[i].outlet = add(root, btn, entries[i].name);
@@ -116,7 +118,7 @@ MainScreenOutlets MainScreenLayout::build(platform::View& root, std::shared_ptr<
     // The menu button, near the bottom edge: a capsule as high as an entry. Its titles (MENU,
     // BACK, X) are white: orange would vanish into the orange bottom of the gradient.
     {
-        auto btn = makeButton(MainScreenLayout::kMenuTitle, kWhite);
+        auto btn = makeButton(std::string(text(TextKey::Menu)), kWhite);
         btn->setBackgroundColor(kCapsule);
         btn->setClipsToBounds(true);
         o.btnMenu = add(root, btn, "btnMenu");
@@ -131,6 +133,10 @@ MainScreenOutlets MainScreenLayout::build(platform::View& root, std::shared_ptr<
         o.viewDraw->setBackgroundColor(Color::black());
         o.viewDraw->setAlpha(0);
         o.viewDraw->setUserInteractionEnabled(false);
+        // Nothing of a performance is told to assistive technology, nor anything under it while
+        // it shows: no screen reader can speak the card, nor the menu behind the dark screen.
+        o.viewDraw->setAccessibilityHiding(platform::AccessibilityHiding::Hidden);
+        o.viewDraw->setAccessibilityModality(platform::AccessibilityModality::Modal);
         add(root, o.viewDraw, "viewDraw");
     }
 

@@ -68,10 +68,6 @@ class MainScreenLayout {
     /// The menu entries in the order of the menu.
     static constexpr std::array<MenuEntry, 5> kEntries{
         MenuEntry::Instructions, MenuEntry::Settings, MenuEntry::About, MenuEntry::Rate, MenuEntry::Quorvane};
-    /// The start button's title, and the menu button's while the menu is closed.
-    static constexpr const char* kStartTitle = "START";
-    static constexpr const char* kMenuTitle = "MENU";
-
     /// Builds the main screen into `root`, sized to `root`'s bounds, with `performance` (made by
     /// the caller, never null) as its performance view: the layout places it and gives it its
     /// initial look, and makes nothing that behaves.

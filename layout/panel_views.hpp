@@ -23,6 +23,8 @@ inline platform::View* addPanel(platform::View& parent, const std::string& ident
     panel->setBackgroundColor(kPanel);
     panel->setClipsToBounds(true);
     panel->setHidden(true);
+    // While it shows it is all assistive technology is told of: it covers the page under it.
+    panel->setAccessibilityModality(platform::AccessibilityModality::Modal);
     return addTo(parent, std::move(panel), identifier);
 }
 

@@ -7,6 +7,8 @@
 
 #include "layout/layout_style.hpp"
 #include "platform/color.hpp"
+#include "strings/card_words.hpp"
+#include "strings/string_table.hpp"
 #include "trick/reading_geometry.hpp"
 
 namespace velkor {
@@ -44,6 +46,9 @@ platform::Button* addButton(platform::View& parent, const std::string& title, co
     button->setTitleColor(kText);
     button->setBackgroundColor(fill);
     button->setClipsToBounds(true);
+    // A finger finds it in 44 × 44 points at least, however small it is drawn (the suits' 30-point
+    // high buttons, the 36-point rows): the rows around it are farther apart than it grows.
+    button->setMinimumTouchSize({44, 44});
     return addTo(parent, std::move(button), identifier);
 }
 
@@ -56,6 +61,8 @@ void placeButton(platform::Button& button, const Rect& frame) {
 /// The panel: opaque, out of sight until shown.
 platform::View* addPanel(platform::View& root, const char* identifier) {
     auto panel = std::make_shared<platform::View>();
+    // While it shows it is all assistive technology is told of: it covers the Settings page.
+    panel->setAccessibilityModality(platform::AccessibilityModality::Modal);
     panel->setBackgroundColor(kPanel);
     panel->setClipsToBounds(true);
     panel->setHidden(true);
@@ -110,8 +117,12 @@ void layoutGrid(const TiltGridOutlets& out, const Rect& frame) {
         out.cells[k]->setFrame(r);
         out.fills[k]->setFrame({0, 0, r.width(), r.height()});
         // A narrow cell (the small grid's middle column) takes the value's initial.
-        std::string title(cards::valueTitle(i));
-        if (r.width() < 44 && title.size() > 2) title.resize(1);
+        std::string title = words::value(i);
+        // Characters, not bytes: "Ás" is three bytes and two characters.
+        const auto characters = std::count_if(title.begin(), title.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        });
+        if (r.width() < 44 && characters > 2) title = words::initial(title);
         out.titles[k]->setText(title);
         out.titles[k]->setFrame({r.origin.x, r.origin.y + r.height() / 2 - 9, r.width(), 18});
     }
@@ -159,8 +170,8 @@ CheckLayout CheckLayout::build(platform::Size pageSize, const Rect& band,
     l.lblCheckSummary = addHeaderTitle(*l.viewCheck, "lblCheckSummary");
     l.scrollCheck = addTo(*l.viewCheck, makeScroll(), "scrollCheck");
 
-    l.btnAllowMotion = addButton(*l.scrollCheck, "ALLOW MOTION", "btnAllowMotion");
-    l.btnTrain = addButton(*l.scrollCheck, "TRAIN", "btnTrain", kOrange);
+    l.btnAllowMotion = addButton(*l.scrollCheck, std::string(text(TextKey::AllowMotion)), "btnAllowMotion");
+    l.btnTrain = addButton(*l.scrollCheck, std::string(text(TextKey::Train)), "btnTrain", kOrange);
     l.grid = addGrid(*l.scrollCheck, "viewCheck");
     auto dot = std::make_shared<platform::View>(Rect{0, 0, 12, 12});
     dot->setBackgroundColor(kOrange);
@@ -168,14 +179,15 @@ CheckLayout CheckLayout::build(platform::Size pageSize, const Rect& band,
     dot->setUserInteractionEnabled(false);
     l.viewCheckTiltDot = addTo(*l.grid.grid, std::move(dot), "viewCheckTiltDot");
     addGridTitles(l.grid);
-    l.lblCheckTilt = addLabel(*l.scrollCheck, "Tilt: none yet", bold(15), kText, "lblCheckTilt");
+    l.lblCheckTilt =
+        addLabel(*l.scrollCheck, std::string(text(TextKey::TiltNoneYet)), bold(15), kText, "lblCheckTilt");
     auto box = std::make_shared<platform::View>();
     box->setBackgroundColor(kButtonFill);
     box->setCornerRadius(10);
     l.viewCheckTriggerBox = addTo(*l.scrollCheck, std::move(box), "viewCheckTriggerBox");
     l.lblCheckTriggerBox =
-        addLabel(*l.viewCheckTriggerBox, "Trigger: slide a finger here, or cover the sensor", medium(12),
-                 kSoftText, "lblCheckTriggerBox", platform::TextAlignment::Center);
+        addLabel(*l.viewCheckTriggerBox, std::string(text(TextKey::TriggerBox)), medium(12), kSoftText,
+                 "lblCheckTriggerBox", platform::TextAlignment::Center);
 
     for (const auto& [id, title] : rowTitles) {
         CheckRowOutlets row;
@@ -247,12 +259,12 @@ TrainerLayout TrainerLayout::build(platform::Size pageSize, const Rect& band) {
     platform::ScrollView& s = *l.scrollTrainer;
 
     l.lblTrainerAsk = addLabel(s, "", bold(17), kOrange, "lblTrainerAsk");
-    l.btnTrainerGo = addButton(s, "GO", "btnTrainerGo", kOrange);
-    l.btnTrainerNew = addButton(s, "NEW", "btnTrainerNew");
+    l.btnTrainerGo = addButton(s, std::string(text(TextKey::TrainerGo)), "btnTrainerGo", kOrange);
+    l.btnTrainerNew = addButton(s, std::string(text(TextKey::TrainerNew)), "btnTrainerNew");
     static const char* const kSuitIds[4] = {"btnTrainerSuitHearts", "btnTrainerSuitDiamonds",
                                             "btnTrainerSuitSpades", "btnTrainerSuitClubs"};
     for (int i = 0; i < 4; ++i) {
-        platform::Button* b = addButton(s, std::string(cards::suitTitle(i)), kSuitIds[i]);
+        platform::Button* b = addButton(s, words::suit(i), kSuitIds[i]);
         b->setFont(medium(12));
         l.btnTrainerSuit[static_cast<std::size_t>(i)] = b;
     }
@@ -281,17 +293,17 @@ TrainerLayout TrainerLayout::build(platform::Size pageSize, const Rect& band) {
     auto turns = std::make_shared<platform::View>();
     turns->setUserInteractionEnabled(false);
     l.viewTrainerDialPlot = addTo(*l.viewTrainerDial, std::move(turns), "viewTrainerDialPlot");
-    static const char* const kBandMarks[4] = {"H", "D", "S", "C"};
     for (std::size_t i = 0; i < 4; ++i) {
-        l.dialTitles[i] =
-            addLabel(*l.viewTrainerDial, kBandMarks[i], bold(12), kText, {}, platform::TextAlignment::Center);
+        l.dialTitles[i] = addLabel(*l.viewTrainerDial, words::suitMark(static_cast<int>(i)), bold(12), kText,
+                                   {}, platform::TextAlignment::Center);
     }
-    l.lblTrainerDialCaption = addLabel(s, "Turn: the start at the top", medium(11), kSoftText,
-                                       "lblTrainerDialCaption", platform::TextAlignment::Center);
+    l.lblTrainerDialCaption = addLabel(s, std::string(text(TextKey::TrainerDialCaption)), medium(11),
+                                       kSoftText, "lblTrainerDialCaption", platform::TextAlignment::Center);
     l.lblTrainerResult = addLabel(s, "", bold(15), kText, "lblTrainerResult");
     l.lblTrainerMargin = addLabel(s, "", medium(12), kSoftText, "lblTrainerMargin");
 
-    l.lblAccuracyCaption = addLabel(s, "Accuracy by value and by suit", medium(12), kSoftText);
+    l.lblAccuracyCaption =
+        addLabel(s, std::string(text(TextKey::TrainerAccuracyCaption)), medium(12), kSoftText);
     l.barHeight = 48;
     std::size_t next = 0;
     const auto addBar = [&](const std::string& id, const std::string& figureId, const std::string& caption) {
@@ -312,19 +324,18 @@ TrainerLayout TrainerLayout::build(platform::Size pageSize, const Rect& band) {
     for (int i = 0; i < 13; ++i) {
         l.viewTrainerValueBar[static_cast<std::size_t>(i)] =
             addBar("viewTrainerValueBar" + std::to_string(i), "lblTrainerValueFigure" + std::to_string(i),
-                   i == 9 ? "10" : std::string(cards::valueTitle(i)).substr(0, 1));
+                   i == 9 ? words::value(i) : words::initial(words::value(i)));
     }
-    static const char* const kSuitMarks[4] = {"H", "D", "S", "C"};
     for (int i = 0; i < 4; ++i) {
         l.viewTrainerSuitBar[static_cast<std::size_t>(i)] =
             addBar("viewTrainerSuitBar" + std::to_string(i), "lblTrainerSuitFigure" + std::to_string(i),
-                   kSuitMarks[i]);
+                   words::suitMark(i));
     }
     // Empty bars until the controller counts the tries.
     for (platform::View* bar : l.viewTrainerValueBar) bar->setFrame({0, l.barHeight, 0, 0});
     for (platform::View* bar : l.viewTrainerSuitBar) bar->setFrame({0, l.barHeight, 0, 0});
     l.lblTrainerConfused = addLabel(s, "", medium(12), kText, "lblTrainerConfused");
-    l.btnTrainerReset = addButton(s, "RESET HISTORY", "btnTrainerReset");
+    l.btnTrainerReset = addButton(s, std::string(text(TextKey::TrainerReset)), "btnTrainerReset");
     layout(band, l, PanelPlace::Out);
     return l;
 }
@@ -363,7 +374,10 @@ void TrainerLayout::layout(const Rect& band, TrainerLayout& views, PanelPlace pl
     l.viewTrainerDialPlot->setFrame({0, 0, dialSide, dialSide});
     for (platform::ShapeLayer* layer : l.dialBands) layer->setFrame({0, 0, dialSide, dialSide});
     l.dialStart->setFrame({0, 0, dialSide, dialSide});
-    l.lblTrainerDialCaption->setFrame({dialX - 10, dialY + dialSide + 2, dialSide + 20, 14});
+    // Two lines where a language's caption needs them: there is room down to the grid's foot.
+    const double captionHeight = std::max(
+        14.0, textHeight(l.lblTrainerDialCaption->text(), l.lblTrainerDialCaption->font(), dialSide + 20));
+    l.lblTrainerDialCaption->setFrame({dialX - 10, dialY + dialSide + 2, dialSide + 20, captionHeight});
     y += side + 10;
     l.lblTrainerResult->setFrame({kMargin, y, full, 44});
     y += 46;

@@ -43,6 +43,11 @@ class ShowOptionsLayout {
     std::vector<Row> rows;
     /// Below the rows: opens the memorised deck's stack (btnEditStack).
     platform::Button* btnEditStack = nullptr;
+    /// Below it, the language: its caption and hint, and the button that names the choice and
+    /// moves it on to the next at a tap (btnLanguage).
+    platform::Label* lblLanguageTitle = nullptr;
+    platform::Label* lblLanguageHint = nullptr;
+    platform::Button* btnLanguage = nullptr;
 };
 
 }  // namespace velkor

@@ -6,6 +6,7 @@
 #include "layout/layout_style.hpp"
 #include "layout/panel_views.hpp"
 #include "platform/artwork.hpp"
+#include "strings/string_table.hpp"
 #include "trick/memorised_deck.hpp"
 
 namespace velkor {
@@ -31,10 +32,13 @@ StackLayout StackLayout::build(platform::Size pageSize, const platform::Rect& ba
     l.root->setUserInteractionEnabled(false);
     l.viewStack = panel_views::addPanel(*l.root, "viewStack");
 
-    l.lblStackTitle = addLabel(*l.viewStack, "YOUR STACK", style::bold(17), style::kOrange, "lblStackTitle");
+    l.lblStackTitle = addLabel(*l.viewStack, std::string(text(TextKey::YourStack)), style::bold(17),
+                               style::kOrange, "lblStackTitle");
     l.lblStackHint = addLabel(*l.viewStack, "", style::medium(12), style::kSoftText, "lblStackHint");
-    l.btnStackStartOver = addPillButton(*l.viewStack, "START OVER", style::bold(13), "btnStackStartOver");
-    l.btnStackUndo = addPillButton(*l.viewStack, "UNDO", style::bold(13), "btnStackUndo");
+    l.btnStackStartOver = addPillButton(*l.viewStack, std::string(text(TextKey::StartOver)), style::bold(13),
+                                        "btnStackStartOver");
+    l.btnStackUndo =
+        addPillButton(*l.viewStack, std::string(text(TextKey::Undo)), style::bold(13), "btnStackUndo");
     l.scrollStack = addTo(*l.viewStack, std::make_shared<platform::ScrollView>(), "scrollStack");
 
     for (const std::string& card : MemorisedDeck::newDeckOrder()) {

@@ -13,6 +13,7 @@
 // until the controller reads the store. Nothing here reads the store, registers an action or observes
 // anything: the controller wires the controls. The outlets are non-owning; `root` owns the tree.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/button.hpp"
@@ -26,38 +27,11 @@
 
 namespace velkor {
 
-/// Step 4 of the tutorial on a tablet, or on any device without a proximity sensor, where a quick
-/// pan on the dark screen is the trigger.
-inline constexpr char kTabletStep4Text[] =
-    "Prompt your audience to name or pick a card from a deck of cards and concentrate on their choice. While "
-    "they are making their choice, make a quick pan gesture on the screen. Velkor is now activated!";
-/// Step 9 of the tutorial on a tablet.
-inline constexpr char kTabletStep9Text[] =
-    "You can make Velkor's illusion even more powerful by enabling the \"Real Card Revelation\" effect in "
-    "the "
-    "\"Settings\" menu. After the spectator's card has been revealed, make a quick pan gesture on the screen "
-    "one "
-    "more time. The card's background will become white and the card can be moved around!";
-/// What Settings says in place of a control's hint where the device cannot do what it asks.
-inline constexpr char kNoVibrationReason[] = "No vibration on this device.";
-inline constexpr char kNoDeviceLockReason[] = "No device lock available here.";
-/// The hints they stand in for.
-inline constexpr char kTapticHint[] = "A short vibration at the moment the card locks.";
-inline constexpr char kProtectionHint[] =
-    "Asks for Face ID, Touch ID or your passcode before Instructions or Settings open.";
-/// Step 3 of the tutorial, the suits, and the same where the show option "Diamonds Straight Ahead"
-/// is on (with their pictures).
-inline constexpr char kSuitsStep3Text[] =
-    "When the performance starts, Velkor notes the direction the phone points. Keep pointing that way, or "
-    "turn slightly to the left, for Diamonds; turn slightly to the right for Spades. Turn further to the "
-    "left for Hearts and further to the right for Clubs. Turn the phone flat, as on a turntable, and keep "
-    "the tilt of the value. How far \"slightly\" reaches is the Suit Sensitivity in Settings: 45 degrees on "
-    "Low, 30 on Normal, 15 on High.";
-inline constexpr char kSuitsAheadStep3Text[] =
-    "When the performance starts, Velkor notes the direction the phone points. Keep pointing that way, or "
-    "turn a little either way, for Diamonds; turn to the right for Spades, further for Clubs, and to the "
-    "left for Hearts. Turn the phone flat, as on a turntable, and keep the tilt of the value. A band is "
-    "as wide as the Suit Sensitivity in Settings: 45 degrees on Low, 30 on Normal, 15 on High.";
+/// The pictures of steps 4 and 9 on a tablet, or on any device without a proximity sensor, where
+/// a quick pan on the dark screen is the trigger (their texts: TextKey::Step4TabletText and
+/// TextKey::Step9TabletText).
+/// The pictures of step 3, the suits, and the same where the show option "Diamonds Straight Ahead"
+/// is on (its text: TextKey::Step3AheadText).
 inline constexpr char kSuitsImage[] = "tutorial_suits";
 inline constexpr char kSuitsAheadImage[] = "tutorial_suits_ahead";
 inline constexpr char kTabletStep4Image[] = "Tutorial_4b";
@@ -107,7 +81,10 @@ class TutorialLayout {
     /// A row of the Settings page, top to bottom: the views layout() places.
     struct SettingsRow {
         enum class Kind { Link, Switch, Slider } kind = Kind::Switch;
-        const char* hintText = "";
+        std::string hintText;
+        /// The hint code may put in its place (the reason a control cannot work here), for which
+        /// the row keeps room too.
+        std::string alternativeHint;
         /// The link row's button, the switch or the slider.
         platform::View* control = nullptr;
         platform::Label* caption = nullptr;
@@ -118,10 +95,11 @@ class TutorialLayout {
     };
     /// A step of the Instructions page.
     struct StepViews {
-        const char* titleText = "";
-        const char* text = "";
-        /// The text code may put in the step's place, for which the label keeps room too.
-        const char* alternativeText = nullptr;
+        std::string titleText;
+        std::string text;
+        /// The text code may put in the step's place, for which the label keeps room too (empty
+        /// when none).
+        std::string alternativeText;
         /// The picture's height per point of width (0 without a picture).
         double imageAspect = 0;
         platform::Label* title = nullptr;

@@ -16,6 +16,8 @@ class Button : public Control {
     explicit Button(ButtonType type = ButtonType::Custom) : type_(type) {}
     ViewKind kind() const override { return ViewKind::Button; }
     ButtonType buttonType() const { return type_; }
+    AccessibilityRole defaultAccessibilityRole() const override { return AccessibilityRole::Button; }
+    std::string defaultAccessibilityLabel() const override { return title_; }
 
     /// Title, image and background image for the normal state (the only state the app sets).
     const std::string& title() const { return title_; }

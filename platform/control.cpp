@@ -19,6 +19,12 @@ void Control::setHighlighted(bool highlighted) {
     changed();
 }
 
+bool Control::accessibilityActivate() {
+    if (!isEnabled()) return false;
+    sendActions(ControlEvent::TouchUpInside);
+    return true;
+}
+
 void Control::addTarget(LifetimeRef owner, ControlEvent event, Action action) {
     targets_.push_back({std::move(owner), event, std::move(action)});
 }

@@ -44,6 +44,9 @@ class Control : public View {
     void setHighlighted(bool highlighted);
     bool isTracking() const { return tracking_; }
 
+    /// A tap's actions (TouchUpInside) when enabled; a switch flips as a tap flips it.
+    bool accessibilityActivate() override;
+
     void addTarget(LifetimeRef owner, ControlEvent event, Action action);
     void sendActions(ControlEvent event);
 

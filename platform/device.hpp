@@ -1,5 +1,5 @@
 #pragma once
-// The device: model, system name and version, and the proximity sensor.
+// The device: model, system name and version, the user's language, and the proximity sensor.
 //
 // Contract: proximity monitoring can be switched on only where a sensor is present; it reads
 // back off elsewhere. While monitoring is on, each change of the proximity state posts
@@ -27,6 +27,9 @@ class Device {
     /// The system's name as people know it ("iOS" unless the backend says otherwise).
     const std::string& systemName() const { return systemName_; }
     void setSystemName(std::string name) { systemName_ = std::move(name); }
+    /// The language the phone's user reads, as a BCP 47 tag ("en" unless the backend says).
+    const std::string& preferredLanguage() const { return language_; }
+    void setPreferredLanguage(std::string tag) { language_ = std::move(tag); }
     bool hasProximitySensor() const { return hasSensor_; }
 
     bool isProximityMonitoringEnabled() const { return monitoring_; }
@@ -42,6 +45,7 @@ class Device {
     std::string model_;
     std::string systemVersion_;
     std::string systemName_ = "iOS";
+    std::string language_ = "en";
     bool hasSensor_;
     bool monitoring_ = false;
     bool covered_ = false;

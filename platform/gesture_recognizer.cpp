@@ -59,6 +59,15 @@ void TapGestureRecognizer::touchEnded(const Touch& touch) {
     setState(GestureState::Ended);
     sendActions();
 }
+bool TapGestureRecognizer::activate() {
+    const View* v = view();
+    if (!isEnabled() || v == nullptr) return false;
+    start_ = location_ = v->convertToWindow({v->bounds().midX(), v->bounds().midY()});
+    setState(GestureState::Ended);
+    sendActions();
+    reset();
+    return true;
+}
 
 void PanGestureRecognizer::touchBegan(const Touch& touch) {
     start_ = location_ = touch.windowLocation;

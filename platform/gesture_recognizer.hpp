@@ -14,6 +14,7 @@
 namespace platform {
 
 class View;
+class TapGestureRecognizer;
 struct Touch;
 
 enum class GestureState { Possible, Began, Changed, Ended, Cancelled, Failed };
@@ -25,6 +26,8 @@ class GestureRecognizer {
     /// Whether this recognizer recognizes taps (a control's touch goes before a tap recognizer of
     /// a view behind it).
     virtual bool recognizesTaps() const { return false; }
+    /// This recognizer as a tap recognizer, else nullptr (the web build has no run-time types).
+    virtual TapGestureRecognizer* asTap() { return nullptr; }
 
     void addTarget(LifetimeRef owner, Action action) {
         actions_.push_back({std::move(owner), std::move(action)});

@@ -16,6 +16,7 @@ class Label : public View {
     Label() { setUserInteractionEnabled(false); }
     explicit Label(const Rect& frame) : Label() { setFrame(frame); }
     ViewKind kind() const override { return ViewKind::Label; }
+    std::string defaultAccessibilityLabel() const override { return text_; }
 
     const std::string& text() const { return text_; }
     void setText(std::string text);

@@ -27,6 +27,22 @@ bool Slider::userSlide(double v) {
     return true;
 }
 
+double Slider::accessibilityStep() const {
+    return step_ > 0 ? step_ : (max_ - min_) / 10;
+}
+
+void Slider::setAccessibilityStep(double step) {
+    if (std::isfinite(step) && step >= 0) step_ = step;
+}
+
+bool Slider::accessibilityAdjust(AccessibilityAdjustment adjustment) {
+    const double step = accessibilityStep();
+    const double to =
+        std::clamp(value_ + (adjustment == AccessibilityAdjustment::Increment ? step : -step), min_, max_);
+    if (to == value_) return false;
+    return userSlide(to);
+}
+
 Rect Slider::thumbRect() const {
     const Rect& b = bounds();
     const double t = touch::kSliderThumbSize;

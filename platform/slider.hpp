@@ -21,6 +21,15 @@ namespace platform {
 class Slider : public Control {
   public:
     ViewKind kind() const override { return ViewKind::Slider; }
+    AccessibilityRole defaultAccessibilityRole() const override { return AccessibilityRole::Slider; }
+    /// A tap on a slider does nothing.
+    bool accessibilityActivate() override { return false; }
+    /// Moves the value one step (userSlide), clamped; nothing at the end it is already at.
+    bool accessibilityAdjust(AccessibilityAdjustment adjustment) override;
+    /// The step of accessibilityAdjust; a tenth of the range unless set (a stepped slider sets
+    /// its own, so that one step reaches the next stop).
+    double accessibilityStep() const;
+    void setAccessibilityStep(double step);
     double value() const { return value_; }
     /// Clamped to [minimum, maximum]; a non-number is ignored.
     void setValue(double v);
@@ -45,6 +54,7 @@ class Slider : public Control {
     double min_ = 0;
     double max_ = 1;
     bool continuous_ = true;
+    double step_ = 0;  // 0: a tenth of the range
     double trackBeginValue_ = 0;
     double lastTracked_ = 0;
     bool sentWhileTracking_ = false;

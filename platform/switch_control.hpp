@@ -14,6 +14,9 @@ namespace platform {
 class Switch : public Control {
   public:
     ViewKind kind() const override { return ViewKind::Switch; }
+    AccessibilityRole defaultAccessibilityRole() const override { return AccessibilityRole::Switch; }
+    /// Flips it, as a tap does.
+    bool accessibilityActivate() override { return userSet(!on_); }
     bool isOn() const { return on_; }
     void setOn(bool on);
     /// What a finger does: sets the value and, if it changed and the switch is enabled, sends

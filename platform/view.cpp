@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/gesture_recognizer.hpp"
+#include "platform/tap_gesture_recognizer.hpp"
 #include "platform/ui_context.hpp"
 #include "platform/window.hpp"
 
@@ -134,6 +135,74 @@ void View::setAccessibilityIdentifier(std::string id) {
     changed();
 }
 
+AccessibilityRole View::accessibilityRole() const {
+    return role_.value_or(defaultAccessibilityRole());
+}
+void View::setAccessibilityRole(AccessibilityRole role) {
+    role_ = role;
+    changed();
+}
+std::string View::accessibilityLabel() const {
+    return label_.empty() ? defaultAccessibilityLabel() : label_;
+}
+void View::setAccessibilityLabel(std::string label) {
+    if (label == label_) return;
+    label_ = std::move(label);
+    changed();
+}
+void View::setAccessibilityValue(std::string value) {
+    if (value == value_) return;
+    value_ = std::move(value);
+    changed();
+}
+void View::setAccessibilityHiding(AccessibilityHiding hiding) {
+    hiding_ = hiding;
+    changed();
+}
+void View::setAccessibilityModality(AccessibilityModality modality) {
+    modality_ = modality;
+    changed();
+}
+
+namespace {
+bool seen(const View& v) {
+    return !v.isHidden() && v.alpha() > 0;
+}
+/// The front-most modal view that can be seen in `root`'s tree (a later subview and its subviews
+/// lie over an earlier one, and a view's subviews over the view), or null: the one that counts
+/// when two show at once, as a panel opened over another.
+const View* frontmostModal(const View& root) {
+    const View* found = nullptr;
+    for (const auto& sub : root.subviews()) {
+        const View& s = *sub;
+        if (!seen(s)) continue;
+        if (s.accessibilityModality() == AccessibilityModality::Modal) found = &s;
+        if (const View* inner = frontmostModal(s)) found = inner;
+    }
+    return found;
+}
+}  // namespace
+
+bool View::isAccessibilityExposed() const {
+    const View* top = this;
+    for (const View* v = this; v != nullptr; v = v->superview()) {
+        if (!seen(*v) || v->accessibilityHiding() == AccessibilityHiding::Hidden) return false;
+        top = v;
+    }
+    const View* modal = frontmostModal(*top);
+    return modal == nullptr || isDescendantOf(*modal) || modal->isDescendantOf(*this);
+}
+
+bool View::accessibilityActivate() {
+    bool ran = false;
+    // Copy: an action may change the recognizers.
+    const auto recognizers = recognizers_;
+    for (const auto& r : recognizers) {
+        if (TapGestureRecognizer* tap = r->asTap()) ran = tap->activate() || ran;
+    }
+    return ran;
+}
+
 void View::setUserInteractionEnabled(bool enabled) {
     interaction_ = enabled;
     changed();
@@ -239,7 +308,16 @@ Point View::convert(Point p, const View* from) const {
 }
 
 bool View::pointInside(Point local) const {
-    return bounds_.contains(local);
+    const double growX = std::max(0.0, (minTouch_.width - bounds_.size.width) / 2);
+    const double growY = std::max(0.0, (minTouch_.height - bounds_.size.height) / 2);
+    if (growX == 0 && growY == 0) return bounds_.contains(local);
+    const Rect area{bounds_.origin.x - growX, bounds_.origin.y - growY, bounds_.size.width + 2 * growX,
+                    bounds_.size.height + 2 * growY};
+    return area.contains(local);
+}
+
+void View::setMinimumTouchSize(Size size) {
+    minTouch_ = {std::max(0.0, size.width), std::max(0.0, size.height)};
 }
 
 View* View::hitTest(Point local) {

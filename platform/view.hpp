@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/accessibility.hpp"
 #include "platform/animation.hpp"
 #include "platform/color.hpp"
 #include "platform/geometry.hpp"
@@ -97,6 +98,10 @@ class View : public std::enable_shared_from_this<View> {
     View& operator=(const View&) = delete;
 
     virtual ViewKind kind() const { return ViewKind::Plain; }
+    /// The role a view of this kind has when none is set.
+    virtual AccessibilityRole defaultAccessibilityRole() const { return AccessibilityRole::None; }
+    /// The label a view of this kind has when none is set (what it shows).
+    virtual std::string defaultAccessibilityLabel() const { return {}; }
     /// This view as a control (buttons, switches, sliders, page controls), else nullptr. The
     /// toolkit asks this rather than the type system: the web build carries no run-time types.
     virtual Control* asControl() { return nullptr; }
@@ -142,7 +147,36 @@ class View : public std::enable_shared_from_this<View> {
     const std::string& accessibilityIdentifier() const { return identifier_; }
     void setAccessibilityIdentifier(std::string id);
 
+    // Accessibility (platform/accessibility.hpp)
+    /// The role set, else the kind's.
+    AccessibilityRole accessibilityRole() const;
+    void setAccessibilityRole(AccessibilityRole role);
+    /// The label set, else what the view shows (a button's title, a label's text).
+    std::string accessibilityLabel() const;
+    /// Only the label set on the view (empty when none).
+    const std::string& explicitAccessibilityLabel() const { return label_; }
+    void setAccessibilityLabel(std::string label);
+    /// What the control holds, in words ("15 secs"); empty when its state says enough.
+    const std::string& accessibilityValue() const { return value_; }
+    void setAccessibilityValue(std::string value);
+    AccessibilityHiding accessibilityHiding() const { return hiding_; }
+    void setAccessibilityHiding(AccessibilityHiding hiding);
+    AccessibilityModality accessibilityModality() const { return modality_; }
+    void setAccessibilityModality(AccessibilityModality modality);
+    /// Whether assistive technology is told of this view: neither it nor a superview is hidden,
+    /// fully transparent or left out, and no modal view that can be seen lies outside it.
+    bool isAccessibilityExposed() const;
+    /// What a tap does: a control's tap, else the view's tap recognizers. Whether anything ran.
+    virtual bool accessibilityActivate();
+    /// One step of an adjustable view. Whether anything ran.
+    virtual bool accessibilityAdjust(AccessibilityAdjustment /*adjustment*/) { return false; }
+
     // Interaction
+    /// The smallest area a finger finds the view in: its bounds grown evenly about their centre
+    /// to at least this size (pointInside), never shrunk; nothing it draws changes. Zero: the
+    /// bounds alone.
+    Size minimumTouchSize() const { return minTouch_; }
+    void setMinimumTouchSize(Size size);
     bool isUserInteractionEnabled() const { return interaction_; }
     void setUserInteractionEnabled(bool enabled);
     /// Whether an animation without allow-user-interaction holds the view at `now`.
@@ -228,6 +262,7 @@ class View : public std::enable_shared_from_this<View> {
     double alpha_ = 1;
     bool hidden_ = false;
     bool interaction_ = true;
+    Size minTouch_;
     mutable double inFlightUntil_ = -1;
     bool clips_ = false;
     std::optional<Color> background_;
@@ -237,6 +272,11 @@ class View : public std::enable_shared_from_this<View> {
     ContentMode contentMode_ = ContentMode::ScaleToFill;
     int tag_ = 0;
     std::string identifier_;
+    std::optional<AccessibilityRole> role_;
+    std::string label_;
+    std::string value_;
+    AccessibilityHiding hiding_ = AccessibilityHiding::Exposed;
+    AccessibilityModality modality_ = AccessibilityModality::Modeless;
 };
 
 }  // namespace platform

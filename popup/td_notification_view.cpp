@@ -12,6 +12,7 @@
 #include "platform/tap_gesture_recognizer.hpp"
 #include "platform/ui_context.hpp"
 #include "platform/window.hpp"
+#include "strings/string_table.hpp"
 
 namespace velkor {
 namespace {
@@ -161,6 +162,7 @@ std::shared_ptr<View> TDNotificationView::makeBody(double width, double top,
     auto close = std::make_shared<platform::Button>(platform::ButtonType::System);
     panel_.body.close = close.get();
     close->setAccessibilityIdentifier("btnClose");
+    close->setAccessibilityLabel(std::string(text(TextKey::Close)));
     close->setFrame({width - 40, 0, 40, 40});
     close->addTarget(lifetime_, platform::ControlEvent::TouchUpInside,
                      [this](platform::Control&) { closePanel(); });
@@ -287,6 +289,10 @@ std::shared_ptr<View> TDNotificationView::makeArea(Style style) {
             page = image;
         }
         page->setAccessibilityIdentifier("auxPage" + std::to_string(i));
+        if (style == Style::Alert) {
+            page->setAccessibilityLabel(StringTable::current().format(
+                TextKey::PanelPage, {{"page", std::to_string(i + 1)}, {"pages", std::to_string(count)}}));
+        }
         strip->addSubview(page);
         panel_.pages.push_back(page.get());
     }
@@ -362,6 +368,8 @@ void TDNotificationView::showNotificationWithTitle(const std::string& title, con
     // Starts with its top on the window's bottom edge, out of sight.
     panel_.main = std::make_shared<View>(Rect{0, height, width, body->frame().maxY()});
     panel_.main->setAccessibilityIdentifier("mainView");
+    // While the panel shows, it is all assistive technology is told of.
+    panel_.main->setAccessibilityModality(platform::AccessibilityModality::Modal);
     panel_.main->setBackgroundColor(Color::clear());
     panel_.main->setClipsToBounds(true);
     panel_.main->setCornerRadius(cornerRadius_);
@@ -464,6 +472,8 @@ void TDNotificationView::showAlertWithTitle(const std::string& title, const std:
     auto body = makeBody(width, 0, signView_, Style::Alert, title, message);
     panel_.main = std::make_shared<View>(Rect{0, 0, width, body->frame().size.height});
     panel_.main->setAccessibilityIdentifier("mainView");
+    // While the panel shows, it is all assistive technology is told of.
+    panel_.main->setAccessibilityModality(platform::AccessibilityModality::Modal);
     panel_.main->setCenter({panel_.mask->bounds().size.width / 2, panel_.mask->bounds().size.height / 2});
     panel_.main->setBackgroundColor(Color::clear());
     panel_.main->setAlpha(0);

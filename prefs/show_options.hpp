@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "prefs/settings_store.hpp"
+#include "strings/string_table.hpp"
 
 namespace velkor {
 
@@ -44,38 +45,25 @@ struct ShowOptionRow {
     std::string_view name;
     /// The store key, outside the eleven settings.
     std::string_view key;
-    std::string_view title;
-    std::string_view hint;
+    /// The row's caption and hint in the string table (strings/texts.hpp).
+    TextKey title;
+    TextKey hint;
     OptionNeeds needs;
 };
 
 inline constexpr std::array<ShowOptionRow, 6> kShowOptions = {{
-    {ShowOption::NearBorderWarning, "nearBorder", "optionNearBorderWarning", "Near-Border Warning",
-     "Zero Touch: two short vibrations at the lock when the tilt was within 1.5 degrees of a cell's "
-     "border or the turn within 5 degrees of a suit's (or no compass): shake and enter it again.",
-     OptionNeeds::Vibration},
+    {ShowOption::NearBorderWarning, "nearBorder", "optionNearBorderWarning", TextKey::OptionNearBorder,
+     TextKey::OptionNearBorderHint, OptionNeeds::Vibration},
     {ShowOption::DiamondsStraightAhead, "diamondsAhead", "optionDiamondsStraightAhead",
-     "Diamonds Straight Ahead",
-     "Pointing where you started is the middle of Diamonds, not its edge: every suit band moves half a "
-     "band to the right.",
-     OptionNeeds::Nothing},
-    {ShowOption::PhotoReveal, "photoReveal", "optionPhotoReveal", "Photo Reveal",
-     "The card shows as an ordinary photo of a card on a table, in a plain photo viewer, as if you had "
-     "opened a picture. No real card.",
-     OptionNeeds::Nothing},
-    {ShowOption::ScratchReveal, "scratchReveal", "optionScratchReveal", "Scratch Reveal",
-     "The screen stays dark: the spectator's finger rubs the card into view where it moves, and the "
-     "card comes in whole once half of it is rubbed. No real card.",
-     OptionNeeds::Nothing},
-    {ShowOption::SlowDevelopReveal, "developReveal", "optionSlowDevelopReveal", "Slow Develop Reveal",
-     "The card develops over eight seconds, like an instant photo, from the lock or the tap. No real "
-     "card.",
-     OptionNeeds::Nothing},
-    {ShowOption::MemorisedDeck, "memorisedDeck", "optionMemorisedDeck", "Memorised Deck",
-     "The card you enter stands for its position (hearts ace to king 1 to 13, diamonds 14 to 26, spades "
-     "27 to 39, clubs 40 to 52): the card at that position in your stack is revealed. The stack is a new "
-     "deck's order until you enter yours.",
-     OptionNeeds::Nothing},
+     TextKey::OptionDiamondsAhead, TextKey::OptionDiamondsAheadHint, OptionNeeds::Nothing},
+    {ShowOption::PhotoReveal, "photoReveal", "optionPhotoReveal", TextKey::OptionPhotoReveal,
+     TextKey::OptionPhotoRevealHint, OptionNeeds::Nothing},
+    {ShowOption::ScratchReveal, "scratchReveal", "optionScratchReveal", TextKey::OptionScratchReveal,
+     TextKey::OptionScratchRevealHint, OptionNeeds::Nothing},
+    {ShowOption::SlowDevelopReveal, "developReveal", "optionSlowDevelopReveal", TextKey::OptionSlowDevelop,
+     TextKey::OptionSlowDevelopHint, OptionNeeds::Nothing},
+    {ShowOption::MemorisedDeck, "memorisedDeck", "optionMemorisedDeck", TextKey::OptionMemorisedDeck,
+     TextKey::OptionMemorisedDeckHint, OptionNeeds::Nothing},
 }};
 
 /// The reveal styles other than the veil: at most one of them is on.

@@ -3,14 +3,23 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "prefs/settings_keys.hpp"
+#include "strings/string_table.hpp"
 
 namespace velkor {
 
 SliderTable::SliderTable(std::string_view key, std::vector<Entry> entries)
     : key_(key), entries_(std::move(entries)) {}
+
+SliderTable::SliderTable(std::string_view key, const std::vector<float>& storedValues,
+                         std::string (*label)(float storedValue))
+    : key_(key), label_(label) {
+    for (float v : storedValues) entries_.push_back({v, {}});
+}
 
 int SliderTable::snapPosition(float sliderValue) {
     if (!std::isfinite(sliderValue)) return 0;
@@ -23,7 +32,9 @@ int SliderTable::snapPosition(float sliderValue) {
 
 std::optional<SliderTable::Entry> SliderTable::entryAt(int position) const {
     if (position < 1 || position > size()) return std::nullopt;
-    return entries_[static_cast<std::size_t>(position - 1)];
+    Entry entry = entries_[static_cast<std::size_t>(position - 1)];
+    if (label_ != nullptr) entry.label = label_(entry.storedValue);
+    return entry;
 }
 
 int SliderTable::positionForStoredValue(float storedValue) const {
@@ -40,23 +51,38 @@ float SliderTable::largestStoredValue() const {
     return largest;
 }
 
+namespace {
+
+/// "05 secs": the seconds in two digits.
+std::string secondsLabel(float storedValue) {
+    const int seconds = static_cast<int>(std::lround(storedValue));
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%02d", seconds);
+    return StringTable::current().count(TextKey::SecondsOne, TextKey::SecondsOther, seconds, shown);
+}
+
+std::string sensitivityLabel(float storedValue) {
+    const TextKey key = storedValue >= 45.0f   ? TextKey::SensitivityLow
+                        : storedValue >= 30.0f ? TextKey::SensitivityNormal
+                                               : TextKey::SensitivityHigh;
+    return std::string(text(key));
+}
+
+}  // namespace
+
 const SliderTable& revealDelayTable() {
-    static const SliderTable table(
-        keys::kCardRevealingDelay,
-        {{5.0f, "05 secs"}, {10.0f, "10 secs"}, {15.0f, "15 secs"}, {20.0f, "20 secs"}, {25.0f, "25 secs"}});
+    static const SliderTable table(keys::kCardRevealingDelay, {5.0f, 10.0f, 15.0f, 20.0f, 25.0f},
+                                   secondsLabel);
     return table;
 }
 
 const SliderTable& lockingDelayTable() {
-    static const SliderTable table(
-        keys::kCardLockingDelay,
-        {{3.0f, "03 secs"}, {6.0f, "06 secs"}, {9.0f, "09 secs"}, {12.0f, "12 secs"}, {15.0f, "15 secs"}});
+    static const SliderTable table(keys::kCardLockingDelay, {3.0f, 6.0f, 9.0f, 12.0f, 15.0f}, secondsLabel);
     return table;
 }
 
 const SliderTable& sensitivityTable() {
-    static const SliderTable table(keys::kCardValueSensitivity,
-                                   {{45.0f, "Low"}, {30.0f, "Normal"}, {15.0f, "High"}});
+    static const SliderTable table(keys::kCardValueSensitivity, {45.0f, 30.0f, 15.0f}, sensitivityLabel);
     return table;
 }
 

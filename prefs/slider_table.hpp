@@ -26,6 +26,10 @@ class SliderTable {
     };
 
     SliderTable(std::string_view key, std::vector<Entry> entries);
+    /// A table whose labels are said in the language shown when an entry is asked for:
+    /// `label(storedValue)` gives each.
+    SliderTable(std::string_view key, const std::vector<float>& storedValues,
+                std::string (*label)(float storedValue));
 
     /// The settings key the slider's values are stored under.
     const std::string& key() const { return key_; }
@@ -41,8 +45,10 @@ class SliderTable {
   private:
     std::string key_;
     std::vector<Entry> entries_;
+    std::string (*label_)(float storedValue) = nullptr;
 };
 
+/// The three tables, their labels in the language shown (English: as below).
 /// "CardRevealingDelay": 5, 10, 15, 20, 25 seconds ("05 secs" … "25 secs").
 const SliderTable& revealDelayTable();
 /// "CardLockingDelay": 3, 6, 9, 12, 15 seconds ("03 secs" … "15 secs").

@@ -11,6 +11,7 @@
 #include "popup/td_notification_view.hpp"
 #include "prefs/build_settings.hpp"
 #include "prefs/notification_names.hpp"
+#include "strings/string_table.hpp"
 
 namespace velkor {
 
@@ -41,7 +42,18 @@ constexpr std::array<CatalogueItem, AboutLayout::kCatalogueApps> kCatalogueItems
     {"Quorva VIII", "xquorvaVIII"},
 }};
 
-constexpr char kComingSoon[] = "Coming Soon...";
+/// What a catalogue button is called on that page: the item's name, or the collection's app's.
+/// Page 0 is the Quorvane collection, page 1 the Lumorax one.
+std::string catalogueName(int page, std::size_t i) {
+    if (i >= kCatalogueItems.size()) return {};
+    if (page == 0) return kCatalogueItems[i].title;
+    return i == 0 ? std::string("Velkor") : "Lumorax " + std::to_string(i + 1);
+}
+
+std::string pageValue(int page) {
+    return StringTable::current().format(TextKey::CataloguePage,
+                                         {{"page", std::to_string(page + 1)}, {"pages", "2"}});
+}
 
 }  // namespace
 
@@ -95,8 +107,12 @@ void AboutViewController::viewDidLoad() {
     // "yyyy" gives at least four digits; the sign is followed by the year with no space.
     char year[16];
     std::snprintf(year, sizeof year, "%04d", env_.bundle.currentYear);
-    layout_.lblVersion->setText(std::string("\xC2\xA9") + year + " Tamrix " + env_.bundle.name + " v" +
-                                env_.bundle.shortVersion);
+    layout_.lblVersion->setText(StringTable::current().format(
+        TextKey::VersionLine,
+        {{"year", year}, {"app", env_.bundle.name}, {"version", env_.bundle.shortVersion}}));
+    for (std::size_t i = 0; i < layout_.btnS.size(); ++i)
+        layout_.btnS[i]->setAccessibilityLabel(catalogueName(0, i));
+    layout_.pgLMC->setAccessibilityValue(pageValue(0));
 }
 
 void AboutViewController::viewWillTransitionToSize(platform::Size size) {
@@ -164,6 +180,7 @@ void AboutViewController::swiperight(platform::GestureRecognizer&) {
 
 void AboutViewController::showPage(Page page) {
     layout_.pgLMC->setCurrentPage(static_cast<int>(page));
+    layout_.pgLMC->setAccessibilityValue(pageValue(static_cast<int>(page)));
     const auto flip = page == Page::Lumorax ? platform::AnimationOption::TransitionFlipFromRight
                                             : platform::AnimationOption::TransitionFlipFromLeft;
     const platform::AnimationOptions options = flip | platform::AnimationOption::AllowUserInteraction |
@@ -173,11 +190,12 @@ void AboutViewController::showPage(Page page) {
     for (std::size_t i = 0; i + 1 < arrayQuorvane_.size(); ++i) {
         platform::View::transition(*arrayQuorvane_[i], 0.3, options, [this, i, page] {
             if (i == layout_.btnS.size()) {  // the title, right after the catalogue's buttons
-                layout_.lblAppCollection->setText(page == Page::Lumorax ? kLumoraxCollectionTitle
-                                                                        : kQuorvaneCollectionTitle);
+                layout_.lblAppCollection->setText(std::string(
+                    text(page == Page::Lumorax ? TextKey::LumoraxCollection : TextKey::QuorvaneCollection)));
             } else if (i < layout_.btnS.size()) {
                 layout_.btnS[i]->setImage(page == Page::Lumorax ? platform::imageNamed(arrayLMXIcons_[i])
                                                                 : arrayQuorvaneIcons_[i]);
+                layout_.btnS[i]->setAccessibilityLabel(catalogueName(static_cast<int>(page), i));
             }
         });
     }
@@ -220,7 +238,7 @@ void AboutViewController::alertPopUpWithTag(int item) {
     panel.setAuxViewsArray(std::move(pages));
     panel.setEnableHandleAnimation(true);
     panel.setAuxHandleTint(platform::Color::clear());
-    panel.showAlertWithTitle(entry.title, kComingSoon);
+    panel.showAlertWithTitle(entry.title, std::string(text(TextKey::ComingSoon)));
     if (const auto& sign = panel.signView()) sign->setImage(platform::imageNamed(entry.signImage));
 }
 
@@ -266,10 +284,13 @@ std::shared_ptr<platform::MailComposeViewController> AboutViewController::mailCr
     const std::string& systemVersion = env_.device.systemVersion();
     const std::string& appVersion = env_.bundle.shortVersion;
     // Plain text, built once: whoever sends it (the mail form, a mailto: link) encodes it.
-    const std::string subject = env_.bundle.name + " , Feedback";
+    const StringTable& texts = StringTable::current();
+    const std::string subject = texts.format(TextKey::MailSubject, {{"app", env_.bundle.name}});
     // The system it runs on names its own line ("iOS Version", "Android Version", ...).
-    const std::string body = "\n\n\n\n App Version: " + appVersion + "\n " + env_.device.systemName() +
-                             " Version: " + systemVersion + "\n Device Type: " + deviceType;
+    const std::string body = texts.format(TextKey::MailBody, {{"version", appVersion},
+                                                              {"system", env_.device.systemName()},
+                                                              {"systemVersion", systemVersion},
+                                                              {"device", deviceType}});
     const std::vector<std::string> recipients{links_.settings().feedbackAddress};
 
     mc_ = std::make_shared<platform::MailComposeViewController>();

@@ -1,5 +1,7 @@
 #include "screens/show_options_view_controller.hpp"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "layout/layout_metrics.hpp"
@@ -7,12 +9,36 @@
 #include "platform/animation.hpp"
 #include "prefs/notification_names.hpp"
 #include "screens/panel_slide.hpp"
+#include "strings/string_table.hpp"
 
 namespace velkor {
 
 ShowOptionsViewController::ShowOptionsViewController(platform::Environment& env, SettingsStore& settings,
                                                      platform::Size pageSize)
-    : env_(env), options_(settings), pageSize_(pageSize) {}
+    : env_(env),
+      options_(settings),
+      language_(settings, [&env](const std::string& line) { env.log.write(line); }),
+      pageSize_(pageSize) {}
+
+void ShowOptionsViewController::showLanguage() {
+    const std::optional<Language> chosen = language_.chosen();
+    const Language phone = languageFromTag(env_.device.preferredLanguage()).value_or(Language::English);
+    layout_.btnLanguage->setTitle(
+        chosen ? std::string(languageName(*chosen))
+               : StringTable::current().format(TextKey::LanguagePhone, {{"language", languageName(phone)}}));
+}
+
+void ShowOptionsViewController::nextLanguage() {
+    // The phone's, then each language in turn, then the phone's again.
+    const std::optional<Language> chosen = language_.chosen();
+    std::optional<Language> next = kLanguages.front();
+    if (chosen) {
+        const auto at = std::find(kLanguages.begin(), kLanguages.end(), *chosen);
+        next = at + 1 == kLanguages.end() ? std::nullopt : std::optional<Language>(*(at + 1));
+    }
+    language_.choose(next);
+    showLanguage();
+}
 
 std::shared_ptr<platform::View> ShowOptionsViewController::loadView() {
     layout_ = ShowOptionsLayout::build(pageSize_, layout_metrics::subMenuContentBand(pageSize_));
@@ -31,6 +57,9 @@ void ShowOptionsViewController::viewDidLoad() {
                                    env_.notifications.post(notifications::kShowOptionChanged, this);
                                });
     }
+    layout_.btnLanguage->addTarget(lifetime_, platform::ControlEvent::TouchUpInside,
+                                   [this](platform::Control&) { nextLanguage(); });
+    showLanguage();
     layout_.btnEditStack->addTarget(
         lifetime_, platform::ControlEvent::TouchUpInside,
         [this](platform::Control&) { env_.notifications.post(notifications::kEditStack, this); });
@@ -73,7 +102,8 @@ void ShowOptionsViewController::open() {
         const bool can = available(option);
         row.control->setEnabled(can);
         row.title->setEnabled(can);
-        row.hint->setText(can ? std::string(option.hint) : std::string(kNoVibrationReason));
+        row.hint->setText(can ? std::string(text(option.hint))
+                              : std::string(text(TextKey::NoVibrationReason)));
     }
     layout_.root->setUserInteractionEnabled(true);
     slide(true);

@@ -6,6 +6,9 @@
 // (the Settings sub-menu closing) fades it with the page, and "lock" (a performance opened over
 // it) closes it at once.
 //
+// The language row names the language chosen (or the phone's); a tap on it moves the choice on
+// to the next language, stored at once and shown from the next launch.
+//
 // Guaranteed: an option changes only when its switch is flipped by a touch; every switch shows
 // the stored value each time the page opens; where the phone cannot do what an option needs
 // (no vibration) the switch is disabled and the hint gives the reason, the stored value kept.
@@ -16,6 +19,7 @@
 #include "platform/environment.hpp"
 #include "platform/lifetime.hpp"
 #include "platform/view_controller_base.hpp"
+#include "prefs/language_choice.hpp"
 #include "prefs/settings_store.hpp"
 #include "prefs/show_options.hpp"
 
@@ -42,11 +46,15 @@ class ShowOptionsViewController : public platform::ViewControllerBase {
 
   private:
     void slide(bool in);
+    /// The language button names the choice stored (or the phone's); a tap moves it on.
+    void showLanguage();
+    void nextLanguage();
     void hide();
     void showStored();
 
     platform::Environment& env_;
     ShowOptions options_;
+    LanguageChoice language_;
     platform::Size pageSize_;
     ShowOptionsLayout layout_;
     bool open_ = false;

@@ -6,6 +6,7 @@
 #include "platform/animation.hpp"
 #include "prefs/notification_names.hpp"
 #include "screens/panel_slide.hpp"
+#include "strings/string_table.hpp"
 #include "trick/memorised_deck.hpp"
 
 namespace velkor {
@@ -116,13 +117,13 @@ void StackViewController::refresh() {
     }
     std::string hint;
     if (entering_) {
-        hint = "Tap the cards of your stack from the top: " + std::to_string(entered_.size()) +
-               " of 52. It is kept at the 52nd; UNDO takes the last back.";
+        hint =
+            StringTable::current().format(TextKey::StackEntering, {{"n", std::to_string(entered_.size())}});
     } else {
-        hint = loaded == MemorisedDeck::Loaded::Stored
-                   ? "Each card's number is its place in your stack."
-                   : "A new deck's order. START OVER to tap yours in order.";
-        if (loaded == MemorisedDeck::Loaded::Damaged) hint += " (The stored stack was damaged.)";
+        hint = loaded == MemorisedDeck::Loaded::Stored ? std::string(text(TextKey::StackStored))
+                                                       : std::string(text(TextKey::StackNewDeck));
+        // A sentence of its own after the first.
+        if (loaded == MemorisedDeck::Loaded::Damaged) hint += text(TextKey::StackDamaged);
     }
     layout_.lblStackHint->setText(hint);
     layout_.btnStackUndo->setEnabled(entering_ && !entered_.empty());

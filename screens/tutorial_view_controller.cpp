@@ -8,6 +8,7 @@
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
 #include "prefs/show_options.hpp"
+#include "strings/string_table.hpp"
 
 namespace velkor {
 
@@ -50,8 +51,8 @@ void TutorialViewController::viewDidLoad() {
     // tell of the pan gesture instead.
     if (env_.device.model() == "iPad") device_ = DeviceKind::Tablet;
     if (device_ == DeviceKind::Tablet || !env_.device.hasProximitySensor()) {
-        layout_.lblTutorial4->setText(kTabletStep4Text);
-        layout_.lblTutorial9->setText(kTabletStep9Text);
+        layout_.lblTutorial4->setText(std::string(text(TextKey::Step4TabletText)));
+        layout_.lblTutorial9->setText(std::string(text(TextKey::Step9TabletText)));
         layout_.imgTutorial4->setImage(platform::imageNamed(kTabletStep4Image));
         layout_.imgTutorial9->setImage(platform::imageNamed(kTabletStep9Image));
     }
@@ -60,7 +61,8 @@ void TutorialViewController::viewDidLoad() {
         layout_.swTapticNotification->setEnabled(false);
         layout_.lblTextCardTapticNotification->setEnabled(false);
         // A phone that cannot vibrate says why (a tablet's switch has always stood disabled).
-        if (device_ != DeviceKind::Tablet) layout_.lblHintTapticNotification->setText(kNoVibrationReason);
+        if (device_ != DeviceKind::Tablet)
+            layout_.lblHintTapticNotification->setText(std::string(text(TextKey::NoVibrationReason)));
     }
 
     for (const char* name : {notifications::kInstructions, notifications::kSettings,
@@ -104,7 +106,8 @@ void TutorialViewController::receiveNotification(const platform::Notification& n
     } else if (name == notifications::kInstructions) {
         // The suits' step shows the bands the performance reads by now.
         const bool ahead = ShowOptions(settings_).isOn(ShowOption::DiamondsStraightAhead);
-        layout_.lblTutorial3->setText(ahead ? kSuitsAheadStep3Text : kSuitsStep3Text);
+        layout_.lblTutorial3->setText(
+            std::string(text(ahead ? TextKey::Step3AheadText : TextKey::Step3Text)));
         layout_.imgTutorial3->setImage(platform::imageNamed(ahead ? kSuitsAheadImage : kSuitsImage));
         layout_.scrollInstructions->setAlpha(1.0);
     } else if (name == notifications::kSettings) {
@@ -180,7 +183,8 @@ void TutorialViewController::showProtectionAvailability() {
         !error;
     layout_.swProtection->setEnabled(available);
     layout_.lblTextProtection->setEnabled(available);
-    layout_.lblHintProtection->setText(available ? kProtectionHint : kNoDeviceLockReason);
+    layout_.lblHintProtection->setText(
+        std::string(text(available ? TextKey::ProtectionHint : TextKey::NoDeviceLockReason)));
 }
 
 void TutorialViewController::sliderStep(platform::Control& sender, const SliderTable& table,
@@ -193,6 +197,7 @@ void TutorialViewController::sliderStep(platform::Control& sender, const SliderT
     const auto entry = table.entryAt(position);
     if (!entry) return;
     valueLabel->setText(entry->label);
+    slider->setAccessibilityValue(entry->label);
     settings_.setFloat(entry->storedValue, table.key());
 }
 
@@ -201,6 +206,7 @@ void TutorialViewController::showStoredValue(platform::Slider* slider, const Sli
     slider->setValue(table.positionForStoredValue(settings_.floatForKey(table.key())));
     if (const auto entry = table.entryAt(SliderTable::snapPosition(static_cast<float>(slider->value())))) {
         valueLabel->setText(entry->label);
+        slider->setAccessibilityValue(entry->label);
     }
 }
 

@@ -17,7 +17,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 build=${1:-build}
 jobs=${ANALYZE_JOBS:-$(nproc 2>/dev/null || echo 2)}
-folders='platform|prefs|trick|shell|screens|popup|layout|tools'
+folders='platform|prefs|strings|trick|shell|screens|popup|layout|tools'
 
 tidy=$(command -v clang-tidy-14 || command -v clang-tidy || true)
 format=$(command -v clang-format-14 || command -v clang-format || true)

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "prefs/language_choice.hpp"
 #include "prefs/notification_names.hpp"
 #include "prefs/show_options.hpp"
 #include "screens/about_view_controller.hpp"
@@ -11,6 +12,7 @@
 #include "screens/tutorial_view_controller.hpp"
 #include "shell/app_delegate.hpp"
 #include "shell/view_controller.hpp"
+#include "strings/string_table.hpp"
 #include "trainer/preshow_view_controller.hpp"
 #include "trainer/trainer_run.hpp"
 #include "trick/draw.hpp"
@@ -42,6 +44,10 @@ void VelkorApp::launch() {
     launched_ = true;
 
     delegate_->didFinishLaunching();
+
+    // The language every view is built in: the performer's choice, else the phone's.
+    const LanguageChoice choice(settings_, [this](const std::string& line) { env_.log.write(line); });
+    StringTable::use(choice.languageFor(env_.device.preferredLanguage()));
 
     // The window and the main screen, built from the layout: the performance view notes the
     // launch brightness and writes it to "cbrightness" as it is made.

@@ -10,6 +10,7 @@
 #include "platform/gradient_layer.hpp"
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
+#include "strings/string_table.hpp"
 #include "trick/draw.hpp"
 
 namespace velkor {
@@ -217,7 +218,7 @@ void ViewController::leavePerformance() {
     o.viewDraw->setAlpha(0.0);
     o.viewDraw->setUserInteractionEnabled(false);
     closeMenuAtOnce();
-    o.btnStart->setTitle(MainScreenLayout::kStartTitle);
+    o.btnStart->setTitle(std::string(text(TextKey::Start)));
     o.btnStart->setTransform(AffineTransform::identity());
     o.btnStart->setEnabled(true);
 
@@ -235,7 +236,8 @@ void ViewController::closeMenuAtOnce() {
         entry->setUserInteractionEnabled(true);
     }
     o.btnMenu->setTransform(AffineTransform::identity());
-    o.btnMenu->setTitle(MainScreenLayout::kMenuTitle);
+    o.btnMenu->setTitle(std::string(text(TextKey::Menu)));
+    o.btnMenu->setAccessibilityLabel({});
     o.myBlur->setEffect(platform::BlurEffect::None);
     btnSwitch_ = MenuState::Closed;
 }
@@ -284,7 +286,8 @@ void ViewController::handleMenu() {
             menuSpring(
                 [this, &o] {
                     poseMenuOpen();
-                    o.btnMenu->setTitle("BACK");
+                    o.btnMenu->setTitle(std::string(text(TextKey::Back)));
+                    o.btnMenu->setAccessibilityLabel({});
                     o.btnStart->setAlpha(0.0);
                     o.myBlur->setEffect(platform::BlurEffect::Dark);
                 },
@@ -305,7 +308,8 @@ void ViewController::handleMenu() {
                     o.btnStart->setTransform(AffineTransform::identity());
                     o.btnStart->setCenter(oldCenterStart_);
                     o.btnMenu->setTransform(AffineTransform::identity());
-                    o.btnMenu->setTitle(MainScreenLayout::kMenuTitle);
+                    o.btnMenu->setTitle(std::string(text(TextKey::Menu)));
+                    o.btnMenu->setAccessibilityLabel({});
                     o.myBlur->setEffect(platform::BlurEffect::None);
                 },
                 [&o](platform::Finished) { o.btnStart->setEnabled(true); }, lifetime_);
@@ -318,7 +322,8 @@ void ViewController::handleMenu() {
                 env_.notifications.post(notifications::kHideElements, this);
                 moveOut(*o.viewTutorial);
                 moveOut(*o.viewAbout);
-                o.btnMenu->setTitle("BACK");
+                o.btnMenu->setTitle(std::string(text(TextKey::Back)));
+                o.btnMenu->setAccessibilityLabel({});
                 btnSwitch_ = MenuState::Open;
                 // The entries come back at their layout places, the header among them.
                 for (platform::Button* entry : arrayButtons_) {
@@ -402,7 +407,8 @@ void ViewController::createSubMenuHeaderWithButton(int index) {
         }
         root.addSubview(o.btnMenu->shared_from_this());  // in front of the content views
         btnSwitch_ = MenuState::SubMenuOpen;
-        o.btnMenu->setTitle("X");
+        o.btnMenu->setTitle(std::string(text(TextKey::CloseTitle)));
+        o.btnMenu->setAccessibilityLabel(std::string(text(TextKey::Close)));
 
         // The header and the other entries; an index outside the menu places no header.
         subMenuIndex_ = index;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "strings/string_table.hpp"
+
 namespace velkor::check {
 namespace {
 
@@ -265,7 +267,9 @@ Judgement judgeVibration(Support available, Feature taptic) {
 }
 
 std::string_view authenticatorTitle(Host host) {
-    return byHost(host, "Face ID / Touch ID", "Screen lock / fingerprint", "Device sign-in");
+    return text(host == Host::Ios       ? TextKey::RowAuthenticatorIos
+                : host == Host::Android ? TextKey::RowAuthenticatorAndroid
+                                        : TextKey::RowAuthenticatorDesktop);
 }
 
 Judgement judgeAuthenticator(Support available, Feature protection, Host host) {
@@ -282,9 +286,8 @@ Judgement judgeAuthenticator(Support available, Feature protection, Host host) {
 }
 
 std::string summaryLine(int notGreen) {
-    if (notGreen <= 0) return "Ready for the show";
-    if (notGreen == 1) return "1 thing to fix";
-    return std::to_string(notGreen) + " things to fix";
+    if (notGreen <= 0) return std::string(text(TextKey::CheckReady));
+    return StringTable::current().count(TextKey::ThingsToFixOne, TextKey::ThingsToFixOther, notGreen);
 }
 double headingSpread(const double* headings, std::size_t count) {
     if (count < 2) return 0.0;

@@ -6,6 +6,7 @@
 #include "platform/authenticator.hpp"
 #include "platform/device.hpp"
 #include "prefs/settings_keys.hpp"
+#include "strings/string_table.hpp"
 
 namespace velkor {
 namespace {
@@ -186,7 +187,8 @@ std::vector<CheckRow> PreShowCheck::rows(double now) const {
     const check::Flow motionFlow = flowOf(motion_.empty() ? 0 : motion_.back().t, !motion_.empty(), now);
     const check::Flow compassFlow = flowOf(compass_.empty() ? 0 : compass_.back().t, !compass_.empty(), now);
 
-    rows.push_back({"motion", "Motion access", check::judgeMotionPermission(permission, motionFlow, host)});
+    rows.push_back(
+        {"motion", text(TextKey::RowMotion), check::judgeMotionPermission(permission, motionFlow, host)});
 
     const double span = std::clamp(now - startedAt_, 0.5, check::kWindow);
     const auto inWindow = static_cast<double>(
@@ -194,9 +196,10 @@ std::vector<CheckRow> PreShowCheck::rows(double now) const {
     Judgement accel = check::judgeAccelerometer(inWindow / span, motionFlow, permission, host);
     if (const auto cell = currentCell(); cell && motionFlow == check::Flow::Arriving)
         accel.detail += ", tilt " + std::string(cards::valueTitle(*cell));
-    rows.push_back({"accelerometer", "Accelerometer", accel});
+    rows.push_back({"accelerometer", text(TextKey::RowAccelerometer), accel});
 
-    rows.push_back({"calibration", "Flat phone", check::judgeFlatCalibration(stillZ(now), motionFlow)});
+    rows.push_back(
+        {"calibration", text(TextKey::RowCalibration), check::judgeFlatCalibration(stillZ(now), motionFlow)});
 
     std::optional<double> jitter;
     std::optional<double> accuracy;
@@ -209,26 +212,28 @@ std::vector<CheckRow> PreShowCheck::rows(double now) const {
         if (isStill(now)) jitter = check::headingSpread(headings.data(), headings.size());
         accuracy = compass_.back().accuracy;
     }
-    rows.push_back({"compass", "Compass",
+    rows.push_back({"compass", text(TextKey::RowCompass),
                     check::judgeCompass(compassFlow, motionFlow, jitter, accuracy, permission, host)});
 
     const auto trigger =
         env_.device.hasProximitySensor() ? check::TriggerKind::Proximity : check::TriggerKind::FingerMovement;
-    rows.push_back({"trigger", "Trigger", check::judgeTrigger(trigger, triggerTried_)});
+    rows.push_back({"trigger", text(TextKey::RowTrigger), check::judgeTrigger(trigger, triggerTried_)});
 
     // The app keeps the screen on through the idle timer; the backend says whether it is held.
     const platform::Probe wake =
         env_.application.isIdleTimerDisabled() ? facts.wakeLock : platform::Probe::No;
-    rows.push_back({"wakelock", "Screen stays on", check::judgeWakeLock(supportOf(wake), host)});
-    rows.push_back({"installed", "Installed", check::judgeInstalled(supportOf(facts.standalone), host)});
-    rows.push_back({"offline", "Works offline", check::judgeOffline(supportOf(facts.offlineReady))});
+    rows.push_back({"wakelock", text(TextKey::RowWakeLock), check::judgeWakeLock(supportOf(wake), host)});
     rows.push_back(
-        {"persist", "Storage kept", check::judgePersistentStorage(supportOf(facts.persistentStorage))});
+        {"installed", text(TextKey::RowInstalled), check::judgeInstalled(supportOf(facts.standalone), host)});
     rows.push_back(
-        {"storage", "Settings storage",
+        {"offline", text(TextKey::RowOffline), check::judgeOffline(supportOf(facts.offlineReady))});
+    rows.push_back({"persist", text(TextKey::RowPersist),
+                    check::judgePersistentStorage(supportOf(facts.persistentStorage))});
+    rows.push_back(
+        {"storage", text(TextKey::RowStorage),
          check::judgeSettingsStorage(storageReadable_,
                                      storageWritable_ && facts.storageDurable != platform::Probe::No, host)});
-    rows.push_back({"vibration", "Vibration",
+    rows.push_back({"vibration", text(TextKey::RowVibration),
                     check::judgeVibration(supportOf(facts.vibration),
                                           featureOf(settings_.boolForKey(keys::kEnableTapticNotification)))});
     rows.push_back(

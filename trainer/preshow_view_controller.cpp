@@ -10,6 +10,8 @@
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
 #include "prefs/show_options.hpp"
+#include "strings/card_words.hpp"
+#include "strings/string_table.hpp"
 #include "trainer/entry_advice.hpp"
 #include "trick/card_selection.hpp"
 #include "trick/memorised_deck.hpp"
@@ -28,16 +30,22 @@ constexpr double kSlide = 0.35;
 constexpr double kRefreshInterval = 0.5;
 constexpr std::size_t kPlotted = 20;
 
-const std::vector<std::pair<std::string, std::string>>& rowTitles() {
-    static const std::vector<std::pair<std::string, std::string>> titles = {
-        {"motion", "Motion access"},   {"accelerometer", "Accelerometer"},
-        {"calibration", "Flat phone"}, {"compass", "Compass"},
-        {"trigger", "Trigger"},        {"wakelock", "Screen stays on"},
-        {"installed", "Installed"},    {"offline", "Works offline"},
-        {"persist", "Storage kept"},   {"storage", "Settings storage"},
-        {"vibration", "Vibration"},    {"authenticator", "Face ID / Touch ID"},  // retitled per machine
+std::vector<std::pair<std::string, std::string>> rowTitles() {
+    const auto t = [](TextKey key) { return std::string(text(key)); };
+    return {
+        {"motion", t(TextKey::RowMotion)},
+        {"accelerometer", t(TextKey::RowAccelerometer)},
+        {"calibration", t(TextKey::RowCalibration)},
+        {"compass", t(TextKey::RowCompass)},
+        {"trigger", t(TextKey::RowTrigger)},
+        {"wakelock", t(TextKey::RowWakeLock)},
+        {"installed", t(TextKey::RowInstalled)},
+        {"offline", t(TextKey::RowOffline)},
+        {"persist", t(TextKey::RowPersist)},
+        {"storage", t(TextKey::RowStorage)},
+        {"vibration", t(TextKey::RowVibration)},
+        {"authenticator", t(TextKey::RowAuthenticatorIos)},  // retitled per machine
     };
-    return titles;
 }
 
 Color colourOf(check::Verdict v) {
@@ -391,9 +399,8 @@ void PreShowViewController::refreshCheck() {
     check_layout_.lblCheckSummary->setTextColor(worst == check::Verdict::Green ? kGreen : colourOf(worst));
     check_layout_.relayoutRows();
     // The box names the one trigger this phone has: a phone without the sensor cannot cover it.
-    check_layout_.lblCheckTriggerBox->setText(env_.device.hasProximitySensor()
-                                                  ? "Trigger: cover the sensor once"
-                                                  : "Trigger: slide a finger across here once");
+    check_layout_.lblCheckTriggerBox->setText(std::string(
+        text(env_.device.hasProximitySensor() ? TextKey::TriggerBoxSensor : TextKey::TriggerBoxFinger)));
 
     const double side = check_layout_.grid.grid->bounds().size.width;
     if (const auto a = check_.lastAcceleration()) {
@@ -401,10 +408,11 @@ void PreShowViewController::refreshCheck() {
         check_layout_.viewCheckTiltDot->setCenter(gridPoint(a->x, a->y, side));
         const auto cell = cards::cellOf(a->x, a->y);
         const auto where = cell ? advice::tiltAdvice(a->x, a->y, *cell) : std::nullopt;
-        check_layout_.lblCheckTilt->setText("Tilt: " + where.value_or("?"));
+        check_layout_.lblCheckTilt->setText(
+            StringTable::current().format(TextKey::TiltAt, {{"where", where.value_or("?")}}));
     } else {
         check_layout_.viewCheckTiltDot->setHidden(true);
-        check_layout_.lblCheckTilt->setText("Tilt: no reading yet");
+        check_layout_.lblCheckTilt->setText(std::string(text(TextKey::TiltNone)));
     }
     const auto motion = env_.readiness.facts().motion;
     check_layout_.btnAllowMotion->setEnabled(motion == platform::MotionAccess::NotAsked ||
@@ -423,45 +431,56 @@ struct TryAdvice {
     std::string value, suit;
 };
 TryAdvice adviceOf(const TrainingTry& t, cards::SuitBands bands) {
-    return {advice::tiltAdvice(t.x, t.y, t.asked / 4).value_or("no tilt read"),
-            advice::turnAdvice(t.turn, t.sensitivity, t.asked % 4, bands).value_or("no turn read")};
+    return {advice::tiltAdvice(t.x, t.y, t.asked / 4).value_or(std::string(text(TextKey::TrainerNoTilt))),
+            advice::turnAdvice(t.turn, t.sensitivity, t.asked % 4, bands)
+                .value_or(std::string(text(TextKey::TrainerNoTurn)))};
 }
 
 }  // namespace
 
 std::string PreShowViewController::askText() const {
+    const StringTable& texts = StringTable::current();
     const std::string asked = nameOf(session_.asked());
-    if (!ShowOptions(settings_).isOn(ShowOption::MemorisedDeck))
-        return "Enter the " + cards::cardTitle(asked);
+    if (!ShowOptions(settings_).isOn(ShowOption::MemorisedDeck)) {
+        return texts.format(entering_ ? TextKey::TrainerAskEntering : TextKey::TrainerAsk,
+                            {{"card", words::card(std::clamp(session_.asked(), 0, 51))}});
+    }
     // In the memorised-deck mode the performer enters a position: the trainer names it, and the
     // card of the performer's stack that a show would reveal for it.
     const auto position = MemorisedDeck::positionOf(asked);
     const std::string shown = MemorisedDeck::revealedFor(asked, MemorisedDeck::load(settings_).first);
-    return "Enter position " + (position ? std::to_string(*position) : std::string("?")) + ", the " +
-           cards::cardTitle(shown);
+    return texts.format(entering_ ? TextKey::TrainerAskPositionEntering : TextKey::TrainerAskPosition,
+                        {{"position", position ? std::to_string(*position) : std::string("?")},
+                         {"card", words::card(cards::cardIndex(shown).value_or(-1))}});
 }
 
 void PreShowViewController::refreshTrainer() {
     if (!isViewLoaded()) return;
     TrainerLayout& l = trainer_layout_;
-    l.lblTrainerScore->setText(session_.tries() == 0 ? std::string("Trainer")
-                                                     : "Score " + std::to_string(session_.right()) + " of " +
-                                                           std::to_string(session_.tries()));
-    l.lblTrainerAsk->setText(askText() + (entering_ ? ": trigger, tilt and turn" : ""));
+    const StringTable& texts = StringTable::current();
+    l.lblTrainerScore->setText(
+        session_.tries() == 0
+            ? std::string(text(TextKey::TrainerTitle))
+            : texts.format(TextKey::TrainerScore, {{"right", std::to_string(session_.right())},
+                                                   {"tries", std::to_string(session_.tries())}}));
+    l.lblTrainerAsk->setText(askText());
     TrainerLayout::markAsked(l, session_.asked());
     const double sensitivity = static_cast<double>(settings_.floatForKey(keys::kCardValueSensitivity));
     TrainerLayout::layoutDial(l, sensitivity, session_.asked() % 4, suitBandsInUse(settings_));
     if (const auto& last = session_.last()) {
-        const std::string read = last->read ? cards::cardTitle(nameOf(*last->read)) : std::string("nothing");
-        l.lblTrainerResult->setText("Read the " + read + ": " + (last->right() ? "right" : "wrong") +
-                                    " (asked the " + cards::cardTitle(nameOf(last->asked)) + ")");
+        const std::string read = last->read ? words::card(std::clamp(*last->read, 0, 51))
+                                            : std::string(text(TextKey::TrainerReadNothing));
+        l.lblTrainerResult->setText(
+            texts.format(last->right() ? TextKey::TrainerReadRight : TextKey::TrainerReadWrong,
+                         {{"read", read}, {"asked", words::card(std::clamp(last->asked, 0, 51))}}));
         l.lblTrainerResult->setTextColor(last->right() ? kGreen : kRed);
         const TryAdvice a = adviceOf(*last, suitBandsInUse(settings_));
-        l.lblTrainerMargin->setText("Value: " + a.value + ". Suit: " + a.suit + ".");
+        l.lblTrainerMargin->setText(
+            texts.format(TextKey::TrainerMargins, {{"value", a.value}, {"suit", a.suit}}));
     } else {
-        l.lblTrainerResult->setText("Tap GO, then enter the card as in a show.");
+        l.lblTrainerResult->setText(std::string(text(TextKey::TrainerFirstTry)));
         l.lblTrainerResult->setTextColor(Color::white());
-        l.lblTrainerMargin->setText("Or pick it: tap a cell and a suit.");
+        l.lblTrainerMargin->setText(std::string(text(TextKey::TrainerPick)));
     }
 
     const std::vector<TrainingTry>& tries = this->tries();
@@ -517,17 +536,22 @@ void PreShowViewController::refreshTrainer() {
         setBar(i, l.viewTrainerValueBar[i], s.valueRight[i], s.valueAsked[i]);
     for (std::size_t i = 0; i < 4; ++i)
         setBar(13 + i, l.viewTrainerSuitBar[i], s.suitRight[i], s.suitAsked[i]);
-    std::string confused = s.tries == 0 ? "No tries kept yet."
-                                        : std::to_string(s.right) + " right of the last " +
-                                              std::to_string(s.tries) + " tries kept.";
+    std::string confused =
+        s.tries == 0 ? std::string(text(TextKey::TrainerNoTries))
+                     : texts.format(TextKey::TrainerTriesKept,
+                                    {{"right", std::to_string(s.right)}, {"tries", std::to_string(s.tries)}});
+    // The sentences one after the other: each is whole in every language.
     for (std::size_t i = 0; i < s.confusions.size() && i < 3; ++i) {
         const auto& c = s.confusions[i];
-        confused += (i == 0 ? " Most confused: " : ", ") + cards::cardTitle(nameOf(c.asked)) + " read as " +
-                    cards::cardTitle(nameOf(c.read)) + " \u00d7" + std::to_string(c.times);
+        confused += texts.format(i == 0 ? TextKey::TrainerMostConfused : TextKey::TrainerAlsoConfused,
+                                 {{"asked", words::card(std::clamp(c.asked, 0, 51))},
+                                  {"read", words::card(std::clamp(c.read, 0, 51))},
+                                  {"times", std::to_string(c.times)}});
     }
     l.lblTrainerConfused->setText(confused);
-    l.btnTrainerReset->setTitle(resetArmed_ ? "TAP AGAIN TO CLEAR " + std::to_string(tries.size()) + " TRIES"
-                                            : std::string("RESET HISTORY"));
+    l.btnTrainerReset->setTitle(
+        resetArmed_ ? texts.format(TextKey::TrainerResetConfirm, {{"n", std::to_string(tries.size())}})
+                    : std::string(text(TextKey::TrainerReset)));
     l.btnTrainerReset->setBackgroundColor(resetArmed_ ? kRed : Color{1, 1, 1, 0.12});
 }
 

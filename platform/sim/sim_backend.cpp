@@ -49,6 +49,7 @@ SimBackend::SimBackend(SimOptions options)
       device_(services_.notifications, options_.deviceModel, options_.systemVersion,
               options_.proximitySensor.value_or(options_.deviceModel != "iPad")),
       auth_(options_.auth) {
+    device_.setPreferredLanguage(options_.language);
     // A native app on the phone: no permission to ask, the screen kept on by the idle timer,
     // installed, offline and kept by nature; a tablet has no taptic engine. Scripts change these.
     ReadinessFacts facts;

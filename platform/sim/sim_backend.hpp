@@ -54,6 +54,8 @@ struct SimOptions {
     AuthAvailability auth = AuthAvailability::None;
     std::string version = "1.0";
     std::string systemVersion = "17.0";
+    /// The phone's language, a BCP 47 tag.
+    std::string language = "en";
     std::string hardware = "iPhone15,2";
     int year = 2026;
     /// Whether animation records become `anim` events.

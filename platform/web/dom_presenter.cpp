@@ -153,6 +153,36 @@ const char* transitionKind(AnimationOptions options) {
     }
 }
 
+int roleCode(AccessibilityRole role) {
+    switch (role) {
+        case AccessibilityRole::None:
+            return 0;
+        case AccessibilityRole::Button:
+            return static_cast<int>(RoleCode::kButton);
+        case AccessibilityRole::Switch:
+            return static_cast<int>(RoleCode::kSwitch);
+        case AccessibilityRole::Slider:
+            return static_cast<int>(RoleCode::kSlider);
+        case AccessibilityRole::Heading:
+            return static_cast<int>(RoleCode::kHeading);
+        case AccessibilityRole::Image:
+            return static_cast<int>(RoleCode::kImage);
+    }
+    return 0;
+}
+
+// Only what differs from nothing: most views have no role and no label of their own, and every
+// view's whole state crosses at each change. The page reads a title or a text as the name of a
+// button or a label itself; a label set here names the element instead.
+void writeAccessibility(JsonWriter& w, const View& v) {
+    if (const int role = roleCode(v.accessibilityRole()); role != 0) w.key(wire::view::role).integer(role);
+    if (!v.explicitAccessibilityLabel().empty())
+        w.key(wire::view::accessibleLabel).string(v.explicitAccessibilityLabel());
+    if (!v.accessibilityValue().empty()) w.key(wire::view::accessibleValue).string(v.accessibilityValue());
+    if (v.accessibilityHiding() == AccessibilityHiding::Hidden) w.key(wire::view::leftOut).integer(1);
+    if (v.accessibilityModality() == AccessibilityModality::Modal) w.key(wire::view::modal).integer(1);
+}
+
 }  // namespace
 
 DomPresenter::DomPresenter(RunLoop& runLoop, double originMs) : runLoop_(runLoop), originMs_(originMs) {}
@@ -212,6 +242,15 @@ std::string DomPresenter::easing(Curve curve, const SpringCurve& spring) {
         out += buf;
     }
     return out + ",1)";
+}
+
+View* DomPresenter::viewOf(View& root, int id) const {
+    if (id == 0) return nullptr;
+    if (idOf(&root) == id) return &root;
+    for (const auto& sub : root.subviews()) {
+        if (View* found = viewOf(*sub, id)) return found;
+    }
+    return nullptr;
 }
 
 int DomPresenter::idOf(const View* view) const {
@@ -540,6 +579,7 @@ void DomPresenter::writeView(const View& v, Ahead ahead) {
         w.key(wire::view::mask);
         writeGradient(w, *v.mask());
     }
+    writeAccessibility(w, v);
     switch (v.kind()) {
         case ViewKind::ImageView: {
             const auto& iv = static_cast<const ImageView&>(v);

@@ -31,6 +31,10 @@
 //   is drawn, mid-animation included) and dissolves or flips it away over the new one.
 // - A transition first brings the page up to date and snapshots the view as it looks, so that
 //   the page can dissolve or flip from the old look to the new one.
+// - Each view's role, the label and value set on it, and whether it is left out or modal go
+//   with its state; the page maps them to its own roles and attributes and leaves out of the
+//   accessibility tree (and out of the keyboard's reach) whatever is hidden or transparent, left
+//   out, or outside a modal view that shows (platform/accessibility.hpp).
 // - A mail form presented is handed to the page as a mailto: link and finished (as sent) on the
 //   next pass of the queue: the form is then the mail app's, and the page cannot learn how the
 //   user leaves it. Other presentations draw nothing of their own.
@@ -62,6 +66,8 @@ class DomPresenter final : public Presenter {
     bool prepareHidden(const View& root, int count);
     /// The page's number for `view`, or 0 when the page has not seen it.
     int idOf(const View* view) const;
+    /// The view of `root`'s tree that has the page's number `id`, or nullptr.
+    View* viewOf(View& root, int id) const;
 
     /// The easing text for a curve (exposed for the tests of the spring sampling).
     static std::string easing(Curve curve, const SpringCurve& spring);

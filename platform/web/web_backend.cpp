@@ -73,6 +73,7 @@ WebBackend::WebBackend(std::string version)
     // No proximity sensor can be read from a page: monitoring reads back off.
     device_ = std::make_unique<Device>(services_.notifications, agent_.model, agent_.systemVersion, false);
     device_->setSystemName(agent_.systemName);
+    device_->setPreferredLanguage(envString(kLanguage));
     services_.sound.setCanVibrate(vk_env_number(kCanVibrate) != 0);
     // A phone's sensors send readings as soon as they run: one that has sent nothing is blocked,
     // refused or missing, never a phone lying flat.
@@ -224,18 +225,7 @@ void WebBackend::touch(int phase, double x, double y) {
             w->touchCancel();
         } else {
             // Asked inside the tap, before the control's action starts anything.
-            // Each trigger asks once a page load (a refusal is not asked again at every touch).
-            for (const View* v = w->touchedView(); v != nullptr; v = v->superview()) {
-                const std::string& id = v->accessibilityIdentifier();
-                if (std::find(motionTriggers_.begin(), motionTriggers_.end(), id) == motionTriggers_.end())
-                    continue;
-                if (std::find(motionAskedFrom_.begin(), motionAskedFrom_.end(), id) ==
-                    motionAskedFrom_.end()) {
-                    motionAskedFrom_.push_back(id);
-                    vk_request_motion();
-                }
-                break;
-            }
+            askMotionFrom(w->touchedView());
             w->touchUp(p);
         }
     }
@@ -255,6 +245,58 @@ void WebBackend::wheel(double x, double y, double dx, double dy) {
             if (to != o) s.setContentOffset(to);
             break;
         }
+    }
+    turn();
+}
+
+void WebBackend::askMotionFrom(const View* view) {
+    // Each trigger asks once a page load (a refusal is not asked again at every touch).
+    for (const View* v = view; v != nullptr; v = v->superview()) {
+        const std::string& id = v->accessibilityIdentifier();
+        if (std::find(motionTriggers_.begin(), motionTriggers_.end(), id) == motionTriggers_.end()) continue;
+        if (std::find(motionAskedFrom_.begin(), motionAskedFrom_.end(), id) == motionAskedFrom_.end()) {
+            motionAskedFrom_.push_back(id);
+            vk_request_motion();
+        }
+        break;
+    }
+}
+
+void WebBackend::accessibility(int id, int action) {
+    Window* w = window();
+    View* v = w != nullptr ? presenter_->viewOf(*w, id) : nullptr;
+    if (v != nullptr && v->isAccessibilityExposed()) {
+        if (action == static_cast<int>(AccessAction::kActivate)) {
+            // Asked inside the key's event, before the control's action starts anything.
+            askMotionFrom(v);
+            v->accessibilityActivate();
+        } else {
+            v->accessibilityAdjust(action == static_cast<int>(AccessAction::kIncrement)
+                                       ? AccessibilityAdjustment::Increment
+                                       : AccessibilityAdjustment::Decrement);
+        }
+    }
+    turn();
+}
+
+void WebBackend::focused(int id) {
+    Window* w = window();
+    View* v = w != nullptr ? presenter_->viewOf(*w, id) : nullptr;
+    // Each scroll view it is in moves (no further than its content allows) so that the view is
+    // inside it.
+    for (View* a = v != nullptr ? v->superview() : nullptr; a != nullptr; a = a->superview()) {
+        if (a->kind() != ViewKind::ScrollView) continue;
+        auto& s = static_cast<ScrollView&>(*a);
+        const Rect r{s.convert(v->bounds().origin, v), v->bounds().size};
+        const Rect visible = s.bounds();
+        Point o = s.contentOffset();
+        if (r.minY() < visible.minY())
+            o.y = r.minY();
+        else if (r.maxY() > visible.maxY())
+            o.y = r.maxY() - visible.size.height;
+        const double maxY = std::max(0.0, s.contentSize().height - visible.size.height);
+        o.y = std::clamp(o.y, 0.0, maxY);
+        if (o != s.contentOffset()) s.setContentOffset(o);
     }
     turn();
 }
@@ -422,6 +464,12 @@ EMSCRIPTEN_KEEPALIVE void vk_back() {
 }
 EMSCRIPTEN_KEEPALIVE void vk_wheel(double x, double y, double dx, double dy) {
     if (auto* b = WebBackend::instance()) b->wheel(x, y, dx, dy);
+}
+EMSCRIPTEN_KEEPALIVE void vk_accessibility(int id, int action) {
+    if (auto* b = WebBackend::instance()) b->accessibility(id, action);
+}
+EMSCRIPTEN_KEEPALIVE void vk_focused(int id) {
+    if (auto* b = WebBackend::instance()) b->focused(id);
 }
 EMSCRIPTEN_KEEPALIVE void vk_motion(double x, double y, double z, int source) {
     if (auto* b = WebBackend::instance()) b->motion(x, y, z, source);

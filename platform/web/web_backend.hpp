@@ -83,6 +83,11 @@ class WebBackend {
     void timerFired();
     void touch(int phase, double x, double y);
     void wheel(double x, double y, double dx, double dy);
+    /// A key on the control with the keyboard's focus (the page's number `id`): activate it, or
+    /// step a slider (an AccessAction). Nothing for a view no longer exposed.
+    void accessibility(int id, int action);
+    /// The keyboard's focus moved to the view `id`: the scroll views it is in show it.
+    void focused(int id);
     void motion(double x, double y, double z, int source);
     void orientation(double alpha, double beta, double gamma, int source);
     void shake();
@@ -134,6 +139,9 @@ class WebBackend {
 
     Window* window() const;
     void turn();
+    /// Asks for motion access where `view` is (or is inside) a view that a tap or a key on it
+    /// asks from (the start button, ALLOW MOTION), once a page load each.
+    void askMotionFrom(const View* view);
 
     WebClock clock_;
     RunLoop runLoop_;

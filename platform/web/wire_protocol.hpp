@@ -35,7 +35,9 @@
     /* switches, sliders, page controls, scroll views, effect views */                            \
     X(on, "on") X(value, "v") X(minimum, "mn") X(maximum, "mx") X(pages, "np")                    \
     X(currentPage, "cp") X(pageTint, "pt") X(currentPageTint, "pc") X(contentSize, "cs")          \
-    X(effect, "fx")
+    X(effect, "fx")                                                                               \
+    /* for assistive technology: the role's code, the label and value set, left out, modal */     \
+    X(role, "xr") X(accessibleLabel, "xl") X(accessibleValue, "xv") X(leftOut, "xh") X(modal, "xm")
 
 // A layer in a view's state (its sublayers, its mask): a gradient or a shape.
 #define VELKOR_WIRE_LAYER_KEYS(X)                                                                 \
@@ -81,8 +83,13 @@
     X(Slider, 5, "sl") X(ScrollView, 6, "sc") X(PageControl, 7, "pg")                             \
     X(VisualEffectView, 8, "fx") X(Window, 9, "win")
 
+// Accessibility roles: the code in a view's `role` (absent for none).
+#define VELKOR_WIRE_ROLES(X) X(Button, 1) X(Switch, 2) X(Slider, 3) X(Heading, 4) X(Image, 5)
+// What a key does to the control that has the keyboard's focus (vk_accessibility).
+#define VELKOR_WIRE_ACCESS_ACTIONS(X) X(Activate, 0) X(Decrement, 1) X(Increment, 2)
+
 // The numbers of the page's functions and of the backend's exports.
-#define VELKOR_WIRE_ENV_STRINGS(X) X(UserAgent, 0) X(LaunchAction, 1) X(RelaunchRecord, 2)
+#define VELKOR_WIRE_ENV_STRINGS(X) X(UserAgent, 0) X(LaunchAction, 1) X(RelaunchRecord, 2) X(Language, 3)
 #define VELKOR_WIRE_ENV_NUMBERS(X)                                                        \
     X(WindowWidth, 0) X(WindowHeight, 1) X(MaxTouchPoints, 2) X(Year, 3) X(CanVibrate, 4) \
     X(PastTop, 5) X(PastLeft, 6) X(PastBottom, 7) X(PastRight, 8) X(WallClock, 9)
@@ -158,6 +165,8 @@ enum MotionSource { VELKOR_WIRE_MOTION_SOURCES(VELKOR_WIRE_CODE) };
 enum OrientationSource { VELKOR_WIRE_ORIENTATION_SOURCES(VELKOR_WIRE_CODE) };
 enum LifecycleEvent { VELKOR_WIRE_LIFECYCLE_EVENTS(VELKOR_WIRE_CODE) };
 enum SoundCode { VELKOR_WIRE_SOUNDS(VELKOR_WIRE_CODE) };
+enum class RoleCode { VELKOR_WIRE_ROLES(VELKOR_WIRE_CODE) };
+enum class AccessAction { VELKOR_WIRE_ACCESS_ACTIONS(VELKOR_WIRE_CODE) };
 // Scoped: their short names (kYes, kOther) would be ambiguous beside the other codes.
 enum class CheckAnswer { VELKOR_WIRE_CHECK_ANSWERS(VELKOR_WIRE_CODE) };
 enum class CheckMotion { VELKOR_WIRE_CHECK_MOTION(VELKOR_WIRE_CODE) };

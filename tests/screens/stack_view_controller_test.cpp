@@ -20,13 +20,7 @@ using testing::LaunchedApp;
 /// The Settings page, then SHOW OPTIONS, then EDIT STACK at the end of its rows.
 void openStack(LaunchedApp& a) {
     a.sim.advance(1.0);
-    a.openMenu();
-    a.tap("btnSettings");
-    a.sim.advance(2.0);
-    a.tap("btnShowOptions");
-    a.sim.advance(1.0);
-    auto& options = dynamic_cast<platform::ScrollView&>(a.named("scrollShowOptions"));
-    options.setContentOffset({0, std::max(0.0, options.contentSize().height - options.bounds().size.height)});
+    a.openShowOptionsAtTheEnd();
     a.tap("btnEditStack");
     a.sim.advance(1.0);
 }

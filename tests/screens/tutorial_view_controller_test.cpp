@@ -17,6 +17,7 @@
 #include "prefs/first_launch_values.hpp"
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
+#include "strings/string_table.hpp"
 
 namespace velkor {
 namespace {
@@ -226,7 +227,7 @@ TEST(TutorialViewControllerTest, ADeviceIsAnIPadOnlyWhenItsModelIsExactlyIPad) {
         TutorialViewController& vc = t.load();
         ASSERT_TRUE(vc.swZeroTouch()->userSet(true));
         EXPECT_TRUE(vc.swTapticNotification()->isEnabled()) << model;
-        EXPECT_NE(vc.lblTutorial4()->text(), kTabletStep4Text) << model;
+        EXPECT_NE(vc.lblTutorial4()->text(), text(TextKey::Step4TabletText)) << model;
     }
 }
 

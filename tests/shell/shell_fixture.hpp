@@ -4,6 +4,7 @@
 // records of one view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/animation.hpp"
 #include "platform/button.hpp"
 #include "platform/lifetime.hpp"
+#include "platform/scroll_view.hpp"
 #include "platform/sim/sim_backend.hpp"
 #include "prefs/build_settings.hpp"
 #include "prefs/notification_names.hpp"
@@ -98,6 +100,19 @@ class LaunchedApp {
     void openMenu() {
         tap("btnMenu");
         sim.advance(1.0);
+    }
+
+    /// Settings, then SHOW OPTIONS over it, its page scrolled to the end of its rows (where EDIT
+    /// STACK and the language are).
+    void openShowOptionsAtTheEnd() {
+        openMenu();
+        tap("btnSettings");
+        sim.advance(2.0);
+        tap("btnShowOptions");
+        sim.advance(1.0);
+        auto& options = dynamic_cast<platform::ScrollView&>(named("scrollShowOptions"));
+        options.setContentOffset(
+            {0, std::max(0.0, options.contentSize().height - options.bounds().size.height)});
     }
 
     /// The records of one view's property, in the order they were made.

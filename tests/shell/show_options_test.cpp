@@ -16,6 +16,7 @@
 #include "prefs/settings_keys.hpp"
 #include "screens/show_options_view_controller.hpp"
 #include "shell/shell_fixture.hpp"
+#include "strings/string_table.hpp"
 #include "trick/draw.hpp"
 
 namespace velkor {
@@ -199,7 +200,7 @@ TEST(DiamondsAheadTest, TheInstructionsSuitsStepFollowsTheOption) {
         a.tap("btnInstructions");
         a.sim.advance(2.0);
         EXPECT_EQ(dynamic_cast<platform::Label&>(a.named("lblTutorial3")).text(),
-                  ahead ? kSuitsAheadStep3Text : kSuitsStep3Text);
+                  std::string(text(ahead ? TextKey::Step3AheadText : TextKey::Step3Text)));
         const auto& image = dynamic_cast<platform::ImageView&>(a.named("imgTutorial3")).image();
         ASSERT_TRUE(image.has_value()) << "the artwork exists";
         EXPECT_EQ(image->name, ahead ? "tutorial_suits_ahead" : "tutorial_suits");

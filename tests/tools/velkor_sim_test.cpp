@@ -45,6 +45,23 @@ TEST(VelkorSim, AFreshStoreIsSeededAtLaunchAndNoCardIsComputedYet) {
     EXPECT_NE(r.out.find("[0.000] print menu closed\n"), std::string::npos);
 }
 
+// The phone's language picks the texts; one without texts of its own gets English, said on the
+// error stream.
+TEST(VelkorSim, LanguageIsThePhonesAndPicksItsTexts) {
+    const std::string script =
+        "print btnMenu\nprint lblTextCardLockingDelay\nprint lblValueCardLockingDelay\n";
+    const Result german = runSim("--language de-DE", script);
+    EXPECT_EQ(german.status, 0);
+    EXPECT_NE(german.out.find("title=\"MENÜ\""), std::string::npos) << german.out;
+    EXPECT_NE(german.out.find("text=\"Einrastzeit\""), std::string::npos) << german.out;
+    EXPECT_NE(german.out.find("text=\"09 Sek.\""), std::string::npos) << german.out;
+
+    const Result japanese = runSim("--language ja", script);
+    EXPECT_EQ(japanese.status, 0);
+    EXPECT_NE(japanese.out.find("no texts in ja; the app speaks English"), std::string::npos);
+    EXPECT_NE(japanese.out.find("title=\"MENU\""), std::string::npos) << japanese.out;
+}
+
 TEST(VelkorSim, UnknownCommandsNamesAndBadNumbersStopWithTheLineAndStatusTwo) {
     const std::array<std::pair<const char*, const char*>, 5> cases{{
         {"wait 1\nfly away\n", "line 2: unknown command 'fly'"},

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "strings/language.hpp"
 #include "tools/velkor_sim/scenario_runner.hpp"
 
 namespace {
@@ -22,7 +23,7 @@ int usage(const std::string& message) {
         << "usage: velkor-sim [--device iPhone|iPad] [--proximity yes|no] [--brightness B] [--window WxH]\n"
         << "                  [--store FILE] [--mail yes|no] [--auth none|passcode|touchid|faceid]\n"
         << "                  [--version V] [--system-version V] [--hardware ID] [--year Y] [--animations]\n"
-        << "                  [--seed N] [--no-motion] [--relaunch SECONDS]\n"
+        << "                  [--seed N] [--no-motion] [--relaunch SECONDS] [--language TAG]\n"
         << "                  [SCRIPT | -]\n";
     return 2;
 }
@@ -150,6 +151,16 @@ constexpr Option kOptions[] = {
     {"--version", true, [](const std::string* v, SimOptions& o) { return text(v, "--version", o.version); }},
     {"--system-version", true,
      [](const std::string* v, SimOptions& o) { return text(v, "--system-version", o.systemVersion); }},
+    {"--language", true,
+     [](const std::string* v, SimOptions& o) -> Refusal {
+         // The phone's language; one the app has no texts in leaves it speaking English, as on a
+         // phone.
+         if (v == nullptr || v->empty()) return "--language takes a language tag (en, es, fr, de, it, pt-BR)";
+         o.language = *v;
+         if (!velkor::languageFromTag(o.language))
+             std::cerr << "velkor-sim: no texts in " << o.language << "; the app speaks English\n";
+         return std::nullopt;
+     }},
     {"--hardware", true,
      [](const std::string* v, SimOptions& o) { return text(v, "--hardware", o.hardware); }},
     {"--seed", true,

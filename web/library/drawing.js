@@ -21,6 +21,8 @@ var Library_drawing = {
     init: function (stage) {
       VKDraw.els = new Map();
       VKDraw.snaps = new Map();
+      VKDraw.modals = new Set();
+      VKDraw.covered = new Set();
       VKDraw.linearOk = !!(window.CSS && CSS.supports && CSS.supports('animation-timing-function', 'linear(0, 1)'));
       // The dark blur is painted into what lies behind it where the page can select that (see
       // velkor.css); elsewhere it is a backdrop filter.
@@ -127,8 +129,91 @@ var Library_drawing = {
       if (!VKDraw.same(s[WV.children], p[WV.children])) {
         VKDraw.children(el, s[WV.children]);
         VKDraw.blurChanged(el);
+        if (VKDraw.modals.size) VKDraw.modalLater();
       }
+      VKDraw.ax(el, s, p);
       VKDraw.looked(el, s, moved);
+    },
+
+    // For assistive technology (platform/accessibility.hpp): the view's role and state as the
+    // page's role and aria-* attributes, a control within the keyboard's reach (in the order of
+    // the tree), and left out of the accessibility tree, and of the keyboard's and the pointer's
+    // reach (inert), when it is hidden or transparent in the model, left out by the app, or
+    // outside a modal view that shows. Touches still reach the app: the stage takes them.
+    roles: null,
+    modals: null,
+    covered: null,
+    modalQueued: false,
+    ax: function (el, s, p) {
+      var WV = VKW.view, WR = VKW.role, WK = VKW.kind;
+      if (!VKDraw.roles) {
+        VKDraw.roles = {};
+        VKDraw.roles[WR.Button] = 'button';
+        VKDraw.roles[WR.Switch] = 'switch';
+        VKDraw.roles[WR.Slider] = 'slider';
+        VKDraw.roles[WR.Heading] = 'heading';
+        VKDraw.roles[WR.Image] = 'img';
+      }
+      var attr = function (name, v) {
+        if (v === null || v === undefined) { if (el.hasAttribute(name)) el.removeAttribute(name); }
+        else if (el.getAttribute(name) !== String(v)) el.setAttribute(name, v);
+      };
+      var role = s[WV.role] || 0;
+      var control = role === WR.Button || role === WR.Switch || role === WR.Slider;
+      attr('role', VKDraw.roles[role] || null);
+      attr('tabindex', control ? '0' : null);
+      attr('aria-label', role && s[WV.accessibleLabel] ? s[WV.accessibleLabel] : null);
+      attr('aria-disabled', control && s[WV.enabled] === 0 ? 'true' : null);
+      attr('aria-checked', role === WR.Switch ? (s[WV.on] ? 'true' : 'false') : null);
+      attr('aria-pressed', role === WR.Button && s[WV.selected] ? 'true' : null);
+      var slider = role === WR.Slider && s[WV.kind] === WK.Slider;
+      attr('aria-valuemin', slider ? s[WV.minimum] : null);
+      attr('aria-valuemax', slider ? s[WV.maximum] : null);
+      attr('aria-valuenow', slider ? s[WV.value] : null);
+      attr('aria-valuetext', role === WR.Slider && s[WV.accessibleValue] ? s[WV.accessibleValue] : null);
+      if (!!s[WV.modal] !== !!p[WV.modal]) {
+        if (s[WV.modal]) VKDraw.modals.add(el); else VKDraw.modals.delete(el);
+        VKDraw.modalLater();
+      } else if (VKDraw.modals.size && (s[WV.hidden] !== p[WV.hidden] || (s[WV.alpha] === 0) !== (p[WV.alpha] === 0))) {
+        VKDraw.modalLater();  // a modal view, or one that holds one, shown or put away
+      }
+      VKDraw.axOut(el);
+    },
+    axOut: function (el) {
+      var WV = VKW.view, s = el.vk.s;
+      var out = !!(s[WV.hidden] || s[WV.alpha] === 0 || s[WV.leftOut] || el.vk.covered);
+      if (el.inert !== out) el.inert = out;
+      if (out !== el.hasAttribute('aria-hidden')) { if (out) el.setAttribute('aria-hidden', 'true'); else el.removeAttribute('aria-hidden'); }
+    },
+    modalLater: function () {
+      if (VKDraw.modalQueued) return;
+      VKDraw.modalQueued = true;
+      queueMicrotask(VKDraw.modalRefresh);
+    },
+    // Everything beside a modal view that shows, and beside each of its superviews, is left out.
+    modalRefresh: function () {
+      var WV = VKW.view;
+      VKDraw.modalQueued = false;
+      var covered = new Set(), front = null;
+      var shows = function (e) {
+        for (var a = e; a && a.vk; a = a.parentNode) if (a.vk.s[WV.hidden] || a.vk.s[WV.alpha] === 0) return false;
+        return e.isConnected;
+      };
+      // Where two show, the front-most counts: the later in the page's order (a later sibling and
+      // its subviews lie over an earlier one, a view's subviews over the view).
+      VKDraw.modals.forEach(function (m) {
+        if (!VKDraw.els.has(m.vk.id)) { VKDraw.modals.delete(m); return; }
+        if (!shows(m)) return;
+        if (!front || (front.compareDocumentPosition(m) & Node.DOCUMENT_POSITION_FOLLOWING)) front = m;
+      });
+      for (var a = front; a && a.parentNode && a.parentNode.vk; a = a.parentNode) {
+        VKDraw.viewChildren(a.parentNode).forEach(function (c) { if (c !== a) covered.add(c); });
+      }
+      VKDraw.covered.forEach(function (c) {
+        if (!covered.has(c)) { c.vk.covered = false; VKDraw.axOut(c); }
+      });
+      covered.forEach(function (c) { c.vk.covered = true; VKDraw.axOut(c); });
+      VKDraw.covered = covered;
     },
     // A new look for this view and those it is part of; a large view behind an effect view (or a
     // view inside one) has its blurred copy made again.
@@ -243,7 +328,13 @@ var Library_drawing = {
         for (var i = 0; i < s[WV.pages]; i++) { var d = document.createElement('span'); d.className = 'd'; el.appendChild(d); }
       }
       if (!VKDraw.same(s[WV.pageTint], p[WV.pageTint])) el.style.setProperty('--pi', VKDraw.rgba(s[WV.pageTint]));
-      if (!VKDraw.same(s[WV.currentPageTint], p[WV.currentPageTint])) el.style.setProperty('--pc', VKDraw.rgba(s[WV.currentPageTint]));
+      if (!VKDraw.same(s[WV.currentPageTint], p[WV.currentPageTint])) {
+        el.style.setProperty('--pc', VKDraw.rgba(s[WV.currentPageTint]));
+        // A dark current dot (the item panel's black one, on its dark strip) gets a light ring,
+        // so that the page it marks can be read there.
+        var c = s[WV.currentPageTint];
+        el.classList.toggle('dk', !!c && c[3] > 0 && 0.2126 * c[0] + 0.7152 * c[1] + 0.0722 * c[2] < 0.35);
+      }
       var dots = el.children;
       for (var j = 0; j < dots.length; j++) if (!dots[j].vk) dots[j].classList.toggle('cur', j === s[WV.currentPage]);
     },

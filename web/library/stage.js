@@ -243,6 +243,27 @@ var Library_stage = {
         _vk_wheel(p[0], p[1], e.deltaX * k, e.deltaY * k);
         e.preventDefault();
       }, { passive: false });
+      // The keyboard (platform/accessibility.hpp): Enter or Space on the focused button or
+      // switch does what a tap does; the arrows step the focused slider (there they do not tilt
+      // the pad). The focus moving in shows the control in its scroll view; the browser's own
+      // scrolling of the stage to show it is taken back (the app places every view).
+      st.addEventListener('keydown', function (e) {
+        var el = e.target, WR = VKW.role, WA = VKW.access;
+        if (!el || !el.vk || e.ctrlKey || e.metaKey || e.altKey) return;
+        var role = el.vk.s[VKW.view.role], k = e.key, action = null;
+        if ((k === 'Enter' || k === ' ') && (role === WR.Button || role === WR.Switch)) action = WA.Activate;
+        else if (role === WR.Slider && (k === 'ArrowLeft' || k === 'ArrowDown')) action = WA.Decrement;
+        else if (role === WR.Slider && (k === 'ArrowRight' || k === 'ArrowUp')) action = WA.Increment;
+        if (action === null) return;
+        e.preventDefault();
+        e.stopPropagation();
+        if (!e.repeat || action !== WA.Activate) _vk_accessibility(el.vk.id, action);
+      });
+      st.addEventListener('focusin', function (e) { if (e.target && e.target.vk) _vk_focused(e.target.vk.id); });
+      st.addEventListener('scroll', function (e) {
+        var t = e.target;
+        if ((t === st || (t && t.vk)) && (t.scrollTop || t.scrollLeft)) { t.scrollTop = 0; t.scrollLeft = 0; }
+      }, true);
       w.addEventListener('keydown', VKSensors.key);
     },
 
@@ -363,6 +384,7 @@ var Library_stage = {
   vk_env_string: function (which, buf, len) {
     var s = '';
     if (which === VKW.envString.UserAgent) s = navigator.userAgent || '';
+    else if (which === VKW.envString.Language) s = navigator.language || 'en';
     else if (which === VKW.envString.LaunchAction) s = new URLSearchParams(location.search).get('action') || '';
     else if (which === VKW.envString.RelaunchRecord) s = VK.relaunchRecord();
     var n = lengthBytesUTF8(s);

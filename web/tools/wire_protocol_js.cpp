@@ -110,6 +110,12 @@ int main() {
     open("sound", "Sounds played as vibrations (vk_vibrate).");
     VELKOR_WIRE_SOUNDS(CODE)
     close();
+    open("role", "Accessibility roles, as a view's `role`.");
+    VELKOR_WIRE_ROLES(CODE)
+    close();
+    open("access", "What a key does to the focused control (_vk_accessibility).");
+    VELKOR_WIRE_ACCESS_ACTIONS(CODE)
+    close();
     open("checkAnswer", "The pre-show check's answers (_vk_check_facts): a yes-no fact,");
     VELKOR_WIRE_CHECK_ANSWERS(CODE)
     close();

@@ -45,6 +45,8 @@ Names protocolNames() {
     n["orientation"] = {VELKOR_WIRE_ORIENTATION_SOURCES(NAME)};
     n["lifecycle"] = {VELKOR_WIRE_LIFECYCLE_EVENTS(NAME)};
     n["sound"] = {VELKOR_WIRE_SOUNDS(NAME)};
+    n["role"] = {VELKOR_WIRE_ROLES(NAME)};
+    n["access"] = {VELKOR_WIRE_ACCESS_ACTIONS(NAME)};
     n["checkAnswer"] = {VELKOR_WIRE_CHECK_ANSWERS(NAME)};
     n["checkMotion"] = {VELKOR_WIRE_CHECK_MOTION(NAME)};
 #undef NAME
