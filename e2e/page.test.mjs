@@ -142,6 +142,9 @@ test('the prefetched pictures load, and the page comes back from the back-forwar
       await settle(page);
       assert.deepEqual(prefetched.filter((s) => s !== 200), [], 'every prefetched picture answered');
       assert.ok(prefetched.length >= 3, 'the three pictures were asked for');
+      // With the worker: it has installed (its cache filled) before the page is left, so that
+      // leaving does not cut its downloads short, which would count as failed requests.
+      if (serviceWorkers === 'allow') await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
       await page.evaluate(() => { window.velkorKept = true; });
       await page.goto(`${server.url}manifest.webmanifest`);
       await page.goBack({ waitUntil: 'commit' });
