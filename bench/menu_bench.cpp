@@ -27,7 +27,7 @@ void runMenu(benchmark::State& state, Presentation presentation) {
     sim.setPresenter(platform::sim::Presenter::Off);
     scripted.openAndCloseMenu();
     // The same records every round with the presenter on, none with it off, ending closed.
-    if (scripted.app().mainScreen().btnSwitch() != 0 || recordsPerRound == 0 ||
+    if (scripted.app().mainScreen().btnSwitch() != MenuState::Closed || recordsPerRound == 0 ||
         sim.animations().size() != recordsPerRound) {
         state.SkipWithError("the menu did not open and close as scripted");
         return;

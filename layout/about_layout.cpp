@@ -50,13 +50,8 @@ T* addHidden(platform::View& parent, std::shared_ptr<T> view, const char* identi
 
 platform::Label* addLabel(platform::View& parent, const std::string& text, const Font& font,
                           const Color& color, const char* identifier) {
-    auto label = std::make_shared<platform::Label>();
-    label->setText(text);
-    label->setFont(font);
-    label->setTextColor(color);
-    label->setTextAlignment(platform::TextAlignment::Center);
-    label->setNumberOfLines(0);
-    return addHidden(parent, std::move(label), identifier);
+    return addHidden(parent, layout_style::wrappingLabel(text, font, color, platform::TextAlignment::Center),
+                     identifier);
 }
 
 /// A link button: a dark glass capsule (as the menu button) with a white title.

@@ -46,8 +46,12 @@ class AboutLayout {
     platform::Label* lblRights = nullptr;
     platform::Label* lblThanks = nullptr;
     platform::Label* lblVersion = nullptr;
+    /// The catalogue's apps, one button each, tagged 1 to kCatalogueApps.
+    static constexpr int kCatalogueApps = 8;
+    /// Whether `tag` is a catalogue button's tag.
+    static constexpr bool isCatalogueTag(int tag) { return tag >= 1 && tag <= kCatalogueApps; }
     /// btnS1 … btnS8.
-    std::array<platform::Button*, 8> btnS{};
+    std::array<platform::Button*, kCatalogueApps> btnS{};
     platform::PageControl* pgLMC = nullptr;
     platform::Label* lblAppCollection = nullptr;
 };

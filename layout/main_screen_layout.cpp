@@ -109,7 +109,7 @@ MainScreenOutlets MainScreenLayout::build(platform::View& root, std::shared_ptr<
         };
         for (int i = 0; i < 5; ++i) {
             auto btn = makeButton(std::string(text(entries[i].title)), kWhite);
-            btn->setTag(kEntryTags[static_cast<std::size_t>(i)]);
+            btn->setTag(static_cast<int>(kEntries[static_cast<std::size_t>(i)]));
             btn->setAlpha(0);
             *entries[i].outlet = add(root, btn, entries[i].name);
         }

@@ -55,11 +55,19 @@ struct MainScreenOutlets {
     std::shared_ptr<Draw> viewDraw;
 };
 
+/// The menu's entries, each valued as its button's tag: its index in the menu's order plus one.
+enum class MenuEntry : int { Instructions = 1, Settings = 2, About = 3, Rate = 4, Quorvane = 5 };
+
+/// An entry's index in the menu's order (its place in ViewController::arrayButtons()).
+constexpr int menuIndex(MenuEntry entry) {
+    return static_cast<int>(entry) - 1;
+}
+
 class MainScreenLayout {
   public:
-    /// The menu entries' tags, in the order of the menu (Instructions, Settings, About, Rate,
-    /// Quorvane): each entry's tag is its index in that order plus one.
-    static constexpr std::array<int, 5> kEntryTags{1, 2, 3, 4, 5};
+    /// The menu entries in the order of the menu.
+    static constexpr std::array<MenuEntry, 5> kEntries{
+        MenuEntry::Instructions, MenuEntry::Settings, MenuEntry::About, MenuEntry::Rate, MenuEntry::Quorvane};
     /// Builds the main screen into `root`, sized to `root`'s bounds, with `performance` (made by
     /// the caller, never null) as its performance view: the layout places it and gives it its
     /// initial look, and makes nothing that behaves.

@@ -15,13 +15,7 @@ namespace velkor::panel_views {
 
 inline constexpr platform::Color kPanel = platform::Color::rgb255(12, 12, 14);
 
-/// `view` added to `parent` under `identifier`; the parent owns it.
-template <typename T>
-T* addTo(platform::View& parent, std::shared_ptr<T> view, const std::string& identifier) {
-    view->setAccessibilityIdentifier(identifier);
-    parent.addSubview(view);
-    return view.get();
-}
+using layout_style::addTo;
 
 /// The panel, hidden until its controller slides it in.
 inline platform::View* addPanel(platform::View& parent, const std::string& identifier) {
@@ -37,13 +31,7 @@ inline platform::View* addPanel(platform::View& parent, const std::string& ident
 /// A label that wraps and takes no touches.
 inline platform::Label* addLabel(platform::View& parent, std::string_view text, const platform::Font& font,
                                  const platform::Color& color, const std::string& identifier) {
-    auto label = std::make_shared<platform::Label>();
-    label->setText(std::string(text));
-    label->setFont(font);
-    label->setTextColor(color);
-    label->setNumberOfLines(0);
-    label->setUserInteractionEnabled(false);
-    return addTo(parent, std::move(label), identifier);
+    return addTo(parent, layout_style::wrappingLabel(text, font, color), identifier);
 }
 
 /// A button with a white title on a faint pill (its corner radius set with its frame).

@@ -30,24 +30,12 @@ constexpr Color kCellFill = {1, 1, 1, 0.06};
 constexpr Color kCellBorder = {1, 1, 1, 0.35};
 constexpr Color kButtonFill = {1, 1, 1, 0.12};
 
-template <typename T>
-T* addTo(platform::View& parent, std::shared_ptr<T> view, const std::string& identifier = {}) {
-    if (!identifier.empty()) view->setAccessibilityIdentifier(identifier);
-    parent.addSubview(view);
-    return view.get();
-}
+using layout_style::addTo;
 
 platform::Label* addLabel(platform::View& parent, const std::string& text, const platform::Font& font,
                           const Color& color, const std::string& identifier = {},
                           platform::TextAlignment alignment = platform::TextAlignment::Left) {
-    auto label = std::make_shared<platform::Label>();
-    label->setText(text);
-    label->setFont(font);
-    label->setTextColor(color);
-    label->setTextAlignment(alignment);
-    label->setNumberOfLines(0);
-    label->setUserInteractionEnabled(false);
-    return addTo(parent, std::move(label), identifier);
+    return addTo(parent, layout_style::wrappingLabel(text, font, color, alignment), identifier);
 }
 
 platform::Button* addButton(platform::View& parent, const std::string& title, const std::string& identifier,

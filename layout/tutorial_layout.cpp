@@ -35,25 +35,14 @@ using layout_style::kText;
 using layout_style::medium;
 using layout_style::textHeight;
 
-template <typename T>
-T* addTo(platform::View& parent, std::shared_ptr<T> view, const char* identifier = nullptr) {
-    if (identifier != nullptr) view->setAccessibilityIdentifier(identifier);
-    parent.addSubview(view);
-    return view.get();
-}
+using layout_style::addTo;
 
 /// A label, wrapping to as many lines as its text needs; layout() gives it its frame.
 platform::Label* addLabel(platform::View& parent, const std::string& text, const Font& font,
                           const Color& color,
                           platform::TextAlignment alignment = platform::TextAlignment::Left,
                           const char* identifier = nullptr) {
-    auto label = std::make_shared<platform::Label>();
-    label->setText(text);
-    label->setFont(font);
-    label->setTextColor(color);
-    label->setTextAlignment(alignment);
-    label->setNumberOfLines(0);
-    return addTo(parent, std::move(label), identifier);
+    return addTo(parent, layout_style::wrappingLabel(text, font, color, alignment), identifier);
 }
 
 platform::View* addRule(platform::View& parent) {

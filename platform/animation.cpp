@@ -113,21 +113,8 @@ std::string optionsName(AnimationOptions options) {
 double bezierProgress(Curve curve, double f) {
     if (f <= 0) return 0;
     if (f >= 1) return 1;
-    double x1 = 0.42, y1 = 0, x2 = 0.58, y2 = 1;
-    switch (curve) {
-        case Curve::Linear:
-            return f;
-        case Curve::EaseIn:
-            x2 = 1;
-            y2 = 1;
-            break;
-        case Curve::EaseOut:
-            x1 = 0;
-            y1 = 0;
-            break;
-        default:
-            break;
-    }
+    if (curve == Curve::Linear) return f;
+    const auto [x1, y1, x2, y2] = bezierControlPoints(curve);
     // Solve x(t) = f by bisection: monotone for these control points.
     double lo = 0, hi = 1, t = f;
     for (int i = 0; i < 50; ++i) {

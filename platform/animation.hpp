@@ -93,6 +93,24 @@ struct SpringCurve {
     double duration = 1, dampingRatio = 1, initialVelocity = 0;
     double progress(double t) const;
 };
+/// The control points (x1, y1) and (x2, y2) of a timing curve's cubic bezier: the one statement
+/// of each curve, for the model's progress and the page's easing alike. Linear is the straight
+/// (0, 0)-(1, 1); a spring has none (it is given the ease-in-out's).
+struct BezierControlPoints {
+    double x1, y1, x2, y2;
+};
+constexpr BezierControlPoints bezierControlPoints(Curve curve) {
+    switch (curve) {
+        case Curve::EaseIn:
+            return {0.42, 0, 1, 1};
+        case Curve::EaseOut:
+            return {0, 0, 0.58, 1};
+        case Curve::Linear:
+            return {0, 0, 1, 1};
+        default:
+            return {0.42, 0, 0.58, 1};
+    }
+}
 /// Progress 0..1 of a cubic-bezier curve at time fraction `f`.
 double bezierProgress(Curve curve, double f);
 

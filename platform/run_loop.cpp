@@ -93,36 +93,27 @@ void RunLoop::runDue(double upTo, const std::function<void(double)>& setTime) {
         if (setTime) setTime(std::max(item.due, clock_.now()));
         if (item.timer) {
             auto timer = item.timer;
-            ++timer->fired_;
             // A timer that fires late (the page was suspended, the machine asleep) fires once for
             // all the instants it missed, as the phone's timers do, and keeps its grid: a
-            // countdown must not run several ticks at once on return. The instants missed are
-            // counted at once, not one by one, so a long gap costs nothing.
+            // countdown must not run several ticks at once on return.
             const double late = clock_.now() + kTimeSlack;
-            if (timer->nextFireTime() <= late) {
-                const double missed = std::floor((late - timer->start_) / timer->interval_) - 1.0;
-                if (missed > static_cast<double>(timer->fired_)) {
-                    timer->fired_ =
-                        missed < 4e18 ? static_cast<long long>(missed) : 4'000'000'000'000'000'000LL;
-                }
-                for (int step = 0; step < 4 && timer->nextFireTime() <= late; ++step) ++timer->fired_;
-            }
-            if (timer->repeat_ == TimerRepeat::Repeating) {
+            timer->countFiring(late);
+            if (timer->repeat() == TimerRepeat::Repeating) {
                 if (timer->nextFireTime() > item.due && timer->nextFireTime() > late) {
                     // Rescheduled before firing so that the block may invalidate it; it keeps its order.
                     push(Item{timer->nextFireTime(), item.order, item.owner, {}, timer});
                 } else {
                     // At times this large the interval no longer changes the time: it would fire
                     // at the same instant for ever. It fires this once and stops.
-                    timer->valid_ = false;
-                    diagnose("run loop: a repeating timer of interval " + number(timer->interval_) + " at " +
+                    timer->invalidate();
+                    diagnose("run loop: a repeating timer of interval " + number(timer->interval()) + " at " +
                              number(item.due) + " cannot advance its next fire time; it is stopped");
                 }
             } else {
-                timer->valid_ = false;
+                timer->invalidate();
             }
-            if (timer->fire_) {
-                auto fire = timer->fire_;  // the block may drop the last handle to the timer
+            if (timer->action()) {
+                auto fire = timer->action();  // the block may drop the last handle to the timer
                 fire();
             }
         } else if (item.block) {

@@ -8,6 +8,7 @@
 // nothing.
 // The run loop keeps a scheduled timer; the holder of the handle may drop it without stopping it,
 // as with the phone's timers.
+#include <cmath>
 #include <functional>
 
 namespace platform {
@@ -27,7 +28,22 @@ class Timer {
     double nextFireTime() const { return start_ + interval_ * static_cast<double>(fired_ + 1); }
 
   private:
+    // The run loop fires timers through these two alone.
     friend class RunLoop;
+    /// Counts this firing, then, when the timer is late (its next instant is not after `late`,
+    /// the present with the run loop's slack), every instant of its grid up to `late` as fired
+    /// too: it fires once for all it missed. The missed instants are counted at once, not one by
+    /// one, so a long gap costs nothing.
+    void countFiring(double late) {
+        ++fired_;
+        if (nextFireTime() > late) return;
+        const double missed = std::floor((late - start_) / interval_) - 1.0;
+        if (missed > static_cast<double>(fired_))
+            fired_ = missed < 4e18 ? static_cast<long long>(missed) : 4'000'000'000'000'000'000LL;
+        for (int step = 0; step < 4 && nextFireTime() <= late; ++step) ++fired_;
+    }
+    const std::function<void()>& action() const { return fire_; }
+
     double start_;
     double interval_;
     TimerRepeat repeat_;

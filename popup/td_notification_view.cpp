@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layout/layout_style.hpp"
 #include "platform/button.hpp"
 #include "platform/control.hpp"
 #include "platform/label.hpp"
@@ -29,7 +30,7 @@ constexpr double kMaskAlpha = 0.3;
 constexpr double kAlertInset = 50;
 constexpr double kAlertIndicatorHeight = 30;
 constexpr double kNotificationIndicatorHeight = 50;
-constexpr Color kOrange = Color::rgb255(255, 102, 0, 1);
+using layout_style::kOrange;
 constexpr unsigned kTopCorners = platform::kMinXMinYCorner | platform::kMaxXMinYCorner;
 constexpr unsigned kBottomCorners = platform::kMinXMaxYCorner | platform::kMaxXMaxYCorner;
 
@@ -537,7 +538,7 @@ void TDNotificationView::showAlertAuxView() {
     card->addSubview(panel_.area);
 
     const double grow = panel_.area->bounds().size.height;
-    const bool aboutCentre = animationStyle_ == 1;
+    const bool aboutCentre = auxGrowth() == AuxGrowth::AboutCentre;
     panel_.openAboutCentre = aboutCentre;
     panel_.unfold = motionAt(0, animationOption_);
     const Rect f = card->frame();
@@ -566,7 +567,7 @@ void TDNotificationView::hideAlertAuxView() {
     if (handle) handle->setUserInteractionEnabled(false);
 
     const double shrink = single(panel_.area->bounds().size.height);
-    const bool aboutCentre = animationStyle_ == 1;
+    const bool aboutCentre = auxGrowth() == AuxGrowth::AboutCentre;
     panel_.foldAboutCentre = aboutCentre;
     panel_.unfold = motionAt(0, animationOption_);
     const Rect f = card->frame();

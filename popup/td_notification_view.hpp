@@ -48,6 +48,7 @@
 #include <string>
 #include <vector>
 
+#include "layout/layout_style.hpp"
 #include "platform/animation.hpp"
 #include "platform/artwork.hpp"
 #include "platform/color.hpp"
@@ -95,9 +96,16 @@ class TDNotificationView {
     /// Whether the panel is built with a handle (the area opens by a swipe either way).
     bool enableAuxView() const { return enableAuxView_; }
     void setEnableAuxView(bool on) { enableAuxView_ = on; }
-    /// Alert only: 1 grows and shrinks the card about its centre, any other value keeps its top.
+    /// Alert only: kAnimationStyleAboutCentre grows and shrinks the card about its centre, any
+    /// other value keeps its top edge fixed (the style is a stored number, so any value is kept).
+    static constexpr std::int64_t kAnimationStyleAboutCentre = 1;
+    enum class AuxGrowth { AboutCentre, TopEdgeFixed };
     std::int64_t animationStyle() const { return animationStyle_; }
     void setAnimationStyle(std::int64_t style) { animationStyle_ = style; }
+    AuxGrowth auxGrowth() const {
+        return animationStyle_ == kAnimationStyleAboutCentre ? AuxGrowth::AboutCentre
+                                                             : AuxGrowth::TopEdgeFixed;
+    }
     /// Whether the handle starts tucked behind the panel and slides out 0.4 s into the show.
     bool enableHandleAnimation() const { return enableHandleAnimation_; }
     void setEnableHandleAnimation(bool on) { enableHandleAnimation_ = on; }
@@ -215,14 +223,14 @@ class TDNotificationView {
 
     platform::Color mainBackgroundColor_ = platform::Color::rgb255(18, 18, 18, 0.9);
     platform::Color auxHandleTint_ = platform::Color::rgb255(18, 18, 18, 0.9);
-    platform::Color handleLineTint_ = platform::Color::rgb255(255, 102, 0, 1);
+    platform::Color handleLineTint_ = layout_style::kOrange;
     platform::Color auxViewTint_ = platform::Color::rgb255(18, 18, 18, 0.8);
     double cornerRadius_ = 10;
     platform::Font titleFont_{"Futura-Bold", 16};
     platform::Font messageFont_{"Futura-Medium", 16};
     platform::AnimationOptions animationOption_ = platform::AnimationOption::CurveEaseOut;
     bool enableAuxView_ = false;
-    std::int64_t animationStyle_ = 1;
+    std::int64_t animationStyle_ = kAnimationStyleAboutCentre;
     bool enableHandleAnimation_ = false;
     std::vector<platform::Image> auxViewsArray_;
     platform::ContentMode auxViewContentMode_ = platform::ContentMode::Center;

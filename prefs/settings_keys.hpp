@@ -3,7 +3,7 @@
 //
 // Contract: each key is written with one kind only and always read with that kind, the kind
 // kSettings gives it: the delays (s), the sensitivity (degrees) and the two brightnesses (0.0 to
-// 1.0) are floats, the launch count an integer, the switches booleans.
+// 1.0) are floats, the launch count an integer, the switches booleans. No integer is seeded.
 // Names are case-sensitive and must be used exactly as given here.
 #include <array>
 #include <cstddef>
@@ -28,24 +28,36 @@ inline constexpr char kCBrightness[] = "cbrightness";
 /// The kind each key is written and read with.
 enum class Kind { Bool, Float, Integer };
 
+/// What a first launch writes under a key: nothing (the launch count and the brightnesses, which
+/// the app writes itself), or a value of the key's kind (a boolean as 0 or 1).
+struct FirstLaunch {
+    bool seeded = false;
+    double value = 0;
+};
+constexpr FirstLaunch seededWith(double value) {
+    return {true, value};
+}
+
 struct Setting {
     std::string_view name;
     Kind kind;
+    FirstLaunch firstLaunch;
 };
 
-/// Every key with its kind: the one table tools use to list, print and set the store.
+/// Every key with its kind and its first-launch value: the one table the store's seeding and the
+/// tools read. The seeded keys come first, in the order a first launch writes them.
 inline constexpr std::array<Setting, 11> kSettings = {{
-    {kEnableZeroTouch, Kind::Bool},
-    {kEnablePracticeMode, Kind::Bool},
-    {kEnableTapticNotification, Kind::Bool},
-    {kEnableRealReveal, Kind::Bool},
-    {kSecretProtection, Kind::Bool},
-    {kCardRevealingDelay, Kind::Float},
-    {kCardLockingDelay, Kind::Float},
-    {kCardValueSensitivity, Kind::Float},
-    {kLaunchCount, Kind::Integer},
-    {kOBrightness, Kind::Float},
-    {kCBrightness, Kind::Float},
+    {kCardRevealingDelay, Kind::Float, seededWith(15)},
+    {kCardLockingDelay, Kind::Float, seededWith(9)},
+    {kCardValueSensitivity, Kind::Float, seededWith(30)},
+    {kEnableRealReveal, Kind::Bool, seededWith(0)},
+    {kEnableTapticNotification, Kind::Bool, seededWith(0)},
+    {kEnableZeroTouch, Kind::Bool, seededWith(0)},
+    {kEnablePracticeMode, Kind::Bool, seededWith(0)},
+    {kSecretProtection, Kind::Bool, seededWith(0)},
+    {kLaunchCount, Kind::Integer, {}},
+    {kOBrightness, Kind::Float, {}},
+    {kCBrightness, Kind::Float, {}},
 }};
 
 inline constexpr std::size_t kSettingCount = kSettings.size();

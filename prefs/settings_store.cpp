@@ -19,6 +19,14 @@ T readAs(const platform::KeyValueStore& store, std::string_view key) {
     return T{};
 }
 
+constexpr bool seedsNoInteger() {
+    for (const keys::Setting& setting : keys::kSettings) {
+        if (setting.kind == keys::Kind::Integer && setting.firstLaunch.seeded) return false;
+    }
+    return true;
+}
+static_assert(seedsNoInteger(), "the seeding writes no integer: the count is written by itself");
+
 }  // namespace
 
 bool SettingsStore::boolForKey(std::string_view key) const {
@@ -70,14 +78,19 @@ void SettingsStore::countLaunch() {
     synchronize();
     if (n != 1) return;
 
-    seedFloat(15.0f, keys::kCardRevealingDelay);
-    seedFloat(9.0f, keys::kCardLockingDelay);
-    seedFloat(30.0f, keys::kCardValueSensitivity);
-    seedBool(false, keys::kEnableRealReveal);
-    seedBool(false, keys::kEnableTapticNotification);
-    seedBool(false, keys::kEnableZeroTouch);
-    seedBool(false, keys::kEnablePracticeMode);
-    seedBool(false, keys::kSecretProtection);
+    for (const keys::Setting& setting : keys::kSettings) {
+        if (!setting.firstLaunch.seeded) continue;
+        switch (setting.kind) {
+            case keys::Kind::Bool:
+                seedBool(setting.firstLaunch.value != 0, setting.name);
+                break;
+            case keys::Kind::Float:
+                seedFloat(static_cast<float>(setting.firstLaunch.value), setting.name);
+                break;
+            case keys::Kind::Integer:
+                break;  // none is seeded (see the table)
+        }
+    }
 }
 
 void SettingsStore::seedBool(bool value, std::string_view key) {

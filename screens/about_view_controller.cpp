@@ -20,7 +20,7 @@ namespace {
 /// The grid translation of a catalogue button, by its tag: three columns 100 points apart and
 /// three rows 90 points apart, filled row by row from the top left, the last row holding two.
 std::optional<platform::Point> gridTranslation(int tag) {
-    if (tag < 1 || tag > 8) return std::nullopt;
+    if (!AboutLayout::isCatalogueTag(tag)) return std::nullopt;
     const int column = (tag - 1) % 3;
     const int row = (tag - 1) / 3;
     return platform::Point{100.0 * (column - 1), 90.0 * (row - 1)};
@@ -31,7 +31,7 @@ struct CatalogueItem {
     const char* signImage;
 };
 
-constexpr std::array<CatalogueItem, 8> kCatalogueItems{{
+constexpr std::array<CatalogueItem, AboutLayout::kCatalogueApps> kCatalogueItems{{
     {"Quorva I", "xquorvaI"},
     {"Quorva II", "xquorvaII"},
     {"Quorva III", "xquorvaIII"},
@@ -80,7 +80,7 @@ std::shared_ptr<platform::View> AboutViewController::loadView() {
 }
 
 platform::Button* AboutViewController::btnS(int k) const {
-    if (k < 1 || k > 8) return nullptr;
+    if (!AboutLayout::isCatalogueTag(k)) return nullptr;
     return layout_.btnS[static_cast<std::size_t>(k - 1)];
 }
 
@@ -189,7 +189,7 @@ void AboutViewController::showPage(Page page) {
     // The eight buttons and the title flip together; the page control (the last element) never.
     for (std::size_t i = 0; i + 1 < arrayQuorvane_.size(); ++i) {
         platform::View::transition(*arrayQuorvane_[i], 0.3, options, [this, i, page] {
-            if (i == 8) {
+            if (i == layout_.btnS.size()) {  // the title, right after the catalogue's buttons
                 layout_.lblAppCollection->setText(std::string(
                     text(page == Page::Lumorax ? TextKey::LumoraxCollection : TextKey::QuorvaneCollection)));
             } else if (i < layout_.btnS.size()) {
@@ -210,7 +210,7 @@ void AboutViewController::doAnimateStart(platform::Animated, platform::View& ele
 void AboutViewController::goQuorvane(platform::Control& sender) {
     const int page = layout_.pgLMC->currentPage();
     const int k = sender.tag();
-    if (k < 1 || k > 8) return;
+    if (!AboutLayout::isCatalogueTag(k)) return;
     const BuildSettings& build = links_.settings();
     const auto index = static_cast<std::size_t>(k - 1);
     links_.open(page == 0 ? build.quorvaneStoreLinks[index] : build.lumoraxStoreLinks[index]);
@@ -218,7 +218,7 @@ void AboutViewController::goQuorvane(platform::Control& sender) {
 
 void AboutViewController::alertPopUpWithTag(int item) {
     // The item tables have eight entries; anything else would read past them.
-    if (item < 1 || item > 8) {
+    if (!AboutLayout::isCatalogueTag(item)) {
         env_.log.write("No catalogue item " + std::to_string(item));
         return;
     }

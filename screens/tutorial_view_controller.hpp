@@ -54,6 +54,8 @@ class TutorialViewController : public platform::ViewControllerBase {
     platform::ScrollView* scrollInstructions() const { return layout_.scrollInstructions; }
     platform::ScrollView* scrollSettings() const { return layout_.scrollSettings; }
     platform::Button* btnPreShowCheck() const { return layout_.btnPreShowCheck; }
+    /// The Settings page's rows, top to bottom: the one list of its controls.
+    const std::vector<TutorialLayout::SettingsRow>& settingsRows() const { return layout_.settingsRows; }
     platform::Switch* swProtection() const { return layout_.swProtection; }
     platform::Switch* swZeroTouch() const { return layout_.swZeroTouch; }
     platform::Switch* swTapticNotification() const { return layout_.swTapticNotification; }

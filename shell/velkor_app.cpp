@@ -1,5 +1,8 @@
 #include "shell/velkor_app.hpp"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "prefs/language_choice.hpp"
 #include "prefs/notification_names.hpp"
 #include "prefs/show_options.hpp"
@@ -28,6 +31,13 @@ VelkorApp::VelkorApp(platform::Environment& env, const BuildSettings& build, pla
       delegate_(std::make_unique<AppDelegate>(env.screen, settings_)) {}
 
 VelkorApp::~VelkorApp() = default;
+
+void VelkorApp::requireLaunched(const char* accessor) const {
+    if (launched_) return;
+    // Nothing it names exists yet: stop here, by name, rather than on a null object further on.
+    std::fprintf(stderr, "VelkorApp::%s() called before launch()\n", accessor);
+    std::abort();
+}
 
 void VelkorApp::launch() {
     if (launched_) return;
@@ -100,22 +110,27 @@ platform::ApplicationDelegate& VelkorApp::delegate() {
 }
 
 platform::Window& VelkorApp::window() {
+    requireLaunched("window");
     return *delegate_->window();
 }
 
 ViewController& VelkorApp::mainScreen() {
+    requireLaunched("mainScreen");
     return *mainScreen_;
 }
 
 Draw& VelkorApp::draw() {
+    requireLaunched("draw");
     return mainScreen_->viewDraw();
 }
 
 TutorialViewController& VelkorApp::tutorial() {
+    requireLaunched("tutorial");
     return *tutorial_;
 }
 
 PreShowViewController& VelkorApp::preShow() {
+    requireLaunched("preShow");
     return *preShow_;
 }
 
@@ -137,14 +152,17 @@ void VelkorApp::applyShowOptions() {
 }
 
 StackViewController& VelkorApp::stack() {
+    requireLaunched("stack");
     return *stack_;
 }
 
 ShowOptionsViewController& VelkorApp::showOptions() {
+    requireLaunched("showOptions");
     return *showOptions_;
 }
 
 AboutViewController& VelkorApp::about() {
+    requireLaunched("about");
     return *about_;
 }
 

@@ -6,7 +6,9 @@
 // its views built from the layout, each controller's view loaded (the performance view notes the
 // launch brightness and the Settings page seeds the store here); the main screen's will-appear;
 // did-become-active; did-appear. After launch() the accessors reach the app's objects, which live
-// as long as the VelkorApp.
+// as long as the VelkorApp. Before it, the accessors of what launch() makes (the window and the
+// screens) refuse: they stop the program with a message naming the accessor, in every build.
+// delegate(), settings(), links() and the reveal styles are there from construction.
 #include <cstdint>
 #include <memory>
 
@@ -63,6 +65,8 @@ class VelkorApp {
     StackViewController& stack();
 
   private:
+    /// Stops the program, naming `accessor`, when launch() has not run.
+    void requireLaunched(const char* accessor) const;
     /// Reads the show options into the app (the reveal style).
     void applyShowOptions();
 

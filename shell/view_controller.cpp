@@ -1,9 +1,12 @@
 #include "shell/view_controller.hpp"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 
+#include "layout/layout_style.hpp"
 #include "platform/gradient_layer.hpp"
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
@@ -18,11 +21,13 @@ using platform::AnimationOption;
 using platform::AnimationOptions;
 
 constexpr platform::Color kGradientTop = platform::Color::rgb255(18, 18, 18);
-constexpr platform::Color kGradientBottom = platform::Color::rgb255(255, 102, 0);
+constexpr platform::Color kGradientBottom = layout_style::kOrange;
 
 // A menu entry's spring: allow user interaction with the flip-from-top transition bits, carried
 // in its records as they are.
-constexpr AnimationOptions kEntryOptions = AnimationOptions::fromBits(0x600002);
+constexpr AnimationOptions kEntryOptions =
+    AnimationOption::AllowUserInteraction | AnimationOption::TransitionFlipFromTop;
+static_assert(kEntryOptions.bits() == 0x600002);
 
 constexpr platform::AuthPolicy kPolicy = platform::AuthPolicy::DeviceOwnerAuthentication;
 constexpr char kReason[] = "Authentication is needed in order to unlock the secret of Velkor!";
@@ -42,6 +47,13 @@ void settleNameAndBackgrounds(const MainScreenOutlets& o) {
 }
 
 }  // namespace
+
+const char* menuStateName(MenuState state) {
+    // By the states' values, in order.
+    constexpr const char* kNames[] = {"closed", "open", "sub-menu"};
+    const auto i = static_cast<std::size_t>(state);
+    return i < std::size(kNames) ? kNames[i] : "unknown";
+}
 
 ViewController::ViewController(platform::Environment& env, SettingsStore& settings,
                                const ExternalLinks& links, platform::Size rootSize)
@@ -97,7 +109,8 @@ void ViewController::viewWillAppear(platform::Animated animated) {
     const MainScreenOutlets& o = outlets_;
 
     env_.application.setIdleTimerDisabled(true);
-    if (!performing_ && btnSwitch_ == 0) env_.application.setSafeAreaFill(platform::SafeAreaFill::Gradient);
+    if (!performing_ && btnSwitch_ == MenuState::Closed)
+        env_.application.setSafeAreaFill(platform::SafeAreaFill::Gradient);
     settings_.setFloat(static_cast<float>(env_.screen.brightness()), keys::kOBrightness);
     o.myBlur->setUserInteractionEnabled(false);
 
@@ -216,7 +229,7 @@ void ViewController::leavePerformance() {
 
 void ViewController::closeMenuAtOnce() {
     const MainScreenOutlets& o = outlets_;
-    if (btnSwitch_ == 2) env_.notifications.post(notifications::kHideElements, this);
+    if (btnSwitch_ == MenuState::SubMenuOpen) env_.notifications.post(notifications::kHideElements, this);
     for (platform::Button* entry : {o.btnInstructions, o.btnSettings, o.btnAbout, o.btnRate, o.btnQuorvane}) {
         entry->setAlpha(0.0);
         entry->setTransform(AffineTransform::identity());
@@ -226,17 +239,17 @@ void ViewController::closeMenuAtOnce() {
     o.btnMenu->setTitle(std::string(text(TextKey::Menu)));
     o.btnMenu->setAccessibilityLabel({});
     o.myBlur->setEffect(platform::BlurEffect::None);
-    btnSwitch_ = 0;
+    btnSwitch_ = MenuState::Closed;
 }
 
 bool ViewController::canGoBack() const {
-    return performing_ || btnSwitch_ == 1 || btnSwitch_ == 2;
+    return performing_ || btnSwitch_ == MenuState::Open || btnSwitch_ == MenuState::SubMenuOpen;
 }
 
 void ViewController::goBack() {
     if (performing_) {
         leavePerformance();
-    } else if (btnSwitch_ == 1 || btnSwitch_ == 2) {
+    } else if (btnSwitch_ == MenuState::Open || btnSwitch_ == MenuState::SubMenuOpen) {
         if (pageClosed()) return;
         handleMenu();  // a sub-menu closes to the menu; the menu closes
     }
@@ -248,7 +261,7 @@ void ViewController::setPageCloser(platform::LifetimeRef owner, std::function<bo
 }
 
 bool ViewController::pageClosed() {
-    return btnSwitch_ == 2 && pageCloser_ && pageCloserOwner_.alive() && pageCloser_();
+    return btnSwitch_ == MenuState::SubMenuOpen && pageCloser_ && pageCloserOwner_.alive() && pageCloser_();
 }
 
 // ---- The menu -----------------------------------------------------------------------------------
@@ -262,7 +275,7 @@ void ViewController::handleMenu() {
     const MainScreenOutlets& o = outlets_;
     view();
     switch (btnSwitch_) {
-        case 0: {
+        case MenuState::Closed: {
             env_.application.setSafeAreaFill(platform::SafeAreaFill::Black);
             oldCenterStart_ = o.btnStart->center();
             animateMenuButton(*o.btnSettings, 0, Show::Yes);
@@ -279,10 +292,10 @@ void ViewController::handleMenu() {
                     o.myBlur->setEffect(platform::BlurEffect::Dark);
                 },
                 [&o](platform::Finished) { o.btnStart->setEnabled(false); }, lifetime_);
-            btnSwitch_ = 1;
+            btnSwitch_ = MenuState::Open;
             break;
         }
-        case 1: {
+        case MenuState::Open: {
             // The entries leave in the reverse order of their arrival.
             animateMenuButton(*o.btnSettings, 0.2, Show::No);
             animateMenuButton(*o.btnInstructions, 0.15, Show::No);
@@ -300,18 +313,18 @@ void ViewController::handleMenu() {
                     o.myBlur->setEffect(platform::BlurEffect::None);
                 },
                 [&o](platform::Finished) { o.btnStart->setEnabled(true); }, lifetime_);
-            btnSwitch_ = 0;
+            btnSwitch_ = MenuState::Closed;
             if (!performing_) env_.application.setSafeAreaFill(platform::SafeAreaFill::Gradient);
             break;
         }
-        case 2: {
+        case MenuState::SubMenuOpen: {
             menuSpring([this, &o] {
                 env_.notifications.post(notifications::kHideElements, this);
                 moveOut(*o.viewTutorial);
                 moveOut(*o.viewAbout);
                 o.btnMenu->setTitle(std::string(text(TextKey::Back)));
                 o.btnMenu->setAccessibilityLabel({});
-                btnSwitch_ = 1;
+                btnSwitch_ = MenuState::Open;
                 // The entries come back at their layout places, the header among them.
                 for (platform::Button* entry : arrayButtons_) {
                     entry->setAlpha(1.0);
@@ -328,6 +341,8 @@ void ViewController::handleMenu() {
 
 void ViewController::animateMenuButton(platform::Button& button, double delay, Show show) {
     platform::View::animateSpring(0.6, delay, 0.8, 0.5, kEntryOptions, [&button, show] {
+        // Each pose sets the scale and then, in the same block, a translation that replaces it:
+        // the entries end translated and unscaled. Kept on purpose, as the menu has always moved.
         if (show == Show::Yes) {
             button.setAlpha(1.0);
             button.setTransform(AffineTransform::makeScale(1.1, 1.1));
@@ -341,24 +356,20 @@ void ViewController::animateMenuButton(platform::Button& button, double delay, S
 }
 
 void ViewController::openSubMenu(platform::Control& sender) {
-    switch (sender.tag()) {
-        case 1:
+    const auto entry = static_cast<MenuEntry>(sender.tag());
+    switch (entry) {
+        case MenuEntry::Instructions:
+        case MenuEntry::Settings:
             env_.notifications.post(notifications::kScroll, this);
-            createSubMenuHeaderWithButton(0);
+            createSubMenuHeaderWithButton(menuIndex(entry));
             break;
-        case 2:
-            env_.notifications.post(notifications::kScroll, this);
-            createSubMenuHeaderWithButton(1);
+        case MenuEntry::About:
+        case MenuEntry::Quorvane:
+            createSubMenuHeaderWithButton(menuIndex(entry));
             break;
-        case 3:
-            createSubMenuHeaderWithButton(2);
-            break;
-        case 4:
+        case MenuEntry::Rate:
             // Leaves for the store; nothing on the screen changes.
             links_.open(links_.settings().storePageLink);
-            break;
-        case 5:
-            createSubMenuHeaderWithButton(4);
             break;
         default:
             break;
@@ -369,28 +380,33 @@ void ViewController::createSubMenuHeaderWithButton(int index) {
     const MainScreenOutlets& o = outlets_;
     platform::View& root = *view();
     menuSpring([this, &o, &root, index] {
-        switch (index) {
-            case 0:
-            case 1:
+        // The index is the entry's place in the menu; one outside the menu opens no page.
+        switch (static_cast<MenuEntry>(index + 1)) {
+            case MenuEntry::Instructions:
+            case MenuEntry::Settings:
                 o.viewTutorial->setTransform(AffineTransform::identity());
                 o.viewTutorial->setAlpha(1.0);
                 o.viewTutorial->setHidden(false);
-                env_.notifications.post(index == 0 ? notifications::kInstructions : notifications::kSettings,
+                env_.notifications.post(index == menuIndex(MenuEntry::Instructions)
+                                            ? notifications::kInstructions
+                                            : notifications::kSettings,
                                         this);
                 authenticate();
                 break;
-            case 2:
-            case 4:
+            case MenuEntry::About:
+            case MenuEntry::Quorvane:
                 o.viewAbout->setTransform(AffineTransform::identity());
                 o.viewAbout->setAlpha(1.0);
                 o.viewAbout->setHidden(false);
-                env_.notifications.post(index == 2 ? notifications::kAbout : notifications::kQuorvane, this);
+                env_.notifications.post(
+                    index == menuIndex(MenuEntry::About) ? notifications::kAbout : notifications::kQuorvane,
+                    this);
                 break;
             default:
                 break;
         }
         root.addSubview(o.btnMenu->shared_from_this());  // in front of the content views
-        btnSwitch_ = 2;
+        btnSwitch_ = MenuState::SubMenuOpen;
         o.btnMenu->setTitle(std::string(text(TextKey::CloseTitle)));
         o.btnMenu->setAccessibilityLabel(std::string(text(TextKey::Close)));
 
@@ -464,7 +480,7 @@ void ViewController::viewWillTransitionToSize(platform::Size size) {
         if (!container->transform().isIdentity()) moveOut(*container);
     }
     const platform::Point centre = root.center();
-    if (btnSwitch_ == 1 || btnSwitch_ == 2) {
+    if (btnSwitch_ == MenuState::Open || btnSwitch_ == MenuState::SubMenuOpen) {
         oldCenterStart_ = centre;
         if (!performing_) {
             o.btnMenu->setTransform(AffineTransform::identity());
@@ -472,7 +488,7 @@ void ViewController::viewWillTransitionToSize(platform::Size size) {
             poseMenuOpen();
         }
     }
-    if (btnSwitch_ == 2) poseSubMenu(subMenuIndex_);
+    if (btnSwitch_ == MenuState::SubMenuOpen) poseSubMenu(subMenuIndex_);
     // The pages last: each lays itself out for its container as the main layout left it.
     for (const EmbeddedPage& embedded : pages_) {
         if (const auto page = embedded.page.lock())
@@ -510,7 +526,7 @@ void ViewController::authenticate() {
             if (success) return;
             mainQueue.dispatchAsync(
                 [this] {
-                    btnSwitch_ = 2;  // always the close-sub-menu path
+                    btnSwitch_ = MenuState::SubMenuOpen;  // always the close-sub-menu path
                     handleMenu();
                 },
                 owner);

@@ -5,8 +5,8 @@
 // authentication when "Secret_Protection" is on.
 //
 // Contract:
-// - The menu state (btnSwitch) is 0 closed, 1 open, 2 a sub-menu open; it changes when a
-//   transition starts, not when its animation ends. handleMenu does nothing in any other state.
+// - The menu state (btnSwitch, a MenuState) is closed, open, or a sub-menu open; it changes when
+//   a transition starts, not when its animation ends. handleMenu does nothing in any other state.
 // - The hosted views are driven only by notifications posted with this controller as sender:
 //   "lock" when a performance opens (in the completion of the 0.7 s start animation, whatever
 //   state the menu is in), "Scroll" before the Instructions and Settings sub-menus, "Instructions",
@@ -44,6 +44,12 @@
 namespace velkor {
 
 class Draw;
+
+/// The menu's state, valued as the screen's state numbers.
+enum class MenuState : int { Closed = 0, Open = 1, SubMenuOpen = 2 };
+
+/// The state's name as velkor-sim prints it: "closed", "open" or "sub-menu".
+const char* menuStateName(MenuState state);
 
 class ViewController : public platform::ViewControllerBase {
   public:
@@ -98,7 +104,7 @@ class ViewController : public platform::ViewControllerBase {
     void authenticate();
 
     // Model getters.
-    int btnSwitch() const { return btnSwitch_; }
+    MenuState btnSwitch() const { return btnSwitch_; }
     platform::Point oldCenterStart() const { return oldCenterStart_; }
     /// The entries in menu order (Instructions, Settings, About, Rate, Quorvane); empty until the
     /// screen first appears.
@@ -139,7 +145,7 @@ class ViewController : public platform::ViewControllerBase {
         platform::View* container;
     };
     std::vector<EmbeddedPage> pages_;
-    int btnSwitch_ = 0;
+    MenuState btnSwitch_ = MenuState::Closed;
     int subMenuIndex_ = -1;
     bool performing_ = false;
     platform::Point oldCenterStart_;

@@ -20,16 +20,16 @@ namespace {
 using platform::AnimationOption;
 
 constexpr double kTimerInterval = 1.0;
-constexpr int kLockVibration = 1519;
-constexpr int kRestartVibration = 1521;
+constexpr platform::SoundId kLockVibration = platform::SoundId::LightTick;
+constexpr platform::SoundId kRestartVibration = platform::SoundId::ThreeTicks;
 // The performer's private sign that no card was shown because the phone's motion sensors sent
 // nothing: the long buzz, unlike the lock's short one and the shake's three.
-constexpr int kNoReadingsVibration = 4095;
+constexpr platform::SoundId kNoReadingsVibration = platform::SoundId::LongBuzz;
 // How long a lone finger must stay down (or lift first) before it reveals, where two fingers held
 // are the way out: a second finger of a deliberate two-finger press lands well within this.
 constexpr double kLoneFingerSeconds = 0.25;
 // The private double signal at the lock where the reading lay near a border (a show option).
-constexpr int kNearBorderVibration = 1520;
+constexpr platform::SoundId kNearBorderVibration = platform::SoundId::TwoTicks;
 
 bool isLive(const std::weak_ptr<platform::Timer>& handle) {
     const auto timer = handle.lock();

@@ -175,21 +175,24 @@ class Draw : public platform::View {
     void prepareForRealCard();
     void drawRealCard();
 
-    // Model getters.
-    PerformancePhase phase() const { return phase_; }
-    PerformanceStart performanceStart() const { return start_; }
+    // Model getters the app reads.
     /// Whether a "lock" has armed the view.
     bool isArmed() const { return phase_ != PerformancePhase::Disarmed; }
+    const std::optional<std::string>& myCard() const { return myCard_; }
+    /// The latest reading the card was named from (its tilt and turn included).
+    const CardReading& lastReading() const { return lastReading_; }
+    /// The launch brightness. The name's spelling is the one the app has always used: kept.
+    double originalBrigthness() const { return originalBrigthness_; }
+
+    // Test-only accessors: the state and the views the tests check, which nothing in the app reads.
+    PerformancePhase phase() const { return phase_; }
+    PerformanceStart performanceStart() const { return start_; }
     /// Whether the trigger listening now is finger movement (a device without a proximity sensor).
     bool awaitsFingerMovement() const { return trigger_.finger().isListening(); }
-    const std::optional<std::string>& myCard() const { return myCard_; }
     const std::optional<std::string>& lastCard() const { return lastCard_; }
     /// The card the latest reveal showed: the entered card, or in the memorised-deck mode the
     /// card at its position in the performer's stack. Empty before the first reveal.
     const std::string& revealedCard() const { return revealedCard_; }
-    /// The latest reading the card was named from (its tilt and turn included).
-    const CardReading& lastReading() const { return lastReading_; }
-    double originalBrigthness() const { return originalBrigthness_; }
     double zeroTouchCounter() const { return zeroTouchCounter_; }
     /// Whether this performance's countdown has been started.
     bool switchZeroTouch() const { return switchZeroTouch_; }
@@ -200,7 +203,6 @@ class Draw : public platform::View {
     double initialHeading() const { return tiltCompass_.initialHeading(); }
     double instantHeading() const { return tiltCompass_.instantHeading(); }
     double finalHeading() const { return tiltCompass_.finalHeading(); }
-
     // The veil's views.
     const std::shared_ptr<platform::ImageView>& imgTheImage() const { return veil_.imgTheImage(); }
     const std::shared_ptr<platform::ImageView>& imgRevelation() const { return veil_.imgRevelation(); }
@@ -208,7 +210,6 @@ class Draw : public platform::View {
     /// The newest real-card backdrop, while the view tree keeps it.
     std::shared_ptr<platform::View> viewRealCardBackdrop() const { return veil_.viewRealCardBackdrop(); }
     const std::shared_ptr<platform::ImageView>& imgPracticeImage() const { return imgPracticeImage_; }
-
     /// The card-following timer (once a second) and the zero-touch countdown timer, as last started.
     const std::shared_ptr<platform::Timer>& cardFollowingTimer() const { return cardFollowingTimer_; }
     const std::shared_ptr<platform::Timer>& countdownTimer() const { return countdownTimer_; }
@@ -216,7 +217,6 @@ class Draw : public platform::View {
     int cardFollowingTimerRunning() const;
     /// Countdown timers this view scheduled that are still live (0 or 1).
     int countdownTimerRunning() const;
-
     const platform::LocationManager* locationManager() const { return tiltCompass_.locationManager(); }
     const platform::MotionManager* motionManager() const { return tiltCompass_.motionManager(); }
 

@@ -6,6 +6,22 @@
 // observable effect (log line, brightness set, sound, link, mail form, authentication prompt,
 // animation with `recordAnimations`) becomes a SimEvent with the virtual time at which it
 // happened, kept in events() and passed to the event sink as it happens.
+//
+// What this backend implements:
+// - Time: a virtual clock, moved by advance() and settle() alone; timers and animations run on it.
+// - Input: touches, drags, two-finger holds and the system's back, injected at window points.
+// - Sensors: accelerometer and compass readings, covers of the proximity sensor (on a device that
+//   has one) and shakes, all injected by the script; it detects nothing itself (no shake from
+//   the accelerometer: that is the web backend's).
+// - Screen: a brightness that is read and set; the device's model, system and year as configured.
+// - Store: in memory, or a durable file (FileKeyValueStore) with the settings file's format.
+// - Authentication, mail and links: prompts, mail forms and opened links recorded as events, the
+//   answers given by the script.
+// - Presentation: the records kept, or applied to the reference presentation (what a screen
+//   would show); text measured by SimTextMetrics.
+// What it leaves to the web backend: the DOM, the page's events and lifecycle, the browser's
+// permissions, vibration, the real fonts' metrics and the pre-show check's probes of a browser
+// (here answered by the script's `probe`).
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -199,11 +199,13 @@ void DomPresenter::present(ViewControllerBase&, const std::shared_ptr<ViewContro
 std::string DomPresenter::easing(Curve curve, const SpringCurve& spring) {
     switch (curve) {
         case Curve::EaseInOut:
-            return "cubic-bezier(0.42,0,0.58,1)";
         case Curve::EaseIn:
-            return "cubic-bezier(0.42,0,1,1)";
-        case Curve::EaseOut:
-            return "cubic-bezier(0,0,0.58,1)";
+        case Curve::EaseOut: {
+            const BezierControlPoints c = bezierControlPoints(curve);
+            char text[64];
+            std::snprintf(text, sizeof text, "cubic-bezier(%g,%g,%g,%g)", c.x1, c.y1, c.x2, c.y2);
+            return text;
+        }
         case Curve::Linear:
             return "linear";
         case Curve::Spring:
@@ -295,18 +297,33 @@ void DomPresenter::supersede(const View* view, const Layer* layer, AnimatedPrope
     live_.erase(it);
     if (!running) return;  // over: the page shows the model's value already
     Pending cancel{view, false, true, {}, layer, property, 0};
-    cancel.motion.layer = -2;
-    if (layer != nullptr) {
-        if (view->mask().get() == layer) {
-            cancel.motion.layer = -1;
-        } else {
-            const auto& layers = view->sublayers();
-            const auto at =
-                std::find_if(layers.begin(), layers.end(), [&](auto& l) { return l.get() == layer; });
-            cancel.motion.layer = at == layers.end() ? -3 : static_cast<int>(at - layers.begin());
-        }
-    }
+    cancel.motion.layer = LayerSlot::of(*view, layer);
     pending_.push_back(std::move(cancel));
+}
+
+DomPresenter::LayerSlot DomPresenter::LayerSlot::of(const View& view, const Layer* layer) {
+    if (layer == nullptr) return {Kind::Own, 0};
+    if (view.mask().get() == layer) return {Kind::Mask, 0};
+    const auto& layers = view.sublayers();
+    const auto at = std::find_if(layers.begin(), layers.end(), [&](auto& l) { return l.get() == layer; });
+    if (at == layers.end()) return {Kind::Gone, 0};
+    return {Kind::Sublayer, static_cast<int>(at - layers.begin())};
+}
+
+void DomPresenter::writeLayerSlot(LayerSlot slot) {
+    switch (slot.kind) {
+        case LayerSlot::Kind::Own:
+            break;
+        case LayerSlot::Kind::Mask:
+            w_.key(wire::animation::layer).string(wire::animation::maskLayer);
+            break;
+        case LayerSlot::Kind::Sublayer:
+            w_.key(wire::animation::layer).integer(slot.index);
+            break;
+        case LayerSlot::Kind::Gone:
+            w_.key(wire::animation::layer).integer(-1);  // the page finds no layer at -1
+            break;
+    }
 }
 
 void DomPresenter::propertySet(const PropertySetRecord& r) {
@@ -324,17 +341,8 @@ void DomPresenter::animation(const AnimationRecord& r) {
     // Kept as it is and written out at the flush: the model's turn goes on at once. The page
     // cancels the earlier animations of the property when it makes this one.
     Pending p{r.view, false, false, {}, r.layer, r.property, originMs_ + (r.begin + r.duration) * 1000};
-    p.motion = Motion{r.from, r.to, r.begin, r.duration, r.curve, r.spring, r.options, -2};
-    if (r.layer != nullptr) {
-        if (r.view->mask().get() == r.layer) {
-            p.motion.layer = -1;
-        } else {
-            const auto& layers = r.view->sublayers();
-            const auto at =
-                std::find_if(layers.begin(), layers.end(), [&](auto& l) { return l.get() == r.layer; });
-            p.motion.layer = at == layers.end() ? -3 : static_cast<int>(at - layers.begin());
-        }
-    }
+    p.motion = Motion{r.from,  r.to,     r.begin,   r.duration,
+                      r.curve, r.spring, r.options, LayerSlot::of(*r.view, r.layer)};
     supersede(r.view, r.layer, r.property, false);
     pending_.push_back(std::move(p));
 }
@@ -360,10 +368,7 @@ void DomPresenter::writeAnimation(const Pending& p) {
             .string(propertyKey(p.property))
             .key(wire::animation::cancel)
             .integer(1);
-        if (m.layer == -1)
-            w_.key(wire::animation::layer).string(wire::animation::maskLayer);
-        else if (m.layer != -2)
-            w_.key(wire::animation::layer).integer(m.layer == -3 ? -1 : m.layer);
+        writeLayerSlot(m.layer);
         w_.endObject();
         return;
     }
@@ -384,10 +389,7 @@ void DomPresenter::writeAnimation(const Pending& p) {
     else
         w_.string(easing(m.curve, m.spring));
     w_.key(wire::animation::options).number(static_cast<double>(m.options.bits()));
-    if (m.layer == -1)
-        w_.key(wire::animation::layer).string(wire::animation::maskLayer);
-    else if (m.layer != -2)
-        w_.key(wire::animation::layer).integer(m.layer == -3 ? -1 : m.layer);
+    writeLayerSlot(m.layer);
     w_.endObject();
 }
 
@@ -610,7 +612,6 @@ void DomPresenter::writeView(const View& v, Ahead ahead) {
                 .key(wire::view::selected)
                 .integer(b.isSelected() ? 1 : 0);
             w.key(wire::view::highlighted).integer(b.isHighlighted() ? 1 : 0);
-            w.key(wire::view::buttonType).integer(static_cast<int>(b.buttonType()));
             break;
         }
         case ViewKind::Switch: {

@@ -73,6 +73,17 @@ class DomPresenter final : public Presenter {
     static std::string easing(Curve curve, const SpringCurve& spring);
 
   private:
+    /// Which layer of its view an animation moves: the view's own property, its mask, the
+    /// sublayer at `index`, or a layer no longer among them (sent to the page as index -1).
+    struct LayerSlot {
+        enum class Kind { Own, Mask, Sublayer, Gone };
+        Kind kind = Kind::Own;
+        int index = 0;
+        /// The slot of `layer` (null for the view's own property) in `view` as it stands.
+        static LayerSlot of(const View& view, const Layer* layer);
+    };
+    /// Writes the slot's "layer" field; the view's own property sends none.
+    void writeLayerSlot(LayerSlot slot);
     /// An animation as recorded, written out when the page is brought up to date.
     struct Motion {
         AnimatedValue from, to;
@@ -80,7 +91,7 @@ class DomPresenter final : public Presenter {
         Curve curve = Curve::EaseInOut;
         SpringCurve spring;
         AnimationOptions options;
-        int layer = -2;  // the view's own property (-2), its mask (-1), a sublayer, or gone (-3)
+        LayerSlot layer;
     };
     struct Pending {
         const View* view;

@@ -20,6 +20,21 @@
 //   launch.
 // - The motion permission (iOS asks once, from a tap) is asked when the view named by
 //   setMotionPermissionTrigger is tapped, before its action runs.
+//
+// What this backend implements:
+// - Time: the page's clock (WebClock), one timeout for the queue's next deadline.
+// - Input: the page's touches (one finger as the touch, and the fingers down for the way out's
+//   hold), the browser's back and Esc.
+// - Sensors: the accelerometer, the compass, shakes detected here from the accelerometer
+//   (ShakeDetector), and the rehearsal pad's keys; no proximity sensor (finger movement triggers).
+// - Screen: no brightness the page can read or set: the dark screen is a black layer whose
+//   opacity is 1 - brightness.
+// - Store: the page's storage (WebKeyValueStore); mail as a mailto link; authentication by
+//   WebAuthn (WebAuthenticator); vibration where the browser has it, in place of sounds.
+// - Presentation: the view tree mirrored into the DOM (DomPresenter), text measured from the
+//   typeface's tables (TableTextMetrics).
+// What it leaves to the sim backend: scripted input, a virtual clock, recorded events, the
+// reference presentation and a durable settings file; nothing of those runs on a page.
 #include <memory>
 #include <optional>
 #include <string>

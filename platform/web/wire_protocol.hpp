@@ -29,7 +29,7 @@
     X(ahead, "pre")                                                                               \
     /* labels and buttons */                                                                      \
     X(text, "tx") X(font, "f") X(textColor, "fc") X(alignment, "al") X(lines, "nl")              \
-    X(enabled, "en") X(selected, "se") X(highlighted, "hl") X(buttonType, "bt")                                        \
+    X(enabled, "en") X(selected, "se") X(highlighted, "hl")                                                              \
     /* images (image views; a button's image and background image), with their natural sizes */  \
     X(image, "img") X(imageSize, "is") X(backgroundImage, "bi") X(backgroundImageSize, "bs")      \
     /* switches, sliders, page controls, scroll views, effect views */                            \
@@ -58,6 +58,15 @@
     X(bounds, "bounds") X(center, "center") X(transform, "transform") X(alpha, "alpha")           \
     X(background, "bg") X(tint, "tint") X(blur, "fx") X(locations, "loc") X(pageTint, "pt")       \
     X(currentPageTint, "pc")
+
+// The values of the view and layer fields that carry a toolkit enum: a view's `contentMode`, the
+// bits of its `maskedCorners`, a label's `alignment`, a shape's `lineCap`.
+#define VELKOR_WIRE_CONTENT_MODES(X)                                                              \
+    X(ScaleToFill, 0) X(ScaleAspectFit, 1) X(ScaleAspectFill, 2) X(Redraw, 3) X(Center, 4)       \
+    X(Top, 5) X(Bottom, 6) X(Left, 7) X(Right, 8)
+#define VELKOR_WIRE_CORNERS(X) X(MinXMinY, 1) X(MaxXMinY, 2) X(MinXMaxY, 4) X(MaxXMaxY, 8)
+#define VELKOR_WIRE_ALIGNMENTS(X) X(Left, 0) X(Center, 1) X(Right, 2)
+#define VELKOR_WIRE_LINE_CAPS(X) X(Butt, 0) X(Round, 1) X(Square, 2)
 
 // The animation option bits the page reads from an animation's `options`.
 #define VELKOR_WIRE_OPTIONS(X) X(BeginFromCurrentState, 4)
@@ -98,6 +107,10 @@
 // clang-format on
 
 #ifndef VELKOR_WIRE_LISTS_ONLY
+#include "platform/animation.hpp"
+#include "platform/label.hpp"
+#include "platform/shape_layer.hpp"
+#include "platform/system_sound.hpp"
 #include "platform/view.hpp"
 
 namespace platform::web::wire {
@@ -157,6 +170,28 @@ enum class AccessAction { VELKOR_WIRE_ACCESS_ACTIONS(VELKOR_WIRE_CODE) };
 // Scoped: their short names (kYes, kOther) would be ambiguous beside the other codes.
 enum class CheckAnswer { VELKOR_WIRE_CHECK_ANSWERS(VELKOR_WIRE_CODE) };
 enum class CheckMotion { VELKOR_WIRE_CHECK_MOTION(VELKOR_WIRE_CODE) };
+
+// The codes that are a toolkit enum's values travel as those values: the lists must agree.
+#define VELKOR_WIRE_SAME(list, name, value) static_assert(static_cast<long>(list::name) == (value));
+#define VELKOR_WIRE_CONTENT_MODE_SAME(name, value) VELKOR_WIRE_SAME(ContentMode, name, value)
+#define VELKOR_WIRE_ALIGNMENT_SAME(name, value) VELKOR_WIRE_SAME(TextAlignment, name, value)
+#define VELKOR_WIRE_LINE_CAP_SAME(name, value) VELKOR_WIRE_SAME(LineCap, name, value)
+#define VELKOR_WIRE_SOUND_SAME(name, value) VELKOR_WIRE_SAME(SoundId, name, value)
+#define VELKOR_WIRE_OPTION_SAME(name, value) VELKOR_WIRE_SAME(AnimationOption, name, value)
+#define VELKOR_WIRE_CORNER_SAME(name, value) static_assert(k##name##Corner == (value));
+VELKOR_WIRE_CONTENT_MODES(VELKOR_WIRE_CONTENT_MODE_SAME)
+VELKOR_WIRE_ALIGNMENTS(VELKOR_WIRE_ALIGNMENT_SAME)
+VELKOR_WIRE_LINE_CAPS(VELKOR_WIRE_LINE_CAP_SAME)
+VELKOR_WIRE_SOUNDS(VELKOR_WIRE_SOUND_SAME)
+VELKOR_WIRE_OPTIONS(VELKOR_WIRE_OPTION_SAME)
+VELKOR_WIRE_CORNERS(VELKOR_WIRE_CORNER_SAME)
+#undef VELKOR_WIRE_SAME
+#undef VELKOR_WIRE_CONTENT_MODE_SAME
+#undef VELKOR_WIRE_ALIGNMENT_SAME
+#undef VELKOR_WIRE_LINE_CAP_SAME
+#undef VELKOR_WIRE_SOUND_SAME
+#undef VELKOR_WIRE_OPTION_SAME
+#undef VELKOR_WIRE_CORNER_SAME
 }  // namespace platform::web
 #undef VELKOR_WIRE_CODE
 #endif

@@ -15,6 +15,7 @@
 #include "platform/sim/file_key_value_store.hpp"
 #include "platform/sim/memory_key_value_store.hpp"
 #include "platform/web/stored_value_codec.hpp"
+#include "prefs/first_launch_values.hpp"
 #include "prefs/settings_keys.hpp"
 #include "prefs/settings_store.hpp"
 
@@ -45,12 +46,7 @@ const Values kUserValues = {
     {keys::kCBrightness, 0.25f},
 };
 
-const Values kFirstLaunchValues = {
-    {keys::kCardRevealingDelay, 15.0f},       {keys::kCardLockingDelay, 9.0f},
-    {keys::kCardValueSensitivity, 30.0f},     {keys::kEnableRealReveal, false},
-    {keys::kEnableTapticNotification, false}, {keys::kEnableZeroTouch, false},
-    {keys::kEnablePracticeMode, false},       {keys::kSecretProtection, false},
-};
+const Values kFirstLaunchValues = testing::firstLaunchValues();
 
 class ScratchDir : public ::testing::Test {
   protected:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/sim/memory_key_value_store.hpp"
+#include "prefs/first_launch_values.hpp"
 #include "prefs/settings_keys.hpp"
 
 namespace velkor {
@@ -19,12 +20,16 @@ class RecordingStore : public platform::KeyValueStore {
   public:
     std::optional<platform::StoredValue> get(const std::string& key) const override { return inner.get(key); }
     void set(const std::string& key, const platform::StoredValue& value) override {
+        log.push_back(entry(key, value));
+        inner.set(key, value);
+    }
+    /// A write as the log notes it.
+    static std::string entry(const std::string& key, const platform::StoredValue& value) {
         std::string entry = "set " + key + "=";
         if (const bool* b = std::get_if<bool>(&value)) entry += *b ? "YES" : "NO";
         if (const float* f = std::get_if<float>(&value)) entry += std::to_string(*f) + "f";
         if (const auto* i = std::get_if<std::int64_t>(&value)) entry += std::to_string(*i);
-        log.push_back(entry);
-        inner.set(key, value);
+        return entry;
     }
     void remove(const std::string& key) override { inner.remove(key); }
     std::vector<std::string> keys() const override { return inner.keys(); }
@@ -99,26 +104,16 @@ TEST(SettingsStoreTest, FirstLaunchCountsMakesTheCountDurableThenSeedsInOrder) {
     SettingsStore settings(store);
     settings.countLaunch();
 
-    const std::vector<std::string> expected = {
-        "set launchCount=1",
-        "synchronize",
-        "set CardRevealingDelay=15.000000f",
-        "set CardLockingDelay=9.000000f",
-        "set CardValueSensitivity=30.000000f",
-        "set enableRealReveal=NO",
-        "set enableTapticNotification=NO",
-        "set enableZeroTouch=NO",
-        "set enablePracticeMode=NO",
-        "set Secret_Protection=NO",
-    };
+    std::vector<std::string> expected = {"set launchCount=1", "synchronize"};
+    for (const auto& [key, value] : testing::kFirstLaunchInOrder)
+        expected.push_back(RecordingStore::entry(key, value));
     EXPECT_EQ(store.log, expected);
     // The two brightness keys are left alone: nine keys in all.
     EXPECT_EQ(store.keys().size(), 9u);
     EXPECT_FALSE(store.get(keys::kOBrightness));
     EXPECT_FALSE(store.get(keys::kCBrightness));
-    EXPECT_EQ(settings.floatForKey(keys::kCardRevealingDelay), 15.0f);
-    EXPECT_EQ(settings.floatForKey(keys::kCardLockingDelay), 9.0f);
-    EXPECT_EQ(settings.floatForKey(keys::kCardValueSensitivity), 30.0f);
+    for (const char* key : {keys::kCardRevealingDelay, keys::kCardLockingDelay, keys::kCardValueSensitivity})
+        EXPECT_EQ(settings.floatForKey(key), testing::firstLaunchFloat(key)) << key;
 }
 
 TEST(SettingsStoreTest, SecondLaunchOnlyCountsAndARemovedKeyStaysMissing) {

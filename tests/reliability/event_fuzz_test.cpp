@@ -24,8 +24,10 @@
 #include "platform/device.hpp"
 #include "platform/sim/sim_backend.hpp"
 #include "popup/td_notification_view.hpp"
+#include "prefs/build_settings.hpp"
 #include "prefs/settings_keys.hpp"
 #include "screens/about_view_controller.hpp"
+#include "screens/tutorial_view_controller.hpp"
 #include "shell/velkor_app.hpp"
 #include "shell/view_controller.hpp"
 #include "tools/velkor_sim/scenario_runner.hpp"
@@ -77,9 +79,40 @@ struct Sequence {
     }
 };
 
+/// What the sequences walk that the app lists itself: the Settings page's switches and sliders,
+/// from the page's own rows, and the settings keys, from the table of settings. A new control or
+/// key is fuzzed without a line here.
+struct AppLists {
+    std::vector<std::string> switches, sliders, settingKeys;
+};
+
+/// The lists, read from an app launched for the purpose (before any sequence's backend is made:
+/// one backend at a time).
+const AppLists& appLists() {
+    static const AppLists lists = [] {
+        AppLists out;
+        {
+            platform::sim::SimBackend sim;
+            velkor::VelkorApp app(sim.env(), velkor::BuildSettings::standard(), sim.options().window);
+            app.launch();
+            using Row = velkor::TutorialLayout::SettingsRow;
+            for (const Row& row : app.tutorial().settingsRows()) {
+                if (row.kind == Row::Kind::Switch)
+                    out.switches.push_back(row.control->accessibilityIdentifier());
+                if (row.kind == Row::Kind::Slider)
+                    out.sliders.push_back(row.control->accessibilityIdentifier());
+            }
+        }
+        for (const velkor::keys::Setting& setting : velkor::keys::kSettings)
+            out.settingKeys.emplace_back(setting.name);
+        return out;
+    }();
+    return lists;
+}
+
 class Generator {
   public:
-    explicit Generator(std::uint32_t seed) : rng_(seed) {}
+    explicit Generator(std::uint32_t seed) : rng_(seed), lists_(appLists()) {}
 
     Sequence sequence(std::uint32_t seed, int steps) {
         Sequence q;
@@ -118,8 +151,6 @@ class Generator {
         static const char* const kAboutTargets[] = {
             "btnEmail", "btnFacebook", "btnTwitter", "btnWebsite", "viewAbout/btnQuorvane",
             "btnS1",    "btnS5",       "btnS8"};
-        static const char* const kSettingsTargets[] = {"swZeroTouch", "swPracticeMode", "swRealReveal",
-                                                       "swProtection", "sldCardLockingDelay"};
         std::vector<std::string> out{"tap btnMenu", "wait " + shortWait()};
         const std::string entry = any(kEntries);
         out.push_back("tap " + entry);
@@ -130,7 +161,7 @@ class Generator {
                 out.push_back("swipe " + std::string(chance(0.5) ? "left" : "right") + " aboutPages");
             out.push_back("tap " + std::string(any(kAboutTargets)));
         } else if (entry == "btnSettings") {
-            out.push_back("tap " + std::string(any(kSettingsTargets)));
+            out.push_back("tap " + (chance(0.8) ? any(lists_.switches) : any(lists_.sliders)));
         }
         out.push_back("wait " + shortWait());
         if (chance(0.5)) out.push_back("tap btnMenu");
@@ -151,19 +182,12 @@ class Generator {
             // About and the catalogue.
             "btnEmail", "btnFacebook", "btnTwitter", "btnWebsite", "viewAbout/btnQuorvane", "pgLMC", "btnS1",
             "btnS2", "btnS3", "btnS4", "btnS5", "btnS6", "btnS7", "btnS8",
-            // Settings.
-            "swZeroTouch", "swPracticeMode", "swTapticNotification", "swRealReveal", "swProtection",
-            "sldCardLockingDelay", "sldCardRevealDelay", "sldCardValueSensitivity",
             // The item panel.
             "blackMask", "mainView", "auxView", "auxViewHandle", "pageController", "signView", "btnClose",
             "bodyView", "auxScroll", "iconView"};
         static const char* const kSwipeNames[] = {
             "aboutPages",    "tutorialPages", "viewAbout", "viewTutorial",    "mainView",
             "auxViewHandle", "auxScroll",     "bodyView",  "imgTheRealImage", "viewDraw"};
-        static const char* const kSwitches[] = {"swZeroTouch", "swPracticeMode", "swTapticNotification",
-                                                "swRealReveal", "swProtection"};
-        static const char* const kSliders[] = {"sldCardLockingDelay", "sldCardRevealDelay",
-                                               "sldCardValueSensitivity"};
         static const char* const kLifecycle[] = {"resign",    "background", "foreground", "active",
                                                  "terminate", "leave",      "return"};
         static const char* const kDirections[] = {"left", "right", "up", "down"};
@@ -171,7 +195,11 @@ class Generator {
         const int pick = between(0, 99);
         std::ostringstream s;
         if (pick < 16) {
-            s << "tap " << any(kTapNames);
+            // Now and then one of the Settings page's controls.
+            if (chance(0.15))
+                s << "tap " << (chance(0.6) ? any(lists_.switches) : any(lists_.sliders));
+            else
+                s << "tap " << any(kTapNames);
         } else if (pick < 22) {
             s << "touch " << coordinate(390) << ' ' << coordinate(844);
         } else if (pick < 28) {
@@ -193,9 +221,9 @@ class Generator {
         } else if (pick < 62) {
             s << "quick-action";
         } else if (pick < 66) {
-            s << "switch " << any(kSwitches) << (chance(0.5) ? " on" : " off");
+            s << "switch " << any(lists_.switches) << (chance(0.5) ? " on" : " off");
         } else if (pick < 70) {
-            s << "slide " << any(kSliders) << ' ' << reading(-1, 25);
+            s << "slide " << any(lists_.sliders) << ' ' << reading(-1, 25);
         } else if (pick < 74) {
             s << "auth " << (chance(0.7) ? "ok" : "cancel");
         } else if (pick < 77) {
@@ -203,9 +231,11 @@ class Generator {
             static const int kItems[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 100, 1000000000};
             s << "popup " << any(kItems);
         } else if (pick < 79) {
-            static const char* const kPrints[] = {"print card", "print menu", "print brightness",
-                                                  "print setting CardLockingDelay"};
-            s << any(kPrints);
+            static const char* const kPrints[] = {"print card", "print menu", "print brightness"};
+            if (chance(0.25))
+                s << "print setting " << any(lists_.settingKeys);
+            else
+                s << any(kPrints);
         } else {
             s << "wait " << waitTime();
         }
@@ -248,10 +278,14 @@ class Generator {
     const T& any(const T (&items)[N]) {
         return items[static_cast<std::size_t>(between(0, static_cast<int>(N) - 1))];
     }
+    const std::string& any(const std::vector<std::string>& items) {
+        return items[static_cast<std::size_t>(between(0, static_cast<int>(items.size()) - 1))];
+    }
     int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
 
     std::mt19937 rng_;
+    const AppLists& lists_;
 };
 
 /// The invariants after one step; empty when they all hold.
@@ -288,7 +322,7 @@ std::string violations(velkor::sim_tool::ScenarioRunner& runner, const std::stri
             out << " not a card name: '" << **card << "';";
     }
 
-    const int menu = app.mainScreen().btnSwitch();
+    const int menu = static_cast<int>(app.mainScreen().btnSwitch());
     if (menu < 0 || menu > 2) out << " menu state " << menu << ";";
 
     const std::size_t proximity =
@@ -322,7 +356,7 @@ struct Reach {
         following += draw.cardFollowingTimerRunning();
         countdown += draw.countdownTimerRunning();
         card += draw.myCard().has_value() ? 1 : 0;
-        subMenu += app.mainScreen().btnSwitch() == 2 ? 1 : 0;
+        subMenu += app.mainScreen().btnSwitch() == velkor::MenuState::SubMenuOpen ? 1 : 0;
         const velkor::TDNotificationView* panelView = app.about().tdNotificationView();
         panel += panelView != nullptr && panelView->blackMask() != nullptr ? 1 : 0;
         const auto& events = runner.backend().events();

@@ -12,6 +12,7 @@
 #include "platform/slider.hpp"
 #include "platform/switch_control.hpp"
 #include "prefs/settings_keys.hpp"
+#include "screens/tutorial_view_controller.hpp"
 #include "shell/shell_fixture.hpp"
 
 namespace velkor {
@@ -60,24 +61,27 @@ struct SettingsOpen : LaunchedApp {
 
 TEST(SettingsTouchTest, AVerticalDragFromAnyControlScrollsThePageAndStoresNothing) {
     struct Case {
-        const char* control;
+        std::string control;
         bool offThumb;
         double holdFirst;  // seconds the finger rests before it moves (the control has it by then)
     };
-    const Case cases[] = {
-        {"sldCardValueSensitivity", false, 0},
-        {"sldCardValueSensitivity", false, 0.3},
-        {"sldCardValueSensitivity", true, 0},
-        {"sldCardValueSensitivity", true, 0.3},
-        {"sldCardRevealDelay", false, 0.3},
-        {"sldCardLockingDelay", false, 0},  // disabled
-        {"swZeroTouch", false, 0},
-        {"swZeroTouch", false, 0.3},
-        {"swPracticeMode", false, 0.3},
-        {"swRealReveal", false, 0},
-        {"swProtection", false, 0.3},
-        {"swTapticNotification", false, 0.3},  // disabled
-    };
+    // Every switch and slider of the page, from its own list of rows (a new control is walked
+    // too), the disabled ones among them: each at once and after a rest, a slider also off its
+    // thumb.
+    std::vector<Case> cases;
+    {
+        SettingsOpen s;
+        for (const TutorialLayout::SettingsRow& row : s.app.tutorial().settingsRows()) {
+            if (row.kind == TutorialLayout::SettingsRow::Kind::Link) continue;
+            const bool slider = row.kind == TutorialLayout::SettingsRow::Kind::Slider;
+            for (const bool offThumb : {false, true}) {
+                if (offThumb && !slider) continue;
+                for (const double hold : {0.0, 0.3})
+                    cases.push_back({row.control->accessibilityIdentifier(), offThumb, hold});
+            }
+        }
+    }
+    ASSERT_FALSE(cases.empty());
     for (const Case& c : cases) {
         for (double dy : {60.0, -60.0}) {
             SettingsOpen s;
@@ -89,9 +93,8 @@ TEST(SettingsTouchTest, AVerticalDragFromAnyControlScrollsThePageAndStoresNothin
             s.page().setContentOffset({0, start});
             const platform::Point p = s.aim(control, c.offThumb);
             ASSERT_EQ(s.app.window().hitTest(p), &control) << c.control;
-            const std::string what = std::string(c.control) + (c.offThumb ? " off its thumb" : "") +
-                                     " held " + std::to_string(c.holdFirst) + " s, drag " +
-                                     std::to_string(dy);
+            const std::string what = c.control + (c.offThumb ? " off its thumb" : "") + " held " +
+                                     std::to_string(c.holdFirst) + " s, drag " + std::to_string(dy);
             s.sim.touchDown(p);
             s.sim.advance(c.holdFirst);
             for (int i = 1; i <= 6; ++i) s.sim.touchMove({p.x, p.y + dy * i / 6});

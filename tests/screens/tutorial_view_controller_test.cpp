@@ -14,6 +14,7 @@
 #include "platform/sim/sim_backend.hpp"
 #include "platform/slider.hpp"
 #include "platform/switch_control.hpp"
+#include "prefs/first_launch_values.hpp"
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
 #include "strings/string_table.hpp"
@@ -78,9 +79,8 @@ TEST(TutorialViewControllerTest, FirstLaunchOnAPhoneSeedsTheStoreAndShowsItsValu
     TutorialViewController& vc = t.load();
 
     EXPECT_EQ(t.settings.integerForKey(keys::kLaunchCount), 1);
-    EXPECT_EQ(t.settings.floatForKey(keys::kCardRevealingDelay), 15.0f);
-    EXPECT_EQ(t.settings.floatForKey(keys::kCardLockingDelay), 9.0f);
-    EXPECT_EQ(t.settings.floatForKey(keys::kCardValueSensitivity), 30.0f);
+    for (const char* key : {keys::kCardRevealingDelay, keys::kCardLockingDelay, keys::kCardValueSensitivity})
+        EXPECT_EQ(t.settings.floatForKey(key), testing::firstLaunchFloat(key)) << key;
     EXPECT_FALSE(t.stored(keys::kOBrightness));
 
     for (const platform::Switch* sw : {vc.swZeroTouch(), vc.swPracticeMode(), vc.swTapticNotification(),

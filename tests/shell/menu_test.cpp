@@ -71,7 +71,7 @@ TEST(MenuTest, OpeningDropsTheEntriesInOneAfterAnotherAndShrinksTheStartButtonAw
     const double hm = o.btnMenu->frame().height();
 
     a.tap("btnMenu");
-    EXPECT_EQ(a.main().btnSwitch(), 1);  // at once, not when the springs end
+    EXPECT_EQ(a.main().btnSwitch(), MenuState::Open);  // at once, not when the springs end
     EXPECT_EQ(a.main().oldCenterStart(), startCentre);
 
     const auto moves = entryMoves(a, t0);
@@ -123,7 +123,7 @@ TEST(MenuTest, ClosingSendsTheEntriesAwayInReverseAndEnablesStartWhenTheSpringEn
     const double t0 = a.sim.now();
 
     a.tap("btnMenu");
-    EXPECT_EQ(a.main().btnSwitch(), 0);
+    EXPECT_EQ(a.main().btnSwitch(), MenuState::Closed);
     const auto moves = entryMoves(a, t0);
     const std::vector<std::string> order = {"btnQuorvane", "btnRate", "btnAbout", "btnInstructions",
                                             "btnSettings"};
@@ -158,7 +158,7 @@ TEST(MenuTest, ASecondTapInQuickSuccessionClosesAtOnce) {
     a.tap("btnMenu");
     a.sim.advance(0.1);
     a.tap("btnMenu");  // the springs still run: they allow user interaction
-    EXPECT_EQ(a.main().btnSwitch(), 0);
+    EXPECT_EQ(a.main().btnSwitch(), MenuState::Closed);
     a.sim.advance(1.0);
     // Both completions have run, in order: disabled by the first, enabled by the second.
     EXPECT_TRUE(a.main().outlets().btnStart->isEnabled());
@@ -201,7 +201,7 @@ TEST(SubMenuTest, EachEntryPostsItsNotificationsInOrderAndBecomesTheHeader) {
             EXPECT_EQ(p.sender, &a.main());
             EXPECT_DOUBLE_EQ(p.time, t0);
         }
-        EXPECT_EQ(a.main().btnSwitch(), 2);
+        EXPECT_EQ(a.main().btnSwitch(), MenuState::SubMenuOpen);
         EXPECT_EQ(o.btnMenu->title(), "X");
         EXPECT_EQ(a.root().subviews().back().get(), o.btnMenu);  // in front of the content views
         EXPECT_TRUE(a.sim.payloads("auth").empty());             // the protection is off
@@ -252,7 +252,7 @@ TEST(SubMenuTest, ClosingASubMenuHidesItsElementsAndBringsEveryEntryBackToItsLay
 
         a.tap("btnMenu");  // "X"
         EXPECT_EQ(a.posted.names(), std::vector<std::string>{"HideElements"});
-        EXPECT_EQ(a.main().btnSwitch(), 1);
+        EXPECT_EQ(a.main().btnSwitch(), MenuState::Open);
         EXPECT_EQ(o.btnMenu->title(), "BACK");
         EXPECT_EQ(o.btnMenu->transform(), menuAtBottom);
         EXPECT_EQ(o.myBlur->effect(), platform::BlurEffect::Dark);
@@ -272,7 +272,7 @@ TEST(SubMenuTest, ClosingASubMenuHidesItsElementsAndBringsEveryEntryBackToItsLay
         // A further tap closes the menu.
         a.sim.advance(1.0);
         a.tap("btnMenu");
-        EXPECT_EQ(a.main().btnSwitch(), 0);
+        EXPECT_EQ(a.main().btnSwitch(), MenuState::Closed);
         EXPECT_EQ(o.btnMenu->title(), "MENU");
     }
 }
@@ -287,7 +287,7 @@ TEST(SubMenuTest, EveryEntryStillWorksAfterASubMenuWasClosed) {
     a.posted.clear();
     a.tap("btnAbout");  // tapped at its layout place now
     EXPECT_EQ(a.posted.names(), std::vector<std::string>{"About"});
-    EXPECT_EQ(a.main().btnSwitch(), 2);
+    EXPECT_EQ(a.main().btnSwitch(), MenuState::SubMenuOpen);
 }
 
 TEST(SubMenuTest, TheRatingEntryOpensTheStorePageAndChangesNothing) {
@@ -300,7 +300,7 @@ TEST(SubMenuTest, TheRatingEntryOpensTheStorePageAndChangesNothing) {
     EXPECT_EQ(a.sim.payloads("open"), std::vector<std::string>{BuildSettings::standard().storePageLink});
     EXPECT_TRUE(a.posted.posts.empty());
     EXPECT_TRUE(a.sim.animations().empty());
-    EXPECT_EQ(a.main().btnSwitch(), 1);
+    EXPECT_EQ(a.main().btnSwitch(), MenuState::Open);
     EXPECT_EQ(a.main().outlets().btnMenu->title(), "BACK");
 }
 
@@ -325,7 +325,7 @@ TEST(SubMenuTest, AnIndexOutsideTheMenuPlacesNoHeaderAndCrashesNothing) {
     for (int index : {-1, 5, 99}) {
         SCOPED_TRACE(index);
         a.main().createSubMenuHeaderWithButton(index);
-        EXPECT_EQ(a.main().btnSwitch(), 2);
+        EXPECT_EQ(a.main().btnSwitch(), MenuState::SubMenuOpen);
         EXPECT_EQ(a.main().outlets().btnMenu->title(), "X");
         for (Button* e : a.main().arrayButtons())
             EXPECT_EQ(e->transform(), AffineTransform::makeTranslation(0, 40));

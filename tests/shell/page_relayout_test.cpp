@@ -205,7 +205,7 @@ TEST(PageRelayoutTest, AResizedPageIsThePageALaunchAtThatSizeLaysOut) {
             expected = std::min(scroll->maximumOffset().y, 1500.0);
             scroll->setContentOffset({0, expected});
         }
-        ASSERT_EQ(resized.main().btnSwitch(), 2);
+        ASSERT_EQ(resized.main().btnSwitch(), MenuState::SubMenuOpen);
         for (std::size_t i = 0; i < std::size(kResizes); ++i) {
             const Size& size = kResizes[i];
             SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height);
@@ -213,7 +213,7 @@ TEST(PageRelayoutTest, AResizedPageIsThePageALaunchAtThatSizeLaysOut) {
             resized.sim.settle();
 
             EXPECT_TRUE(sameDump(pages(resized), launchedPages[i]));
-            EXPECT_EQ(resized.main().btnSwitch(), 2);
+            EXPECT_EQ(resized.main().btnSwitch(), MenuState::SubMenuOpen);
             if (scroll != nullptr) {
                 expected = std::min(expected, scroll->maximumOffset().y);
                 EXPECT_EQ(scroll->contentOffset().y, expected);

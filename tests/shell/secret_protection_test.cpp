@@ -52,7 +52,7 @@ TEST(SecretProtectionTest, WithTheSettingOffNothingIsAskedAndNothingLogged) {
         a.sim.advance(1.0);
         EXPECT_TRUE(a.sim.payloads("auth").empty());
         EXPECT_TRUE(protectionLines(a).empty());
-        EXPECT_EQ(a.main().btnSwitch(), 2);
+        EXPECT_EQ(a.main().btnSwitch(), MenuState::SubMenuOpen);
     }
 }
 
@@ -77,12 +77,12 @@ TEST(SecretProtectionTest, EachBiometryTypeLogsItsLineAndPromptsWithTheReason) {
             ASSERT_FALSE(a.posted.posts.empty());
             EXPECT_EQ(a.posted.names().back(),
                       entry == std::string("btnSettings") ? "Settings" : "Instructions");
-            EXPECT_EQ(a.main().btnSwitch(), 2);
+            EXPECT_EQ(a.main().btnSwitch(), MenuState::SubMenuOpen);
 
             // A success leaves the sub-menu open.
             a.sim.answerAuthentication(AuthAnswer::Ok);
             a.sim.advance(1.0);
-            EXPECT_EQ(a.main().btnSwitch(), 2);
+            EXPECT_EQ(a.main().btnSwitch(), MenuState::SubMenuOpen);
             EXPECT_EQ(a.main().outlets().btnMenu->title(), "X");
             EXPECT_EQ(a.main().outlets().viewTutorial->alpha(), 1.0);
         }
@@ -98,11 +98,12 @@ TEST(SecretProtectionTest, CancellingClosesTheSubMenuOnTheMainQueueAsTheXDoes) {
     a.sim.clearAnimations();
 
     a.sim.answerAuthentication(AuthAnswer::Cancel);
-    EXPECT_EQ(a.main().btnSwitch(), 2);  // the reply only hands the work to the main queue
+    EXPECT_EQ(a.main().btnSwitch(),
+              MenuState::SubMenuOpen);  // the reply only hands the work to the main queue
     EXPECT_TRUE(a.posted.posts.empty());
     a.sim.settle();
     EXPECT_EQ(a.posted.names(), std::vector<std::string>{"HideElements"});
-    EXPECT_EQ(a.main().btnSwitch(), 1);
+    EXPECT_EQ(a.main().btnSwitch(), MenuState::Open);
     const MainScreenOutlets& o = a.main().outlets();
     EXPECT_EQ(o.btnMenu->title(), "BACK");
     EXPECT_EQ(o.viewTutorial->alpha(), 0.0);
@@ -124,9 +125,9 @@ TEST(SecretProtectionTest, AnAnswerGivenBeforeThePromptStillClosesOutsideTheAnim
     prepare(a, true);
     a.sim.answerAuthentication(AuthAnswer::Cancel);  // kept for the next prompt
     a.sim.tap(a.centreOf(a.named("btnInstructions")));
-    EXPECT_EQ(a.main().btnSwitch(), 2);  // the reply came inside the sub-menu's block
+    EXPECT_EQ(a.main().btnSwitch(), MenuState::SubMenuOpen);  // the reply came inside the sub-menu's block
     a.sim.settle();
-    EXPECT_EQ(a.main().btnSwitch(), 1);
+    EXPECT_EQ(a.main().btnSwitch(), MenuState::Open);
     EXPECT_EQ(a.posted.names(), (std::vector<std::string>{"Scroll", "Instructions", "HideElements"}));
 }
 
@@ -137,7 +138,7 @@ TEST(SecretProtectionTest, WhenThePolicyCannotBeEvaluatedNothingIsAskedAndTheSub
     a.sim.advance(1.0);
     EXPECT_TRUE(a.sim.payloads("auth").empty());
     EXPECT_TRUE(protectionLines(a).empty());
-    EXPECT_EQ(a.main().btnSwitch(), 2);
+    EXPECT_EQ(a.main().btnSwitch(), MenuState::SubMenuOpen);
     EXPECT_EQ(a.posted.names(), (std::vector<std::string>{"Scroll", "Settings"}));
 }
 
@@ -150,7 +151,7 @@ TEST(SecretProtectionTest, AboutAndTheCollectionAreNeverGuarded) {
         a.sim.advance(1.0);
         EXPECT_TRUE(a.sim.payloads("auth").empty());
         EXPECT_TRUE(protectionLines(a).empty());
-        EXPECT_EQ(a.main().btnSwitch(), 2);
+        EXPECT_EQ(a.main().btnSwitch(), MenuState::SubMenuOpen);
     }
 }
 
@@ -172,12 +173,12 @@ TEST(SecretProtectionTest, AFailureAfterTheSubMenuWasClosedStillTakesTheClosingP
     prepare(a, true);
     a.tap("btnInstructions");
     a.tap("btnMenu");  // closed by hand while the prompt is up
-    ASSERT_EQ(a.main().btnSwitch(), 1);
+    ASSERT_EQ(a.main().btnSwitch(), MenuState::Open);
     a.posted.clear();
     a.sim.answerAuthentication(AuthAnswer::Cancel);
     a.sim.settle();
     EXPECT_EQ(a.posted.names(), std::vector<std::string>{"HideElements"});
-    EXPECT_EQ(a.main().btnSwitch(), 1);
+    EXPECT_EQ(a.main().btnSwitch(), MenuState::Open);
 }
 
 TEST(SecretProtectionTest, AReplyAfterTheScreenHasGoneDoesNothing) {

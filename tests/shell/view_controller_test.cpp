@@ -23,7 +23,7 @@ TEST(MainScreenLaunchTest, LaunchSeedsTheStoreOnceAndLeavesTheScreenReady) {
     LaunchedApp a;
     EXPECT_EQ(a.app.settings().integerForKey(keys::kLaunchCount), 1);
     EXPECT_TRUE(a.sim.env().application.isIdleTimerDisabled());
-    EXPECT_EQ(a.main().btnSwitch(), 0);
+    EXPECT_EQ(a.main().btnSwitch(), MenuState::Closed);
     EXPECT_EQ(a.app.window().rootViewController().get(), &a.main());
     EXPECT_TRUE(a.main().prefersStatusBarHidden());
     EXPECT_TRUE(a.main().prefersHomeIndicatorAutoHidden());
@@ -174,7 +174,7 @@ TEST(MainScreenStartTest, StartDarkensAtOnceShowsThePerformanceOverSevenTenthsTh
     EXPECT_DOUBLE_EQ(a.posted.posts[0].time, t0 + 0.7);
     EXPECT_EQ(a.posted.posts[0].sender, &a.main());
     EXPECT_TRUE(a.app.draw().isArmed());
-    EXPECT_EQ(a.main().btnSwitch(), 0);  // the menu's state is left as it was
+    EXPECT_EQ(a.main().btnSwitch(), MenuState::Closed);  // the menu's state is left as it was
 }
 
 TEST(MainScreenStartTest, ThePerformanceViewTakesTheTouchesOnceShown) {
@@ -186,7 +186,7 @@ TEST(MainScreenStartTest, ThePerformanceViewTakesTheTouchesOnceShown) {
     EXPECT_EQ(a.app.window().hitTest(menuPlace), static_cast<platform::View*>(&a.app.draw()));
     a.sim.tap(menuPlace);
     a.sim.advance(1.0);
-    EXPECT_EQ(a.main().btnSwitch(), 0);
+    EXPECT_EQ(a.main().btnSwitch(), MenuState::Closed);
 }
 
 TEST(MainScreenStartTest, QuickActionDuringAPerformanceRunsTheStartAgainAndPostsLockAgain) {
@@ -206,7 +206,7 @@ TEST(MainScreenStartTest, QuickActionWithASubMenuOpenLeavesTheMenuBehindThePerfo
     a.openMenu();
     a.tap("btnAbout");
     a.sim.advance(1.0);
-    ASSERT_EQ(a.main().btnSwitch(), 2);
+    ASSERT_EQ(a.main().btnSwitch(), MenuState::SubMenuOpen);
     a.posted.clear();
     const MainScreenOutlets& o = a.main().outlets();
 
@@ -216,7 +216,7 @@ TEST(MainScreenStartTest, QuickActionWithASubMenuOpenLeavesTheMenuBehindThePerfo
     EXPECT_EQ(a.app.draw().alpha(), 1.0);
     EXPECT_EQ(o.btnStart->alpha(), 0.7);
     EXPECT_EQ(o.btnMenu->alpha(), 0.0);
-    EXPECT_EQ(a.main().btnSwitch(), 2);
+    EXPECT_EQ(a.main().btnSwitch(), MenuState::SubMenuOpen);
     EXPECT_EQ(o.viewAbout->alpha(), 1.0);  // the sub-menu's view stays where it was
     EXPECT_EQ(o.btnMenu->title(), "X");
 
@@ -224,7 +224,7 @@ TEST(MainScreenStartTest, QuickActionWithASubMenuOpenLeavesTheMenuBehindThePerfo
     // its place reaches the performance view, and the sub-menu stays.
     a.sim.tap(a.centreOf(*o.btnMenu));
     a.sim.advance(1.0);
-    EXPECT_EQ(a.main().btnSwitch(), 2);
+    EXPECT_EQ(a.main().btnSwitch(), MenuState::SubMenuOpen);
     EXPECT_EQ(a.posted.names(), std::vector<std::string>{"lock"});
 }
 
@@ -234,7 +234,7 @@ TEST(MainScreenStartTest, QuickActionWithTheMenuOpenStillStartsAndArms) {
     a.app.delegate().performQuickAction();
     a.sim.advance(0.7);
     EXPECT_EQ(a.posted.names(), std::vector<std::string>{"lock"});
-    EXPECT_EQ(a.main().btnSwitch(), 1);
+    EXPECT_EQ(a.main().btnSwitch(), MenuState::Open);
     EXPECT_TRUE(a.app.draw().isArmed());
     // The entries are still there, behind the performance view, which takes the touch.
     const platform::Point entry = a.centreOf(*a.main().outlets().btnSettings);

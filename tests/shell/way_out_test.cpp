@@ -77,7 +77,7 @@ TEST(WayOutTest, TwoFingersHeldOnARevealedCardBringTheMainScreenBackLitWithItsEn
     ASSERT_FALSE(glide.empty()) << "the name glides in again";
     EXPECT_EQ(glide.back().to, platform::AnimatedValue(AffineTransform::identity()));
     EXPECT_NE(glide.back().from, platform::AnimatedValue(AffineTransform::identity()));
-    EXPECT_EQ(a.main().btnSwitch(), 0);
+    EXPECT_EQ(a.main().btnSwitch(), MenuState::Closed);
     EXPECT_EQ(o.btnMenu->title(), "MENU");
 }
 
@@ -137,7 +137,7 @@ TEST(WayOutTest, OnlyALongEnoughTwoFingerHoldOnAPerformanceLeavesIt) {
         a.sim.advance(1.0);
         a.sim.twoFingerHold({60, 100}, 2.0);
         EXPECT_FALSE(a.main().isPerforming());
-        EXPECT_EQ(a.main().btnSwitch(), 0);
+        EXPECT_EQ(a.main().btnSwitch(), MenuState::Closed);
         EXPECT_TRUE(a.sim.payloads("brightness").empty() || a.sim.payloads("brightness").back() == "0.600");
     }
 }
@@ -183,19 +183,19 @@ TEST(WayOutTest, BackClosesTheSubMenuThenTheMenuAndLeavesAPerformance) {
         std::string name;
         void (*reach)(LaunchedApp&);
         bool canGoBack;
-        int menuAfter;
+        MenuState menuAfter;
     };
     const std::vector<Case> cases = {
-        {"main screen", [](LaunchedApp&) {}, false, 0},
-        {"menu", [](LaunchedApp& a) { a.openMenu(); }, true, 0},
+        {"main screen", [](LaunchedApp&) {}, false, MenuState::Closed},
+        {"menu", [](LaunchedApp& a) { a.openMenu(); }, true, MenuState::Closed},
         {"sub-menu",
          [](LaunchedApp& a) {
              a.openMenu();
              a.tap("btnAbout");
              a.sim.advance(1.0);
          },
-         true, 1},
-        {"performance", [](LaunchedApp& a) { startPerformance(a); }, true, 0},
+         true, MenuState::Open},
+        {"performance", [](LaunchedApp& a) { startPerformance(a); }, true, MenuState::Closed},
         {"performance over an open sub-menu",
          [](LaunchedApp& a) {
              a.openMenu();
@@ -204,7 +204,7 @@ TEST(WayOutTest, BackClosesTheSubMenuThenTheMenuAndLeavesAPerformance) {
              a.app.delegate().performQuickAction();
              a.sim.advance(1.0);
          },
-         true, 0},
+         true, MenuState::Closed},
     };
     for (const auto& c : cases) {
         LaunchedApp a(atBrightness(0.6));

@@ -46,7 +46,7 @@ TEST(WindowChangeTest, ARotationMidMenuLaysTheOpenMenuOutForTheNewWindow) {
     a.sim.settle();
     const MainScreenOutlets& o = a.outlets();
 
-    EXPECT_EQ(a.main().btnSwitch(), 1);
+    EXPECT_EQ(a.main().btnSwitch(), MenuState::Open);
     EXPECT_EQ(o.btnMenu->title(), "BACK");
     EXPECT_EQ(o.myBlur->effect(), platform::BlurEffect::Dark);
     expectRect(a.root().frame(), 0, 0, 844, 390);
@@ -83,7 +83,7 @@ TEST(WindowChangeTest, ARotationMidMenuLaysTheOpenMenuOutForTheNewWindow) {
     // Closing the menu from there brings the main screen back at the new size.
     a.tap("btnMenu");
     a.sim.advance(1.0);
-    EXPECT_EQ(a.main().btnSwitch(), 0);
+    EXPECT_EQ(a.main().btnSwitch(), MenuState::Closed);
     expectRect(o.btnStart->frame(), 373.25, 146.25, 97.5, 97.5);
     expectRect(o.btnMenu->frame(), 342, 332.67, 160, 27.3);
     EXPECT_EQ(a.sim.env().application.safeAreaFill(), SafeAreaFill::Gradient);
@@ -101,7 +101,7 @@ TEST(WindowChangeTest, ARotationMidSubMenuKeepsTheSubMenuAndItsWayBack) {
     a.sim.settle();
     const MainScreenOutlets& o = a.outlets();
 
-    EXPECT_EQ(a.main().btnSwitch(), 2);
+    EXPECT_EQ(a.main().btnSwitch(), MenuState::SubMenuOpen);
     EXPECT_EQ(o.btnMenu->title(), "X");
     EXPECT_NEAR(shownCentre(*o.btnSettings).y, 40.95, kEps);
     EXPECT_FALSE(o.btnSettings->isUserInteractionEnabled());
@@ -131,7 +131,7 @@ TEST(WindowChangeTest, ARotationMidSubMenuKeepsTheSubMenuAndItsWayBack) {
     // X closes to the menu, the entries at their new places.
     a.tap("btnMenu");
     a.sim.advance(1.0);
-    EXPECT_EQ(a.main().btnSwitch(), 1);
+    EXPECT_EQ(a.main().btnSwitch(), MenuState::Open);
     EXPECT_NEAR(o.btnSettings->center().y, 158.964, kEps);
     EXPECT_TRUE(o.btnSettings->transform().isIdentity());
 }

@@ -42,7 +42,7 @@ TEST(VelkorSim, AFreshStoreIsSeededAtLaunchAndNoCardIsComputedYet) {
     EXPECT_NE(r.out.find("[0.000] print setting launchCount 1\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("[0.000] print card none\n"), std::string::npos);
     EXPECT_NE(r.out.find("[0.000] print setting obrightness 0.5\n"), std::string::npos);
-    EXPECT_NE(r.out.find("[0.000] print menu 0\n"), std::string::npos);
+    EXPECT_NE(r.out.find("[0.000] print menu closed\n"), std::string::npos);
 }
 
 // The phone's language picks the texts; one without texts of its own gets English, said on the
@@ -213,7 +213,7 @@ TEST(VelkorSim, AWaitBeyondADayIsRefusedWithStatusTwo) {
     }
     const Result day = runSim("", "wait 86400\nprint menu\n");
     EXPECT_EQ(day.status, 0) << day.out;
-    EXPECT_NE(day.out.find("[86400.000] print menu 0"), std::string::npos) << day.out;
+    EXPECT_NE(day.out.find("[86400.000] print menu closed"), std::string::npos) << day.out;
 }
 
 TEST(VelkorSim, ANonFiniteSettingIsRefusedWithStatusTwo) {

@@ -455,9 +455,11 @@ TEST(TrainerSim, TheAppsCloseAndTheBackGoOnePanelAtATime) {
         EXPECT_EQ(preShow.panel(), PreShowViewController::Panel::Check) << close;
         s.run(std::string(close) + "wait 0.5\n");
         EXPECT_EQ(preShow.panel(), PreShowViewController::Panel::None) << close;
-        EXPECT_EQ(s.runner.app().mainScreen().btnSwitch(), 2) << close << ": Settings still open";
+        EXPECT_EQ(s.runner.app().mainScreen().btnSwitch(), MenuState::SubMenuOpen)
+            << close << ": Settings still open";
         s.run(std::string(close) + "wait 1\n");
-        EXPECT_NE(s.runner.app().mainScreen().btnSwitch(), 2) << close << ": then Settings closes";
+        EXPECT_NE(s.runner.app().mainScreen().btnSwitch(), MenuState::SubMenuOpen)
+            << close << ": then Settings closes";
     }
 }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "strings/language.hpp"
@@ -45,6 +46,144 @@ int thisYear() {
     return local.tm_year + 1900;
 }
 
+using platform::sim::SimOptions;
+
+/// An option of the command line. `takesValue`: whether the next argument is its value. `apply`
+/// sets what it gives in the options, from its value (null when the command line ends before
+/// it; unused by a flag); it returns the diagnostic when the value is refused, or nothing.
+struct Option {
+    const char* name;
+    bool takesValue;
+    std::optional<std::string> (*apply)(const std::string* value, SimOptions& options);
+};
+
+using Refusal = std::optional<std::string>;
+
+/// A number from lo to hi into `out` (a refusal, without its text, otherwise).
+Refusal number(const std::string* v, double lo, double hi, double& out) {
+    char* end = nullptr;
+    if (v == nullptr) return "";
+    const double n = std::strtod(v->c_str(), &end);
+    if (*end != '\0' || !(n >= lo && n <= hi)) return "";
+    out = n;
+    return std::nullopt;
+}
+
+/// Any text into `out`; a refusal naming `option` when the value is missing.
+Refusal text(const std::string* v, const char* option, std::string& out) {
+    if (v == nullptr) return std::string(option) + " takes a value";
+    out = *v;
+    return std::nullopt;
+}
+
+constexpr Option kOptions[] = {
+    {"--animations", false,
+     [](const std::string*, SimOptions& o) -> Refusal {
+         o.recordAnimations = true;
+         return std::nullopt;
+     }},
+    {"--no-motion", false,
+     [](const std::string*, SimOptions& o) -> Refusal {
+         o.silentMotion = true;
+         return std::nullopt;
+     }},
+    {"--relaunch", true,
+     [](const std::string* v, SimOptions& o) -> Refusal {
+         double after = 0;
+         if (v == nullptr || v->empty() || number(v, 0, 1e9, after))
+             return "--relaunch takes a number of seconds";
+         o.relaunchAfter = after;
+         return std::nullopt;
+     }},
+    {"--device", true,
+     [](const std::string* v, SimOptions& o) -> Refusal {
+         if (v == nullptr || (*v != "iPhone" && *v != "iPad")) return "--device takes iPhone or iPad";
+         o.deviceModel = *v;
+         return std::nullopt;
+     }},
+    {"--proximity", true,
+     [](const std::string* v, SimOptions& o) -> Refusal {
+         bool p = false;
+         if (v == nullptr || !yesNo(*v, p)) return "--proximity takes yes or no";
+         o.proximitySensor = p;
+         return std::nullopt;
+     }},
+    {"--brightness", true,
+     [](const std::string* v, SimOptions& o) -> Refusal {
+         if (v == nullptr) return "--brightness takes a number";
+         if (number(v, 0, 1, o.brightness)) return "--brightness takes a number from 0 to 1";
+         return std::nullopt;
+     }},
+    {"--window", true,
+     [](const std::string* v, SimOptions& o) -> Refusal {
+         const std::optional<platform::Size> size =
+             v != nullptr ? velkor::sim_tool::parseWindowSize(*v) : std::nullopt;
+         if (!size) return std::string("--window takes ") + velkor::sim_tool::kWindowSizeForm;
+         o.window = *size;
+         return std::nullopt;
+     }},
+    {"--store", true,
+     [](const std::string* v, SimOptions& o) -> Refusal {
+         if (v == nullptr || v->empty()) return "--store takes a file name";
+         o.storePath = *v;
+         return std::nullopt;
+     }},
+    {"--mail", true,
+     [](const std::string* v, SimOptions& o) -> Refusal {
+         if (v == nullptr || !yesNo(*v, o.mailAccount)) return "--mail takes yes or no";
+         return std::nullopt;
+     }},
+    {"--auth", true,
+     [](const std::string* v, SimOptions& o) -> Refusal {
+         using platform::sim::AuthAvailability;
+         if (v != nullptr && *v == "none")
+             o.auth = AuthAvailability::None;
+         else if (v != nullptr && *v == "passcode")
+             o.auth = AuthAvailability::Passcode;
+         else if (v != nullptr && *v == "touchid")
+             o.auth = AuthAvailability::TouchID;
+         else if (v != nullptr && *v == "faceid")
+             o.auth = AuthAvailability::FaceID;
+         else
+             return "--auth takes none, passcode, touchid or faceid";
+         return std::nullopt;
+     }},
+    {"--version", true, [](const std::string* v, SimOptions& o) { return text(v, "--version", o.version); }},
+    {"--system-version", true,
+     [](const std::string* v, SimOptions& o) { return text(v, "--system-version", o.systemVersion); }},
+    {"--language", true,
+     [](const std::string* v, SimOptions& o) -> Refusal {
+         // The phone's language; one the app has no texts in leaves it speaking English, as on a
+         // phone.
+         if (v == nullptr || v->empty()) return "--language takes a language tag (en, es, fr, de, it, pt-BR)";
+         o.language = *v;
+         if (!velkor::languageFromTag(o.language))
+             std::cerr << "velkor-sim: no texts in " << o.language << "; the app speaks English\n";
+         return std::nullopt;
+     }},
+    {"--hardware", true,
+     [](const std::string* v, SimOptions& o) { return text(v, "--hardware", o.hardware); }},
+    {"--seed", true,
+     [](const std::string* v, SimOptions& o) -> Refusal {
+         char* end = nullptr;
+         if (v == nullptr || v->empty()) return "--seed takes a whole number";
+         errno = 0;
+         const unsigned long long seed = std::strtoull(v->c_str(), &end, 10);
+         if (*end != '\0' || errno != 0 || (*v)[0] == '-') return "--seed takes a whole number";
+         o.seed = seed;
+         return std::nullopt;
+     }},
+    {"--year", true,
+     [](const std::string* v, SimOptions& o) -> Refusal {
+         char* end = nullptr;
+         if (v == nullptr) return "--year takes a year";
+         const long y = std::strtol(v->c_str(), &end, 10);
+         if (*end != '\0' || y < 1 || y > 9999) return "--year takes a year from 1 to 9999";
+         o.year = static_cast<int>(y);
+         return std::nullopt;
+     }},
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,87 +193,16 @@ int main(int argc, char** argv) {
     bool haveScript = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (arg == "--animations") {
-            options.recordAnimations = true;
-        } else if (arg == "--no-motion") {
-            options.silentMotion = true;
-        } else if (arg == "--relaunch") {
-            char* end = nullptr;
-            if (!value(v) || v.empty()) return usage("--relaunch takes a number of seconds");
-            const double after = std::strtod(v.c_str(), &end);
-            if (*end != '\0' || !(after >= 0 && after <= 1e9))
-                return usage("--relaunch takes a number of seconds");
-            options.relaunchAfter = after;
-        } else if (arg == "--device") {
-            if (!value(v) || (v != "iPhone" && v != "iPad")) return usage("--device takes iPhone or iPad");
-            options.deviceModel = v;
-        } else if (arg == "--proximity") {
-            bool p = false;
-            if (!value(v) || !yesNo(v, p)) return usage("--proximity takes yes or no");
-            options.proximitySensor = p;
-        } else if (arg == "--brightness") {
-            char* end = nullptr;
-            if (!value(v)) return usage("--brightness takes a number");
-            const double b = std::strtod(v.c_str(), &end);
-            if (*end != '\0' || !(b >= 0 && b <= 1)) return usage("--brightness takes a number from 0 to 1");
-            options.brightness = b;
-        } else if (arg == "--window") {
-            double w = 0, h = 0;
-            char rest = 0;  // anything after the height makes the value malformed
-            if (!value(v) || std::sscanf(v.c_str(), "%lfx%lf%c", &w, &h, &rest) != 2 ||
-                !(w >= 100 && w <= 4000) || !(h >= 100 && h <= 4000))
-                return usage("--window takes WxH, each from 100 to 4000");
-            options.window = {w, h};
-        } else if (arg == "--store") {
-            if (!value(v) || v.empty()) return usage("--store takes a file name");
-            options.storePath = v;
-        } else if (arg == "--mail") {
-            if (!value(v) || !yesNo(v, options.mailAccount)) return usage("--mail takes yes or no");
-        } else if (arg == "--auth") {
-            using platform::sim::AuthAvailability;
-            if (!value(v)) return usage("--auth takes none, passcode, touchid or faceid");
-            if (v == "none")
-                options.auth = AuthAvailability::None;
-            else if (v == "passcode")
-                options.auth = AuthAvailability::Passcode;
-            else if (v == "touchid")
-                options.auth = AuthAvailability::TouchID;
-            else if (v == "faceid")
-                options.auth = AuthAvailability::FaceID;
-            else
-                return usage("--auth takes none, passcode, touchid or faceid");
-        } else if (arg == "--version") {
-            if (!value(options.version)) return usage("--version takes a value");
-        } else if (arg == "--system-version") {
-            if (!value(options.systemVersion)) return usage("--system-version takes a value");
-        } else if (arg == "--language") {
-            // The phone's language; one the app has no texts in leaves it speaking English, as
-            // on a phone.
-            if (!value(options.language) || options.language.empty())
-                return usage("--language takes a language tag (en, es, fr, de, it, pt-BR)");
-            if (!velkor::languageFromTag(options.language))
-                std::cerr << "velkor-sim: no texts in " << options.language << "; the app speaks English\n";
-        } else if (arg == "--hardware") {
-            if (!value(options.hardware)) return usage("--hardware takes a value");
-        } else if (arg == "--seed") {
-            char* end = nullptr;
-            if (!value(v) || v.empty()) return usage("--seed takes a whole number");
-            errno = 0;
-            const unsigned long long seed = std::strtoull(v.c_str(), &end, 10);
-            if (*end != '\0' || errno != 0 || v[0] == '-') return usage("--seed takes a whole number");
-            options.seed = seed;
-        } else if (arg == "--year") {
-            char* end = nullptr;
-            if (!value(v)) return usage("--year takes a year");
-            const long y = std::strtol(v.c_str(), &end, 10);
-            if (*end != '\0' || y < 1 || y > 9999) return usage("--year takes a year from 1 to 9999");
-            options.year = static_cast<int>(y);
+        const Option* option = nullptr;
+        for (const Option& o : kOptions) {
+            if (arg == o.name) option = &o;
+        }
+        if (option != nullptr) {
+            std::string value;
+            const bool present = option->takesValue && i + 1 < argc;
+            if (present) value = argv[++i];
+            if (const Refusal refused = option->apply(present ? &value : nullptr, options))
+                return usage(*refused);
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
             return usage("unknown option " + arg);
         } else {

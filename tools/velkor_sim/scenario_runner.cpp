@@ -28,6 +28,15 @@
 #include "trick/draw.hpp"
 
 namespace velkor::sim_tool {
+
+std::optional<platform::Size> parseWindowSize(const std::string& text) {
+    double w = 0, h = 0;
+    char rest = 0;  // anything after the height makes the value malformed
+    if (std::sscanf(text.c_str(), "%lfx%lf%c", &w, &h, &rest) != 2 || !(w >= 100 && w <= 4000) ||
+        !(h >= 100 && h <= 4000))
+        return std::nullopt;
+    return platform::Size{w, h};
+}
 namespace {
 
 std::string g(double v) {
@@ -591,7 +600,7 @@ bool printCard(Step& s) {
 }
 
 bool printMenu(Step& s) {
-    s.print("menu " + std::to_string(s.app().mainScreen().btnSwitch()));
+    s.print(std::string("menu ") + menuStateName(s.app().mainScreen().btnSwitch()));
     return true;
 }
 
@@ -722,14 +731,10 @@ bool present(Step& s) {
 }
 
 bool window(Step& s) {
-    // The same form and bounds as --window at launch.
-    double w = 0, h = 0;
-    char rest = 0;  // anything after the height makes the value malformed
     if (!s.takes(1)) return false;
-    if (std::sscanf(s.args[1].c_str(), "%lfx%lf%c", &w, &h, &rest) != 2 || !(w >= 100 && w <= 4000) ||
-        !(h >= 100 && h <= 4000))
-        return s.fail("window takes WxH, each from 100 to 4000");
-    s.app().window().resize({w, h});
+    const std::optional<platform::Size> size = parseWindowSize(s.args[1]);
+    if (!size) return s.fail(std::string("window takes ") + kWindowSizeForm);
+    s.app().window().resize(*size);
     return true;
 }
 

@@ -10,6 +10,7 @@
 // than kMaxLineLength characters held. The same script gives the same output on every run.
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,12 @@ class VelkorApp;
 }
 
 namespace velkor::sim_tool {
+
+/// The form of a window size, as the usage and the diagnostics state it.
+inline constexpr char kWindowSizeForm[] = "WxH, each from 100 to 4000";
+/// A window size written "WxH" (points, each from 100 to 4000, nothing after the height), for
+/// --window at launch and the `window` command alike; none when malformed or out of bounds.
+std::optional<platform::Size> parseWindowSize(const std::string& text);
 
 class ScenarioRunner;
 

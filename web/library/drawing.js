@@ -100,7 +100,8 @@ var Library_drawing = {
       if (s[WV.clips] !== p[WV.clips]) el.classList.toggle('clip', !!s[WV.clips]);
       if (s[WV.cornerRadius] !== p[WV.cornerRadius] || s[WV.maskedCorners] !== p[WV.maskedCorners]) {
         var r = s[WV.cornerRadius] + 'px', m = s[WV.maskedCorners];
-        st.borderRadius = s[WV.cornerRadius] ? [(m & 1) ? r : 0, (m & 2) ? r : 0, (m & 8) ? r : 0, (m & 4) ? r : 0].join(' ') : '';
+        var C = VKW.corner;
+        st.borderRadius = s[WV.cornerRadius] ? [(m & C.MinXMinY) ? r : 0, (m & C.MaxXMinY) ? r : 0, (m & C.MaxXMaxY) ? r : 0, (m & C.MinXMaxY) ? r : 0].join(' ') : '';
       }
       if (!VKDraw.same(s[WV.background], p[WV.background]) || s[WV.effect] !== p[WV.effect]) {
         st.backgroundColor = s[WV.background] ? VKDraw.rgba(s[WV.background]) : (s[WV.kind] === WK.VisualEffectView && s[WV.effect] ? 'rgba(0,0,0,0.6)' : '');
@@ -304,7 +305,11 @@ var Library_drawing = {
         el.classList.toggle('dis', !s[WV.enabled]);
       }
       if (s[WV.kind] === VKW.kind.Label) {
-        if (s[WV.alignment] !== p[WV.alignment]) { el.style.justifyContent = ['flex-start', 'center', 'flex-end'][s[WV.alignment]] || 'flex-start'; el.style.textAlign = ['left', 'center', 'right'][s[WV.alignment]] || 'left'; }
+        if (s[WV.alignment] !== p[WV.alignment]) {
+          var AL = VKW.alignment, al = s[WV.alignment];
+          el.style.justifyContent = al === AL.Center ? 'center' : al === AL.Right ? 'flex-end' : 'flex-start';
+          el.style.textAlign = al === AL.Center ? 'center' : al === AL.Right ? 'right' : 'left';
+        }
         if (s[WV.lines] !== p[WV.lines]) {
           el.classList.toggle('one', s[WV.lines] === 1);
           el.classList.toggle('many', s[WV.lines] > 1);
@@ -363,7 +368,8 @@ var Library_drawing = {
       var WL = VKW.layer;
       var w = Math.max(1, sh[WL.frame][2]), h = Math.max(1, sh[WL.frame][3]), pts = [];
       for (var i = 0; i + 1 < sh[WL.path].length; i += 2) pts.push(sh[WL.path][i] + ',' + sh[WL.path][i + 1]);
-      var cap = ['butt', 'round', 'square'][sh[WL.lineCap]] || 'butt';
+      var LC = VKW.lineCap, lc = sh[WL.lineCap];
+      var cap = lc === LC.Round ? 'round' : lc === LC.Square ? 'square' : 'butt';
       var svg = '<svg xmlns="http://www.w3.org/2000/svg" width="' + w + '" height="' + h + '" viewBox="0 0 ' + w + ' ' + h +
         '"><polyline points="' + pts.join(' ') + '" fill="' + VKDraw.rgba(sh[WL.fillColor]) + '" stroke="' + VKDraw.rgba(sh[WL.strokeColor]) +
         '" stroke-width="' + sh[WL.lineWidth] + '" stroke-linecap="' + cap + '"/></svg>';
@@ -392,8 +398,9 @@ var Library_drawing = {
         imgs.push(VKDraw.art(s[WV.image]));
         var cm = s[WV.contentMode];
         var natural = s[WV.imageSize] ? s[WV.imageSize][0] + 'px ' + s[WV.imageSize][1] + 'px' : 'auto';
-        size.push(cm === 1 ? 'contain' : cm === 2 ? 'cover' : cm >= 4 ? natural : '100% 100%');
-        pos.push(['center', 'center', 'center', 'center', 'center', 'top', 'bottom', 'left', 'right'][cm] || 'center');
+        var CM = VKW.contentMode;
+        size.push(cm === CM.ScaleAspectFit ? 'contain' : cm === CM.ScaleAspectFill ? 'cover' : cm >= CM.Center ? natural : '100% 100%');
+        pos.push(cm === CM.Top ? 'top' : cm === CM.Bottom ? 'bottom' : cm === CM.Left ? 'left' : cm === CM.Right ? 'right' : 'center');
       }
       if (s[WV.kind] === WK.Button) {
         if (s[WV.image]) { imgs.push(VKDraw.art(s[WV.image])); size.push(s[WV.imageSize] ? fit(s[WV.imageSize]) : 'contain'); pos.push('center'); }

@@ -159,7 +159,18 @@ var Library_stage = {
       // The first tree is on the page now (the first turn presented it); the frame that draws it
       // comes once this task is over.
       if (window.performance && performance.mark) performance.mark('velkor-ready');
-      var st = VK.stage, w = window, d = document;
+      var params = new URLSearchParams(location.search);
+      VK.listenToTouches(VK.stage);
+      VK.listenToBackAndLifecycle();
+      VK.startMotion(params);
+      VK.askAuthenticator();
+      VK.dropLaunchAction(params);
+      VK.afterFirstFrame(params);
+    },
+
+    // The stage's touches, wheel and keys; nothing of the page itself scrolls, zooms or refreshes.
+    listenToTouches: function (st) {
+      var w = window, d = document;
       // The stage's place is read once a touch, as it begins: a read of the layout after the page
       // has changed makes the browser lay it out there and then, and a drag changes it at every
       // move.
@@ -254,6 +265,11 @@ var Library_stage = {
         if ((t === st || (t && t.vk)) && (t.scrollTop || t.scrollLeft)) { t.scrollTop = 0; t.scrollLeft = 0; }
       }, true);
       w.addEventListener('keydown', VKSensors.key);
+    },
+
+    // The browser's back and the page's lifecycle, told to the app.
+    listenToBackAndLifecycle: function () {
+      var w = window, d = document;
       // The browser's back comes to the app while it has somewhere to go back to (VK.wantBack).
       w.addEventListener('popstate', function () {
         if (VK.backSkip > 0) { VK.backSkip--; return; }
@@ -269,13 +285,16 @@ var Library_stage = {
       });
       w.addEventListener('pagehide', function () { _vk_lifecycle(VKW.lifecycle.PageHide); });
       w.addEventListener('pageshow', function (e) { if (e.persisted) _vk_lifecycle(VKW.lifecycle.Visible); });
+    },
 
+    // The motion sensors, and the rehearsal pad where a machine has none.
+    startMotion: function (params) {
+      var w = window;
       // Listening costs nothing where no readings come; iOS sends them once the user allowed it
       // (asked from the start button's tap), everywhere else they come at once. A machine that
       // sends none within a moment has no motion sensors: without a touch screen it gets the
       // rehearsal pad.
       VKSensors.startSensors();
-      var params = new URLSearchParams(location.search);
       // The pad is for rehearsing on a computer: a machine with a touch screen is a phone or a
       // tablet, where the pad would show over the dark performance (silent or refused sensors
       // leave the screen black there; the pre-show check tells the performer before the show).
@@ -283,16 +302,29 @@ var Library_stage = {
       var touchScreen = (navigator.maxTouchPoints || 0) > 0 || !!(w.matchMedia && matchMedia('(pointer: coarse)').matches);
       if (params.has('pad')) VKSensors.showPad();
       else if (!touchScreen) setTimeout(function () { if (!VKSensors.sawMotion) VKSensors.showPad(); }, 1500);
+    },
 
+    // Whether a platform authenticator is there, told to the app.
+    askAuthenticator: function () {
+      var w = window;
       if (w.PublicKeyCredential && PublicKeyCredential.isUserVerifyingPlatformAuthenticatorAvailable) {
         PublicKeyCredential.isUserVerifyingPlatformAuthenticatorAvailable()
           .then(function (ok) { _vk_auth_availability(ok ? 1 : 0); }, function () { _vk_auth_availability(0); });
       }
+    },
+
+    // A launch's ?action= is taken once, then dropped from the address: a reload does not repeat it.
+    dropLaunchAction: function (params) {
       if (params.get('action')) {
         params.delete('action');
         var q = params.toString();
         try { history.replaceState(null, '', location.pathname + (q ? '?' + q : '') + location.hash); } catch (x) {}
       }
+    },
+
+    // The page said ready; what can wait until the first frame is on the screen comes after it.
+    afterFirstFrame: function (params) {
+      var w = window, d = document;
       var sw = 'serviceWorker' in navigator && location.protocol !== 'file:' && !params.has('nosw');
       d.documentElement.setAttribute('data-ready', '1');
       // What can wait until the first frame is on the screen: the service worker, then the

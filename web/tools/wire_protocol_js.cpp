@@ -61,6 +61,18 @@ int main() {
     open("property", "The animated properties.");
     VELKOR_WIRE_PROPERTIES(TEXT)
     close();
+    open("contentMode", "The values of enum-valued fields: a view's content mode,");
+    VELKOR_WIRE_CONTENT_MODES(CODE)
+    close();
+    open("corner", "the bits of its masked corners,");
+    VELKOR_WIRE_CORNERS(CODE)
+    close();
+    open("alignment", "a label's alignment,");
+    VELKOR_WIRE_ALIGNMENTS(CODE)
+    close();
+    open("lineCap", "a shape's line cap.");
+    VELKOR_WIRE_LINE_CAPS(CODE)
+    close();
     open("option", "Animation option bits.");
     VELKOR_WIRE_OPTIONS(CODE)
     close();

@@ -31,6 +31,10 @@ Names protocolNames() {
     n["layer"] = {VELKOR_WIRE_LAYER_KEYS(NAME)};
     n["animation"] = {VELKOR_WIRE_ANIMATION_KEYS(NAME) VELKOR_WIRE_ANIMATION_LAYERS(NAME)};
     n["property"] = {VELKOR_WIRE_PROPERTIES(NAME)};
+    n["contentMode"] = {VELKOR_WIRE_CONTENT_MODES(NAME)};
+    n["corner"] = {VELKOR_WIRE_CORNERS(NAME)};
+    n["alignment"] = {VELKOR_WIRE_ALIGNMENTS(NAME)};
+    n["lineCap"] = {VELKOR_WIRE_LINE_CAPS(NAME)};
     n["option"] = {VELKOR_WIRE_OPTIONS(NAME)};
     n["transition"] = {VELKOR_WIRE_TRANSITION_KEYS(NAME) VELKOR_WIRE_TRANSITIONS(NAME)};
     n["kind"] = {VELKOR_WIRE_VIEW_KINDS(NAME)};
