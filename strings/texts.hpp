@@ -259,6 +259,7 @@
       "This computer sends no motion: rehearse with the sensor pad, check on the phone you perform with.") \
     X(AccelRate, "{rate} readings/s")                                                              \
     X(AccelRateWaiting, "{rate} readings/s, waiting")                                              \
+    X(AccelTilt, "{detail}, tilt {cell}")                                                          \
     X(AccelSlowFix, "Readings come slowly: close other apps and tabs.")                            \
     X(AccelNoneFix, "No tilt readings. {fix}")                                                     \
     X(FlatNoReadings, "no readings")                                                               \

@@ -385,6 +385,7 @@ const Translation kFrench[] = {
     {TextKey::AdviceTurnRight, "{deg} dans {suit} : tournez à droite"},
     {TextKey::AdviceTurnLeftInto, "{deg} dans {suit} : tournez à gauche jusqu’à {asked}"},
     {TextKey::AdviceTurnRightInto, "{deg} dans {suit} : tournez à droite jusqu’à {asked}"},
+    {TextKey::AccelTilt, "{detail}, inclinaison {cell}"},
 };
 const std::size_t kFrenchCount = sizeof(kFrench) / sizeof(kFrench[0]);
 

@@ -383,6 +383,7 @@ const Translation kGerman[] = {
     {TextKey::AdviceTurnRight, "{deg} in {suit}: dreh nach rechts"},
     {TextKey::AdviceTurnLeftInto, "{deg} in {suit}: dreh nach links bis {asked}"},
     {TextKey::AdviceTurnRightInto, "{deg} in {suit}: dreh nach rechts bis {asked}"},
+    {TextKey::AccelTilt, "{detail}, Neigung {cell}"},
 };
 const std::size_t kGermanCount = sizeof(kGerman) / sizeof(kGerman[0]);
 

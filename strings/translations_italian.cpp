@@ -380,6 +380,7 @@ const Translation kItalian[] = {
     {TextKey::AdviceTurnRight, "{deg} dentro {suit}: ruota a destra"},
     {TextKey::AdviceTurnLeftInto, "{deg} dentro {suit}: ruota a sinistra fino a {asked}"},
     {TextKey::AdviceTurnRightInto, "{deg} dentro {suit}: ruota a destra fino a {asked}"},
+    {TextKey::AccelTilt, "{detail}, inclinazione {cell}"},
 };
 const std::size_t kItalianCount = sizeof(kItalian) / sizeof(kItalian[0]);
 

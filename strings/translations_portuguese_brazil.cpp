@@ -369,6 +369,7 @@ const Translation kPortugueseBrazil[] = {
     {TextKey::AdviceTurnRight, "{deg} dentro de {suit}: gire para a direita"},
     {TextKey::AdviceTurnLeftInto, "{deg} dentro de {suit}: gire para a esquerda até {asked}"},
     {TextKey::AdviceTurnRightInto, "{deg} dentro de {suit}: gire para a direita até {asked}"},
+    {TextKey::AccelTilt, "{detail}, inclinação {cell}"},
 };
 const std::size_t kPortugueseBrazilCount = sizeof(kPortugueseBrazil) / sizeof(kPortugueseBrazil[0]);
 

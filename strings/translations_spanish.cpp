@@ -377,6 +377,7 @@ const Translation kSpanish[] = {
     {TextKey::AdviceTurnRight, "{deg} dentro de {suit}: gira a la derecha"},
     {TextKey::AdviceTurnLeftInto, "{deg} dentro de {suit}: gira a la izquierda hasta {asked}"},
     {TextKey::AdviceTurnRightInto, "{deg} dentro de {suit}: gira a la derecha hasta {asked}"},
+    {TextKey::AccelTilt, "{detail}, inclinación {cell}"},
 };
 const std::size_t kSpanishCount = sizeof(kSpanish) / sizeof(kSpanish[0]);
 
