@@ -15,7 +15,8 @@ std::string fixed(double v, int decimals) {
     char buf[48];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
     std::string out = buf;
-    if (const auto dot = out.find('.'); dot != std::string::npos) out.replace(dot, 1, text(TextKey::DecimalMark));
+    if (const auto dot = out.find('.'); dot != std::string::npos)
+        out.replace(dot, 1, text(TextKey::DecimalMark));
     return out;
 }
 
@@ -117,7 +118,8 @@ Judgement judgeMotionPermission(Permission permission, Flow accelerometer, Host 
         return red(say(granted ? TextKey::MotionAllowedSilent : TextKey::MotionUnaskedSilent),
                    motionFix(permission, host));
     if (accelerometer == Flow::Waiting)
-        return amber(granted ? TextKey::MotionAllowedWaiting : TextKey::MotionUnaskedWaiting, TextKey::CheckWait);
+        return amber(granted ? TextKey::MotionAllowedWaiting : TextKey::MotionUnaskedWaiting,
+                     TextKey::CheckWait);
     return green(granted ? TextKey::MotionAllowedArriving : TextKey::MotionUnaskedArriving);
 }
 
@@ -217,8 +219,8 @@ Judgement judgeWakeLock(Support held, Host host) {
 
 Judgement judgeInstalled(Support standalone, Host host) {
     if (standalone == Support::Yes) return green(TextKey::InstalledYes);
-    return amber(TextKey::InstalledBrowser,
-                 byHost(host, TextKey::InstallFixIos, TextKey::InstallFixAndroid, TextKey::InstallFixDesktop));
+    return amber(TextKey::InstalledBrowser, byHost(host, TextKey::InstallFixIos, TextKey::InstallFixAndroid,
+                                                   TextKey::InstallFixDesktop));
 }
 
 Judgement judgeOffline(Support ready) {
@@ -255,8 +257,9 @@ Judgement judgeSettingsStorage(bool readable, bool writable, Host host) {
         return red(TextKey::StorageUnreadable,
                    byHost(host, TextKey::StorageUnreadableFixIos, TextKey::StorageUnreadableFixAndroid,
                           TextKey::StorageUnreadableFixDesktop));
-    return red(TextKey::StorageReadOnly, byHost(host, TextKey::StorageReadOnlyFixIos,
-                                                TextKey::StorageReadOnlyFixAndroid, TextKey::StorageReadOnlyFixDesktop));
+    return red(TextKey::StorageReadOnly,
+               byHost(host, TextKey::StorageReadOnlyFixIos, TextKey::StorageReadOnlyFixAndroid,
+                      TextKey::StorageReadOnlyFixDesktop));
 }
 
 Judgement judgeVibration(Support available, Feature taptic) {

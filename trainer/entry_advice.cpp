@@ -126,7 +126,8 @@ std::optional<std::string> turnAdvice(double turn, double sensitivity, cards::Su
     if (std::abs(asked - *suit) > 1)
         return texts.format(left ? TextKey::AdviceTurnLeftInto : TextKey::AdviceTurnRightInto,
                             {{"deg", deg}, {"suit", name}, {"asked", words::suit(asked)}});
-    return texts.format(left ? TextKey::AdviceTurnLeft : TextKey::AdviceTurnRight, {{"deg", deg}, {"suit", name}});
+    return texts.format(left ? TextKey::AdviceTurnLeft : TextKey::AdviceTurnRight,
+                        {{"deg", deg}, {"suit", name}});
 }
 
 }  // namespace velkor::advice

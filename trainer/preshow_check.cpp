@@ -196,8 +196,8 @@ std::vector<CheckRow> PreShowCheck::rows(double now) const {
         std::count_if(motion_.begin(), motion_.end(), [&](const Motion& m) { return m.t > now - span; }));
     Judgement accel = check::judgeAccelerometer(inWindow / span, motionFlow, permission, host);
     if (const auto cell = currentCell(); cell && motionFlow == check::Flow::Arriving)
-        accel.detail = StringTable::current().format(TextKey::AccelTilt,
-                                                     {{"detail", accel.detail}, {"cell", words::value(*cell)}});
+        accel.detail = StringTable::current().format(
+            TextKey::AccelTilt, {{"detail", accel.detail}, {"cell", words::value(*cell)}});
     rows.push_back({"accelerometer", text(TextKey::RowAccelerometer), accel});
 
     rows.push_back(

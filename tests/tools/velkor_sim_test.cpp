@@ -72,20 +72,24 @@ TEST(VelkorSim, AGermanCheckAndTrainerSayNoEnglishSentence) {
         script += std::string("accel 0.09 ") + (i % 2 ? "0.002" : "0") + " -1\nheading " +
                   (i % 2 ? "124" : "116") + "\nwait 0.1\n";
     }
-    script += "print check\nprint lblCheckTilt\ntap btnTrain\nwait 0.5\n"
-              // The 7 of Spades asked, the 8 of Diamonds entered.
-              "tap viewTrainerCell6\ntap btnTrainerSuitSpades\ntap btnTrainerGo\nwait 0.1\nheading 100\n"
-              "cover\nuncover\naccel 0.09 0\nheading 100\nwait 0.5\ntouch 195 422\nwait 0.1\nprint trainer\n";
+    script +=
+        "print check\nprint lblCheckTilt\ntap btnTrain\nwait 0.5\n"
+        // The 7 of Spades asked, the 8 of Diamonds entered.
+        "tap viewTrainerCell6\ntap btnTrainerSuitSpades\ntap btnTrainerGo\nwait 0.1\nheading 100\n"
+        "cover\nuncover\naccel 0.09 0\nheading 100\nwait 0.5\ntouch 195 422\nwait 0.1\nprint trainer\n";
     const Result german = runSim("--language de", script);
     ASSERT_EQ(german.status, 0) << german.out;
     EXPECT_NE(german.out.find("accelerometer green \"9,5 Messwerte/s, Neigung 8\""), std::string::npos)
         << german.out;
-    EXPECT_NE(german.out.find("fix=\"Der Kompass schwankt: Geh weg von Metall, Lautsprechern und Magneten.\""),
+    EXPECT_NE(
+        german.out.find("fix=\"Der Kompass schwankt: Geh weg von Metall, Lautsprechern und Magneten.\""),
+        std::string::npos);
+    EXPECT_NE(german.out.find("text=\"Neigung: 1\u00b0 im Feld 8, am n\u00e4chsten an 7\""),
               std::string::npos);
-    EXPECT_NE(german.out.find("text=\"Neigung: 1\u00b0 im Feld 8, am n\u00e4chsten an 7\""), std::string::npos);
-    EXPECT_NE(german.out.find("value=\"neige 1\u00b0 nach links (gelesen: 8)\" suit=\"0\u00b0 in Karo: dreh nach "
-                              "rechts\""),
-              std::string::npos);
+    EXPECT_NE(
+        german.out.find("value=\"neige 1\u00b0 nach links (gelesen: 8)\" suit=\"0\u00b0 in Karo: dreh nach "
+                        "rechts\""),
+        std::string::npos);
     std::size_t lines = 0;
     std::istringstream in(german.out);
     for (std::string line; std::getline(in, line);) {

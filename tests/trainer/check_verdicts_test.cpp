@@ -245,7 +245,8 @@ std::vector<std::string> everyCheckAndAdviceText() {
              {0.0, 0.0, 6}, {0.09, 0.0, 6}, {0.09, 0.09, 0}, {0.0, -0.3, 6}, {0.3, 0.3, 6}})
         texts.push_back(advice::tiltAdvice(x, y, asked).value_or("none"));
     for (double turn : {-60.0, -10.0, 10.0, 60.0})
-        for (int asked = 0; asked < 4; ++asked) texts.push_back(advice::turnAdvice(turn, 30, asked).value_or("none"));
+        for (int asked = 0; asked < 4; ++asked)
+            texts.push_back(advice::turnAdvice(turn, 30, asked).value_or("none"));
     return texts;
 }
 
