@@ -198,7 +198,7 @@ const Translation kFrench[] = {
     {TextKey::TriggerBox, "Déclencheur : glissez un doigt ici, ou couvrez le capteur"},
     {TextKey::TriggerBoxSensor, "Déclencheur : couvrez le capteur une fois"},
     {TextKey::TriggerBoxFinger, "Déclencheur : glissez un doigt ici une fois"},
-    {TextKey::TiltAt, "Inclinaison : {where}"},
+    {TextKey::TiltAt, "{where}"},
     {TextKey::TiltNone, "Inclinaison : pas encore de mesure"},
     {TextKey::TrainerTitle, "Entraînement"},
     {TextKey::TrainerScore, "Score {right} sur {tries}"},

@@ -197,7 +197,7 @@ const Translation kGerman[] = {
     {TextKey::TriggerBox, "Auslöser: Finger hier entlangziehen oder den Sensor abdecken"},
     {TextKey::TriggerBoxSensor, "Auslöser: den Sensor einmal abdecken"},
     {TextKey::TriggerBoxFinger, "Auslöser: einmal mit dem Finger hier entlangziehen"},
-    {TextKey::TiltAt, "Neigung: {where}"},
+    {TextKey::TiltAt, "{where}"},
     {TextKey::TiltNone, "Neigung: noch kein Messwert"},
     {TextKey::TrainerTitle, "Trainer"},
     {TextKey::TrainerScore, "{right} von {tries} richtig"},

@@ -185,7 +185,7 @@ const Translation kPortugueseBrazil[] = {
     {TextKey::TriggerBox, "Gatilho: deslize um dedo aqui, ou cubra o sensor"},
     {TextKey::TriggerBoxSensor, "Gatilho: cubra o sensor uma vez"},
     {TextKey::TriggerBoxFinger, "Gatilho: deslize um dedo aqui uma vez"},
-    {TextKey::TiltAt, "Inclinação: {where}"},
+    {TextKey::TiltAt, "{where}"},
     {TextKey::TiltNone, "Inclinação: ainda sem leitura"},
     {TextKey::TrainerTitle, "Treinador"},
     {TextKey::TrainerScore, "{right} de {tries} certas"},
