@@ -84,8 +84,7 @@ TEST(VelkorSim, AGermanCheckAndTrainerSayNoEnglishSentence) {
     EXPECT_NE(
         german.out.find("fix=\"Der Kompass schwankt: Geh weg von Metall, Lautsprechern und Magneten.\""),
         std::string::npos);
-    EXPECT_NE(german.out.find("text=\"1\u00b0 im Feld 8, am n\u00e4chsten an 7\""),
-              std::string::npos);
+    EXPECT_NE(german.out.find("text=\"1\u00b0 im Feld 8, am n\u00e4chsten an 7\""), std::string::npos);
     EXPECT_NE(
         german.out.find("value=\"neige 1\u00b0 nach links (gelesen: 8)\" suit=\"0\u00b0 in Karo: dreh nach "
                         "rechts\""),
