@@ -233,6 +233,111 @@
     X(TiltAt, "Tilt: {where}")                                                                     \
     X(TiltNone, "Tilt: no reading yet")                                                            \
     X(TiltNoneYet, "Tilt: none yet")                                                               \
+    /* the check's rows: what was measured, and what to do about it */                             \
+    X(CheckAsking, "asking\u2026")                                                                 \
+    X(CheckWait, "Wait a moment.")                                                                 \
+    X(CheckRefused, "refused")                                                                     \
+    X(CheckUnknown, "unknown")                                                                     \
+    X(CheckNotAvailable, "not available")                                                          \
+    /* the mark between a number's whole part and its decimals ("0.6") */                          \
+    X(DecimalMark, ".")                                                                            \
+    X(MotionNotAsked, "not asked yet")                                                             \
+    X(MotionNoSensors, "no motion sensors")                                                        \
+    X(MotionAllowedSilent, "allowed, but no readings arrive")                                      \
+    X(MotionAllowedWaiting, "allowed, waiting for readings")                                       \
+    X(MotionAllowedArriving, "allowed, readings arrive")                                           \
+    X(MotionUnaskedSilent, "no question needed, but no readings arrive")                           \
+    X(MotionUnaskedWaiting, "no question needed, waiting for readings")                            \
+    X(MotionUnaskedArriving, "no question needed, readings arrive")                                \
+    X(MotionFixIosNotAsked, "Tap ALLOW MOTION, then Allow.")                                       \
+    X(MotionFixIosAsking, "Answer the question on screen: Allow.")                                 \
+    X(MotionFixIosDenied, "Close this tab or the app, open it again, tap ALLOW MOTION, then Allow.") \
+    X(MotionFixIosSilent, "No readings come: close this tab or the app and open it again.")        \
+    X(MotionFixAndroid,                                                                            \
+      "Chrome: the three-dot menu, Settings, Site settings, Motion sensors: allow this site, then reload.") \
+    X(MotionFixDesktop,                                                                            \
+      "This computer sends no motion: rehearse with the sensor pad, check on the phone you perform with.") \
+    X(AccelRate, "{rate} readings/s")                                                              \
+    X(AccelRateWaiting, "{rate} readings/s, waiting")                                              \
+    X(AccelTilt, "{detail}, tilt {cell}")                                                          \
+    X(AccelSlowFix, "Readings come slowly: close other apps and tabs.")                            \
+    X(AccelNoneFix, "No tilt readings. {fix}")                                                     \
+    X(FlatNoReadings, "no readings")                                                               \
+    X(FlatNoReadingsFix, "Needs tilt readings: see Accelerometer.")                                \
+    X(FlatWaiting, "waiting for a still phone")                                                    \
+    X(FlatLayFix, "Lay the phone flat, screen up, and keep it still.")                             \
+    X(FlatUp, "z {z} g, sign as expected")                                                         \
+    X(FlatDown, "z {z} g, face down or axes mirrored")                                             \
+    X(FlatDownFix, "Lay the phone screen up; if it is, the tilt would read mirrored: use another browser.") \
+    X(FlatTilted, "z {z} g, not flat")                                                             \
+    X(CompassWaiting, "waiting for headings")                                                      \
+    X(CompassNone, "no headings")                                                                  \
+    X(CompassNoneFix, "No compass readings. {fix}")                                                \
+    X(CompassSilent, "no headings for 2 s")                                                        \
+    X(CompassSilentFix,                                                                            \
+      "Move the phone in a figure eight; if no headings come, this phone or browser has no compass.") \
+    X(CompassStill, "live, jitter: keep the phone still")                                          \
+    X(CompassJitter, "live, jitter {jitter}\u00b0")                                                \
+    X(CompassNoAccuracyStill, "live, accuracy none, jitter: keep the phone still")                 \
+    X(CompassNoAccuracyJitter, "live, accuracy none, jitter {jitter}\u00b0")                       \
+    X(CompassAccuracyStill, "live, accuracy \u00b1{accuracy}\u00b0, jitter: keep the phone still") \
+    X(CompassAccuracyJitter, "live, accuracy \u00b1{accuracy}\u00b0, jitter {jitter}\u00b0")       \
+    X(CompassCalibrateFix, "Calibrate the compass: move the phone in a figure eight.")             \
+    X(CompassStillFix, "Lay the phone still to measure the compass.")                              \
+    X(CompassWandersFix,                                                                           \
+      "The compass wanders: move away from magnets and metal tables, then calibrate (figure eight).") \
+    X(CompassWaversFix, "The compass wavers: move away from metal, speakers and magnets.")         \
+    X(TriggerProximityTried, "proximity sensor, tried")                                            \
+    X(TriggerProximityUntried, "proximity sensor, not tried")                                      \
+    X(TriggerProximityFix, "Cover the proximity sensor at the top of the screen once.")            \
+    X(TriggerFingerTried, "finger movement, tried")                                                \
+    X(TriggerFingerUntried, "finger movement, not tried")                                          \
+    X(TriggerFingerFix, "Slide a finger across the trigger box once.")                             \
+    X(WakeOn, "the screen stays on")                                                               \
+    X(WakeUnsupported, "not supported")                                                            \
+    X(WakeFixIos,                                                                                  \
+      "The screen may sleep mid-show: set Auto-Lock to Never (Settings, Display & Brightness) for the show.") \
+    X(WakeFixAndroid,                                                                              \
+      "The screen may sleep mid-show: set Screen timeout to its longest (Settings, Display) for the show.") \
+    X(WakeFixDesktop,                                                                              \
+      "The screen may sleep mid-show: turn screen sleep off in the system's power settings for the show.") \
+    X(InstalledYes, "installed")                                                                   \
+    X(InstalledBrowser, "in the browser")                                                          \
+    X(InstallFixIos, "Install: Share, then Add to Home Screen; open it from there.")               \
+    X(InstallFixAndroid, "Install: the browser's three-dot menu, then Install app; open it from there.") \
+    X(InstallFixDesktop,                                                                           \
+      "Install it with the install icon in the address bar, or the browser's menu; open it from there.") \
+    X(OfflineKept, "every file kept")                                                              \
+    X(OfflineNotYet, "not every file kept yet")                                                    \
+    X(OfflineNotYetFix, "Stay online a moment with the app open, then check again.")               \
+    X(OfflineCountingFix, "The browser is counting the kept files: wait a moment.")                \
+    X(OfflineNone, "no offline support")                                                           \
+    X(OfflineNoneFix, "This browser cannot keep the app offline: keep a connection for the show.") \
+    X(OfflineUnknownFix, "Keep a connection for the show.")                                        \
+    X(PersistGranted, "granted")                                                                   \
+    X(PersistNotGranted, "not granted")                                                            \
+    X(PersistFix, "The browser may clear settings when space runs low: install the app.")          \
+    X(PersistAskingFix, "Answer the browser's question about keeping data (Allow), if it shows one.") \
+    X(StorageOk, "readable and writable")                                                          \
+    X(StorageUnreadable, "unreadable")                                                             \
+    X(StorageReadOnly, "read only")                                                                \
+    X(StorageUnreadableFixIos, "Settings cannot be read: allow this site's storage, leave Private Browsing.") \
+    X(StorageUnreadableFixAndroid, "Settings cannot be read: allow this site's storage, leave the Incognito tab.") \
+    X(StorageUnreadableFixDesktop, "Settings cannot be read: allow this site's storage, leave the private window.") \
+    X(StorageReadOnlyFixIos, "Settings will not be kept: free some space or leave Private Browsing.") \
+    X(StorageReadOnlyFixAndroid, "Settings will not be kept: free some space or leave the Incognito tab.") \
+    X(StorageReadOnlyFixDesktop, "Settings will not be kept: free some space or leave the private window.") \
+    X(VibrationYes, "available: Taptic Notification vibrates")                                     \
+    X(VibrationFix, "Taptic Notification will not vibrate here: count the locking delay yourself.") \
+    X(VibrationIdle, "not available: Taptic Notification would stay silent")                       \
+    X(AuthYes, "available: Secret Protection asks")                                                \
+    X(AuthFixIos,                                                                                  \
+      "Secret Protection cannot ask here: Instructions and Settings open to anyone. Set up Face ID or Touch ID (Settings, Face ID & Passcode).") \
+    X(AuthFixAndroid,                                                                              \
+      "Secret Protection cannot ask here: Instructions and Settings open to anyone. Set a screen lock with a fingerprint (Settings, Security).") \
+    X(AuthFixDesktop,                                                                              \
+      "Secret Protection cannot ask here: Instructions and Settings open to anyone. Set up the computer's sign-in (Touch ID, Windows Hello).") \
+    X(AuthIdle, "not available: Secret Protection would not ask")                                  \
     /* the trainer */                                                                              \
     X(TrainerTitle, "Trainer")                                                                     \
     X(TrainerScore, "Score {right} of {tries}")                                                    \
@@ -257,5 +362,25 @@
     X(TrainerNoTries, "No tries kept yet.")                                                        \
     X(TrainerTriesKept, "{right} right of the last {tries} tries kept.")                           \
     X(TrainerMostConfused, " Most confused: {asked} read as {read} \u00d7{times}")                \
-    X(TrainerAlsoConfused, ", {asked} read as {read} \u00d7{times}")
+    X(TrainerAlsoConfused, ", {asked} read as {read} \u00d7{times}")                \
+    /* the trainer's advice on a try: {deg} is the angle with its degree sign ("3°"), {cell} a */  \
+    /* value ("8", "Queen"), {suit} and the others a suit */                                        \
+    X(AdviceAwayFurther, "{deg} further away from you")                                            \
+    X(AdviceAway, "{deg} away from you")                                                           \
+    X(AdviceTowardFurther, "{deg} further toward you")                                             \
+    X(AdviceToward, "{deg} toward you")                                                            \
+    X(AdviceRightFurther, "{deg} further to the right")                                            \
+    X(AdviceRight, "{deg} to the right")                                                           \
+    X(AdviceLeftFurther, "{deg} further to the left")                                              \
+    X(AdviceLeft, "{deg} to the left")                                                             \
+    X(AdviceTilt, "tilt {move} (read the {cell})")                                                 \
+    X(AdviceTiltBoth, "tilt {first} and {second} (read the {cell})")                               \
+    X(AdviceCell, "the {cell}")                                                                    \
+    X(AdviceInsideCell, "{deg} inside the {cell}")                                                 \
+    X(AdviceInsideCellNearest, "{deg} inside the {cell}, nearest the {across}")                    \
+    X(AdviceInsideSuit, "{deg} inside {suit}, nearest {other}")                                    \
+    X(AdviceTurnLeft, "{deg} inside {suit}: turn left")                                            \
+    X(AdviceTurnRight, "{deg} inside {suit}: turn right")                                          \
+    X(AdviceTurnLeftInto, "{deg} inside {suit}: turn left into {asked}")                           \
+    X(AdviceTurnRightInto, "{deg} inside {suit}: turn right into {asked}")
 // clang-format on

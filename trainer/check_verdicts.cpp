@@ -10,26 +10,41 @@
 namespace velkor::check {
 namespace {
 
+/// A number as the language writes it: its decimal mark where it has decimals.
 std::string fixed(double v, int decimals) {
     char buf[48];
     std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
-    return buf;
+    std::string out = buf;
+    if (const auto dot = out.find('.'); dot != std::string::npos)
+        out.replace(dot, 1, text(TextKey::DecimalMark));
+    return out;
 }
 
-Judgement green(std::string detail) {
-    return {Verdict::Green, std::move(detail), {}};
+std::string say(TextKey key) {
+    return std::string(text(key));
+}
+std::string say(TextKey key, std::initializer_list<TextValue> values) {
+    return StringTable::current().format(key, values);
+}
+
+Judgement green(TextKey detail) {
+    return {Verdict::Green, say(detail), {}};
 }
 Judgement amber(std::string detail, std::string fix) {
     return {Verdict::Amber, std::move(detail), std::move(fix)};
 }
+Judgement amber(TextKey detail, TextKey fix) {
+    return amber(say(detail), say(fix));
+}
 Judgement red(std::string detail, std::string fix) {
     return {Verdict::Red, std::move(detail), std::move(fix)};
 }
+Judgement red(TextKey detail, TextKey fix) {
+    return red(say(detail), say(fix));
+}
 
-constexpr char kAsking[] = "asking\u2026";
-
-/// The one of three texts this machine's words are.
-std::string_view byHost(Host host, std::string_view ios, std::string_view android, std::string_view desktop) {
+/// The one of three keys this machine's words are.
+TextKey byHost(Host host, TextKey ios, TextKey android, TextKey desktop) {
     switch (host) {
         case Host::Ios:
             return ios;
@@ -45,20 +60,17 @@ std::string_view byHost(Host host, std::string_view ios, std::string_view androi
 std::string motionFix(Permission permission, Host host) {
     switch (host) {
         case Host::Ios:
-            if (permission == Permission::NotAsked) return "Tap ALLOW MOTION, then Allow.";
-            if (permission == Permission::Asking) return "Answer the question on screen: Allow.";
+            if (permission == Permission::NotAsked) return say(TextKey::MotionFixIosNotAsked);
+            if (permission == Permission::Asking) return say(TextKey::MotionFixIosAsking);
             // Safari asks once a visit and remembers a refusal until the page is opened anew.
-            if (permission == Permission::Denied)
-                return "Close this tab or the app, open it again, tap ALLOW MOTION, then Allow.";
-            return "No readings come: close this tab or the app and open it again.";
+            if (permission == Permission::Denied) return say(TextKey::MotionFixIosDenied);
+            return say(TextKey::MotionFixIosSilent);
         case Host::Android:
-            return "Chrome: the three-dot menu, Settings, Site settings, Motion sensors: allow this site, "
-                   "then reload.";
+            return say(TextKey::MotionFixAndroid);
         case Host::Desktop:
             break;
     }
-    return "This computer sends no motion: rehearse with the sensor pad, check on the phone you "
-           "perform with.";
+    return say(TextKey::MotionFixDesktop);
 }
 
 }  // namespace
@@ -88,182 +100,172 @@ Verdict worse(Verdict a, Verdict b) {
 Judgement judgeMotionPermission(Permission permission, Flow accelerometer, Host host) {
     switch (permission) {
         case Permission::NotAsked:
-            return amber("not asked yet", motionFix(permission, host));
+            return amber(say(TextKey::MotionNotAsked), motionFix(permission, host));
         case Permission::Asking:
-            return amber(kAsking, motionFix(permission, host));
+            return amber(say(TextKey::CheckAsking), motionFix(permission, host));
         case Permission::Denied:
-            return red("refused", motionFix(permission, host));
+            return red(say(TextKey::CheckRefused), motionFix(permission, host));
         case Permission::Unavailable:
-            return red("no motion sensors", motionFix(permission, Host::Desktop));
+            return red(say(TextKey::MotionNoSensors), motionFix(permission, Host::Desktop));
         case Permission::NotNeeded:
         case Permission::Granted:
             break;
     }
-    const std::string how = permission == Permission::Granted ? "allowed" : "no question needed";
+    const bool granted = permission == Permission::Granted;
     // The permission says nothing when the sensors behind it stay silent (a site setting, a
     // browser that blocks them): the row follows what arrives.
     if (accelerometer == Flow::Silent)
-        return red(how + ", but no readings arrive", motionFix(permission, host));
-    if (accelerometer == Flow::Waiting) return amber(how + ", waiting for readings", "Wait a moment.");
-    return green(how + ", readings arrive");
+        return red(say(granted ? TextKey::MotionAllowedSilent : TextKey::MotionUnaskedSilent),
+                   motionFix(permission, host));
+    if (accelerometer == Flow::Waiting)
+        return amber(granted ? TextKey::MotionAllowedWaiting : TextKey::MotionUnaskedWaiting,
+                     TextKey::CheckWait);
+    return green(granted ? TextKey::MotionAllowedArriving : TextKey::MotionUnaskedArriving);
 }
 
 Judgement judgeAccelerometer(double rate, Flow flow, Permission permission, Host host) {
     if (!std::isfinite(rate) || rate < 0) rate = 0;
     // One decimal where a whole number would hide the difference (0.6 is not 1).
     const bool small = std::round(rate * 10) < 100;
-    const std::string detail = fixed(rate, small ? 1 : 0) + " readings/s";
-    if (flow == Flow::Waiting && rate < kSlowRate) return amber(detail + ", waiting", "Wait a moment.");
-    if (rate >= kGoodRate) return green(detail);
-    if (rate >= kSlowRate) return amber(detail, "Readings come slowly: close other apps and tabs.");
-    return red(detail, "No tilt readings. " + motionFix(permission, host));
+    const std::string shown = fixed(rate, small ? 1 : 0);
+    if (flow == Flow::Waiting && rate < kSlowRate)
+        return amber(say(TextKey::AccelRateWaiting, {{"rate", shown}}), say(TextKey::CheckWait));
+    const std::string detail = say(TextKey::AccelRate, {{"rate", shown}});
+    if (rate >= kGoodRate) return {Verdict::Green, detail, {}};
+    if (rate >= kSlowRate) return amber(detail, say(TextKey::AccelSlowFix));
+    return red(detail, say(TextKey::AccelNoneFix, {{"fix", motionFix(permission, host)}}));
 }
 
 Judgement judgeFlatCalibration(std::optional<double> z, Flow accelerometer) {
-    if (accelerometer == Flow::Silent) return amber("no readings", "Needs tilt readings: see Accelerometer.");
-    if (!z || !std::isfinite(*z))
-        return amber("waiting for a still phone", "Lay the phone flat, screen up, and keep it still.");
-    const std::string detail = "z " + fixed(*z, 2) + " g";
-    if (*z <= -kFlatZ) return green(detail + ", sign as expected");
-    if (*z >= kFlatZ)
-        return red(detail + ", face down or axes mirrored",
-                   "Lay the phone screen up; if it is, the tilt would read mirrored: use another browser.");
-    return amber(detail + ", not flat", "Lay the phone flat, screen up, and keep it still.");
+    if (accelerometer == Flow::Silent) return amber(TextKey::FlatNoReadings, TextKey::FlatNoReadingsFix);
+    if (!z || !std::isfinite(*z)) return amber(TextKey::FlatWaiting, TextKey::FlatLayFix);
+    const std::string shown = fixed(*z, 2);
+    if (*z <= -kFlatZ) return {Verdict::Green, say(TextKey::FlatUp, {{"z", shown}}), {}};
+    if (*z >= kFlatZ) return red(say(TextKey::FlatDown, {{"z", shown}}), say(TextKey::FlatDownFix));
+    return amber(say(TextKey::FlatTilted, {{"z", shown}}), say(TextKey::FlatLayFix));
 }
 
 Judgement judgeCompass(Flow flow, Flow accelerometer, std::optional<double> jitter,
                        std::optional<double> accuracy, Permission permission, Host host) {
-    if (flow == Flow::Waiting) return amber("waiting for headings", "Wait a moment.");
+    if (flow == Flow::Waiting) return amber(TextKey::CompassWaiting, TextKey::CheckWait);
     if (flow == Flow::Silent) {
         // Silent with the accelerometer: the motion sensors are held back as a whole.
         if (accelerometer == Flow::Silent || permission == Permission::Denied ||
             permission == Permission::NotAsked || permission == Permission::Asking)
-            return red("no headings", "No compass readings. " + motionFix(permission, host));
-        return red("no headings for 2 s",
-                   "Move the phone in a figure eight; if no headings come, this phone or browser has no "
-                   "compass.");
+            return red(say(TextKey::CompassNone),
+                       say(TextKey::CompassNoneFix, {{"fix", motionFix(permission, host)}}));
+        return red(TextKey::CompassSilent, TextKey::CompassSilentFix);
     }
-    Judgement j = green("live");
-    const std::string calibrate = "Calibrate the compass: move the phone in a figure eight.";
+    // The detail says the accuracy (where reported) and the jitter (or that it needs stillness)
+    // in one sentence, so that each language orders it as it needs.
+    enum class Accuracy { Unreported, None, Value };
+    Accuracy shownAccuracy = Accuracy::Unreported;
+    Judgement j{Verdict::Green, {}, {}};
+    std::string accuracyShown;
     if (accuracy) {
         const double a = *accuracy;
-        j.detail += ", accuracy ";
         if (a < 0 || !std::isfinite(a)) {
-            j.detail += "none";
-            j = {Verdict::Red, j.detail, calibrate};
+            shownAccuracy = Accuracy::None;
+            j = {Verdict::Red, {}, say(TextKey::CompassCalibrateFix)};
         } else {
-            j.detail += "\u00b1" + fixed(a, 0) + "\u00b0";
+            shownAccuracy = Accuracy::Value;
+            accuracyShown = fixed(a, 0);
             if (a > kAccuracyRed)
-                j = {Verdict::Red, j.detail, calibrate};
+                j = {Verdict::Red, {}, say(TextKey::CompassCalibrateFix)};
             else if (a > kAccuracyAmber)
-                j = {Verdict::Amber, j.detail, calibrate};
+                j = {Verdict::Amber, {}, say(TextKey::CompassCalibrateFix)};
         }
     }
+    const std::string jitterShown = jitter ? fixed(*jitter, 1) : std::string();
+    const TextKey detail = shownAccuracy == Accuracy::Unreported
+                               ? (jitter ? TextKey::CompassJitter : TextKey::CompassStill)
+                           : shownAccuracy == Accuracy::None
+                               ? (jitter ? TextKey::CompassNoAccuracyJitter : TextKey::CompassNoAccuracyStill)
+                               : (jitter ? TextKey::CompassAccuracyJitter : TextKey::CompassAccuracyStill);
+    j.detail = say(detail, {{"accuracy", accuracyShown}, {"jitter", jitterShown}});
     if (!jitter) {
-        j.detail += ", jitter: keep the phone still";
-        if (j.verdict == Verdict::Green)
-            j = {Verdict::Amber, j.detail, "Lay the phone still to measure the compass."};
+        if (j.verdict == Verdict::Green) j = {Verdict::Amber, j.detail, say(TextKey::CompassStillFix)};
         return j;
     }
-    j.detail += ", jitter " + fixed(*jitter, 1) + "\u00b0";
-    if (*jitter > kJitterRed) {
-        return {
-            Verdict::Red, j.detail,
-            "The compass wanders: move away from magnets and metal tables, then calibrate (figure eight)."};
-    }
-    if (*jitter > kJitterAmber && j.verdict == Verdict::Green) {
-        return {Verdict::Amber, j.detail, "The compass wavers: move away from metal, speakers and magnets."};
-    }
+    if (*jitter > kJitterRed) return {Verdict::Red, j.detail, say(TextKey::CompassWandersFix)};
+    if (*jitter > kJitterAmber && j.verdict == Verdict::Green)
+        return {Verdict::Amber, j.detail, say(TextKey::CompassWaversFix)};
     return j;
 }
 
 Judgement judgeTrigger(TriggerKind kind, bool tried) {
     if (kind == TriggerKind::Proximity) {
-        if (tried) return green("proximity sensor, tried");
-        return amber("proximity sensor, not tried",
-                     "Cover the proximity sensor at the top of the screen once.");
+        if (tried) return green(TextKey::TriggerProximityTried);
+        return amber(TextKey::TriggerProximityUntried, TextKey::TriggerProximityFix);
     }
-    if (tried) return green("finger movement, tried");
-    return amber("finger movement, not tried", "Slide a finger across the trigger box once.");
+    if (tried) return green(TextKey::TriggerFingerTried);
+    return amber(TextKey::TriggerFingerUntried, TextKey::TriggerFingerFix);
 }
 
 Judgement judgeWakeLock(Support held, Host host) {
-    const std::string fix =
-        "The screen may sleep mid-show: " +
-        std::string(byHost(host, "set Auto-Lock to Never (Settings, Display & Brightness) for the show.",
-                           "set Screen timeout to its longest (Settings, Display) for the show.",
-                           "turn screen sleep off in the system's power settings for the show."));
+    const TextKey fix = byHost(host, TextKey::WakeFixIos, TextKey::WakeFixAndroid, TextKey::WakeFixDesktop);
     switch (held) {
         case Support::Yes:
-            return green("the screen stays on");
+            return green(TextKey::WakeOn);
         case Support::No:
-            return red("refused", fix);
+            return red(TextKey::CheckRefused, fix);
         case Support::Asking:
-            return amber(kAsking, fix);
+            return amber(TextKey::CheckAsking, fix);
         case Support::Unknown:
             break;
     }
-    return amber("not supported", fix);
+    return amber(TextKey::WakeUnsupported, fix);
 }
 
 Judgement judgeInstalled(Support standalone, Host host) {
-    if (standalone == Support::Yes) return green("installed");
-    return amber(
-        "in the browser",
-        std::string(byHost(host, "Install: Share, then Add to Home Screen; open it from there.",
-                           "Install: the browser's three-dot menu, then Install app; open it from there.",
-                           "Install it with the install icon in the address bar, or the browser's menu; "
-                           "open it from there.")));
+    if (standalone == Support::Yes) return green(TextKey::InstalledYes);
+    return amber(TextKey::InstalledBrowser, byHost(host, TextKey::InstallFixIos, TextKey::InstallFixAndroid,
+                                                   TextKey::InstallFixDesktop));
 }
 
 Judgement judgeOffline(Support ready) {
     switch (ready) {
         case Support::Yes:
-            return green("every file kept");
+            return green(TextKey::OfflineKept);
         case Support::No:
-            return amber("not every file kept yet",
-                         "Stay online a moment with the app open, then check again.");
+            return amber(TextKey::OfflineNotYet, TextKey::OfflineNotYetFix);
         case Support::Asking:
-            return amber(kAsking, "The browser is counting the kept files: wait a moment.");
+            return amber(TextKey::CheckAsking, TextKey::OfflineCountingFix);
         case Support::Unknown:
-            return red("no offline support",
-                       "This browser cannot keep the app offline: keep a connection for the show.");
+            return red(TextKey::OfflineNone, TextKey::OfflineNoneFix);
     }
-    return red("unknown", "Keep a connection for the show.");
+    return red(TextKey::CheckUnknown, TextKey::OfflineUnknownFix);
 }
 
 Judgement judgePersistentStorage(Support persisted) {
     switch (persisted) {
         case Support::Yes:
-            return green("granted");
+            return green(TextKey::PersistGranted);
         case Support::No:
-            return amber("not granted",
-                         "The browser may clear settings when space runs low: install the app.");
+            return amber(TextKey::PersistNotGranted, TextKey::PersistFix);
         case Support::Asking:
-            return amber(kAsking,
-                         "Answer the browser's question about keeping data (Allow), if it shows one.");
+            return amber(TextKey::CheckAsking, TextKey::PersistAskingFix);
         case Support::Unknown:
             break;
     }
-    return amber("unknown", "The browser may clear settings when space runs low: install the app.");
+    return amber(TextKey::CheckUnknown, TextKey::PersistFix);
 }
 
 Judgement judgeSettingsStorage(bool readable, bool writable, Host host) {
-    if (readable && writable) return green("readable and writable");
-    const std::string privately(
-        byHost(host, "leave Private Browsing", "leave the Incognito tab", "leave the private window"));
+    if (readable && writable) return green(TextKey::StorageOk);
     if (!readable)
-        return red("unreadable", "Settings cannot be read: allow this site's storage, " + privately + ".");
-    return red("read only", "Settings will not be kept: free some space or " + privately + ".");
+        return red(TextKey::StorageUnreadable,
+                   byHost(host, TextKey::StorageUnreadableFixIos, TextKey::StorageUnreadableFixAndroid,
+                          TextKey::StorageUnreadableFixDesktop));
+    return red(TextKey::StorageReadOnly,
+               byHost(host, TextKey::StorageReadOnlyFixIos, TextKey::StorageReadOnlyFixAndroid,
+                      TextKey::StorageReadOnlyFixDesktop));
 }
 
 Judgement judgeVibration(Support available, Feature taptic) {
-    if (available == Support::Yes) return green("available: Taptic Notification vibrates");
-    if (taptic == Feature::On) {
-        return amber("not available",
-                     "Taptic Notification will not vibrate here: count the locking delay yourself.");
-    }
-    return green("not available: Taptic Notification would stay silent");
+    if (available == Support::Yes) return green(TextKey::VibrationYes);
+    if (taptic == Feature::On) return amber(TextKey::CheckNotAvailable, TextKey::VibrationFix);
+    return green(TextKey::VibrationIdle);
 }
 
 std::string_view authenticatorTitle(Host host) {
@@ -273,16 +275,11 @@ std::string_view authenticatorTitle(Host host) {
 }
 
 Judgement judgeAuthenticator(Support available, Feature protection, Host host) {
-    if (available == Support::Yes) return green("available: Secret Protection asks");
-    if (protection == Feature::On) {
-        return amber(
-            "not available",
-            "Secret Protection cannot ask here: Instructions and Settings open to anyone. " +
-                std::string(byHost(host, "Set up Face ID or Touch ID (Settings, Face ID & Passcode).",
-                                   "Set a screen lock with a fingerprint (Settings, Security).",
-                                   "Set up the computer's sign-in (Touch ID, Windows Hello).")));
-    }
-    return green("not available: Secret Protection would not ask");
+    if (available == Support::Yes) return green(TextKey::AuthYes);
+    if (protection == Feature::On)
+        return amber(TextKey::CheckNotAvailable,
+                     byHost(host, TextKey::AuthFixIos, TextKey::AuthFixAndroid, TextKey::AuthFixDesktop));
+    return green(TextKey::AuthIdle);
 }
 
 std::string summaryLine(int notGreen) {

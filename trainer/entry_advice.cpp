@@ -5,6 +5,9 @@
 #include <cstdio>
 #include <numbers>
 
+#include "strings/card_words.hpp"
+#include "strings/string_table.hpp"
+
 namespace velkor::advice {
 namespace {
 
@@ -14,14 +17,22 @@ std::string degrees(double d) {
     return std::to_string(static_cast<int>(std::max(1.0, std::ceil(d - 1e-9)))) + "\u00b0";
 }
 
-std::string theCell(cards::CellIndex cell) {
-    return "the " + std::string(cards::valueTitle(cell));
+/// An angle already rounded for showing ("3°").
+std::string whole(double d) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.0f\u00b0", std::max(0.0, d));
+    return buf;
 }
 
-/// The way along one axis, as the Instructions name it.
-const char* wayOf(bool yAxis, double delta) {
-    if (yAxis) return delta > 0 ? "away from you" : "toward you";
-    return delta > 0 ? "to the right" : "to the left";
+/// The way along one axis, as the Instructions name it; `further` where the phone already leans
+/// that way.
+TextKey wayOf(bool yAxis, double delta, bool further) {
+    if (yAxis) {
+        if (delta > 0) return further ? TextKey::AdviceAwayFurther : TextKey::AdviceAway;
+        return further ? TextKey::AdviceTowardFurther : TextKey::AdviceToward;
+    }
+    if (delta > 0) return further ? TextKey::AdviceRightFurther : TextKey::AdviceRight;
+    return further ? TextKey::AdviceLeftFurther : TextKey::AdviceLeft;
 }
 
 }  // namespace
@@ -34,6 +45,7 @@ std::optional<std::string> tiltAdvice(double x, double y, cards::CellIndex asked
     const auto cell = cards::cellOf(x, y);
     if (!cell || asked < 0 || asked > 12) return std::nullopt;
     const double ax = tiltDegrees(x), ay = tiltDegrees(y);
+    const StringTable& texts = StringTable::current();
     if (*cell == asked) {
         // The nearest closed side, and the cell across it.
         const cards::CellBounds& b = cards::cellBounds()[static_cast<std::size_t>(asked)];
@@ -51,29 +63,30 @@ std::optional<std::string> tiltAdvice(double x, double y, cards::CellIndex asked
         for (const Side& s : sides) {
             if (std::isfinite(s.margin) && (nearest == nullptr || s.margin < nearest->margin)) nearest = &s;
         }
-        if (nearest == nullptr) return theCell(asked);
+        const std::string cellName = words::value(asked);
+        if (nearest == nullptr) return texts.format(TextKey::AdviceCell, {{"cell", cellName}});
         const auto across = cards::cellOf(nearest->px, nearest->py);
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.0f\u00b0", std::max(0.0, nearest->margin));
-        return std::string(buf) + " inside " + theCell(asked) +
-               (across ? ", nearest " + theCell(*across) : std::string());
+        const std::string deg = whole(nearest->margin);
+        if (!across) return texts.format(TextKey::AdviceInsideCell, {{"deg", deg}, {"cell", cellName}});
+        return texts.format(TextKey::AdviceInsideCellNearest,
+                            {{"deg", deg}, {"cell", cellName}, {"across", words::value(*across)}});
     }
     // The nearest point of the asked cell, and the tilt on each axis that reaches it.
     const cards::CellBounds& b = cards::cellBounds()[static_cast<std::size_t>(asked)];
     const auto reach = [](double v, double lo, double hi) { return std::clamp(v, lo, hi); };
     const double tx = reach(x, b.minX, b.maxX), ty = reach(y, b.minY, b.maxY);
     const double dx = tiltDegrees(tx) - ax, dy = tiltDegrees(ty) - ay;
-    std::string out = "tilt ";
     const auto part = [&](bool yAxis, double delta, double now) {
-        // "further" where the phone already leans that way.
         const bool further = now != 0 && (now > 0) == (delta > 0);
-        return degrees(std::abs(delta)) + (further ? " further " : " ") + wayOf(yAxis, delta);
+        return texts.format(wayOf(yAxis, delta, further), {{"deg", degrees(std::abs(delta))}});
     };
     const bool moveY = std::abs(dy) > 1e-9, moveX = std::abs(dx) > 1e-9;
-    if (moveY) out += part(true, dy, ay);
-    if (moveY && moveX) out += " and ";
-    if (moveX) out += part(false, dx, ax);
-    return out + " (read " + theCell(*cell) + ")";
+    const std::string read = words::value(*cell);
+    if (moveY && moveX)
+        return texts.format(TextKey::AdviceTiltBoth,
+                            {{"first", part(true, dy, ay)}, {"second", part(false, dx, ax)}, {"cell", read}});
+    const std::string move = moveY ? part(true, dy, ay) : moveX ? part(false, dx, ax) : std::string();
+    return texts.format(TextKey::AdviceTilt, {{"move", move}, {"cell", read}});
 }
 
 SuitBand suitBand(cards::SuitIndex suit, double s, cards::SuitBands bands) {
@@ -95,23 +108,26 @@ std::optional<std::string> turnAdvice(double turn, double sensitivity, cards::Su
     const auto suit = cards::suitOf(turn, sensitivity, bands);
     if (!suit || asked < 0 || asked > 3) return std::nullopt;
     const SuitBand band = suitBand(*suit, sensitivity, bands);
-    const std::string name(cards::suitTitle(*suit));
-    char buf[32];
+    const StringTable& texts = StringTable::current();
+    const std::string name = words::suit(*suit);
     if (*suit == asked) {
         // The nearer of the band's inner bounds (an outer band has one).
         const double toLow = *suit > 0 ? turn - band.from : INFINITY;
         const double toHigh = *suit < 3 ? band.to - turn : INFINITY;
         const bool low = toLow <= toHigh;
-        std::snprintf(buf, sizeof buf, "%.0f\u00b0", std::max(0.0, low ? toLow : toHigh));
-        return std::string(buf) + " inside " + name + ", nearest " +
-               std::string(cards::suitTitle(*suit + (low ? -1 : 1)));
+        return texts.format(TextKey::AdviceInsideSuit, {{"deg", whole(low ? toLow : toHigh)},
+                                                        {"suit", name},
+                                                        {"other", words::suit(*suit + (low ? -1 : 1))}});
     }
-    // Past the bound on the asked side, and the way back over it.
+    // Past the bound on the asked side, and the way back over it (naming the suit where one
+    // lies between).
     const bool left = asked < *suit;
-    std::snprintf(buf, sizeof buf, "%.0f\u00b0", std::max(0.0, left ? turn - band.from : band.to - turn));
-    std::string out = std::string(buf) + " inside " + name + ": turn " + (left ? "left" : "right");
-    if (std::abs(asked - *suit) > 1) out += " into " + std::string(cards::suitTitle(asked));
-    return out;
+    const std::string deg = whole(left ? turn - band.from : band.to - turn);
+    if (std::abs(asked - *suit) > 1)
+        return texts.format(left ? TextKey::AdviceTurnLeftInto : TextKey::AdviceTurnRightInto,
+                            {{"deg", deg}, {"suit", name}, {"asked", words::suit(asked)}});
+    return texts.format(left ? TextKey::AdviceTurnLeft : TextKey::AdviceTurnRight,
+                        {{"deg", deg}, {"suit", name}});
 }
 
 }  // namespace velkor::advice

@@ -1,7 +1,8 @@
 #pragma once
 // What the trainer tells the performer about one entry, in the terms a hand feels: degrees of
 // tilt and of turn, and the way to move. Pure functions of the reading and of the card asked;
-// the trainer's screen and velkor-sim both say exactly these words.
+// the trainer's screen and velkor-sim both say exactly these words, in the language shown (the
+// string table's sentences, the cards as it names them).
 //
 // Directions are the phone's as the performer holds it, screen up, as the Instructions name
 // them: away from you (top edge down, the 4 and the 2), toward you (bottom edge down, the 10 and

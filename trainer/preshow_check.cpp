@@ -6,6 +6,7 @@
 #include "platform/authenticator.hpp"
 #include "platform/device.hpp"
 #include "prefs/settings_keys.hpp"
+#include "strings/card_words.hpp"
 #include "strings/string_table.hpp"
 
 namespace velkor {
@@ -195,7 +196,8 @@ std::vector<CheckRow> PreShowCheck::rows(double now) const {
         std::count_if(motion_.begin(), motion_.end(), [&](const Motion& m) { return m.t > now - span; }));
     Judgement accel = check::judgeAccelerometer(inWindow / span, motionFlow, permission, host);
     if (const auto cell = currentCell(); cell && motionFlow == check::Flow::Arriving)
-        accel.detail += ", tilt " + std::string(cards::valueTitle(*cell));
+        accel.detail = StringTable::current().format(
+            TextKey::AccelTilt, {{"detail", accel.detail}, {"cell", words::value(*cell)}});
     rows.push_back({"accelerometer", text(TextKey::RowAccelerometer), accel});
 
     rows.push_back(

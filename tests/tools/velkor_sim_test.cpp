@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -60,6 +61,49 @@ TEST(VelkorSim, LanguageIsThePhonesAndPicksItsTexts) {
     EXPECT_EQ(japanese.status, 0);
     EXPECT_NE(japanese.out.find("no texts in ja; the app speaks English"), std::string::npos);
     EXPECT_NE(japanese.out.find("title=\"MENU\""), std::string::npos) << japanese.out;
+}
+
+// The pre-show check and the trainer speak the phone's language in every line they show: the
+// rows' details and fixes, and the advice on a try (its card names are the language's too).
+TEST(VelkorSim, AGermanCheckAndTrainerSayNoEnglishSentence) {
+    std::string script = "tap btnMenu\nwait 1\ntap btnSettings\nwait 1\ntap btnPreShowCheck\nwait 0.5\n";
+    for (int i = 0; i < 20; ++i) {
+        // A still phone tilted toward the 8, its compass wavering by 8 degrees.
+        script += std::string("accel 0.09 ") + (i % 2 ? "0.002" : "0") + " -1\nheading " +
+                  (i % 2 ? "124" : "116") + "\nwait 0.1\n";
+    }
+    script +=
+        "print check\nprint lblCheckTilt\ntap btnTrain\nwait 0.5\n"
+        // The 7 of Spades asked, the 8 of Diamonds entered.
+        "tap viewTrainerCell6\ntap btnTrainerSuitSpades\ntap btnTrainerGo\nwait 0.1\nheading 100\n"
+        "cover\nuncover\naccel 0.09 0\nheading 100\nwait 0.5\ntouch 195 422\nwait 0.1\nprint trainer\n";
+    const Result german = runSim("--language de", script);
+    ASSERT_EQ(german.status, 0) << german.out;
+    EXPECT_NE(german.out.find("accelerometer green \"9,5 Messwerte/s, Neigung 8\""), std::string::npos)
+        << german.out;
+    EXPECT_NE(
+        german.out.find("fix=\"Der Kompass schwankt: Geh weg von Metall, Lautsprechern und Magneten.\""),
+        std::string::npos);
+    EXPECT_NE(german.out.find("text=\"1\u00b0 im Feld 8, am n\u00e4chsten an 7\""), std::string::npos);
+    EXPECT_NE(
+        german.out.find("value=\"neige 1\u00b0 nach links (gelesen: 8)\" suit=\"0\u00b0 in Karo: dreh nach "
+                        "rechts\""),
+        std::string::npos);
+    std::size_t lines = 0;
+    std::istringstream in(german.out);
+    for (std::string line; std::getline(in, line);) {
+        // The rows, the tilt line and the trainer's last try: what the performer reads.
+        const bool shown = line.find("] print check ") != std::string::npos ||
+                           line.find("lblCheckTilt") != std::string::npos ||
+                           line.find("print trainer last ") != std::string::npos;
+        if (!shown) continue;
+        ++lines;
+        const std::string said = line.substr(line.find('"'));
+        for (const char* word : {"reading", "waiting", "inside", "nearest", "tilt", "turn", "the ", "not ",
+                                 "Wait", "Tilt", "compass", "Diamonds", "Spades"})
+            EXPECT_EQ(said.find(word), std::string::npos) << line;
+    }
+    EXPECT_GE(lines, 15U) << german.out;
 }
 
 TEST(VelkorSim, UnknownCommandsNamesAndBadNumbersStopWithTheLineAndStatusTwo) {

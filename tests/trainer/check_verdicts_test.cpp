@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "strings/string_table.hpp"
+#include "trainer/entry_advice.hpp"
 
 namespace velkor::check {
 namespace {
@@ -176,6 +183,92 @@ TEST(CheckVerdictsTest, HeadingSpreadTakesTheShortWayRound) {
         {{350, std::nan(""), 5}, 15},
     };
     for (const auto& c : cases) EXPECT_NEAR(headingSpread(c.h.data(), c.h.size()), c.spread, 1e-9);
+}
+
+/// Every branch of every row on every machine, and the trainer's advice on a try, as one list of
+/// the texts they show.
+std::vector<std::string> everyCheckAndAdviceText() {
+    std::vector<Judgement> js;
+    const Host hosts[] = {Host::Ios, Host::Android, Host::Desktop};
+    const Permission permissions[] = {Permission::NotNeeded, Permission::NotAsked, Permission::Asking,
+                                      Permission::Granted,   Permission::Denied,   Permission::Unavailable};
+    const Flow flows[] = {Flow::Waiting, Flow::Arriving, Flow::Silent};
+    const Support supports[] = {Support::Yes, Support::No, Support::Unknown, Support::Asking};
+    for (Host h : hosts) {
+        for (Permission p : permissions) {
+            for (Flow f : flows) {
+                js.push_back(judgeMotionPermission(p, f, h));
+                for (double rate : {0.0, 0.6, 3.0, 60.0}) js.push_back(judgeAccelerometer(rate, f, p, h));
+                js.push_back(judgeCompass(f, Flow::Silent, 1.0, std::nullopt, p, h));
+            }
+        }
+        for (Support s : supports) {
+            js.push_back(judgeWakeLock(s, h));
+            js.push_back(judgeInstalled(s, h));
+            js.push_back(judgeVibration(s, Feature::On));
+            js.push_back(judgeVibration(s, Feature::Off));
+            js.push_back(judgeAuthenticator(s, Feature::On, h));
+            js.push_back(judgeAuthenticator(s, Feature::Off, h));
+        }
+        for (bool readable : {false, true})
+            for (bool writable : {false, true}) js.push_back(judgeSettingsStorage(readable, writable, h));
+    }
+    for (Support s : supports) {
+        js.push_back(judgeOffline(s));
+        js.push_back(judgePersistentStorage(s));
+    }
+    for (Flow f : flows) {
+        for (std::optional<double> z : {std::optional<double>{}, std::optional<double>{-1.0},
+                                        std::optional<double>{1.0}, std::optional<double>{0.2}})
+            js.push_back(judgeFlatCalibration(z, f));
+    }
+    for (std::optional<double> accuracy :
+         {std::optional<double>{}, std::optional<double>{-1.0}, std::optional<double>{10.0},
+          std::optional<double>{30.0}, std::optional<double>{60.0}}) {
+        for (std::optional<double> jitter : {std::optional<double>{}, std::optional<double>{1.0},
+                                             std::optional<double>{8.0}, std::optional<double>{20.0}})
+            js.push_back(judgeCompass(Flow::Arriving, Flow::Arriving, jitter, accuracy, Permission::Granted,
+                                      Host::Ios));
+    }
+    for (TriggerKind k : {TriggerKind::Proximity, TriggerKind::FingerMovement}) {
+        js.push_back(judgeTrigger(k, false));
+        js.push_back(judgeTrigger(k, true));
+    }
+    std::vector<std::string> texts;
+    for (const Judgement& j : js) {
+        texts.push_back(j.detail);
+        if (!j.fix.empty()) texts.push_back(j.fix);
+    }
+    // The 7 read as itself, as the 8, as the Queen two ways off; each suit read as itself and
+    // one, two and three bands off.
+    for (const auto& [x, y, asked] : std::vector<std::tuple<double, double, int>>{
+             {0.0, 0.0, 6}, {0.09, 0.0, 6}, {0.09, 0.09, 0}, {0.0, -0.3, 6}, {0.3, 0.3, 6}})
+        texts.push_back(advice::tiltAdvice(x, y, asked).value_or("none"));
+    for (double turn : {-60.0, -10.0, 10.0, 60.0})
+        for (int asked = 0; asked < 4; ++asked)
+            texts.push_back(advice::turnAdvice(turn, 30, asked).value_or("none"));
+    return texts;
+}
+
+// Every line the check and the trainer's advice show is said in the language shown: no sentence
+// stays English, and the numbers come with the language's decimal mark.
+TEST(CheckVerdictsTest, EveryLineIsSaidInTheLanguageShown) {
+    StringTable::use(Language::English);
+    const std::vector<std::string> english = everyCheckAndAdviceText();
+    EXPECT_NE(std::find(english.begin(), english.end(), "0.6 readings/s"), english.end());
+    for (Language language : kLanguages) {
+        if (language == Language::English) continue;
+        StringTable::use(language);
+        const std::vector<std::string> said = everyCheckAndAdviceText();
+        ASSERT_EQ(said.size(), english.size());
+        for (std::size_t i = 0; i < said.size(); ++i) {
+            EXPECT_NE(said[i], english[i]) << languageTag(language) << " says it in English";
+            EXPECT_EQ(said[i].find('{'), std::string::npos) << languageTag(language) << ": " << said[i];
+            for (const char* word : {"reading", "inside", "nearest", "waiting", "tilt ", "turn ", "the "})
+                EXPECT_EQ(said[i].find(word), std::string::npos) << languageTag(language) << ": " << said[i];
+        }
+    }
+    StringTable::use(Language::English);
 }
 
 }  // namespace
