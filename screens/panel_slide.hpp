@@ -1,5 +1,6 @@
 #pragma once
-// How a panel over the Settings page comes and goes (SHOW OPTIONS, YOUR STACK): it slides in from
+// How a panel over the Settings page comes and goes (the pre-show check, the trainer, SHOW OPTIONS,
+// YOUR STACK): it slides in from
 // just beyond the band's right edge, or out to it and is hidden at the end, in 0.35 s, easing out.
 #include <functional>
 
@@ -9,18 +10,20 @@
 
 namespace velkor {
 
+/// How long a panel's slide takes.
+inline constexpr double kPanelSlide = 0.35;
+
 /// `layoutAt(shown)` lays the panel out in the band (true) or beyond it (false); the hiding at the
 /// end of a slide out happens only while `owner` is alive.
 inline void slidePanel(platform::View& panel, const std::function<void(bool shown)>& layoutAt, bool in,
                        const platform::Lifetime& owner) {
-    constexpr double kSlide = 0.35;
     if (in) {
         panel.setAlpha(1);
         panel.setHidden(false);
         layoutAt(false);
     }
     platform::View::animate(
-        kSlide, 0, platform::AnimationOption::CurveEaseOut, [&] { layoutAt(in); },
+        kPanelSlide, 0, platform::AnimationOption::CurveEaseOut, [&] { layoutAt(in); },
         [alive = owner.ref(), target = panel.weak_from_this(), in](platform::Finished) {
             if (alive.expired() || in) return;
             if (const auto v = target.lock()) v->setHidden(true);

@@ -10,6 +10,7 @@
 #include "prefs/notification_names.hpp"
 #include "prefs/settings_keys.hpp"
 #include "prefs/show_options.hpp"
+#include "screens/panel_slide.hpp"
 #include "strings/card_words.hpp"
 #include "strings/string_table.hpp"
 #include "trainer/entry_advice.hpp"
@@ -26,7 +27,6 @@ using platform::Color;
 constexpr Color kGreen = Color::rgb255(52, 199, 89);
 constexpr Color kAmber = Color::rgb255(255, 159, 10);
 constexpr Color kRed = Color::rgb255(255, 59, 48);
-constexpr double kSlide = 0.35;
 constexpr double kRefreshInterval = 0.5;
 constexpr std::size_t kPlotted = 20;
 
@@ -178,21 +178,13 @@ void PreShowViewController::fillTrainerAhead() {
 
 void PreShowViewController::slide(platform::View& panel, bool in) {
     const platform::Rect band = layout_metrics::subMenuContentBand(pageSize_);
-    if (in) {
-        panel.setAlpha(1);
-        panel.setHidden(false);
-        panel.setFrame({band.origin.x + band.width(), band.origin.y, band.width(), band.height()});
-    }
-    const double x = in ? band.origin.x : band.origin.x + band.width();
-    platform::View::animate(
-        kSlide, 0, platform::AnimationOption::CurveEaseOut,
-        [&] {
-            panel.setFrame({x, band.origin.y, band.width(), band.height()});
+    slidePanel(
+        panel,
+        [&](bool shown) {
+            panel.setFrame(
+                {band.origin.x + (shown ? 0 : band.width()), band.origin.y, band.width(), band.height()});
         },
-        [alive = lifetime_.ref(), target = panel.weak_from_this(), in](platform::Finished) {
-            if (alive.expired() || in) return;
-            if (const auto v = target.lock()) v->setHidden(true);
-        });
+        in, lifetime_);
 }
 
 void PreShowViewController::openCheck() {
@@ -210,7 +202,7 @@ void PreShowViewController::openCheck() {
     // the check's slide is over and nothing moves, so that TRAIN's touch only reads the history's
     // stamp and moves nothing new, however many tries the history keeps.
     env_.runLoop.dispatchAfter(
-        kSlide,
+        kPanelSlide,
         [this] {
             if (panel_ == Panel::Check) fillTrainerAhead();
         },
