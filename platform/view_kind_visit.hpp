@@ -34,7 +34,9 @@ using ViewKindTag = std::integral_constant<ViewKind, K>;
 
 /// The tags by the kinds' names: view_kind::Button is ViewKindTag<ViewKind::Button>.
 namespace view_kind {
-#define VELKOR_VIEW_KIND_TAG(kind, Class) using kind = ViewKindTag<ViewKind::kind>;
+// A name being declared cannot stand in parentheses.
+#define VELKOR_VIEW_KIND_TAG(kind, Class) \
+    using kind = ViewKindTag<ViewKind::kind>;  // NOLINT(bugprone-macro-parentheses)
 VELKOR_VIEW_KINDS(VELKOR_VIEW_KIND_TAG)
 #undef VELKOR_VIEW_KIND_TAG
 }  // namespace view_kind

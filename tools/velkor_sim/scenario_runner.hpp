@@ -103,8 +103,8 @@ struct PrintTopic {
 /// Every print topic, one row each, in a fixed order.
 ///
 /// Contract: a line "print WORD ..." whose WORD is a row's name is that topic's: a topic that
-/// takes nothing answers when WORD is the line's last word (with more after it, the line names a
-/// view, and fails as a view's name of two words would); the others check the rest themselves.
+/// takes nothing answers when WORD is the line's last word (with more after it, the line is
+/// refused as a `print NAME` of more than one name is); the others check the rest themselves.
 /// Any other WORD is a view's name (describeView). The event fuzz prints every row with arguments
 /// of its form, so that a topic added here is fuzzed without a line of its own.
 std::span<const PrintTopic> printTopics();
