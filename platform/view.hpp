@@ -39,18 +39,21 @@ class Window;
 class Control;
 class View;
 
-enum class ViewKind {
-    Plain,
-    ImageView,
-    Label,
-    Button,
-    Switch,
-    Slider,
-    ScrollView,
-    PageControl,
-    VisualEffectView,
-    Window
-};
+// The toolkit's kinds of view, listed once: X(Kind, Class), the kind and the class whose kind()
+// answers it (a plain view is a View). ViewKind is made from it, and so is the dispatch to the
+// functions each backend writes per kind (platform/view_kind_visit.hpp): a new kind is one entry
+// here, and a backend lacking a function for it does not compile (nor does the web's wire
+// protocol without a code for it).
+// clang-format off
+#define VELKOR_VIEW_KINDS(X)                                                                      \
+    X(Plain, View) X(ImageView, ImageView) X(Label, Label) X(Button, Button) X(Switch, Switch)     \
+    X(Slider, Slider) X(ScrollView, ScrollView) X(PageControl, PageControl)                       \
+    X(VisualEffectView, VisualEffectView) X(Window, Window)
+// clang-format on
+
+#define VELKOR_VIEW_KIND_ENUMERATOR(kind, Class) kind,
+enum class ViewKind { VELKOR_VIEW_KINDS(VELKOR_VIEW_KIND_ENUMERATOR) };
+#undef VELKOR_VIEW_KIND_ENUMERATOR
 
 enum class ContentMode {
     ScaleToFill = 0,

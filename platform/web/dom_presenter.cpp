@@ -4,16 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/button.hpp"
-#include "platform/image_view.hpp"
-#include "platform/label.hpp"
 #include "platform/mail_compose_view_controller.hpp"
-#include "platform/page_control.hpp"
-#include "platform/scroll_view.hpp"
 #include "platform/shape_layer.hpp"
-#include "platform/slider.hpp"
-#include "platform/switch_control.hpp"
-#include "platform/visual_effect_view.hpp"
+#include "platform/view_kind_visit.hpp"
 #include "platform/web/js_bridge.hpp"
 #include "platform/web/mailto_link.hpp"
 #include "platform/web/wire_protocol.hpp"
@@ -182,6 +175,77 @@ void writeAccessibility(JsonWriter& w, const View& v) {
     if (v.accessibilityHiding() == AccessibilityHiding::Hidden) w.key(wire::view::leftOut).integer(1);
     if (v.accessibilityModality() == AccessibilityModality::Modal) w.key(wire::view::modal).integer(1);
 }
+
+/// What each kind of view adds to the state every view sends: one call a kind, so that a new kind
+/// does not compile until it says what it sends (nothing, for some).
+struct KindWriter {
+    JsonWriter& w;
+
+    void operator()(const View&, view_kind::Plain) const {}
+    void operator()(const Window&, view_kind::Window) const {}
+    void operator()(const ImageView& iv, view_kind::ImageView) const {
+        writeImage(w, wire::view::image, wire::view::imageSize, iv.image());
+    }
+    void operator()(const Label& l, view_kind::Label) const {
+        w.key(wire::view::text).string(l.text());
+        writeFont(w, l.font());
+        w.key(wire::view::textColor);
+        writeColor(w, l.textColor());
+        w.key(wire::view::alignment)
+            .integer(static_cast<int>(l.textAlignment()))
+            .key(wire::view::lines)
+            .integer(l.numberOfLines());
+        w.key(wire::view::enabled).integer(l.isEnabled() ? 1 : 0);
+    }
+    void operator()(const Button& b, view_kind::Button) const {
+        w.key(wire::view::text).string(b.title());
+        writeFont(w, b.font());
+        w.key(wire::view::textColor);
+        writeColor(w, b.titleColor());
+        writeImage(w, wire::view::image, wire::view::imageSize, b.image());
+        writeImage(w, wire::view::backgroundImage, wire::view::backgroundImageSize, b.backgroundImage());
+        w.key(wire::view::enabled)
+            .integer(b.isEnabled() ? 1 : 0)
+            .key(wire::view::selected)
+            .integer(b.isSelected() ? 1 : 0);
+        w.key(wire::view::highlighted).integer(b.isHighlighted() ? 1 : 0);
+    }
+    void operator()(const Switch& s, view_kind::Switch) const {
+        w.key(wire::view::on)
+            .integer(s.isOn() ? 1 : 0)
+            .key(wire::view::enabled)
+            .integer(s.isEnabled() ? 1 : 0);
+    }
+    void operator()(const Slider& s, view_kind::Slider) const {
+        w.key(wire::view::value)
+            .number(s.value())
+            .key(wire::view::minimum)
+            .number(s.minimumValue())
+            .key(wire::view::maximum)
+            .number(s.maximumValue());
+        w.key(wire::view::enabled).integer(s.isEnabled() ? 1 : 0);
+    }
+    void operator()(const PageControl& p, view_kind::PageControl) const {
+        w.key(wire::view::pages)
+            .integer(p.numberOfPages())
+            .key(wire::view::currentPage)
+            .integer(p.currentPage())
+            .key(wire::view::pageTint);
+        writeColor(w, p.pageIndicatorTintColor());
+        w.key(wire::view::currentPageTint);
+        writeColor(w, p.currentPageIndicatorTintColor());
+    }
+    void operator()(const ScrollView& s, view_kind::ScrollView) const {
+        w.key(wire::view::contentSize)
+            .beginArray()
+            .number(s.contentSize().width)
+            .number(s.contentSize().height)
+            .endArray();
+    }
+    void operator()(const VisualEffectView& e, view_kind::VisualEffectView) const {
+        w.key(wire::view::effect).integer(e.effect() == BlurEffect::Dark ? 1 : 0);
+    }
+};
 
 }  // namespace
 
@@ -580,88 +644,7 @@ void DomPresenter::writeView(const View& v, Ahead ahead) {
         writeGradient(w, *v.mask());
     }
     writeAccessibility(w, v);
-    switch (v.kind()) {
-        case ViewKind::ImageView: {
-            const auto& iv = static_cast<const ImageView&>(v);
-            writeImage(w, wire::view::image, wire::view::imageSize, iv.image());
-            break;
-        }
-        case ViewKind::Label: {
-            const auto& l = static_cast<const Label&>(v);
-            w.key(wire::view::text).string(l.text());
-            writeFont(w, l.font());
-            w.key(wire::view::textColor);
-            writeColor(w, l.textColor());
-            w.key(wire::view::alignment)
-                .integer(static_cast<int>(l.textAlignment()))
-                .key(wire::view::lines)
-                .integer(l.numberOfLines());
-            w.key(wire::view::enabled).integer(l.isEnabled() ? 1 : 0);
-            break;
-        }
-        case ViewKind::Button: {
-            const auto& b = static_cast<const Button&>(v);
-            w.key(wire::view::text).string(b.title());
-            writeFont(w, b.font());
-            w.key(wire::view::textColor);
-            writeColor(w, b.titleColor());
-            writeImage(w, wire::view::image, wire::view::imageSize, b.image());
-            writeImage(w, wire::view::backgroundImage, wire::view::backgroundImageSize, b.backgroundImage());
-            w.key(wire::view::enabled)
-                .integer(b.isEnabled() ? 1 : 0)
-                .key(wire::view::selected)
-                .integer(b.isSelected() ? 1 : 0);
-            w.key(wire::view::highlighted).integer(b.isHighlighted() ? 1 : 0);
-            break;
-        }
-        case ViewKind::Switch: {
-            const auto& s = static_cast<const Switch&>(v);
-            w.key(wire::view::on)
-                .integer(s.isOn() ? 1 : 0)
-                .key(wire::view::enabled)
-                .integer(s.isEnabled() ? 1 : 0);
-            break;
-        }
-        case ViewKind::Slider: {
-            const auto& s = static_cast<const Slider&>(v);
-            w.key(wire::view::value)
-                .number(s.value())
-                .key(wire::view::minimum)
-                .number(s.minimumValue())
-                .key(wire::view::maximum)
-                .number(s.maximumValue());
-            w.key(wire::view::enabled).integer(s.isEnabled() ? 1 : 0);
-            break;
-        }
-        case ViewKind::PageControl: {
-            const auto& p = static_cast<const PageControl&>(v);
-            w.key(wire::view::pages)
-                .integer(p.numberOfPages())
-                .key(wire::view::currentPage)
-                .integer(p.currentPage())
-                .key(wire::view::pageTint);
-            writeColor(w, p.pageIndicatorTintColor());
-            w.key(wire::view::currentPageTint);
-            writeColor(w, p.currentPageIndicatorTintColor());
-            break;
-        }
-        case ViewKind::ScrollView: {
-            const auto& s = static_cast<const ScrollView&>(v);
-            w.key(wire::view::contentSize)
-                .beginArray()
-                .number(s.contentSize().width)
-                .number(s.contentSize().height)
-                .endArray();
-            break;
-        }
-        case ViewKind::VisualEffectView: {
-            const auto& e = static_cast<const VisualEffectView&>(v);
-            w.key(wire::view::effect).integer(e.effect() == BlurEffect::Dark ? 1 : 0);
-            break;
-        }
-        default:
-            break;
-    }
+    visitViewKind(v, KindWriter{w});
     w.endObject();
 }
 

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -173,18 +174,41 @@ class Generator {
         return any(kShort);
     }
 
+    /// The views the sequences tap and print.
+    static constexpr const char* kTapNames[] = {
+        // Main screen and menu.
+        "btnStart", "btnMenu", "btnInstructions", "btnSettings", "btnAbout", "btnRate", "btnQuorvane",
+        "viewDraw", "imgTheImage", "imgRevelation", "imgTheRealImage", "imgPracticeImage",
+        "viewRealCardBackdrop", "lblAppName", "myBlur",
+        // About and the catalogue.
+        "btnEmail", "btnFacebook", "btnTwitter", "btnWebsite", "viewAbout/btnQuorvane", "pgLMC", "btnS1",
+        "btnS2", "btnS3", "btnS4", "btnS5", "btnS6", "btnS7", "btnS8",
+        // The item panel.
+        "blackMask", "mainView", "auxView", "auxViewHandle", "pageController", "signView", "btnClose",
+        "bodyView", "auxScroll", "iconView"};
+
+    /// A `print` line: one of velkor-sim's print topics (from its own table, so that a new topic
+    /// is printed here too) with arguments of its form, or now and then a view, by name.
+    std::string printLine() {
+        if (chance(0.2)) return "print " + std::string(any(kTapNames));
+        using velkor::sim_tool::PrintArguments;
+        const auto topics = velkor::sim_tool::printTopics();
+        const auto& topic = topics[static_cast<std::size_t>(between(0, static_cast<int>(topics.size()) - 1))];
+        std::string line = "print " + std::string(topic.name);
+        switch (topic.arguments) {
+            case PrintArguments::None:
+                break;
+            case PrintArguments::SettingKey:
+                line += " " + any(lists_.settingKeys);
+                break;
+            case PrintArguments::ViewName:
+                line += " " + std::string(any(kTapNames));
+                break;
+        }
+        return line;
+    }
+
     std::string step() {
-        static const char* const kTapNames[] = {
-            // Main screen and menu.
-            "btnStart", "btnMenu", "btnInstructions", "btnSettings", "btnAbout", "btnRate", "btnQuorvane",
-            "viewDraw", "imgTheImage", "imgRevelation", "imgTheRealImage", "imgPracticeImage",
-            "viewRealCardBackdrop", "lblAppName", "myBlur",
-            // About and the catalogue.
-            "btnEmail", "btnFacebook", "btnTwitter", "btnWebsite", "viewAbout/btnQuorvane", "pgLMC", "btnS1",
-            "btnS2", "btnS3", "btnS4", "btnS5", "btnS6", "btnS7", "btnS8",
-            // The item panel.
-            "blackMask", "mainView", "auxView", "auxViewHandle", "pageController", "signView", "btnClose",
-            "bodyView", "auxScroll", "iconView"};
         static const char* const kSwipeNames[] = {
             "aboutPages",    "tutorialPages", "viewAbout", "viewTutorial",    "mainView",
             "auxViewHandle", "auxScroll",     "bodyView",  "imgTheRealImage", "viewDraw"};
@@ -231,11 +255,7 @@ class Generator {
             static const int kItems[] = {-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 100, 1000000000};
             s << "popup " << any(kItems);
         } else if (pick < 79) {
-            static const char* const kPrints[] = {"print card", "print menu", "print brightness"};
-            if (chance(0.25))
-                s << "print setting " << any(lists_.settingKeys);
-            else
-                s << any(kPrints);
+            s << printLine();
         } else {
             s << "wait " << waitTime();
         }
@@ -397,6 +417,7 @@ TEST(EventFuzz, RandomSequencesKeepTheInvariants) {
     int skipped = 0;
     int failures = 0;
     Reach reach;
+    std::map<std::string, int> printed;  // print lines that ran, by the word after "print"
     for (int i = 0; i < kSequences && failures < 3; ++i) {
         const std::uint32_t seed = kFirstSeed + static_cast<std::uint32_t>(i);
         Generator gen(seed);
@@ -406,6 +427,8 @@ TEST(EventFuzz, RandomSequencesKeepTheInvariants) {
         std::ostream quiet(nullptr);
         std::ostringstream err;
         velkor::sim_tool::ScenarioRunner runner(q.options, quiet, err);
+        // velkor-sim keeps no events (it prints them as they come); the invariants read them.
+        runner.backend().setRetention(platform::sim::Retention::KeepAll);
         std::vector<std::string> ran;
         gRunning = &q;
         gRan = &ran;
@@ -422,6 +445,7 @@ TEST(EventFuzz, RandomSequencesKeepTheInvariants) {
                 err.str("");
                 continue;
             }
+            if (line.rfind("print ", 0) == 0) ++printed[line.substr(6, line.find(' ', 6) - 6)];
             const std::size_t eventsBefore = eventsSeen;
             const std::string problem = violations(runner, line, eventsSeen);
             reach.note(runner, eventsBefore);
@@ -449,6 +473,12 @@ TEST(EventFuzz, RandomSequencesKeepTheInvariants) {
     EXPECT_GT(reach.countdown, 0);
     EXPECT_GT(reach.panel, 0);
     EXPECT_GT(reach.card, 0);
+    // And the effects the invariants hold to their addresses must be seen at all.
+    EXPECT_GT(reach.opens, 0);
+    EXPECT_GT(reach.mails, 0);
+    // Every print topic velkor-sim has was printed, and understood, somewhere in the run.
+    for (const velkor::sim_tool::PrintTopic& topic : velkor::sim_tool::printTopics())
+        EXPECT_GT(printed[std::string(topic.name)], 0) << "print " << topic.name;
 }
 
 // The generator itself: a seed always gives the same sequence (so a printed seed replays), and

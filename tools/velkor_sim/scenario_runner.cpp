@@ -11,15 +11,9 @@
 #include <sstream>
 
 #include "platform/application_delegate.hpp"
-#include "platform/button.hpp"
-#include "platform/image_view.hpp"
-#include "platform/label.hpp"
 #include "platform/mail_compose_view_controller.hpp"
-#include "platform/page_control.hpp"
 #include "platform/relaunch_record.hpp"
-#include "platform/scroll_view.hpp"
-#include "platform/slider.hpp"
-#include "platform/switch_control.hpp"
+#include "platform/view_kind_visit.hpp"
 #include "prefs/settings_keys.hpp"
 #include "screens/about_view_controller.hpp"
 #include "shell/velkor_app.hpp"
@@ -89,6 +83,51 @@ platform::Point centreInWindow(const platform::View& v) {
     return v.convertToWindow({b.origin.x + b.size.width / 2, b.origin.y + b.size.height / 2});
 }
 
+const char* flag(bool b) {
+    return b ? "1" : "0";
+}
+
+/// What `print NAME` adds for each kind of view, after what every view has: one call a kind, so
+/// that a new kind does not compile until it says what it prints (nothing, for some).
+struct KindDescriber {
+    std::string& s;
+
+    /// enabled= and selected=, for every control (labels have enabled= of their own).
+    static std::string control(const platform::Control& c) {
+        return std::string(" enabled=") + flag(c.isEnabled()) + " selected=" + flag(c.isSelected());
+    }
+
+    void operator()(const platform::View&, platform::view_kind::Plain) const {}
+    void operator()(const platform::Window&, platform::view_kind::Window) const {}
+    void operator()(const platform::VisualEffectView&, platform::view_kind::VisualEffectView) const {}
+    void operator()(const platform::Label& l, platform::view_kind::Label) const {
+        s += " text=" + platform::sim::quoteC(l.text()) + " enabled=" + flag(l.isEnabled());
+    }
+    void operator()(const platform::ImageView& iv, platform::view_kind::ImageView) const {
+        const auto& img = iv.image();
+        s += " image=" + (img ? img->name : std::string("none"));
+    }
+    void operator()(const platform::Button& b, platform::view_kind::Button) const {
+        s += " title=" + platform::sim::quoteC(b.title());
+        s += " image=" +
+             (b.image() ? b.image()->name : (b.backgroundImage() ? b.backgroundImage()->name : "none"));
+        s += control(b);
+    }
+    void operator()(const platform::Switch& sw, platform::view_kind::Switch) const {
+        s += std::string(" on=") + flag(sw.isOn()) + control(sw);
+    }
+    void operator()(const platform::Slider& sl, platform::view_kind::Slider) const {
+        s += " value=" + g(sl.value()) + control(sl);
+    }
+    void operator()(const platform::PageControl& pc, platform::view_kind::PageControl) const {
+        s += " page=" + std::to_string(pc.currentPage()) + control(pc);
+    }
+    void operator()(const platform::ScrollView& sv, platform::view_kind::ScrollView) const {
+        const platform::Point o = sv.contentOffset();
+        s += " offset=(" + g(o.x) + "," + g(o.y) + ")";
+    }
+};
+
 }  // namespace
 
 std::string describeView(const platform::View& v, const platform::sim::ReferencePresentation* presentation,
@@ -108,54 +147,7 @@ std::string describeView(const platform::View& v, const platform::sim::Reference
                     " hidden=" + (v.isHidden() ? "1" : "0") +
                     " touch=" + (v.isUserInteractionEnabled() ? "1" : "0") + " transform=[" + g(t.a) + "," +
                     g(t.b) + "," + g(t.c) + "," + g(t.d) + "," + g(t.tx) + "," + g(t.ty) + "]";
-    using platform::ViewKind;
-    auto flag = [](bool b) { return b ? "1" : "0"; };
-    // enabled= and selected= for every control; labels have enabled= too.
-    auto control = [&](const platform::Control& c) {
-        return std::string(" enabled=") + flag(c.isEnabled()) + " selected=" + flag(c.isSelected());
-    };
-    switch (v.kind()) {
-        case ViewKind::Label: {
-            const auto& l = static_cast<const platform::Label&>(v);
-            s += " text=" + platform::sim::quoteC(l.text()) + " enabled=" + flag(l.isEnabled());
-            break;
-        }
-        case ViewKind::ImageView: {
-            const auto& img = static_cast<const platform::ImageView&>(v).image();
-            s += " image=" + (img ? img->name : std::string("none"));
-            break;
-        }
-        case ViewKind::Button: {
-            const auto& b = static_cast<const platform::Button&>(v);
-            s += " title=" + platform::sim::quoteC(b.title());
-            s += " image=" +
-                 (b.image() ? b.image()->name : (b.backgroundImage() ? b.backgroundImage()->name : "none"));
-            s += control(b);
-            break;
-        }
-        case ViewKind::Switch: {
-            const auto& sw = static_cast<const platform::Switch&>(v);
-            s += std::string(" on=") + flag(sw.isOn()) + control(sw);
-            break;
-        }
-        case ViewKind::Slider: {
-            const auto& sl = static_cast<const platform::Slider&>(v);
-            s += " value=" + g(sl.value()) + control(sl);
-            break;
-        }
-        case ViewKind::PageControl: {
-            const auto& pc = static_cast<const platform::PageControl&>(v);
-            s += " page=" + std::to_string(pc.currentPage()) + control(pc);
-            break;
-        }
-        case ViewKind::ScrollView: {
-            const platform::Point o = static_cast<const platform::ScrollView&>(v).contentOffset();
-            s += " offset=(" + g(o.x) + "," + g(o.y) + ")";
-            break;
-        }
-        default:
-            break;
-    }
+    platform::visitViewKind(v, KindDescriber{s});
     return s;
 }
 
@@ -678,29 +670,23 @@ bool printPresentation(Step& s) {
     return true;
 }
 
-struct PrintTopic {
-    std::string_view name;
-    /// Words after "print" including the topic's name; 0 when the topic checks its own.
-    std::size_t words;
-    bool (*run)(Step&);
-};
-
 /// What `print` answers besides a view, by the word after it; anything else is a view's name.
 constexpr PrintTopic kPrintTopics[] = {
-    {"card", 1, printCard},
-    {"menu", 1, printMenu},
-    {"brightness", 1, printBrightness},
-    {"setting", 0, printSetting},
-    {"--presentation", 0, printPresentation},
-    {"check", 1, printCheck},
-    {"trainer", 1, printTrainer},
+    {"card", PrintArguments::None, printCard},
+    {"menu", PrintArguments::None, printMenu},
+    {"brightness", PrintArguments::None, printBrightness},
+    {"setting", PrintArguments::SettingKey, printSetting},
+    {"--presentation", PrintArguments::ViewName, printPresentation},
+    {"check", PrintArguments::None, printCheck},
+    {"trainer", PrintArguments::None, printTrainer},
 };
 
 bool print(Step& s) {
     const auto& a = s.args;
     if (a.size() < 2) return s.fail("print needs an argument");
     for (const PrintTopic& topic : kPrintTopics) {
-        if (topic.name == a[1] && (topic.words == 0 || a.size() == topic.words + 1)) return topic.run(s);
+        if (topic.name == a[1] && (topic.arguments != PrintArguments::None || a.size() == 2))
+            return topic.run(s);
     }
     if (a.size() != 2) return s.fail("print takes one name");
     platform::View* v = s.runner.find(a[1]);
@@ -762,6 +748,10 @@ constexpr Command kCommands[] = {
 };
 
 }  // namespace
+
+std::span<const PrintTopic> printTopics() {
+    return kPrintTopics;
+}
 
 bool ScenarioRunner::execute(const std::string& raw, int n) {
     // A NUL would end the line for any C string reader; taken whole it could hide the rest.

@@ -11,7 +11,9 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/sim/sim_backend.hpp"
@@ -82,6 +84,30 @@ class ScenarioRunner {
     std::unique_ptr<VelkorApp> app_;
     bool launched_ = false;
 };
+
+/// What follows the name of a print topic on a `print` line.
+enum class PrintArguments {
+    None,        ///< nothing: "print card"
+    SettingKey,  ///< one settings key: "print setting KEY"
+    ViewName,    ///< a view's name, then an instant if wanted: "print --presentation NAME [T]"
+};
+
+/// One thing `print` answers besides a view, named by the word after "print".
+struct PrintTopic {
+    std::string_view name;
+    PrintArguments arguments;
+    /// Prints the answer, or reports arguments that are not of the topic's form.
+    bool (*run)(Step&);
+};
+
+/// Every print topic, one row each, in a fixed order.
+///
+/// Contract: a line "print WORD ..." whose WORD is a row's name is that topic's: a topic that
+/// takes nothing answers when WORD is the line's last word (with more after it, the line is
+/// refused as a `print NAME` of more than one name is); the others check the rest themselves.
+/// Any other WORD is a view's name (describeView). The event fuzz prints every row with arguments
+/// of its form, so that a topic added here is fuzzed without a line of its own.
+std::span<const PrintTopic> printTopics();
 
 /// The answer of `print NAME` for a view; with a presentation, of `print --presentation NAME`:
 /// the frame, centre, alpha and transform as a frame drawn for the instant `time` shows them,

@@ -177,10 +177,9 @@ TEST(WireProtocol, KeysAndCodesAreDistinctWithinWhatTheyName) {
 TEST(WireProtocol, EveryViewKindHasItsOwnCode) {
     // The toolkit's kinds mapped by name: a kind missing from the list fails the build (-Wswitch);
     // this catches one mapped onto another's code.
-    const ViewKind kinds[] = {ViewKind::Plain,      ViewKind::ImageView,   ViewKind::Label,
-                              ViewKind::Button,     ViewKind::Switch,      ViewKind::Slider,
-                              ViewKind::ScrollView, ViewKind::PageControl, ViewKind::VisualEffectView,
-                              ViewKind::Window};
+#define KIND(kind, Class) ViewKind::kind,
+    const ViewKind kinds[] = {VELKOR_VIEW_KINDS(KIND)};
+#undef KIND
     std::set<int> codes;
     for (ViewKind k : kinds) EXPECT_TRUE(codes.insert(wire::viewKindCode(k)).second) << static_cast<int>(k);
     EXPECT_EQ(wire::viewKindCode(ViewKind::Label), wire::kLabel);
