@@ -273,9 +273,7 @@ void ViewController::authenticate() {
     context->evaluatePolicy(
         kPolicy, kReason, [&mainQueue, owner, this](bool success, const std::optional<platform::AuthError>&) {
             if (success) return;
-            mainQueue.dispatchAsync(
-                [this] { menu_.closeSubMenuAfterFailedAuthentication(); },
-                owner);
+            mainQueue.dispatchAsync([this] { menu_.closeSubMenuAfterFailedAuthentication(); }, owner);
         });
 }
 
