@@ -435,6 +435,37 @@ TEST(TrainerSim, InTheMemorisedDeckModeTheTrainerNamesPositions) {
     EXPECT_NE(std::find(p.begin(), p.end(), "trainer score 1/1"), p.end()) << s.out.str();
 }
 
+TEST(TrainerSim, TheStackIsReadOnceAnOpeningOfTheCheckAndAnEditedOneIsNamedAtTheNext) {
+    Session s;
+    s.run("wait 0\n");  // launched
+    SettingsStore& settings = s.runner.app().settings();
+    ShowOptions(settings).set(ShowOption::MemorisedDeck, true);
+    MemorisedDeck::Stack stack = MemorisedDeck::newDeckOrder();
+    std::reverse(stack.begin(), stack.end());
+    ASSERT_TRUE(MemorisedDeck::save(settings, stack));
+    const std::string askSevenOfDiamonds =
+        "tap viewTrainerCell6\ntap btnTrainerSuitDiamonds\nprint lblTrainerAsk\n";
+    // Refreshes of the trainer (a new card, picked cells and suits) read the stack no more.
+    s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\ntap btnTrainerNew\ntap viewTrainerCell3\n" +
+          askSevenOfDiamonds);
+    PreShowViewController& preShow = s.runner.app().preShow();
+    EXPECT_EQ(preShow.stackReads(), 1);
+    EXPECT_NE(s.prints().back().find("Enter position 20, the " + cards::cardTitle(stack[19])),
+              std::string::npos)
+        << s.prints().back();
+    // Back to Settings, the stack edited there (as its page saves it), the check opened again.
+    std::rotate(stack.begin(), stack.begin() + 1, stack.end());
+    ASSERT_TRUE(MemorisedDeck::save(settings, stack));
+    s.run(
+        "tap btnMenu\nwait 0.5\ntap btnMenu\nwait 0.5\ntap btnPreShowCheck\nwait 0.5\ntap btnTrain\nwait "
+        "0.5\n" +
+        askSevenOfDiamonds);
+    EXPECT_EQ(preShow.stackReads(), 2);
+    EXPECT_NE(s.prints().back().find("Enter position 20, the " + cards::cardTitle(stack[19])),
+              std::string::npos)
+        << s.prints().back();
+}
+
 TEST(TrainerSim, TheHistoryIsReadOnceAnOpeningAndNotAtAllWhenUnchanged) {
     Session s;
     s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\n" + entry("7_of_diamonds", 0, 0, 0));
