@@ -1,5 +1,6 @@
 #include "shell/main_menu.hpp"
 
+#include <array>
 #include <cstddef>
 #include <iterator>
 #include <string>
@@ -70,11 +71,7 @@ void MainMenu::handleMenu() {
         case MenuState::Closed: {
             env_.application.setSafeAreaFill(platform::SafeAreaFill::Black);
             oldCenterStart_ = o.btnStart->center();
-            animateMenuButton(*o.btnSettings, 0, Show::Yes);
-            animateMenuButton(*o.btnInstructions, 0.05, Show::Yes);
-            animateMenuButton(*o.btnAbout, 0.1, Show::Yes);
-            animateMenuButton(*o.btnRate, 0.15, Show::Yes);
-            animateMenuButton(*o.btnQuorvane, 0.2, Show::Yes);
+            animateEntries(Show::Yes);
             menuSpring(
                 [this, &o] {
                     poseMenuOpen();
@@ -88,12 +85,7 @@ void MainMenu::handleMenu() {
             break;
         }
         case MenuState::Open: {
-            // The entries leave in the reverse order of their arrival.
-            animateMenuButton(*o.btnSettings, 0.2, Show::No);
-            animateMenuButton(*o.btnInstructions, 0.15, Show::No);
-            animateMenuButton(*o.btnAbout, 0.1, Show::No);
-            animateMenuButton(*o.btnRate, 0.05, Show::No);
-            animateMenuButton(*o.btnQuorvane, 0, Show::No);
+            animateEntries(Show::No);
             menuSpring(
                 [this, &o] {
                     o.btnStart->setAlpha(1.0);
@@ -128,6 +120,19 @@ void MainMenu::handleMenu() {
         }
         default:
             break;
+    }
+}
+
+void MainMenu::animateEntries(Show show) {
+    const MainScreenOutlets& o = screen_.outlets();
+    // Settings first: the order the entries are sent in, arriving and leaving alike.
+    const std::array<platform::Button*, 5> entries = {o.btnSettings, o.btnInstructions, o.btnAbout, o.btnRate,
+                                                      o.btnQuorvane};
+    // Each arrives this much after the one before it; they leave in the reverse order.
+    constexpr std::array<double, 5> kDelays = {0, 0.05, 0.1, 0.15, 0.2};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        animateMenuButton(*entries[i], show == Show::Yes ? kDelays[i] : kDelays[entries.size() - 1 - i],
+                          show);
     }
 }
 

@@ -80,6 +80,9 @@ class MainMenu {
     const std::vector<platform::Button*>& arrayButtons() const { return arrayButtons_; }
 
   private:
+    /// animateMenuButton for the five entries, Settings first, each a little after the one before
+    /// it; leaving, in the reverse order of their arrival.
+    void animateEntries(Show show);
     /// The spring of the menu: 1.0 s, no delay, damping 0.8, velocity 0.5, allowing interaction.
     void menuSpring(const std::function<void()>& animations, platform::Completion completion = {});
     /// The open menu's pose of the menu and start buttons (lowered, smaller), from untransformed
