@@ -41,7 +41,7 @@ void settleNameAndBackgrounds(const MainScreenOutlets& o) {
 
 ViewController::ViewController(platform::Environment& env, SettingsStore& settings,
                                const ExternalLinks& links, platform::Size rootSize)
-    : env_(env), settings_(settings), links_(links), rootSize_(rootSize), menu_(*this, env, links) {}
+    : env_(env), settings_(settings), rootSize_(rootSize), menu_(*this, env, links) {}
 
 std::shared_ptr<platform::View> ViewController::loadView() {
     auto root = std::make_shared<platform::View>(platform::Rect{{0, 0}, rootSize_});

@@ -123,7 +123,6 @@ class ViewController : public platform::ViewControllerBase {
 
     platform::Environment& env_;
     SettingsStore& settings_;
-    const ExternalLinks& links_;
     platform::Size rootSize_;
     MainScreenOutlets outlets_;
     MainMenu menu_;
