@@ -8,6 +8,7 @@ import {
   slide,
   startPerformance, startServer, storedIs, tap, tapAndSettle, textOf,
 } from './lib.mjs';
+import { FIRST_LAUNCH } from './first_launch.mjs';
 
 let server, browser;
 before(async () => { server = await startServer(); browser = await launch(); });
@@ -52,7 +53,8 @@ test('settings are kept across a reload', async () => {
   const { page, cdp, errors, context } = await openPhone(browser, server.url);
   await openSettings(page);
   await shot(page, '14-settings');
-  assert.equal(await stored(page, 'enablePracticeMode'), 'b:0', 'the first launch seeds the store');
+  assert.equal(await stored(page, 'enablePracticeMode'), FIRST_LAUNCH.enablePracticeMode,
+    'the first launch seeds the store');
   await bringIntoSight(page, cdp, 'swPracticeMode');
   await tap(page, 'swPracticeMode');
   await storedIs(page, 'velkor.enablePracticeMode', 'b:1').catch(() => {});

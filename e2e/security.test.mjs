@@ -13,6 +13,7 @@ import {
   tapAndSettle, until,
 } from './lib.mjs';
 import { collectLog, copySite, Figures, shown } from './fault_lib.mjs';
+import { SETTING_KEYS } from './first_launch.mjs';
 
 let copy, server, browser;
 const figures = new Figures('security');
@@ -179,9 +180,7 @@ const HOSTILE_TEXT = [
   '"><img src=x onerror=alert(1)>', 'start&action=javascript:alert(1)', '%0D%0ALocation:%20https://evil.example',
   'data:text/html,<script>alert(1)</script>', '\u202Estart', '../../etc/passwd',
 ];
-const STORE_KEYS = ['enableZeroTouch', 'enablePracticeMode', 'enableTapticNotification', 'enableRealReveal',
-  'Secret_Protection', 'CardRevealingDelay', 'CardLockingDelay', 'CardValueSensitivity', 'launchCount', 'obrightness',
-  'cbrightness', 'webauthn.credential', 'storePageLink', 'feedbackAddress', 'makerSite'];
+const STORE_KEYS = [...SETTING_KEYS, 'webauthn.credential', 'storePageLink', 'feedbackAddress', 'makerSite'];
 
 /** A tap on a control that leads out of the app, the wait until it has opened something (and the
  * tap's own movement is over), and what it opened. */

@@ -45,8 +45,9 @@ struct Setting {
 };
 
 /// Every key with its kind and its first-launch value: the one table the store's seeding and the
-/// tools read. The seeded keys come first, in the order a first launch writes them.
-inline constexpr std::array<Setting, 11> kSettings = {{
+/// tools read. The seeded keys come first, in the order a first launch writes them. Its length,
+/// eleven, is the table's own: nothing else in the app states it.
+inline constexpr auto kSettings = std::to_array<Setting>({
     {kCardRevealingDelay, Kind::Float, seededWith(15)},
     {kCardLockingDelay, Kind::Float, seededWith(9)},
     {kCardValueSensitivity, Kind::Float, seededWith(30)},
@@ -58,7 +59,7 @@ inline constexpr std::array<Setting, 11> kSettings = {{
     {kLaunchCount, Kind::Integer, {}},
     {kOBrightness, Kind::Float, {}},
     {kCBrightness, Kind::Float, {}},
-}};
+});
 
 inline constexpr std::size_t kSettingCount = kSettings.size();
 

@@ -1,8 +1,6 @@
 #include "shell/view_controller.hpp"
 
 #include <algorithm>
-#include <cstddef>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -18,16 +16,9 @@ namespace {
 
 using platform::AffineTransform;
 using platform::AnimationOption;
-using platform::AnimationOptions;
 
 constexpr platform::Color kGradientTop = platform::Color::rgb255(18, 18, 18);
 constexpr platform::Color kGradientBottom = layout_style::kOrange;
-
-// A menu entry's spring: allow user interaction with the flip-from-top transition bits, carried
-// in its records as they are.
-constexpr AnimationOptions kEntryOptions =
-    AnimationOption::AllowUserInteraction | AnimationOption::TransitionFlipFromTop;
-static_assert(kEntryOptions.bits() == 0x600002);
 
 constexpr platform::AuthPolicy kPolicy = platform::AuthPolicy::DeviceOwnerAuthentication;
 constexpr char kReason[] = "Authentication is needed in order to unlock the secret of Velkor!";
@@ -48,16 +39,9 @@ void settleNameAndBackgrounds(const MainScreenOutlets& o) {
 
 }  // namespace
 
-const char* menuStateName(MenuState state) {
-    // By the states' values, in order.
-    constexpr const char* kNames[] = {"closed", "open", "sub-menu"};
-    const auto i = static_cast<std::size_t>(state);
-    return i < std::size(kNames) ? kNames[i] : "unknown";
-}
-
 ViewController::ViewController(platform::Environment& env, SettingsStore& settings,
                                const ExternalLinks& links, platform::Size rootSize)
-    : env_(env), settings_(settings), links_(links), rootSize_(rootSize) {}
+    : env_(env), settings_(settings), rootSize_(rootSize), menu_(*this, env, links) {}
 
 std::shared_ptr<platform::View> ViewController::loadView() {
     auto root = std::make_shared<platform::View>(platform::Rect{{0, 0}, rootSize_});
@@ -67,19 +51,8 @@ std::shared_ptr<platform::View> ViewController::loadView() {
     return root;
 }
 
-void ViewController::menuSpring(const std::function<void()>& animations, platform::Completion completion,
-                                platform::LifetimeRef owner) {
-    platform::View::animateSpring(1.0, 0, 0.8, 0.5, AnimationOption::AllowUserInteraction, animations,
-                                  std::move(completion), std::move(owner));
-}
-
 platform::Rect ViewController::gradientFrame() {
     return platform::outset(view()->bounds(), env_.screen.pastWindow());
-}
-
-void ViewController::moveOut(platform::View& container) {
-    container.setTransform(AffineTransform::makeTranslation(container.frame().width(), 0));
-    container.setAlpha(0.0);
 }
 
 // ---- Load and appearance ------------------------------------------------------------------------
@@ -90,11 +63,11 @@ void ViewController::viewDidLoad() {
     outlets_.btnStart->addTarget(owner, platform::ControlEvent::TouchUpInside,
                                  [this](platform::Control& sender) { startApp(sender); });
     outlets_.btnMenu->addTarget(owner, platform::ControlEvent::TouchUpInside,
-                                [this](platform::Control& sender) { openMenu(sender); });
+                                [this](platform::Control& sender) { menu_.openMenu(sender); });
     for (platform::Button* entry : {outlets_.btnInstructions, outlets_.btnSettings, outlets_.btnAbout,
                                     outlets_.btnRate, outlets_.btnQuorvane}) {
         entry->addTarget(owner, platform::ControlEvent::TouchUpInside,
-                         [this](platform::Control& sender) { openSubMenu(sender); });
+                         [this](platform::Control& sender) { menu_.openSubMenu(sender); });
     }
     outlets_.myBlur->setEffect(platform::BlurEffect::None);
     outlets_.myBlur->setHidden(false);
@@ -109,7 +82,7 @@ void ViewController::viewWillAppear(platform::Animated animated) {
     const MainScreenOutlets& o = outlets_;
 
     env_.application.setIdleTimerDisabled(true);
-    if (!performing_ && btnSwitch_ == MenuState::Closed)
+    if (!performing_ && menu_.btnSwitch() == MenuState::Closed)
         env_.application.setSafeAreaFill(platform::SafeAreaFill::Gradient);
     settings_.setFloat(static_cast<float>(env_.screen.brightness()), keys::kOBrightness);
     o.myBlur->setUserInteractionEnabled(false);
@@ -121,10 +94,10 @@ void ViewController::viewWillAppear(platform::Animated animated) {
     gradient->setFrame(gradientFrame());
     root.insertSublayer(gradient, 0);
 
-    moveOut(*o.viewTutorial);
-    moveOut(*o.viewAbout);
+    MainMenu::moveOut(*o.viewTutorial);
+    MainMenu::moveOut(*o.viewAbout);
 
-    arrayButtons_ = {o.btnInstructions, o.btnSettings, o.btnAbout, o.btnRate, o.btnQuorvane};
+    menu_.collectEntries();
 
     const platform::Point centre = root.center();
     o.btnStart->setCenter(centre);
@@ -217,7 +190,7 @@ void ViewController::leavePerformance() {
 
     o.viewDraw->setAlpha(0.0);
     o.viewDraw->setUserInteractionEnabled(false);
-    closeMenuAtOnce();
+    menu_.closeMenuAtOnce();
     o.btnStart->setTitle(std::string(text(TextKey::Start)));
     o.btnStart->setTransform(AffineTransform::identity());
     o.btnStart->setEnabled(true);
@@ -227,231 +200,16 @@ void ViewController::leavePerformance() {
     viewDidAppear(platform::Animated::Yes);
 }
 
-void ViewController::closeMenuAtOnce() {
-    const MainScreenOutlets& o = outlets_;
-    if (btnSwitch_ == MenuState::SubMenuOpen) env_.notifications.post(notifications::kHideElements, this);
-    for (platform::Button* entry : {o.btnInstructions, o.btnSettings, o.btnAbout, o.btnRate, o.btnQuorvane}) {
-        entry->setAlpha(0.0);
-        entry->setTransform(AffineTransform::identity());
-        entry->setUserInteractionEnabled(true);
-    }
-    o.btnMenu->setTransform(AffineTransform::identity());
-    o.btnMenu->setTitle(std::string(text(TextKey::Menu)));
-    o.btnMenu->setAccessibilityLabel({});
-    o.myBlur->setEffect(platform::BlurEffect::None);
-    btnSwitch_ = MenuState::Closed;
-}
-
 bool ViewController::canGoBack() const {
-    return performing_ || btnSwitch_ == MenuState::Open || btnSwitch_ == MenuState::SubMenuOpen;
+    return performing_ || menu_.isOpen();
 }
 
 void ViewController::goBack() {
     if (performing_) {
         leavePerformance();
-    } else if (btnSwitch_ == MenuState::Open || btnSwitch_ == MenuState::SubMenuOpen) {
-        if (pageClosed()) return;
-        handleMenu();  // a sub-menu closes to the menu; the menu closes
-    }
-}
-
-void ViewController::setPageCloser(platform::LifetimeRef owner, std::function<bool()> closer) {
-    pageCloserOwner_ = std::move(owner);
-    pageCloser_ = std::move(closer);
-}
-
-bool ViewController::pageClosed() {
-    return btnSwitch_ == MenuState::SubMenuOpen && pageCloser_ && pageCloserOwner_.alive() && pageCloser_();
-}
-
-// ---- The menu -----------------------------------------------------------------------------------
-
-void ViewController::openMenu(platform::Control&) {
-    if (pageClosed()) return;
-    handleMenu();
-}
-
-void ViewController::handleMenu() {
-    const MainScreenOutlets& o = outlets_;
-    view();
-    switch (btnSwitch_) {
-        case MenuState::Closed: {
-            env_.application.setSafeAreaFill(platform::SafeAreaFill::Black);
-            oldCenterStart_ = o.btnStart->center();
-            animateMenuButton(*o.btnSettings, 0, Show::Yes);
-            animateMenuButton(*o.btnInstructions, 0.05, Show::Yes);
-            animateMenuButton(*o.btnAbout, 0.1, Show::Yes);
-            animateMenuButton(*o.btnRate, 0.15, Show::Yes);
-            animateMenuButton(*o.btnQuorvane, 0.2, Show::Yes);
-            menuSpring(
-                [this, &o] {
-                    poseMenuOpen();
-                    o.btnMenu->setTitle(std::string(text(TextKey::Back)));
-                    o.btnMenu->setAccessibilityLabel({});
-                    o.btnStart->setAlpha(0.0);
-                    o.myBlur->setEffect(platform::BlurEffect::Dark);
-                },
-                [&o](platform::Finished) { o.btnStart->setEnabled(false); }, lifetime_);
-            btnSwitch_ = MenuState::Open;
-            break;
-        }
-        case MenuState::Open: {
-            // The entries leave in the reverse order of their arrival.
-            animateMenuButton(*o.btnSettings, 0.2, Show::No);
-            animateMenuButton(*o.btnInstructions, 0.15, Show::No);
-            animateMenuButton(*o.btnAbout, 0.1, Show::No);
-            animateMenuButton(*o.btnRate, 0.05, Show::No);
-            animateMenuButton(*o.btnQuorvane, 0, Show::No);
-            menuSpring(
-                [this, &o] {
-                    o.btnStart->setAlpha(1.0);
-                    o.btnStart->setTransform(AffineTransform::identity());
-                    o.btnStart->setCenter(oldCenterStart_);
-                    o.btnMenu->setTransform(AffineTransform::identity());
-                    o.btnMenu->setTitle(std::string(text(TextKey::Menu)));
-                    o.btnMenu->setAccessibilityLabel({});
-                    o.myBlur->setEffect(platform::BlurEffect::None);
-                },
-                [&o](platform::Finished) { o.btnStart->setEnabled(true); }, lifetime_);
-            btnSwitch_ = MenuState::Closed;
-            if (!performing_) env_.application.setSafeAreaFill(platform::SafeAreaFill::Gradient);
-            break;
-        }
-        case MenuState::SubMenuOpen: {
-            menuSpring([this, &o] {
-                env_.notifications.post(notifications::kHideElements, this);
-                moveOut(*o.viewTutorial);
-                moveOut(*o.viewAbout);
-                o.btnMenu->setTitle(std::string(text(TextKey::Back)));
-                o.btnMenu->setAccessibilityLabel({});
-                btnSwitch_ = MenuState::Open;
-                // The entries come back at their layout places, the header among them.
-                for (platform::Button* entry : arrayButtons_) {
-                    entry->setAlpha(1.0);
-                    entry->setUserInteractionEnabled(true);
-                    entry->setTransform(AffineTransform::identity());
-                }
-            });
-            break;
-        }
-        default:
-            break;
-    }
-}
-
-void ViewController::animateMenuButton(platform::Button& button, double delay, Show show) {
-    platform::View::animateSpring(0.6, delay, 0.8, 0.5, kEntryOptions, [&button, show] {
-        // Each pose sets the scale and then, in the same block, a translation that replaces it:
-        // the entries end translated and unscaled. Kept on purpose, as the menu has always moved.
-        if (show == Show::Yes) {
-            button.setAlpha(1.0);
-            button.setTransform(AffineTransform::makeScale(1.1, 1.1));
-            button.setTransform(AffineTransform::makeTranslation(0, 40));
-        } else {
-            button.setAlpha(0.0);
-            button.setTransform(AffineTransform::makeScale(0.9, 0.9));
-            button.setTransform(AffineTransform::makeTranslation(0, -40));
-        }
-    });
-}
-
-void ViewController::openSubMenu(platform::Control& sender) {
-    const auto entry = static_cast<MenuEntry>(sender.tag());
-    switch (entry) {
-        case MenuEntry::Instructions:
-        case MenuEntry::Settings:
-            env_.notifications.post(notifications::kScroll, this);
-            createSubMenuHeaderWithButton(menuIndex(entry));
-            break;
-        case MenuEntry::About:
-        case MenuEntry::Quorvane:
-            createSubMenuHeaderWithButton(menuIndex(entry));
-            break;
-        case MenuEntry::Rate:
-            // Leaves for the store; nothing on the screen changes.
-            links_.open(links_.settings().storePageLink);
-            break;
-        default:
-            break;
-    }
-}
-
-void ViewController::createSubMenuHeaderWithButton(int index) {
-    const MainScreenOutlets& o = outlets_;
-    platform::View& root = *view();
-    menuSpring([this, &o, &root, index] {
-        // The index is the entry's place in the menu; one outside the menu opens no page.
-        switch (static_cast<MenuEntry>(index + 1)) {
-            case MenuEntry::Instructions:
-            case MenuEntry::Settings:
-                o.viewTutorial->setTransform(AffineTransform::identity());
-                o.viewTutorial->setAlpha(1.0);
-                o.viewTutorial->setHidden(false);
-                env_.notifications.post(index == menuIndex(MenuEntry::Instructions)
-                                            ? notifications::kInstructions
-                                            : notifications::kSettings,
-                                        this);
-                authenticate();
-                break;
-            case MenuEntry::About:
-            case MenuEntry::Quorvane:
-                o.viewAbout->setTransform(AffineTransform::identity());
-                o.viewAbout->setAlpha(1.0);
-                o.viewAbout->setHidden(false);
-                env_.notifications.post(
-                    index == menuIndex(MenuEntry::About) ? notifications::kAbout : notifications::kQuorvane,
-                    this);
-                break;
-            default:
-                break;
-        }
-        root.addSubview(o.btnMenu->shared_from_this());  // in front of the content views
-        btnSwitch_ = MenuState::SubMenuOpen;
-        o.btnMenu->setTitle(std::string(text(TextKey::CloseTitle)));
-        o.btnMenu->setAccessibilityLabel(std::string(text(TextKey::Close)));
-
-        // The header and the other entries; an index outside the menu places no header.
-        subMenuIndex_ = index;
-        poseSubMenu(index);
-    });
-}
-
-void ViewController::poseMenuOpen() {
-    const MainScreenOutlets& o = outlets_;
-    const double h = view()->frame().height();
-    const double hm = o.btnMenu->frame().height();
-    o.btnMenu->setTransform(
-        platform::concat(AffineTransform::makeScale(0.8, 0.8),
-                         AffineTransform::makeTranslation(0, h - hm * 0.5 - 25 - o.btnMenu->center().y)));
-    // Read again: the menu button's frame is smaller under its new transform.
-    const double hmScaled = o.btnMenu->frame().height();
-    const double menuY = o.btnMenu->center().y;
-    const double startY = o.btnStart->center().y;
-    o.btnStart->setTransform(platform::concat(
-        AffineTransform::makeScale(0.5, 0.5),
-        AffineTransform::makeTranslation(0, (h - hmScaled * 0.5 - 25 - menuY) + (menuY - startY))));
-}
-
-void ViewController::poseSubMenu(int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= arrayButtons_.size()) return;
-    platform::Button& header = *arrayButtons_[static_cast<std::size_t>(index)];
-    const double hb = header.frame().height();
-    header.setTransform(AffineTransform::makeTranslation(0, 1.5 * hb - header.center().y));
-    header.setUserInteractionEnabled(false);
-    const double headerY = header.center().y;
-    const double h = view()->frame().height();
-    for (std::size_t j = 0; j < arrayButtons_.size(); ++j) {
-        if (j == static_cast<std::size_t>(index)) continue;
-        platform::Button& other = *arrayButtons_[j];
-        const double hc = other.frame().height();
-        const double y = other.center().y;
-        if (y > headerY) {
-            other.setTransform(AffineTransform::makeTranslation(0, hc + (h - y)));  // below the bottom edge
-        } else {
-            other.setTransform(AffineTransform::makeTranslation(0, -hb - y));  // above the top edge
-        }
-        other.setAlpha(0.0);
-        other.setUserInteractionEnabled(false);
+    } else if (menu_.isOpen()) {
+        if (menu_.pageClosed()) return;
+        menu_.handleMenu();  // a sub-menu closes to the menu; the menu closes
     }
 }
 
@@ -477,18 +235,9 @@ void ViewController::viewWillTransitionToSize(platform::Size size) {
     // content off to the right while it is not shown, the menu's buttons and header where the
     // state put them. Titles, alphas, effects and the state itself stay as they are.
     for (platform::View* container : {o.viewTutorial, o.viewAbout}) {
-        if (!container->transform().isIdentity()) moveOut(*container);
+        if (!container->transform().isIdentity()) MainMenu::moveOut(*container);
     }
-    const platform::Point centre = root.center();
-    if (btnSwitch_ == MenuState::Open || btnSwitch_ == MenuState::SubMenuOpen) {
-        oldCenterStart_ = centre;
-        if (!performing_) {
-            o.btnMenu->setTransform(AffineTransform::identity());
-            o.btnStart->setTransform(AffineTransform::identity());
-            poseMenuOpen();
-        }
-    }
-    if (btnSwitch_ == MenuState::SubMenuOpen) poseSubMenu(subMenuIndex_);
+    menu_.poseAgain(root.center());
     // The pages last: each lays itself out for its container as the main layout left it.
     for (const EmbeddedPage& embedded : pages_) {
         if (const auto page = embedded.page.lock())
@@ -524,12 +273,7 @@ void ViewController::authenticate() {
     context->evaluatePolicy(
         kPolicy, kReason, [&mainQueue, owner, this](bool success, const std::optional<platform::AuthError>&) {
             if (success) return;
-            mainQueue.dispatchAsync(
-                [this] {
-                    btnSwitch_ = MenuState::SubMenuOpen;  // always the close-sub-menu path
-                    handleMenu();
-                },
-                owner);
+            mainQueue.dispatchAsync([this] { menu_.closeSubMenuAfterFailedAuthentication(); }, owner);
         });
 }
 

@@ -1,18 +1,17 @@
 #pragma once
 // The main screen: the root view controller of the window. It shows the name, the start and menu
-// buttons over the background, runs the entrance animations, opens a performance, drives the menu
-// and its sub-menus, and guards the Instructions and Settings sub-menus with the device owner's
+// buttons over the background, runs the entrance animations, opens a performance, owns the menu
+// that opens the sub-menus, and guards the Instructions and Settings sub-menus with the device owner's
 // authentication when "Secret_Protection" is on.
 //
 // Contract:
-// - The menu state (btnSwitch, a MenuState) is closed, open, or a sub-menu open; it changes when
-//   a transition starts, not when its animation ends. handleMenu does nothing in any other state.
+// - The menu, its state and the routing from its entries to their pages are the MainMenu's
+//   (shell/main_menu.hpp), which this controller owns and names as the sender of every
+//   notification the menu posts; the menu's operations are reachable here under their names.
 // - The hosted views are driven only by notifications posted with this controller as sender:
 //   "lock" when a performance opens (in the completion of the 0.7 s start animation, whatever
-//   state the menu is in), "Scroll" before the Instructions and Settings sub-menus, "Instructions",
-//   "Settings", "About", "Quorvane" from inside a sub-menu's animation, "HideElements" from inside
-//   the closing animation of a sub-menu.
-// - The rating entry opens this app's store page through ExternalLinks and changes no state.
+//   state the menu is in), and the menu's: "Scroll", "Instructions", "Settings", "About",
+//   "Quorvane", "HideElements".
 // - An authentication reply may come later, from any queue: it hands its work to the main queue,
 //   where it is skipped if this controller has gone. A failure closes the sub-menu as "X" does.
 // - Animation completions scheduled by this controller are skipped once it has gone.
@@ -30,7 +29,9 @@
 // - The system's back, from the main screen: a performance is left as above, an open sub-menu
 //   closes to the menu, an open menu closes; on the main screen with the menu closed there is
 //   nowhere to go back to (the system may then leave the app).
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "layout/main_screen_layout.hpp"
@@ -40,21 +41,15 @@
 #include "platform/view_controller_base.hpp"
 #include "prefs/external_links.hpp"
 #include "prefs/settings_store.hpp"
+#include "shell/main_menu.hpp"
 
 namespace velkor {
 
 class Draw;
 
-/// The menu's state, valued as the screen's state numbers.
-enum class MenuState : int { Closed = 0, Open = 1, SubMenuOpen = 2 };
-
-/// The state's name as velkor-sim prints it: "closed", "open" or "sub-menu".
-const char* menuStateName(MenuState state);
-
 class ViewController : public platform::ViewControllerBase {
   public:
-    /// Whether a menu entry arrives (Yes) or leaves (No) in animateMenuButton.
-    enum class Show { No, Yes };
+    using Show = MainMenu::Show;
 
     /// The root view is made at `rootSize` (the window's size) when the view is first asked for.
     ViewController(platform::Environment& env, SettingsStore& settings, const ExternalLinks& links,
@@ -91,24 +86,30 @@ class ViewController : public platform::ViewControllerBase {
     /// Who closes what a sub-menu page has opened over itself (the pre-show check over Settings)
     /// before the page itself closes: the X and the back ask it first while a sub-menu is open,
     /// and close the sub-menu only when it answers false. None by default.
-    void setPageCloser(platform::LifetimeRef owner, std::function<bool()> closer);
+    void setPageCloser(platform::LifetimeRef owner, std::function<bool()> closer) {
+        menu_.setPageCloser(std::move(owner), std::move(closer));
+    }
 
-    // The menu.
-    void openMenu(platform::Control& sender);
-    void handleMenu();
-    void animateMenuButton(platform::Button& button, double delay, Show show);
-    void openSubMenu(platform::Control& sender);
-    void createSubMenuHeaderWithButton(int index);
+    // The menu, which this controller owns.
+    MainMenu& menu() { return menu_; }
+    const MainMenu& menu() const { return menu_; }
+    void openMenu(platform::Control& sender) { menu_.openMenu(sender); }
+    void handleMenu() { menu_.handleMenu(); }
+    void animateMenuButton(platform::Button& button, double delay, Show show) {
+        menu_.animateMenuButton(button, delay, show);
+    }
+    void openSubMenu(platform::Control& sender) { menu_.openSubMenu(sender); }
+    void createSubMenuHeaderWithButton(int index) { menu_.createSubMenuHeaderWithButton(index); }
 
     // The secret protection.
     void authenticate();
 
     // Model getters.
-    MenuState btnSwitch() const { return btnSwitch_; }
-    platform::Point oldCenterStart() const { return oldCenterStart_; }
+    MenuState btnSwitch() const { return menu_.btnSwitch(); }
+    platform::Point oldCenterStart() const { return menu_.oldCenterStart(); }
     /// The entries in menu order (Instructions, Settings, About, Rate, Quorvane); empty until the
     /// screen first appears.
-    const std::vector<platform::Button*>& arrayButtons() const { return arrayButtons_; }
+    const std::vector<platform::Button*>& arrayButtons() const { return menu_.arrayButtons(); }
     /// The outlets the layout made (valid once the view is loaded).
     const MainScreenOutlets& outlets() const { return outlets_; }
     Draw& viewDraw() const { return *outlets_.viewDraw; }
@@ -117,42 +118,20 @@ class ViewController : public platform::ViewControllerBase {
     std::shared_ptr<platform::View> loadView() override;
 
   private:
-    /// The spring of the menu: 1.0 s, no delay, damping 0.8, velocity 0.5, allowing interaction.
-    static void menuSpring(const std::function<void()>& animations, platform::Completion completion = {},
-                           platform::LifetimeRef owner = {});
     /// The gradient's frame: the root view's bounds and the screen past them.
     platform::Rect gradientFrame();
-    /// Moves a content container off screen to the right and makes it transparent.
-    static void moveOut(platform::View& container);
-    /// The menu and its sub-menus closed without animation (after a quick action opened a
-    /// performance over them).
-    void closeMenuAtOnce();
-    /// The open menu's pose of the menu and start buttons (lowered, smaller), from untransformed
-    /// buttons.
-    void poseMenuOpen();
-    /// An open sub-menu's pose of the entries: the header raised into the top band, the others
-    /// beyond the edges, none taking touches.
-    void poseSubMenu(int index);
 
     platform::Environment& env_;
     SettingsStore& settings_;
-    const ExternalLinks& links_;
     platform::Size rootSize_;
     MainScreenOutlets outlets_;
-    std::vector<platform::Button*> arrayButtons_;
+    MainMenu menu_;
     struct EmbeddedPage {
         std::weak_ptr<platform::ViewControllerBase> page;
         platform::View* container;
     };
     std::vector<EmbeddedPage> pages_;
-    MenuState btnSwitch_ = MenuState::Closed;
-    int subMenuIndex_ = -1;
     bool performing_ = false;
-    platform::Point oldCenterStart_;
-    platform::LifetimeRef pageCloserOwner_;
-    std::function<bool()> pageCloser_;
-    /// Whether the page closer took this close (it is asked only while a sub-menu is open).
-    bool pageClosed();
     platform::Lifetime lifetime_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 #include "platform/authenticator.hpp"
 #include "platform/device.hpp"
@@ -16,36 +18,58 @@ using check::Judgement;
 
 constexpr char kProbeKey[] = "checkProbe";
 
-check::Permission permissionOf(platform::MotionAccess m) {
-    switch (m) {
-        case platform::MotionAccess::NotNeeded:
-            return check::Permission::NotNeeded;
-        case platform::MotionAccess::NotAsked:
-            return check::Permission::NotAsked;
-        case platform::MotionAccess::Asking:
-            return check::Permission::Asking;
-        case platform::MotionAccess::Granted:
-            return check::Permission::Granted;
-        case platform::MotionAccess::Denied:
-            return check::Permission::Denied;
-        case platform::MotionAccess::Unavailable:
-            return check::Permission::Unavailable;
+/// The platform's answer to a question of readiness and the verdicts' word for it: one row per
+/// value of the platform's enum, in its order, so that a row's place is the value it maps.
+template <typename From, typename To>
+struct Mapping {
+    From from;
+    To to;
+};
+
+using platform::MotionAccess;
+using platform::Probe;
+
+constexpr Mapping<MotionAccess, check::Permission> kPermissions[] = {
+    {MotionAccess::NotNeeded, check::Permission::NotNeeded},
+    {MotionAccess::NotAsked, check::Permission::NotAsked},
+    {MotionAccess::Asking, check::Permission::Asking},
+    {MotionAccess::Granted, check::Permission::Granted},
+    {MotionAccess::Denied, check::Permission::Denied},
+    {MotionAccess::Unavailable, check::Permission::Unavailable},
+};
+constexpr Mapping<Probe, check::Support> kSupports[] = {
+    {Probe::Yes, check::Support::Yes},
+    {Probe::No, check::Support::No},
+    {Probe::Unknown, check::Support::Unknown},
+    {Probe::Asking, check::Support::Asking},
+};
+
+/// Whether every row of `table` sits at its value's place.
+template <typename From, typename To, std::size_t N>
+constexpr bool inOrder(const Mapping<From, To> (&table)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (static_cast<std::size_t>(table[i].from) != i) return false;
     }
-    return check::Permission::Unavailable;
+    return true;
+}
+// Each table reaches its enum's last value.
+static_assert(inOrder(kPermissions) &&
+              std::size(kPermissions) == static_cast<std::size_t>(MotionAccess::Unavailable) + 1);
+static_assert(inOrder(kSupports) && std::size(kSupports) == static_cast<std::size_t>(Probe::Asking) + 1);
+
+/// `value`'s word in `table`, or `unknown` for a value outside it (a damaged one).
+template <typename From, typename To, std::size_t N>
+constexpr To mapped(const Mapping<From, To> (&table)[N], From value, To unknown) {
+    const auto i = static_cast<std::size_t>(value);
+    return i < N ? table[i].to : unknown;
 }
 
-check::Support supportOf(platform::Probe p) {
-    switch (p) {
-        case platform::Probe::Yes:
-            return check::Support::Yes;
-        case platform::Probe::No:
-            return check::Support::No;
-        case platform::Probe::Unknown:
-            return check::Support::Unknown;
-        case platform::Probe::Asking:
-            return check::Support::Asking;
-    }
-    return check::Support::Unknown;
+check::Permission permissionOf(MotionAccess m) {
+    return mapped(kPermissions, m, check::Permission::Unavailable);
+}
+
+check::Support supportOf(Probe p) {
+    return mapped(kSupports, p, check::Support::Unknown);
 }
 
 check::Feature featureOf(bool on) {

@@ -190,6 +190,8 @@ void PreShowViewController::slide(platform::View& panel, bool in) {
 void PreShowViewController::openCheck() {
     if (panel_ != Panel::None) return;
     panel_ = Panel::Check;
+    // The stack may have been edited since the check last showed: read again at its next use.
+    stack_.reset();
     root_->setUserInteractionEnabled(true);
     check_.start(env_.runLoop.now(), performance_.performanceArmed() ? PreShowCheck::Proximity::LeaveOff
                                                                      : PreShowCheck::Proximity::Monitor);
@@ -430,6 +432,14 @@ TryAdvice adviceOf(const TrainingTry& t, cards::SuitBands bands) {
 
 }  // namespace
 
+const MemorisedDeck::Stack& PreShowViewController::stack() const {
+    if (!stack_) {
+        stack_ = MemorisedDeck::load(settings_).first;
+        ++stackReads_;
+    }
+    return *stack_;
+}
+
 std::string PreShowViewController::askText() const {
     const StringTable& texts = StringTable::current();
     const std::string asked = nameOf(session_.asked());
@@ -440,7 +450,7 @@ std::string PreShowViewController::askText() const {
     // In the memorised-deck mode the performer enters a position: the trainer names it, and the
     // card of the performer's stack that a show would reveal for it.
     const auto position = MemorisedDeck::positionOf(asked);
-    const std::string shown = MemorisedDeck::revealedFor(asked, MemorisedDeck::load(settings_).first);
+    const std::string shown = MemorisedDeck::revealedFor(asked, stack());
     return texts.format(entering_ ? TextKey::TrainerAskPositionEntering : TextKey::TrainerAskPosition,
                         {{"position", position ? std::to_string(*position) : std::string("?")},
                          {"card", words::card(cards::cardIndex(shown).value_or(-1))}});

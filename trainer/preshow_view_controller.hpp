@@ -28,6 +28,7 @@
 #include "trainer/preshow_check.hpp"
 #include "trainer/trainer_session.hpp"
 #include "trainer/training_history.hpp"
+#include "trick/memorised_deck.hpp"
 
 namespace velkor {
 
@@ -89,6 +90,8 @@ class PreShowViewController : public platform::ViewControllerBase {
     const std::vector<TrainingTry>& tries() const;
     /// How many times the tries have been read from the store.
     int historyReads() const { return historyReads_; }
+    /// Test-only: how many times the memorised deck's stack has been read from the store.
+    int stackReads() const { return stackReads_; }
     /// The rows as the screen shows them now.
     std::vector<CheckRow> rows() const;
     const CheckLayout& checkLayout() const { return check_layout_; }
@@ -106,6 +109,10 @@ class PreShowViewController : public platform::ViewControllerBase {
     void fillTrainerAhead();
     /// What the trainer asks for: the card, or in the memorised-deck mode its position.
     std::string askText() const;
+    /// The memorised deck's stack the trainer names cards from: read at its first use after the
+    /// check opens, then kept while the check and the trainer show, where nothing changes it (the
+    /// stack is edited from SHOW OPTIONS, beside the check, never over it).
+    const MemorisedDeck::Stack& stack() const;
     void refreshTrainer();
     void disarmReset();
     void slide(platform::View& panel, bool in);
@@ -130,6 +137,8 @@ class PreShowViewController : public platform::ViewControllerBase {
     /// The sizes of the grid and the dial the dots were placed for; none once the tries change.
     mutable std::optional<std::pair<double, double>> plottedFor_;
     mutable int historyReads_ = 0;
+    mutable std::optional<MemorisedDeck::Stack> stack_;
+    mutable int stackReads_ = 0;
     /// While a first tap on RESET HISTORY waits for the second: the tap's count (a later one's
     /// timeout must not disarm a newer tap).
     bool resetArmed_ = false;

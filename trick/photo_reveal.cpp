@@ -33,13 +33,7 @@ platform::AffineTransform rotation(double degrees) {
 
 }  // namespace
 
-void PhotoReveal::arm(TriggerKind /*trigger*/) {
-    clear();
-}
-
-void PhotoReveal::reveal(platform::View& stage, const RevealRequest& request, RevealHooks hooks) {
-    clear();
-    const platform::Size size = stage.bounds().size;
+std::shared_ptr<platform::View> PhotoReveal::drawRoot(platform::Size size, const RevealRequest& request) {
     auto viewer = std::make_shared<platform::View>(Rect{0, 0, size.width, size.height});
     viewer->setBackgroundColor(platform::Color::black());
     viewer->setAccessibilityIdentifier("viewPhotoViewer");
@@ -77,14 +71,15 @@ void PhotoReveal::reveal(platform::View& stage, const RevealRequest& request, Re
     title->setAccessibilityIdentifier("lblPhotoTitle");
     viewer->addSubview(title);
 
-    viewPhotoViewer_ = viewer;
     imgPhotoCard_ = face;
-    stage.addSubview(viewer);
+    return viewer;
+}
 
+void PhotoReveal::show(platform::View& /*stage*/, const RevealRequest& request, RevealHooks hooks) {
     platform::View::animate(
         kOpenSeconds, request.delay, AnimationOption::AllowUserInteraction,
         [&] {
-            viewer->setAlpha(1);
+            root()->setAlpha(1);
             if (hooks.alongside) hooks.alongside();
         },
         [shown = std::move(hooks.shown), revealed = std::move(hooks.revealed)](platform::Finished) {
@@ -95,18 +90,8 @@ void PhotoReveal::reveal(platform::View& stage, const RevealRequest& request, Re
 }
 
 void PhotoReveal::hide() {
-    fadeOut();
-    if (viewPhotoViewer_) viewPhotoViewer_->setUserInteractionEnabled(false);
-}
-
-void PhotoReveal::fadeOut() {
-    if (viewPhotoViewer_) viewPhotoViewer_->setAlpha(0);
-}
-
-void PhotoReveal::clear() {
-    if (viewPhotoViewer_) viewPhotoViewer_->removeFromSuperview();
-    viewPhotoViewer_.reset();
-    imgPhotoCard_.reset();
+    RootViewReveal::hide();
+    if (root()) root()->setUserInteractionEnabled(false);
 }
 
 }  // namespace velkor

@@ -30,16 +30,10 @@ bool circleMeetsRect(Point c, double r, const Rect& rect) {
 
 }  // namespace
 
-void ScratchReveal::arm(TriggerKind /*trigger*/) {
-    clear();
-}
-
-void ScratchReveal::reveal(platform::View& stage, const RevealRequest& request, RevealHooks hooks) {
-    clear();
-    ++reveal_;
-    const platform::Size size = stage.bounds().size;
+std::shared_ptr<platform::View> ScratchReveal::drawRoot(platform::Size stageSize,
+                                                        const RevealRequest& request) {
     // The card's place: the veil's revealed card, so that every style fits the same screens.
-    auto card = std::make_shared<platform::View>(VeilReveal::revealedCardFrame(size));
+    auto card = std::make_shared<platform::View>(VeilReveal::revealedCardFrame(stageSize));
     const double w = card->frame().size.width, h = card->frame().size.height;
     card->setAccessibilityIdentifier("viewScratchCard");
     card->setUserInteractionEnabled(false);
@@ -62,9 +56,12 @@ void ScratchReveal::reveal(platform::View& stage, const RevealRequest& request, 
         }
     }
     rubbed_.assign(tiles_.size(), false);
-    viewScratchCard_ = card;
-    stage.addSubview(card);
+    return card;
+}
 
+void ScratchReveal::show(platform::View& stage, const RevealRequest& request, RevealHooks hooks) {
+    ++reveal_;
+    const platform::Size size = stage.bounds().size;
     // The surface covers the stage so that a finger anywhere rubs; it takes touches only from the
     // moment the card would show.
     surface_ = std::make_shared<ScratchSurface>(Rect{0, 0, size.width, size.height},
@@ -95,11 +92,11 @@ void ScratchReveal::reveal(platform::View& stage, const RevealRequest& request, 
 }
 
 void ScratchReveal::rub(Point from, Point to) {
-    if (!rubbing_ || whole_ || !viewScratchCard_) return;
+    if (!rubbing_ || whole_ || !root()) return;
     // Along the stroke in steps of half the brush, so that a quick stroke leaves no gaps.
     const double length = std::hypot(to.x - from.x, to.y - from.y);
     const int steps = std::max(1, static_cast<int>(std::ceil(length / (kBrushRadius / 2))));
-    const Point origin = viewScratchCard_->frame().origin;
+    const Point origin = root()->frame().origin;
     for (int i = 0; i <= steps; ++i) {
         const double t = static_cast<double>(i) / steps;
         if (rubAt({from.x + (to.x - from.x) * t - origin.x, from.y + (to.y - from.y) * t - origin.y})) return;
@@ -138,23 +135,17 @@ double ScratchReveal::rubbedShare() const {
     return tiles_.empty() ? 0.0 : static_cast<double>(rubbedCount_) / static_cast<double>(tiles_.size());
 }
 
-void ScratchReveal::hide() {
-    fadeOut();
-}
-
 void ScratchReveal::fadeOut() {
     rubbing_ = false;
     if (surface_) surface_->setUserInteractionEnabled(false);
-    if (viewScratchCard_) viewScratchCard_->setAlpha(0);
+    RootViewReveal::fadeOut();
 }
 
-void ScratchReveal::clear() {
+void ScratchReveal::forget() {
     rubbing_ = false;
     whole_ = false;
     rubbedCount_ = 0;
-    if (viewScratchCard_) viewScratchCard_->removeFromSuperview();
     if (surface_) surface_->removeFromSuperview();
-    viewScratchCard_.reset();
     surface_.reset();
     tiles_.clear();
     rubbed_.clear();

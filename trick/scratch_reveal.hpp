@@ -13,20 +13,21 @@
 // - The rubbed tiles stay; at kWholeShare of the tiles the rest fade in over 0.6 s and the
 //   `revealed` hook runs; `alongside` and `shown` run at the reveal, so the practice image goes
 //   at once.
-// - arm() and clear() take everything off the stage; hide() and fadeOut() turn it transparent
-//   and stop the rubbing. No real card.
+// - The card is the root view (RootViewReveal); the surface that takes the rubs lies over it, and
+//   arm() and clear() take both off the stage; hide() and fadeOut() turn the card transparent and
+//   stop the rubbing. No real card.
 #include <memory>
 #include <vector>
 
 #include "platform/lifetime.hpp"
 #include "platform/run_loop.hpp"
 #include "platform/view.hpp"
-#include "trick/card_reveal.hpp"
+#include "trick/root_view_reveal.hpp"
 #include "trick/scratch_surface.hpp"
 
 namespace velkor {
 
-class ScratchReveal final : public CardReveal {
+class ScratchReveal final : public RootViewReveal {
   public:
     static constexpr int kColumns = 8;
     static constexpr int kRows = 11;
@@ -35,12 +36,7 @@ class ScratchReveal final : public CardReveal {
 
     explicit ScratchReveal(platform::RunLoop& runLoop) : runLoop_(runLoop) {}
 
-    void arm(TriggerKind trigger) override;
-    void reveal(platform::View& stage, const RevealRequest& request, RevealHooks hooks) override;
-    void hide() override;
     void fadeOut() override;
-    void clear() override;
-    platform::View* shownCard() const override { return viewScratchCard_.get(); }
 
     /// The rub of a finger from one point of the stage to another (the surface's handler).
     void rub(platform::Point from, platform::Point to);
@@ -49,16 +45,19 @@ class ScratchReveal final : public CardReveal {
     /// The share of the tiles rubbed, 0 to 1 (1 once the card is whole).
     double rubbedShare() const;
     bool isWhole() const { return whole_; }
-    const std::shared_ptr<platform::View>& viewScratchCard() const { return viewScratchCard_; }
+    /// The tiles' container, at the card's place.
+    const std::shared_ptr<platform::View>& viewScratchCard() const { return root(); }
     const std::shared_ptr<ScratchSurface>& viewScratchSurface() const { return surface_; }
 
   private:
+    std::shared_ptr<platform::View> drawRoot(platform::Size stageSize, const RevealRequest& request) override;
+    void show(platform::View& stage, const RevealRequest& request, RevealHooks hooks) override;
+    void forget() override;
     /// Rubs the brush's circle at a point of the card; true once that made the card whole.
     bool rubAt(platform::Point p);
     void becomeWhole();
 
     platform::RunLoop& runLoop_;
-    std::shared_ptr<platform::View> viewScratchCard_;  // the tiles' container, at the card's place
     std::shared_ptr<ScratchSurface> surface_;
     std::vector<std::shared_ptr<platform::View>> tiles_;
     std::vector<bool> rubbed_;

@@ -19,14 +19,9 @@ constexpr platform::Color kHaze = platform::Color::rgb255(38, 44, 42);
 
 }  // namespace
 
-void SlowDevelopReveal::arm(TriggerKind /*trigger*/) {
-    clear();
-}
-
-void SlowDevelopReveal::reveal(platform::View& stage, const RevealRequest& request, RevealHooks hooks) {
-    clear();
-    const platform::Size size = stage.bounds().size;
-    auto print = std::make_shared<platform::View>(VeilReveal::revealedCardFrame(size));
+std::shared_ptr<platform::View> SlowDevelopReveal::drawRoot(platform::Size stageSize,
+                                                            const RevealRequest& request) {
+    auto print = std::make_shared<platform::View>(VeilReveal::revealedCardFrame(stageSize));
     const double w = print->frame().size.width, h = print->frame().size.height;
     print->setAccessibilityIdentifier("viewDevelop");
     print->setUserInteractionEnabled(false);
@@ -44,22 +39,23 @@ void SlowDevelopReveal::reveal(platform::View& stage, const RevealRequest& reque
     face->setAlpha(0);
     print->addSubview(haze);
     print->addSubview(face);
-    viewDevelop_ = print;
     viewDevelopHaze_ = haze;
     imgDevelopCard_ = face;
-    stage.addSubview(print);
+    return print;
+}
 
+void SlowDevelopReveal::show(platform::View& /*stage*/, const RevealRequest& request, RevealHooks hooks) {
     platform::View::animate(
         kSurfaceSeconds, request.delay, AnimationOption::AllowUserInteraction,
         [&] {
-            print->setAlpha(1);
+            root()->setAlpha(1);
             if (hooks.alongside) hooks.alongside();
         },
         {}, hooks.owner);
     // The chemistry clears slowly at first and then faster, as a print does (ease-in-out).
     platform::View::animate(
         kClearSeconds, request.delay + kSurfaceSeconds, AnimationOption::AllowUserInteraction,
-        [&] { face->setAlpha(1); },
+        [face = imgDevelopCard_] { face->setAlpha(1); },
         [shown = std::move(hooks.shown), revealed = std::move(hooks.revealed)](platform::Finished) {
             if (shown) shown();
             if (revealed) revealed();
@@ -67,17 +63,7 @@ void SlowDevelopReveal::reveal(platform::View& stage, const RevealRequest& reque
         hooks.owner);
 }
 
-void SlowDevelopReveal::hide() {
-    fadeOut();
-}
-
-void SlowDevelopReveal::fadeOut() {
-    if (viewDevelop_) viewDevelop_->setAlpha(0);
-}
-
-void SlowDevelopReveal::clear() {
-    if (viewDevelop_) viewDevelop_->removeFromSuperview();
-    viewDevelop_.reset();
+void SlowDevelopReveal::forget() {
     viewDevelopHaze_.reset();
     imgDevelopCard_.reset();
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The first-launch values, written out once for every test that checks them: what a first launch
-// stores, in the order it writes them. Written here by hand, never read from the app's table of
-// settings, which is what the tests check.
+// The settings as the tests expect them, written out once for every test that checks them: every
+// key with its kind, and what a first launch stores, in the order it writes them. Written here by
+// hand, never read from the app's table of settings, which is what the tests check.
 #include <map>
 #include <string>
 #include <utility>
@@ -11,6 +11,21 @@
 #include "prefs/settings_keys.hpp"
 
 namespace velkor::testing {
+
+/// The eleven settings, each with the kind it is written and read as.
+inline const std::vector<std::pair<std::string, keys::Kind>> kEverySetting = {
+    {"enableZeroTouch", keys::Kind::Bool},
+    {"enablePracticeMode", keys::Kind::Bool},
+    {"enableTapticNotification", keys::Kind::Bool},
+    {"enableRealReveal", keys::Kind::Bool},
+    {"Secret_Protection", keys::Kind::Bool},
+    {"CardRevealingDelay", keys::Kind::Float},
+    {"CardLockingDelay", keys::Kind::Float},
+    {"CardValueSensitivity", keys::Kind::Float},
+    {"launchCount", keys::Kind::Integer},
+    {"obrightness", keys::Kind::Float},
+    {"cbrightness", keys::Kind::Float},
+};
 
 inline const std::vector<std::pair<std::string, platform::StoredValue>> kFirstLaunchInOrder = {
     {keys::kCardRevealingDelay, 15.0f},       {keys::kCardLockingDelay, 9.0f},

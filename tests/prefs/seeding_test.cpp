@@ -145,9 +145,9 @@ TEST(SeedingTest, AValueOfTheWrongKindOrNotFiniteIsSeededOver) {
     memory.set(keys::kCardValueSensitivity, 15.0f);
     SettingsStore settings(memory);
     settings.countLaunch();
-    EXPECT_EQ(memory.get(keys::kCardLockingDelay), StoredValue{9.0f});
-    EXPECT_EQ(memory.get(keys::kCardRevealingDelay), StoredValue{15.0f});
-    EXPECT_EQ(memory.get(keys::kEnableZeroTouch), StoredValue{false});
+    for (const char* seededOver :
+         {keys::kCardLockingDelay, keys::kCardRevealingDelay, keys::kEnableZeroTouch})
+        EXPECT_EQ(memory.get(seededOver), kFirstLaunchValues.at(seededOver)) << seededOver;
     EXPECT_EQ(memory.get(keys::kCardValueSensitivity), StoredValue{15.0f});
 }
 

@@ -149,6 +149,21 @@ TEST(SettingsStoreTest, LaunchCountNeverWrapsBackToAFirstLaunch) {
     }
 }
 
+TEST(SettingsStoreTest, TheTableHoldsEverySettingOnceWithItsKind) {
+    std::vector<std::pair<std::string, keys::Kind>> table;
+    for (const keys::Setting& setting : keys::kSettings) table.emplace_back(setting.name, setting.kind);
+    auto expected = testing::kEverySetting;
+    std::sort(table.begin(), table.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(table, expected);
+    for (const auto& [name, kind] : testing::kEverySetting) {
+        const keys::Setting* found = keys::find(name);
+        ASSERT_NE(found, nullptr) << name;
+        EXPECT_EQ(found->kind, kind) << name;
+    }
+    EXPECT_EQ(keys::find("secret_protection"), nullptr) << "names are case-sensitive";
+}
+
 TEST(SettingsStoreTest, AllElevenKeysAreDistinct) {
     std::vector<std::string_view> all(keys::kAll.begin(), keys::kAll.end());
     std::sort(all.begin(), all.end());

@@ -99,6 +99,13 @@ TEST(PreShowCheckSim, RowsFollowTheScriptedPhone) {
         {"an accelerometer silent for 5 s", still(1, 120, 0) + "wait 5\n", "calibration", "amber",
          "see Accelerometer"},
         {"motion refused", "probe motion denied\n", "motion", "red", "ALLOW MOTION"},
+        // Each answer of the machine about motion reaches the row as its own word.
+        {"motion not asked", "probe motion not-asked\n", "motion", "amber", "not asked yet"},
+        {"motion being asked", "probe motion asking\n", "motion", "amber", "\"asking…\""},
+        {"motion allowed", "probe motion granted\n", "motion", "amber", "allowed, waiting"},
+        {"motion allowed, readings coming", "probe motion granted\n" + still(2, 120, 1), "motion", "green",
+         "allowed"},
+        {"no motion sensors", "probe motion unavailable\n", "motion", "red", "no motion sensors"},
         // No question needed, yet nothing comes: not green beside a red accelerometer.
         {"motion sensors blocked on Android", "probe host android\nprobe motion not-needed\nwait 2\n",
          "motion", "red", "Motion sensors"},
@@ -114,6 +121,9 @@ TEST(PreShowCheckSim, RowsFollowTheScriptedPhone) {
         {"files missing", "probe offline no\n", "offline", "amber", "online"},
         {"storage kept in memory", "probe durable no\n", "storage", "red", "not be kept"},
         {"screen may sleep", "probe wakelock no\n", "wakelock", "red", "Auto-Lock"},
+        {"wake lock unknown", "probe wakelock unknown\n", "wakelock", "amber", "not supported"},
+        {"wake lock being asked", "probe wakelock asking\n", "wakelock", "amber", "\"asking…\""},
+        {"wake lock held", "probe wakelock yes\n", "wakelock", "green", "stays on"},
         {"screen may sleep, Android", "probe host android\nprobe wakelock no\n", "wakelock", "red",
          "Screen timeout"},
         {"no vibration, Taptic Notification on", "set enableTapticNotification YES\nprobe vibration no\n",
@@ -423,6 +433,37 @@ TEST(TrainerSim, InTheMemorisedDeckModeTheTrainerNamesPositions) {
     s.run(entry("7_of_diamonds", 0, 0, 0) + "print trainer\n");
     const auto p = s.prints();
     EXPECT_NE(std::find(p.begin(), p.end(), "trainer score 1/1"), p.end()) << s.out.str();
+}
+
+TEST(TrainerSim, TheStackIsReadOnceAnOpeningOfTheCheckAndAnEditedOneIsNamedAtTheNext) {
+    Session s;
+    s.run("wait 0\n");  // launched
+    SettingsStore& settings = s.runner.app().settings();
+    ShowOptions(settings).set(ShowOption::MemorisedDeck, true);
+    MemorisedDeck::Stack stack = MemorisedDeck::newDeckOrder();
+    std::reverse(stack.begin(), stack.end());
+    ASSERT_TRUE(MemorisedDeck::save(settings, stack));
+    const std::string askSevenOfDiamonds =
+        "tap viewTrainerCell6\ntap btnTrainerSuitDiamonds\nprint lblTrainerAsk\n";
+    // Refreshes of the trainer (a new card, picked cells and suits) read the stack no more.
+    s.run(std::string(kOpenCheck) + "tap btnTrain\nwait 0.5\ntap btnTrainerNew\ntap viewTrainerCell3\n" +
+          askSevenOfDiamonds);
+    PreShowViewController& preShow = s.runner.app().preShow();
+    EXPECT_EQ(preShow.stackReads(), 1);
+    EXPECT_NE(s.prints().back().find("Enter position 20, the " + cards::cardTitle(stack[19])),
+              std::string::npos)
+        << s.prints().back();
+    // Back to Settings, the stack edited there (as its page saves it), the check opened again.
+    std::rotate(stack.begin(), stack.begin() + 1, stack.end());
+    ASSERT_TRUE(MemorisedDeck::save(settings, stack));
+    s.run(
+        "tap btnMenu\nwait 0.5\ntap btnMenu\nwait 0.5\ntap btnPreShowCheck\nwait 0.5\ntap btnTrain\nwait "
+        "0.5\n" +
+        askSevenOfDiamonds);
+    EXPECT_EQ(preShow.stackReads(), 2);
+    EXPECT_NE(s.prints().back().find("Enter position 20, the " + cards::cardTitle(stack[19])),
+              std::string::npos)
+        << s.prints().back();
 }
 
 TEST(TrainerSim, TheHistoryIsReadOnceAnOpeningAndNotAtAllWhenUnchanged) {

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -261,6 +263,55 @@ TEST(RevealStyles, EveryStyleFitsTheNarrowestAndTheWidestScreen) {
             EXPECT_LE(f.origin.x + f.size.width, window.width + 1e-9);
             EXPECT_LE(f.origin.y + f.size.height, window.height + 1e-9);
         }
+    }
+}
+
+TEST(RevealStyles, EachRevealLeavesOneDrawingOnTheStageAndArmingOrClearingTakesItAllOff) {
+    // Straight on a bare stage: what each style puts there, how many views (the scratch card's
+    // surface lies over its card).
+    const struct {
+        RevealStyle style;
+        const char* name;
+        std::size_t views;
+    } table[] = {{RevealStyle::Photo, "photo", 1},
+                 {RevealStyle::Scratch, "scratch", 2},
+                 {RevealStyle::SlowDevelop, "develop", 1}};
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        platform::sim::SimBackend sim;
+        RevealStyles styles(sim.env().runLoop);
+        CardReveal& reveal = *styles.reveal(row.style);
+        View stage(Rect{0, 0, 390, 844});
+        platform::Lifetime owner;
+        const auto revealCard = [&](const char* card) {
+            reveal.reveal(stage, {card, 0, std::nullopt}, {platform::LifetimeRef(owner), {}, {}, {}});
+            sim.settle();
+        };
+        EXPECT_EQ(reveal.shownCard(), nullptr) << "nothing before the first reveal";
+
+        revealCard("ace_of_hearts");
+        revealCard("king_of_clubs");
+        ASSERT_EQ(stage.subviews().size(), row.views) << "the first reveal's drawing went";
+        ASSERT_NE(reveal.shownCard(), nullptr);
+        EXPECT_EQ(reveal.shownCard(), stage.subviews().front().get());
+        EXPECT_EQ(reveal.shownCard()->superview(), &stage);
+
+        reveal.fadeOut();
+        EXPECT_EQ(reveal.shownCard()->alpha(), 0.0);
+        reveal.hide();
+        EXPECT_EQ(reveal.shownCard()->alpha(), 0.0);
+
+        reveal.arm(TriggerKind::Proximity);
+        EXPECT_TRUE(stage.subviews().empty()) << "arming starts afresh";
+        EXPECT_EQ(reveal.shownCard(), nullptr);
+        revealCard("seven_of_diamonds");
+        EXPECT_EQ(stage.subviews().size(), row.views);
+        reveal.clear();
+        EXPECT_TRUE(stage.subviews().empty()) << "the way out leaves nothing";
+        EXPECT_EQ(reveal.shownCard(), nullptr);
+        reveal.clear();  // twice is harmless
+        reveal.fadeOut();
+        reveal.hide();
     }
 }
 
