@@ -1,0 +1,23 @@
+// The page's side of the web backend, the handover of the first frame: until the program is up,
+// the page shows the app's first frame itself (index.html's #vk-first, written from the program
+// by web/tools/first_frame.mjs; first.js decides before the first paint whether it shows). Once
+// the program's first tree is in the stage, in the same task, the page's copy goes: the frame
+// the browser draws next is the presenter's, the same picture, and from then on the presenter
+// alone draws. A page without the copy (a launch into the dark, a build without it) hands over
+// nothing.
+
+var Library_first_frame = {
+  $VKFirst: {
+    handedOver: false,
+    // Called once the first tree is on the page, before the browser draws again.
+    handOver: function () {
+      if (VKFirst.handedOver) return;
+      VKFirst.handedOver = true;
+      var d = document, copy = d.getElementById('vk-first');
+      d.documentElement.classList.remove('vk-first');
+      if (copy) copy.remove();
+    },
+  },
+};
+
+mergeInto(LibraryManager.library, Library_first_frame);
