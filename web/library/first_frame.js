@@ -9,6 +9,19 @@
 var Library_first_frame = {
   $VKFirst: {
     handedOver: false,
+    // `then` once the page has drawn its copy, or at once where it draws none or has drawn it
+    // already. The program's launch waits for it: run in the task that brings the typeface in
+    // (or before the browser's first frame), it would hold that frame back until the program's
+    // own is ready, and the page would show nothing sooner than without its copy. A hidden page
+    // draws no frames: a timeout goes on without one.
+    afterPaint: function (then) {
+      var p = window.performance;
+      var painted = p && p.getEntriesByName && p.getEntriesByName('first-contentful-paint').length > 0;
+      if (painted || !document.documentElement.classList.contains('vk-first')) { then(); return; }
+      var done = false, go = function () { if (!done) { done = true; then(); } };
+      requestAnimationFrame(function () { setTimeout(go, 0); });
+      setTimeout(go, 100);
+    },
     // Called once the first tree is on the page, before the browser draws again.
     handOver: function () {
       if (VKFirst.handedOver) return;

@@ -30,14 +30,14 @@ fs.mkdirSync(out, { recursive: true });
 
 for (const f of ['manifest.webmanifest', 'first.js']) copy(path.join(web, f), path.join(out, f));
 // The app's first frame (web/tools/first_frame.mjs): its markup in the page where the marker is,
-// its style sheet after the page's own (the policy allows no style in the page).
+// its style sheet after the page's own (the policy allows no style in the page). Without a record
+// (a release made again from a built site, which has them in already) the two are taken as they are.
 const FIRST_MARKER = '<!-- vk-first-frame -->';
-// Without a record the page stays black until the program is up.
-let firstFrame = { html: '', css: '' };
-if (fs.existsSync(RECORD)) firstFrame = firstFrameMarkup(JSON.parse(fs.readFileSync(RECORD, 'utf8')));
-else console.warn('package: no web/first_frame.json: the page draws no first frame (node web/tools/first_frame.mjs records it)');
-fs.writeFileSync(path.join(out, 'velkor.css'), `${fs.readFileSync(path.join(web, 'velkor.css'), 'utf8')}\n${firstFrame.css}`);
+const record = path.join(web, path.basename(RECORD));
+const firstFrame = fs.existsSync(record) ? firstFrameMarkup(JSON.parse(fs.readFileSync(record, 'utf8'))) : null;
+fs.writeFileSync(path.join(out, 'velkor.css'), fs.readFileSync(path.join(web, 'velkor.css'), 'utf8') + (firstFrame ? `\n${firstFrame.css}` : ''));
 const withFirstFrame = (text) => {
+  if (!firstFrame) return text;
   if (text.split(FIRST_MARKER).length !== 2) throw new Error(`package: index.html does not mark the first frame's place once (${FIRST_MARKER})`);
   return text.replace(FIRST_MARKER, firstFrame.html);
 };
