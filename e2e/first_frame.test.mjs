@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { ANDROID_UA, dimIs, launch, startServer, until } from './lib.mjs';
-import { brightest, decodePng } from './pixels.mjs';
+import { brightest, largestDifference } from './pixels.mjs';
 
 let server, browser;
 before(async () => { server = await startServer(); browser = await launch(); });
@@ -54,20 +54,6 @@ async function heldPage(options) {
     await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
   });
   return { context, page, errors, release };
-}
-
-/** The largest difference of any colour channel between two screenshots of the same size. */
-function largestDifference(a, b) {
-  const x = decodePng(a), y = decodePng(b);
-  assert.equal(`${x.width}×${x.height}`, `${y.width}×${y.height}`, 'the two screenshots differ in size');
-  let most = 0, at = -1;
-  for (let i = 0; i < x.data.length; i += x.channels) {
-    for (let c = 0; c < 3; c++) {
-      const d = Math.abs(x.data[i + c] - y.data[i + c]);
-      if (d > most) { most = d; at = i / x.channels; }
-    }
-  }
-  return { most, x: at % x.width, y: Math.floor(at / x.width) };
 }
 
 const HANDOVERS = [

@@ -13,4 +13,13 @@
     return;
   }
   document.documentElement.classList.add('vk-first');
+  // Noted for the program's launch (web/library/first_frame.js): a frame began with the typeface
+  // in, so the page has drawn its frame with the title once that frame's task is over.
+  // (The title's face: the frame shows no other.)
+  if (!document.fonts || !document.fonts.check || !window.requestAnimationFrame) return;
+  var look = function () {
+    if (document.fonts.check('700 16px Jost')) window.vkFirstDrawn = true;
+    else requestAnimationFrame(look);
+  };
+  requestAnimationFrame(look);
 })();

@@ -15,9 +15,8 @@ var Library_first_frame = {
     // own is ready, and the page would show nothing sooner than without its copy. A hidden page
     // draws no frames: a timeout goes on without one.
     afterPaint: function (then) {
-      var p = window.performance;
-      var painted = p && p.getEntriesByName && p.getEntriesByName('first-contentful-paint').length > 0;
-      if (painted || !document.documentElement.classList.contains('vk-first')) { then(); return; }
+      // (first.js notes a frame begun with the typeface in: drawn by the time this runs.)
+      if (window['vkFirstDrawn'] || !document.documentElement.classList.contains('vk-first')) { then(); return; }
       var done = false, go = function () { if (!done) { done = true; then(); } };
       requestAnimationFrame(function () { setTimeout(go, 0); });
       setTimeout(go, 100);
