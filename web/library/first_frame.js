@@ -17,9 +17,15 @@ var Library_first_frame = {
     afterPaint: function (then) {
       // (first.js notes a frame begun with the typeface in: drawn by the time this runs.)
       if (window['vkFirstDrawn'] || !document.documentElement.classList.contains('vk-first')) { then(); return; }
-      var done = false, go = function () { if (!done) { done = true; then(); } };
+      var done = false, late = 0;
+      var go = function () {
+        if (done) return;
+        done = true;
+        clearTimeout(late);
+        then();
+      };
       requestAnimationFrame(function () { setTimeout(go, 0); });
-      setTimeout(go, 100);
+      late = setTimeout(go, 100);
     },
     // Called once the first tree is on the page, before the browser draws again.
     handOver: function () {
