@@ -157,7 +157,8 @@ const FORMS = [
 const tidy = (v) => Number(v.toFixed(6));
 function fit(samples, what) {
   for (const form of FORMS) {
-    const [a, b] = samples;
+    // Two windows where the form differs, if any: they give its multiple.
+    const a = samples[0], b = samples.find((x) => form.of(x.stage) !== form.of(a.stage)) ?? a;
     const da = form.of(a.stage) - form.of(b.stage);
     const k = da === 0 ? 0 : (a.value - b.value) / da;
     const c = a.value - k * form.of(a.stage);
