@@ -86,15 +86,18 @@ for (const h of HANDOVERS) {
 
 test('a launch into the dark is black until the program is up, and dark after', async () => {
   const cases = [
-    { name: 'the Start shortcut', query: '&action=start' },
-    { name: 'a relaunch during a performance', storage: { 'velkor-relaunch': `start@${Math.floor(Date.now() / 1000)}` } },
-    { name: 'a stale relaunch record (the program opens the main screen)', storage: { 'velkor-relaunch': 'start@1' } },
+    { name: 'the Start shortcut', query: '&action=start', dark: true },
+    { name: 'a relaunch during a performance', storage: { 'velkor-relaunch': `start@${Math.floor(Date.now() / 1000)}` }, dark: true },
+    { name: 'a stale relaunch record (the program opens the main screen)', storage: { 'velkor-relaunch': 'start@1' }, dark: false },
   ];
   for (const c of cases) {
     const { context, page, errors, release } = await heldPage({ viewport: { width: 390, height: 844 }, ...c });
     assert.equal(brightest(await page.screenshot()), 0, `${c.name}: the page is black before the program is up`);
     release();
     await page.waitForFunction(() => window.__vkHandedOver);
+    // The program's first frame: still black into a performance, the title on the main screen.
+    const first = brightest(await page.screenshot());
+    assert.ok(c.dark ? first === 0 : first > 200, `${c.name}: the program's first frame has ${first} as its brightest level`);
     assert.deepEqual(errors, [], c.name);
     await context.close();
   }
