@@ -3,8 +3,8 @@
 // by web/tools/first_frame.mjs; first.js decides before the first paint whether it shows). Once
 // the program's first tree is in the stage, in the same task, the page's copy goes: the frame
 // the browser draws next is the presenter's, the same picture, and from then on the presenter
-// alone draws. A page without the copy (a launch into the dark, a build without it) hands over
-// nothing.
+// alone draws. A page that did not show its copy (a launch into the dark) only drops it unseen;
+// a build without one hands over nothing.
 
 var Library_first_frame = {
   $VKFirst: {
