@@ -134,8 +134,10 @@ async function startOnce(context, url, markName, rate = 1) {
     frame: performance.getEntriesByName(`${m}:frame`)[0].startTime,
     runtime: performance.getEntriesByName(`${m}:runtime`)[0]?.startTime ?? NaN,
   }), markName);
-  // The paint's entry comes once the frame is presented, a little after it ends.
-  t.fcp = await until(page, () => performance.getEntriesByName('first-contentful-paint')[0]?.startTime, null, 30000);
+  // The paint's entry comes once the frame is presented, a little after it ends. The empty
+  // program paints nothing contentful: it has none.
+  t.fcp = markName === 'empty-ready' ? NaN
+    : await until(page, () => performance.getEntriesByName('first-contentful-paint')[0]?.startTime, null, 30000);
   await page.close();
   return t;
 }

@@ -18,6 +18,11 @@ export const simPath = process.env.VELKOR_SIM ?? path.join(root, 'build', 'relea
 
 /** Pauses the page's clock; answers { origin, marked, now(), advanceTo(t) } in app seconds. */
 export async function controlClock(page, cdp) {
+  // Two frames drawn first: paused within a few milliseconds of the launch's first frame (as a
+  // page whose program starts quickly can be), Chromium drew no more frames once the clock went
+  // on, and the document's animations stood still at their start (1 launch in 24 when the
+  // program drew the page's first frame, about a third once the page drew its own first).
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
   await cdp.send('Emulation.setVirtualTimePolicy', { policy: 'pause' });
   // A page that marks no clock (an older build) still runs the same steps: on the page's time.
   const mark = await page.evaluate(() => performance.getEntriesByName('velkor-clock')[0]?.startTime);

@@ -124,7 +124,7 @@ export function makeBuild(from, { fromVersion, version, dropArt = [], mark = '' 
   fs.mkdirSync(path.join(src, 'web', 'icons'), { recursive: true });
   fs.mkdirSync(path.join(src, 'assets', 'art'), { recursive: true });
   fs.mkdirSync(build);
-  for (const f of ['index.html', 'velkor.css', 'manifest.webmanifest']) fs.copyFileSync(path.join(from, f), path.join(src, 'web', f));
+  for (const f of ['index.html', 'velkor.css', 'manifest.webmanifest', 'first.js']) fs.copyFileSync(path.join(from, f), path.join(src, 'web', f));
   if (mark) {  // the page and the style sheet of this build told apart by a comment
     fs.appendFileSync(path.join(src, 'web', 'index.html'), `<!-- ${mark} -->\n`);
     fs.appendFileSync(path.join(src, 'web', 'velkor.css'), `/* ${mark} */\n`);

@@ -92,7 +92,7 @@ test('a touch move is cancelled only when it can be', async () => {
 
 test('served for caching: the page and the worker revalidated, the pictures fresh five minutes, the digest-named rest kept a year', async () => {
   const rest = fs.readdirSync(site).find((f) => REST.test(f));
-  const revalidated = ['', '?action=start', 'index.html', 'sw.js', 'velkor.js', 'velkor.wasm', 'velkor.css',
+  const revalidated = ['', '?action=start', 'index.html', 'sw.js', 'first.js', 'velkor.js', 'velkor.wasm', 'velkor.css',
     'manifest.webmanifest', 'fonts/jost-500.woff2', 'icons/icon-192.png'];
   // The pictures the page prefetches stay fresh a while: Firefox drops a prefetch stale on arrival.
   const wanted = [...revalidated.map((f) => [f, 'no-cache']), ['art/background_1.svg', 'public, max-age=300'],

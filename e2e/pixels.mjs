@@ -1,5 +1,6 @@
 // What a screenshot shows, read from its PNG (8-bit RGB or RGBA, as the browser writes them):
-// the brightest channel of any pixel, so that a test can say a screen is black.
+// the brightest channel of any pixel, so that a test can say a screen is black, and how far two
+// screenshots differ.
 import zlib from 'node:zlib';
 
 /** The pixels of a PNG: { width, height, channels, data } with the filters undone. */
@@ -56,4 +57,21 @@ export function brightest(png) {
     if (max === 255) break;
   }
   return max;
+}
+
+/** The largest difference of any colour channel between two screenshots of the same size, and
+ * the pixel where it is: { most, x, y }. */
+export function largestDifference(a, b) {
+  const x = decodePng(a), y = decodePng(b);
+  if (x.width !== y.width || x.height !== y.height) {
+    throw new Error(`the screenshots differ in size: ${x.width} × ${x.height} and ${y.width} × ${y.height}`);
+  }
+  let most = 0, at = 0;
+  for (let i = 0; i < x.data.length; i += x.channels) {
+    for (let c = 0; c < 3; c++) {
+      const d = Math.abs(x.data[i + c] - y.data[i + c]);
+      if (d > most) { most = d; at = i / x.channels; }
+    }
+  }
+  return { most, x: at % x.width, y: Math.floor(at / x.width) };
 }

@@ -1,8 +1,8 @@
 // Before main runs: the page's stage and brightness overlay, so that the app can ask for the
 // window's size while it launches; the rest of the program on its way (below); and the bundled
 // typeface loaded (index.html preloads it beside the WebAssembly), so that the first frame draws
-// its texts in that face at once. A font that cannot load holds the launch back for at most a few
-// seconds.
+// its texts in that face at once, and the page's own copy of that frame drawn with it. A font that
+// cannot load holds the launch back for at most a few seconds.
 Module['preRun'] = [function () {
   VK.init();
   var rest = VKRest.compile();
@@ -15,7 +15,8 @@ Module['preRun'] = [function () {
   var go = function () {
     if (!waiting) return;
     waiting = false;
-    removeRunDependency('vk-fonts');
+    // The typeface in, the page's own first frame drawn with it before the program takes over.
+    VKFirst.afterPaint(function () { removeRunDependency('vk-fonts'); });
   };
   addRunDependency('vk-fonts');
   Promise.all([document.fonts.load('500 16px Jost'), document.fonts.load('700 16px Jost')]).then(go, go);

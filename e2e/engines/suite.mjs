@@ -6,23 +6,26 @@ import { after, before, test } from 'node:test';
 
 import { site, startServer } from '../lib.mjs';
 import { available, ENGINES } from './engines.mjs';
+import { handover } from './first_frame_flow.mjs';
 import * as flows from './flows.mjs';
+import { heldSite } from './held_site.mjs';
 import { posedSite } from './posed_site.mjs';
 
 /** Phone widths the text must fit at (WebKitGTK keeps a window at least 334 wide). */
 const SIZES = [[320, 568], [390, 844], [430, 932]];
 
 export function engineSuite(name) {
-  let copy;
+  let copy, held;
   before(() => {
     const missing = available()[name];
     if (missing) throw new Error(`${name}: ${missing}: run scripts/setup.sh web`);
     copy = posedSite(site);
+    held = heldSite(site);
   });
-  after(() => copy?.remove());
+  after(() => { copy?.remove(); held?.remove(); });
 
-  const run = (title, flow, { size = [390, 844], query = '?nosw' } = {}) => test(`${name}: ${title}`, async () => {
-    const server = await startServer(copy.dir);
+  const run = (title, flow, { size = [390, 844], query = '?nosw', on = () => copy } = {}) => test(`${name}: ${title}`, async () => {
+    const server = await startServer(on().dir);
     const engine = await ENGINES[name]({ width: size[0], height: size[1] });
     try {
       await flow(engine, server.url + query, server);
@@ -41,6 +44,13 @@ export function engineSuite(name) {
   run('installed, then reloaded with no server: the app starts from its cache and reads a card', flows.offlineReload,
     { query: '' });
   run('the pre-show check on a still phone: its rows', flows.preshowRows);
+  for (const size of SIZES) {
+    run(`the page's first frame is the program's, with nothing between them, at ${size[0]} × ${size[1]}`, async (engine, url) => {
+      const { most, x, y, copyLeft } = await handover(engine, url);
+      assert.equal(copyLeft, false, "the page's copy is gone once the program has drawn");
+      assert.ok(most <= 1, `${name}: the frames before and after the handover differ by ${most} levels at (${x}, ${y})`);
+    }, { size, on: () => held });
+  }
   for (const size of SIZES) {
     run(`every text drawn as measured at ${size[0]} × ${size[1]}`, async (engine, url) => {
       const { count, worst, advances, cost } = await flows.textFit(engine, url);

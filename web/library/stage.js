@@ -10,7 +10,7 @@
 // the link takes in the objects it needs, and each object is made once, for all.
 
 var Library_stage = {
-  $VK__deps: ['$VKDraw', '$VKSensors', '$VKServices', '$VKText', '$VKW'],
+  $VK__deps: ['$VKDraw', '$VKFirst', '$VKSensors', '$VKServices', '$VKText', '$VKW'],
   $VK: {
     stage: null,
     dim: null,
@@ -158,6 +158,8 @@ var Library_stage = {
       VK.ready = true;
       // The first tree is on the page now (the first turn presented it); the frame that draws it
       // comes once this task is over.
+      // The page's own copy of the first frame gives way to it, in this task: no frame between.
+      VKFirst.handOver();
       if (window.performance && performance.mark) performance.mark('velkor-ready');
       var params = new URLSearchParams(location.search);
       VK.listenToTouches(VK.stage);

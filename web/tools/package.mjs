@@ -1,4 +1,5 @@
-// Assembles the web app into one static folder: the page, the script and WebAssembly from the
+// Assembles the web app into one static folder: the page (with the app's first frame in it:
+// web/tools/first_frame.mjs), the script and WebAssembly from the
 // emscripten build (the WebAssembly in two parts: web/tools/split.mjs), the manifest and icons, the artwork (assets/files.tsv: name -> SVG, copied
 // as art/NAME.svg), a service worker listing every file, and .br/.gz copies of what compresses.
 // Usage: node web/tools/package.mjs --source DIR --build DIR --out DIR [--version V]
@@ -7,6 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { FONT_FILES, FONT_LICENCE, fontSource } from './fonts.mjs';
+import { RECORD, firstFrameMarkup } from './first_frame.mjs';
 import { REST, REST_STAND_IN, restFileName, splitProgram } from './split.mjs';
 
 const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) => {
@@ -26,7 +28,19 @@ function copy(from, to) {
 fs.rmSync(out, { recursive: true, force: true });
 fs.mkdirSync(out, { recursive: true });
 
-for (const f of ['velkor.css', 'manifest.webmanifest']) copy(path.join(web, f), path.join(out, f));
+for (const f of ['manifest.webmanifest', 'first.js']) copy(path.join(web, f), path.join(out, f));
+// The app's first frame (web/tools/first_frame.mjs): its markup in the page where the marker is,
+// its style sheet after the page's own (the policy allows no style in the page). Without a record
+// (a release made again from a built site, which has them in already) the two are taken as they are.
+const FIRST_MARKER = '<!-- vk-first-frame -->';
+const record = path.join(web, path.basename(RECORD));
+const firstFrame = fs.existsSync(record) ? firstFrameMarkup(JSON.parse(fs.readFileSync(record, 'utf8'))) : null;
+fs.writeFileSync(path.join(out, 'velkor.css'), fs.readFileSync(path.join(web, 'velkor.css'), 'utf8') + (firstFrame ? `\n${firstFrame.css}` : ''));
+const withFirstFrame = (text) => {
+  if (!firstFrame) return text;
+  if (text.split(FIRST_MARKER).length !== 2) throw new Error(`package: index.html does not mark the first frame's place once (${FIRST_MARKER})`);
+  return text.replace(FIRST_MARKER, firstFrame.html);
+};
 // The program in two parts (web/tools/split.mjs): what the launch runs, and the rest; split here
 // from the whole program the build wrote, or taken as they are from a build already split (a
 // release made again from a built site).
@@ -64,7 +78,7 @@ const withRestName = (f, text) => {
   return text.replace(REST_STAND_IN, restName);
 };
 const readText = (f) => fs.readFileSync(f, 'utf8');
-fs.writeFileSync(path.join(out, 'index.html'), withRestName('index.html', readText(path.join(web, 'index.html'))));
+fs.writeFileSync(path.join(out, 'index.html'), withRestName('index.html', withFirstFrame(readText(path.join(web, 'index.html')))));
 fs.writeFileSync(path.join(out, 'velkor.js'), withRestName('velkor.js', withHint(readText(path.join(build, 'velkor.js')))));
 
 const icons = ['icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
