@@ -22,8 +22,10 @@ template <class T>
 bool assignAs(AnimatedValue& to, const AnimatedValue& from) {
     const T* value = std::get_if<T>(&from);
     if (value == nullptr) return false;
-    if (T* held = std::get_if<T>(&to)) *held = *value;
-    else to.emplace<T>(*value);
+    if (T* held = std::get_if<T>(&to))
+        *held = *value;
+    else
+        to.emplace<T>(*value);
     return true;
 }
 void assign(AnimatedValue& to, const AnimatedValue& from) {
@@ -80,8 +82,10 @@ void ReferencePresentation::rehash(std::size_t capacity) {
     }
 }
 
-std::size_t ReferencePresentation::recentSlot(const View* view, const Layer* layer, AnimatedProperty property) {
-    const std::uintptr_t key = reinterpret_cast<std::uintptr_t>(view) ^ (reinterpret_cast<std::uintptr_t>(layer) << 1) ^
+std::size_t ReferencePresentation::recentSlot(const View* view, const Layer* layer,
+                                              AnimatedProperty property) {
+    const std::uintptr_t key = reinterpret_cast<std::uintptr_t>(view) ^
+                               (reinterpret_cast<std::uintptr_t>(layer) << 1) ^
                                static_cast<std::uintptr_t>(property);
     return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 32) & (kRecent - 1);
 }
@@ -270,8 +274,10 @@ AnimatedValue ReferencePresentation::valueAt(const View& view, AnimatedProperty 
     std::size_t low = 0, high = count;
     while (low < high) {
         const std::size_t mid = low + (high - low) / 2;
-        if (made < p->mark(mid).madeAt) high = mid;
-        else low = mid + 1;
+        if (made < p->mark(mid).madeAt)
+            high = mid;
+        else
+            low = mid + 1;
     }
     if (low == 0) return p->mark(0).before();
     AnimatedValue shown = show(p->mark(low - 1), time);
