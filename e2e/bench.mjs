@@ -421,11 +421,12 @@ async function itemPanel(rate) {
     await page.addInitScript(frameRecorder);
     await page.addInitScript(() => {
       window.__bench.start();
+      // The page is not parsed yet: the document is watched for its root's mark.
       new MutationObserver((_, o) => {
-        if (document.documentElement.dataset.ready !== '1') return;
+        if (document.documentElement?.dataset.ready !== '1') return;
         window.__bench.readyAt = performance.now();
         o.disconnect();
-      }).observe(document.documentElement, { attributes: true, attributeFilter: ['data-ready'] });
+      }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });
     });
     await enableSensors(cdp, page, app.url);
     if (rate > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate });
