@@ -148,7 +148,6 @@ const blurState = (page) => page.evaluate(() => {
     backdrop: cs.backdropFilter, tint: cs.backgroundColor, behind, over,
     copies: copies.length, copiesNamed: copies.filter((c) => c.hasAttribute('data-id') || c.querySelector('[data-id]')).length,
     copyFilter: layer ? getComputedStyle(layer.firstChild).filter : null,
-    pictures: layer ? layer.querySelectorAll(':scope > canvas').length : 0,
   };
 });
 
@@ -161,20 +160,18 @@ test('the dark blur is painted on what lies behind it while the menu is open, an
   const views = before.behind.filter((v) => v.name !== 'fxu');
   const copied = views.filter((v) => v.copied);
   const layerAt = before.behind.findIndex((v) => v.name === 'fxu');
-  // The backgrounds (large) are copied into the layer, and the title after them (a still text) as
-  // a blurred picture; the layer lies right above the title. The start button, fading out, is
-  // not blurred at all.
-  assert.deepEqual(copied.map((v) => v.name), ['ivBackground_1', 'ivBackground_2', 'ivBackground_3', 'lblAppName']);
-  assert.equal(before.behind[layerAt - 1].name, 'lblAppName');
+  // The backgrounds (large) are copied into the layer, which lies right above the last of them;
+  // the title after it is blurred where it is, and the start button, fading out, not at all.
+  assert.deepEqual(copied.map((v) => v.name), ['ivBackground_1', 'ivBackground_2', 'ivBackground_3']);
+  assert.equal(before.behind[layerAt - 1].name, 'ivBackground_3');
   assert.equal(before.copies, 3);
-  assert.equal(before.pictures, 1, 'the title as one blurred picture');
   assert.equal(before.copiesNamed, 0, 'the copies answer to no view name');
   assert.equal(before.copyFilter, 'blur(30px)');
   assert.equal(before.behind[layerAt].opacity, '0', 'the layer is out of sight on the main screen');
   assert.ok(views.every((v) => v.filter === 'none'), 'nothing blurred on the main screen');
 
-  // No filter animated on the page's thread as the blur comes: the copies fade in, and the start
-  // button, fading out, is not blurred.
+  // One filter animated on the page's thread as the blur comes, the title's: the copies fade in,
+  // and the start button, fading out, is not blurred.
   await page.evaluate(() => {
     window.__filters = [];
     const animate = Element.prototype.animate;
@@ -184,7 +181,7 @@ test('the dark blur is painted on what lies behind it while the menu is open, an
     };
   });
   await tapAndSettle(page, 'btnMenu');
-  assert.deepEqual(await page.evaluate(() => window.__filters), [], 'the filters animated');
+  assert.deepEqual(await page.evaluate(() => window.__filters), ['lblAppName'], 'the filters animated');
   const menu = await blurState(page);
   assert.equal(menu.backdrop, 'none', 'no backdrop filter');
   assert.ok(menu.behind.find((v) => v.name === 'btnStart').unseen, 'the start button is not blurred');
@@ -198,7 +195,7 @@ test('the dark blur is painted on what lies behind it while the menu is open, an
   assert.deepEqual((await blurState(page)).behind, menu.behind, 'a sub-menu leaves the blur as it is');
   await tapAndSettle(page, 'btnMenu');
   await tapAndSettle(page, 'btnMenu');
-  assert.deepEqual(await page.evaluate(() => window.__filters), [], 'the filters animated as the blur goes');
+  assert.deepEqual(await page.evaluate(() => window.__filters), ['lblAppName', 'lblAppName'], 'the filters animated as the blur goes');
   const closed = await blurState(page);
   const drawn = (behind) => behind.map(({ unseen, ...v }) => v);
   assert.deepEqual(drawn(closed.behind), drawn(before.behind), 'nothing blurred once the menu is closed');

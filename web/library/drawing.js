@@ -522,11 +522,12 @@ var Library_drawing = {
 
     // The painted blur on what lies behind the effect view (its earlier siblings): painted once,
     // it costs nothing while the menu moves over it, where a blur of the backdrop is drawn again
-    // for every frame. It comes and goes with the effect's animation: the large views behind and
-    // the still texts right after them (the title) fade into their blurred copies (below), an
-    // opacity on the compositor; a small view transparent at the blurred end of the ramp needs no
-    // blur at all (the start button fades out as the menu comes); any other small one is blurred
-    // gradually where it is, a filter animated on the page's thread.
+    // for every frame. It comes and goes with the effect's animation: the large views behind fade
+    // into their blurred copies (below), an opacity on the compositor; a small view transparent at
+    // the blurred end of the ramp needs no blur at all (the start button fades out as the menu
+    // comes); any other small one (the title) is blurred gradually where it is, a filter animated
+    // on the page's thread. (Copied into the layer, the title made the compositor draw the
+    // blurred layer again for every frame in some runs.)
     blurRadius: 30,
     rampBlurBehind: function (el, filters, a) {
       var WV = VKW.view, WA = VKW.animation;
@@ -550,12 +551,8 @@ var Library_drawing = {
     // background behind them), so that the sharp views do not show through where they are
     // transparent, and it lies right above the last large view: everything behind the effect view
     // up to that one is copied (.fxl); the small views after it are blurred where they are, as
-    // they may move and fade meanwhile. A still text right after the last large view (a one-line
-    // label at rest, the title) is copied too, as a picture: its blurred text drawn once into a
-    // canvas in the layer, outside the layer's filter, and the layer lies right above it. (As a
-    // copy under the layer's filter it made the compositor blur the layer again for every frame
-    // in some runs; a picture is drawn as it is.) The copies are made again when one of the
-    // copied views, or the list of views, changes (blurChanged).
+    // they may move and fade meanwhile. The copies are made again when one of the copied views,
+    // or the list of views, changes (blurChanged).
     blurDirty: null,
     isLarge: function (n, fx) {
       var WV = VKW.view;
@@ -590,70 +587,6 @@ var Library_drawing = {
       if (!u || !after || after.parentNode !== fx.parentNode) return;
       if (u.previousSibling !== after || u.parentNode !== after.parentNode) after.parentNode.insertBefore(u, after.nextSibling);
     },
-    // A one-line label at rest, shown, not turned or scaled, in a loaded typeface, where a canvas
-    // can blur what it draws: its blurred picture can be drawn once. One still moving is drawn
-    // once it has come to rest (blurChanged then).
-    picturable: function (n) {
-      var WV = VKW.view;
-      if (!n.vk || n.vk.kind !== VKW.kind.Label || !n.classList.contains('one') || n.vk.s[WV.hidden]) return false;
-      if (n.vk.s[WV.alpha] === 0) return false;
-      var moving = n.getAnimations ? n.getAnimations() : [];
-      if (moving.length) {
-        Promise.all(moving.map(function (a) { return a.finished.catch(function () {}); }))
-          .then(function () { VKDraw.blurChanged(n.parentNode); });
-        return false;
-      }
-      if (!document.fonts || document.fonts.status !== 'loaded') return false;
-      if (VKDraw.canvasBlur === undefined) {
-        var c = document.createElement('canvas').getContext('2d');
-        VKDraw.canvasBlur = !!c && 'filter' in c;
-      }
-      if (!VKDraw.canvasBlur) return false;
-      var t = getComputedStyle(n).transform;
-      return t === 'none' || /^matrix\(1, 0, 0, 1, [^,]+, [^,]+\)$/.test(t);
-    },
-    // The blurred pictures of the labels, in one canvas placed in the superview's coordinates
-    // (drawn at one canvas pixel a point: the blur leaves nothing finer to show).
-    pictureOf: function (labels, parent) {
-      var pad = 3 * VKDraw.blurRadius, origin = parent.getBoundingClientRect();
-      var texts = labels.map(function (v) {
-        var t = v.querySelector('.vt') || v;
-        return { v: v, text: t.textContent, r: t.getBoundingClientRect() };
-      });
-      var left = Infinity, top = Infinity, right = -Infinity, bottom = -Infinity;
-      texts.forEach(function (x) {
-        left = Math.min(left, x.r.left); top = Math.min(top, x.r.top);
-        right = Math.max(right, x.r.right); bottom = Math.max(bottom, x.r.bottom);
-      });
-      left = Math.floor(left - origin.left - pad); top = Math.floor(top - origin.top - pad);
-      var canvas = document.createElement('canvas');
-      canvas.className = 'fxc';
-      canvas.width = Math.ceil(right - origin.left + pad) - left;
-      canvas.height = Math.ceil(bottom - origin.top + pad) - top;
-      canvas.style.left = left + 'px';
-      canvas.style.top = top + 'px';
-      canvas.style.width = canvas.width + 'px';
-      canvas.style.height = canvas.height + 'px';
-      var ctx = canvas.getContext('2d');
-      ctx.filter = 'blur(' + VKDraw.blurRadius + 'px)';
-      texts.forEach(function (x) {
-        var cs = getComputedStyle(x.v);
-        ctx.font = cs.fontStyle + ' ' + cs.fontWeight + ' ' + cs.fontSize + ' ' + cs.fontFamily;
-        if (cs.letterSpacing !== 'normal' && 'letterSpacing' in ctx) ctx.letterSpacing = cs.letterSpacing;
-        ctx.fillStyle = cs.color;
-        ctx.globalAlpha = parseFloat(cs.opacity);  // at rest: the model's
-        ctx.textAlign = 'left';
-        ctx.textBaseline = 'alphabetic';
-        var m = ctx.measureText(x.text);
-        var ascent = m.fontBoundingBoxAscent, descent = m.fontBoundingBoxDescent;
-        if (!(ascent >= 0) || !(descent >= 0)) { ascent = m.actualBoundingBoxAscent; descent = m.actualBoundingBoxDescent; }
-        // Where the page sets the line: the text's box centred on its element's, on the baseline.
-        var x0 = x.r.left - origin.left - left + (x.r.width - m.width) / 2;
-        var y0 = x.r.top - origin.top - top + (x.r.height - (ascent + descent)) / 2 + ascent;
-        ctx.fillText(x.text, x0, y0);
-      });
-      return canvas;
-    },
     refreshBlur: function (fx) {
       var WV = VKW.view;
       var parent = fx.parentNode;
@@ -667,18 +600,11 @@ var Library_drawing = {
         behind.push(n);
         if (VKDraw.isLarge(n, fx)) last = behind.length - 1;
       }
-      var copied = behind.slice(0, last + 1), pictured = [];
-      if (last >= 0) {
-        for (var k = last + 1; k < behind.length && VKDraw.picturable(behind[k]); k++) pictured.push(behind[k]);
-      }
-      if (document.fonts && document.fonts.status !== 'loaded') {
-        document.fonts.ready.then(function () { VKDraw.blurChanged(parent); });
-      }
+      var copied = behind.slice(0, last + 1);
       var sig = fx.vk.s[WV.bounds] ? fx.vk.s[WV.bounds].join(',') : '';
       behind.forEach(function (v, i) {
-        var copy = i <= last + pictured.length;
-        v.classList.toggle('fxl', copy);
-        if (copy) sig += ';' + v.vk.id + ':' + (v.vk.ver || 0);
+        v.classList.toggle('fxl', i <= last);
+        if (i <= last) sig += ';' + v.vk.id + ':' + (v.vk.ver || 0);
       });
       var under = fx.vk.under;
       if (!copied.length) {
@@ -691,7 +617,7 @@ var Library_drawing = {
         under.className = 'fxu';
         under.appendChild(document.createElement('div')).className = 'fxi';
       }
-      fx.vk.underAfter = pictured.length ? pictured[pictured.length - 1] : copied[copied.length - 1];
+      fx.vk.underAfter = copied[copied.length - 1];
       VKDraw.placeUnder(fx);
       if (sig === fx.vk.underSig) return;  // the copies show that already
       fx.vk.underSig = sig;
@@ -718,9 +644,6 @@ var Library_drawing = {
         });
         inner.appendChild(c);
       });
-      var old = under.querySelector('.fxc');
-      if (old) old.remove();
-      if (pictured.length) under.appendChild(VKDraw.pictureOf(pictured, parent));
       // Drawn once, faintly, so that the browser has it ready; then out of sight until the blur.
       under.classList.add('prime');
       requestAnimationFrame(function () {
