@@ -8,7 +8,8 @@
 //   1 ×, 4 × and 6 × CPU (--cpu 1,4,6; the DevTools protocol slows the page), interleaved run by
 //   run with an empty program built with the same flags (build-web/yardstick); medians and the
 //   middle half of the runs;
-// - first openings: frames later than a vsync while each screen is first opened, at 1 × and 4 ×;
+// - first openings: frames later than a vsync while each screen is first opened, at 1 × and 4 ×
+//   (--opening-runs, default 5), and each opening tap's handler;
 // - transfer: the bytes Chromium receives (compressed) for the WebAssembly, the script, the page
 //   and the artwork: every file the service worker keeps;
 // - smoothness: frame intervals while the menu opens and closes, a sub-menu comes in and goes,
@@ -358,17 +359,21 @@ async function yardstickPage() {
 }
 
 // The first opening of each screen, in a page that has just started (the screens made ahead in
-// idle time, or not yet), at 1 × and 4 × CPU: frames later than one vsync, and the longest.
+// idle time, or not yet), at 1 × and 4 × CPU: frames later than one vsync, and the longest; and
+// how long the tap's handler took. Budget: no late frame, the handler within 8 ms.
+const OPENING_RUNS = Number(option('opening-runs', 5));
+const HANDLER_BUDGET = 8;
 async function openings() {
   // Each screen with the taps that lead to it from the main screen before the menu (the check is
-  // opened from Settings).
+  // opened from Settings, the trainer from the check).
   const screens = [['Instructions', 'btnInstructions'], ['Settings', 'btnSettings'], ['About', 'btnAbout'],
-    ['the pre-show check', 'btnPreShowCheck', 'btnSettings']];
+    ['the pre-show check', 'btnPreShowCheck', 'btnSettings'],
+    ['the trainer', 'btnTrain', 'btnSettings', 'btnPreShowCheck']];
   const out = [];
   for (const rate of [1, 4]) {
     for (const [name, entry, ...before] of screens) {
       const runs = [];
-      for (let i = 0; i < Math.max(3, Math.ceil(RUNS / 3)); i++) {
+      for (let i = 0; i < OPENING_RUNS; i++) {
         const { page, cdp, context } = await phone(browser);
         await page.addInitScript(frameRecorder);
         await enableSensors(cdp, page, app.url);
@@ -396,15 +401,61 @@ async function openings() {
       const row = { rate, name, late: Math.max(...late), longest: Math.max(...longest), menuLate: Math.max(...menuLate),
         menuLongest: Math.max(...runs.map((r) => r.menu.longest)), handler: median(handler), menuHandler: median(menuHandler) };
       out.push(row);
-      const ok = rate === 1 ? row.late === 0 : row.late <= 1 && row.longest <= 50;
+      const ok = row.late === 0 && row.menuLate === 0 && Math.max(...handler, ...menuHandler) <= HANDLER_BUDGET;
       report('first opening', `${name}, ${rate} × CPU`, ok,
         `late frames ${late.join(', ')} over ${runs.length} first openings, longest ${longest.map((x) => x.toFixed(1)).join(', ')} ms; ` +
         `the tap's handler ${handler.map((x) => x.toFixed(1)).join(', ')} ms; ` +
-        `the menu before it: late ${menuLate.join(', ')}, longest ${ms(row.menuLongest)}, its tap's handler ${ms(row.menuHandler)} median ` +
-        `(budget ${rate === 1 ? 'no late frame' : 'at most one late frame, none over 50 ms'})`);
+        `the menu before it: late ${menuLate.join(', ')}, longest ${ms(row.menuLongest)}, its tap's handler ` +
+        `${menuHandler.map((x) => x.toFixed(1)).join(', ')} ms (budget no late frame, each handler within ${HANDLER_BUDGET} ms)`);
     }
+    out.push(await itemPanel(rate));
   }
   figures.openings = out;
+}
+
+// The item panel, which no control opens: the page started with it (?popup=3) draws its opening
+// right after the first frame, and its close button takes it away. Frames are counted from the
+// first frame on.
+async function itemPanel(rate) {
+  const runs = [];
+  for (let i = 0; i < OPENING_RUNS; i++) {
+    const { page, cdp, context } = await phone(browser);
+    await page.addInitScript(frameRecorder);
+    await page.addInitScript(() => {
+      window.__bench.start();
+      // The page is not parsed yet: the document is watched for its root's mark.
+      new MutationObserver((_, o) => {
+        if (document.documentElement?.dataset.ready !== '1') return;
+        window.__bench.readyAt = performance.now();
+        o.disconnect();
+      }).observe(document, { attributes: true, subtree: true, attributeFilter: ['data-ready'] });
+    });
+    await enableSensors(cdp, page, app.url);
+    if (rate > 1) await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+    await page.goto(`${app.url}?nosw&popup=3`);
+    await page.waitForSelector('html[data-ready="1"]');
+    await settle(page, 2500);
+    const opening = await page.evaluate(() => {
+      const frames = window.__bench.stop(), at = window.__bench.readyAt;
+      const intervals = [];
+      for (let k = 1; k < frames.length; k++) if (frames[k - 1] >= at) intervals.push(frames[k] - frames[k - 1]);
+      return { intervals };
+    });
+    const late = opening.intervals.filter((x) => x > LATE).length;
+    const longest = opening.intervals.length ? Math.max(...opening.intervals) : 0;
+    const close = await scenario(page, cdp, 'the item panel closes', () => tap(page, 'btnClose'), 1000);
+    const handlers = await page.evaluate(() => window.__bench.handlers);
+    runs.push({ late, longest, close, handler: handlers[handlers.length - 1] ?? NaN });
+    await context.close();
+  }
+  const late = runs.map((r) => r.late), closeLate = runs.map((r) => r.close.late), handler = runs.map((r) => r.handler);
+  const row = { rate, name: 'the item panel', late: Math.max(...late), longest: Math.max(...runs.map((r) => r.longest)),
+    closeLate: Math.max(...closeLate), closeLongest: Math.max(...runs.map((r) => r.close.longest)), handler: median(handler) };
+  report('first opening', `the item panel, ${rate} × CPU`, row.late === 0 && row.closeLate === 0 && Math.max(...handler) <= HANDLER_BUDGET,
+    `opening as the page starts, from its first frame: late frames ${late.join(', ')} over ${runs.length} runs, longest ` +
+    `${runs.map((r) => r.longest.toFixed(1)).join(', ')} ms; closing: late ${closeLate.join(', ')}, longest ${ms(row.closeLongest)}, ` +
+    `the close tap's handler ${handler.map((x) => x.toFixed(1)).join(', ')} ms (budget no late frame, the handler within ${HANDLER_BUDGET} ms)`);
+  return row;
 }
 
 // ---- transfer ---------------------------------------------------------------------------------

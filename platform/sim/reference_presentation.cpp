@@ -10,8 +10,30 @@
 namespace platform::sim {
 namespace {
 
+// The view table's first size: a launch notes some hundreds of views, and each growth on the way
+// there would move every slot again.
+constexpr std::size_t kFirstSlots = 1024;
 // A forgotten property's list kept for reuse up to this many sets.
 constexpr std::size_t kReusedRoom = 16;
+
+/// `to = from`, without the general variant assignment's visit for the plain kinds (a value of
+/// the same kind, the common case, is copied in place).
+template <class T>
+bool assignAs(AnimatedValue& to, const AnimatedValue& from) {
+    const T* value = std::get_if<T>(&from);
+    if (value == nullptr) return false;
+    if (T* held = std::get_if<T>(&to))
+        *held = *value;
+    else
+        to.emplace<T>(*value);
+    return true;
+}
+void assign(AnimatedValue& to, const AnimatedValue& from) {
+    if (assignAs<double>(to, from) || assignAs<Point>(to, from) || assignAs<Rect>(to, from) ||
+        assignAs<AffineTransform>(to, from) || assignAs<Color>(to, from))
+        return;
+    to = from;
+}
 
 double lerp(double a, double b, double p) {
     return a + (b - a) * p;
@@ -60,17 +82,33 @@ void ReferencePresentation::rehash(std::size_t capacity) {
     }
 }
 
+std::size_t ReferencePresentation::recentSlot(const View* view, const Layer* layer,
+                                              AnimatedProperty property) {
+    const std::uintptr_t key = reinterpret_cast<std::uintptr_t>(view) ^
+                               (reinterpret_cast<std::uintptr_t>(layer) << 1) ^
+                               static_cast<std::uintptr_t>(property);
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 32) & (kRecent - 1);
+}
+
 ReferencePresentation::Property& ReferencePresentation::propertyOf(const View& view, const Layer* layer,
                                                                    AnimatedProperty property) {
+    std::uint32_t& recent = recent_[recentSlot(&view, layer, property)];
+    if (recent < madeProperties_) {
+        Property& p = at(recent);
+        if (p.view == &view && p.layer == layer && p.property == property) return p;
+    }
     // At most half the slots taken (tombstones count), so that probes stay short.
-    if (2 * (slotsUsed_ + 1) > slots_.size()) rehash(std::max<std::size_t>(64, 2 * slots_.size()));
+    if (2 * (slotsUsed_ + 1) > slots_.size()) rehash(std::max<std::size_t>(kFirstSlots, 2 * slots_.size()));
     Slot& slot = slots_[probe(&view)];
     if (slot.view != &view) {
         if (slot.view == nullptr) ++slotsUsed_;
         slot = Slot{&view, kNone};
     }
     for (std::uint32_t p = slot.first; p != kNone; p = at(p).next) {
-        if (at(p).layer == layer && at(p).property == property) return at(p);
+        if (at(p).layer == layer && at(p).property == property) {
+            recent = p;
+            return at(p);
+        }
     }
     std::uint32_t made = freeProperties_;
     if (made != kNone) {
@@ -82,10 +120,12 @@ ReferencePresentation::Property& ReferencePresentation::propertyOf(const View& v
         if (made % kChunk == 0) chunks_.push_back(std::make_unique<std::array<Property, kChunk>>());
     }
     Property& p = at(made);
+    p.view = &view;
     p.layer = layer;
     p.property = property;
     p.next = slot.first;
     slot.first = made;
+    recent = made;
     return p;
 }
 
@@ -100,39 +140,35 @@ const ReferencePresentation::Property* ReferencePresentation::find(const View& v
     return nullptr;
 }
 
-void ReferencePresentation::add(Property& p, Mark&& mark) {
+ReferencePresentation::Mark& ReferencePresentation::add(Property& p) {
     if (!p.single && p.marks.empty()) {
-        p.only = std::move(mark);
         p.single = true;
-        return;
+        return p.only;
     }
     if (p.single) {
         p.marks.reserve(4);
         p.marks.push_back(std::move(p.only));
         p.single = false;
     }
-    p.marks.push_back(std::move(mark));
-    trim(p);
-}
-
-std::span<const ReferencePresentation::Mark> ReferencePresentation::kept(const Property& p) {
-    if (p.single) return {&p.only, 1};
-    return std::span<const Mark>(p.marks).subspan(p.first);
-}
-
-void ReferencePresentation::trim(Property& p) {
-    if (p.marks.size() - p.first > kHistory) ++p.first;
-    if (p.first >= kHistory) {
-        p.marks.erase(p.marks.begin(), p.marks.begin() + static_cast<std::ptrdiff_t>(p.first));
-        p.first = 0;
-    }
+    if (p.marks.size() < kHistory) return p.marks.emplace_back();
+    Mark& oldest = p.marks[p.oldest];
+    p.oldest = p.oldest + 1 == p.marks.size() ? 0 : p.oldest + 1;
+    return oldest;
 }
 
 void ReferencePresentation::animation(const AnimationRecord& r, double madeAt) {
     if (r.view == nullptr) return;
-    Property& p = propertyOf(*r.view, r.layer, r.property);
+    Mark& m = add(propertyOf(*r.view, r.layer, r.property));
+    m.madeAt = madeAt;
     // A transition's block changes show at once: the transition animates the view's look.
-    add(p, Mark{madeAt, animatesOnScreen(r), r.from, r.to, r.begin, r.duration, r.curve, r.spring});
+    m.animated = animatesOnScreen(r);
+    m.ownFrom = true;
+    assign(m.from, r.from);
+    assign(m.to, r.to);
+    m.begin = r.begin;
+    m.duration = r.duration;
+    m.curve = r.curve;
+    m.spring = r.spring;
 }
 
 void ReferencePresentation::set(const PropertySetRecord& r, double madeAt) {
@@ -140,13 +176,18 @@ void ReferencePresentation::set(const PropertySetRecord& r, double madeAt) {
     Property& p = propertyOf(*r.view, r.layer, r.property);
     // A set made at the same instant as the property's newest supersedes it at every time it
     // could answer for, but as the first kept, whose `from` shows before it: that stays.
-    Mark* newest = p.single ? &p.only : p.marks.size() > p.first ? &p.marks.back() : nullptr;
+    Mark* newest = p.newest();
     if (newest != nullptr && newest->madeAt == madeAt) {
-        newest->to = r.value;
+        assign(newest->to, r.value);
         newest->animated = false;
         return;
     }
-    add(p, Mark{madeAt, false, r.value, r.value, 0, 0, Curve::EaseInOut, {}});
+    // A plain set holds its value alone: it shows the same before it.
+    Mark& m = add(p);
+    m.madeAt = madeAt;
+    m.animated = false;
+    m.ownFrom = false;
+    assign(m.to, r.value);
 }
 
 void ReferencePresentation::forget(const View& view) {
@@ -161,8 +202,9 @@ void ReferencePresentation::forget(const View& view) {
         const std::uint32_t next = gone.next;
         if (gone.marks.capacity() > kReusedRoom) std::vector<Mark>().swap(gone.marks);
         gone.marks.clear();
-        gone.first = 0;
+        gone.oldest = 0;
         gone.single = false;
+        gone.view = nullptr;
         gone.next = freeProperties_;
         freeProperties_ = p;
         p = next;
@@ -173,6 +215,7 @@ void ReferencePresentation::forget(const View& view) {
 void ReferencePresentation::clear() {
     chunks_.clear();
     madeProperties_ = 0;
+    recent_.fill(0);
     freeProperties_ = kNone;
     slots_.clear();
     slotsUsed_ = 0;
@@ -223,13 +266,21 @@ AnimatedValue ReferencePresentation::valueAt(const View& view, AnimatedProperty 
     const Layer* layer = property == AnimatedProperty::GradientLocations ? view.mask().get() : nullptr;
     const Property* p = find(view, layer, property);
     if (p == nullptr) return modelValue(view, property);
-    const std::span<const Mark> marks = kept(*p);
-    if (marks.empty()) return modelValue(view, property);
-    // The newest set made at or before `time` supersedes every earlier one.
-    const auto after = std::upper_bound(marks.begin(), marks.end(), madeBy.value_or(time),
-                                        [](double t, const Mark& m) { return t < m.madeAt; });
-    if (after == marks.begin()) return marks.front().from;
-    AnimatedValue shown = show(*(after - 1), time);
+    const std::size_t count = p->count();
+    if (count == 0) return modelValue(view, property);
+    // The newest set made at or before `time` supersedes every earlier one: the first kept set
+    // made after it, found by halving.
+    const double made = madeBy.value_or(time);
+    std::size_t low = 0, high = count;
+    while (low < high) {
+        const std::size_t mid = low + (high - low) / 2;
+        if (made < p->mark(mid).madeAt)
+            high = mid;
+        else
+            low = mid + 1;
+    }
+    if (low == 0) return p->mark(0).before();
+    AnimatedValue shown = show(p->mark(low - 1), time);
     // A spring overshoots; an opacity is drawn within 0 and 1 all the same.
     if (property == AnimatedProperty::Alpha) shown = std::clamp(std::get<double>(shown), 0.0, 1.0);
     return shown;

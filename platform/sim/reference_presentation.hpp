@@ -20,14 +20,13 @@
 //   is forgotten at once (its address may be reused).
 // - Costs do not grow with the run: noting a set and forgetting a view take constant time
 //   (amortised) however many views and sets came before, and a property's history never holds
-//   more than 2 × kHistory sets in memory.
+//   more than kHistory sets in memory.
 // Main thread only.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -70,33 +69,50 @@ class ReferencePresentation {
     // A table open-addressed by view finds a view's properties, each with its newest sets:
     // noting a set is a probe and an append, forgetting a view a probe (a map of histories
     // would allocate for every view the app builds, and a launch builds hundreds). A property's
-    // first set is held in place, as most are set once; more go into a list of their own.
+    // first set is held in place, as most are set once; more go into a list of their own. The
+    // properties noted last are found again without the probe (an animation moves the same few
+    // views over and over).
     struct Mark {
         double madeAt = 0;
         bool animated = false;
+        // Whether `from` is held: a plain set shows its value (`to`) before it as well.
+        bool ownFrom = false;
         AnimatedValue from, to;
         double begin = 0, duration = 0;
         Curve curve = Curve::EaseInOut;
         SpringCurve spring;
+        /// What shows before this set, when it is the oldest kept.
+        const AnimatedValue& before() const { return ownFrom ? from : to; }
     };
     static constexpr std::uint32_t kNone = UINT32_MAX;
-    /// One property (of a view or of one of its layers) and its kept sets, oldest first from
-    /// `first`. The sets before `first` are dropped in one go once there are kHistory of them,
-    /// so that keeping the newest kHistory costs constant time a set rather than shifting the
-    /// whole history on every set.
+    /// One property (of a view or of one of its layers) and its kept sets. Past kHistory sets the
+    /// list is a ring: each new set takes the place of the oldest, from `oldest` on, so that
+    /// keeping the newest kHistory costs one assignment a set rather than a shift of the list.
     struct Property {
+        const View* view = nullptr;  // nullptr: free
         const Layer* layer = nullptr;
         AnimatedProperty property = AnimatedProperty::Alpha;
         std::uint32_t next = kNone;  // the view's next property, or the next free one
         bool single = false;         // its only set is `only` (marks is empty)
         Mark only;
         std::vector<Mark> marks;
-        std::size_t first = 0;
+        std::size_t oldest = 0;
+        std::size_t count() const { return single ? 1 : marks.size(); }
+        /// The kept set `i` places after the oldest.
+        const Mark& mark(std::size_t i) const {
+            if (single) return only;
+            const std::size_t j = oldest + i;
+            return marks[j < marks.size() ? j : j - marks.size()];
+        }
+        Mark* newest() {
+            if (single) return &only;
+            if (marks.empty()) return nullptr;
+            return &marks[(oldest == 0 ? marks.size() : oldest) - 1];
+        }
     };
-    /// Appends a set to the property's history.
-    static void add(Property& property, Mark&& mark);
-    /// The kept sets of a property, oldest first.
-    static std::span<const Mark> kept(const Property& property);
+    /// The place of a new set, the newest, in the property's history (the oldest's past
+    /// kHistory): the caller fills it in.
+    static Mark& add(Property& property);
     struct Slot {
         const View* view = nullptr;   // nullptr: empty; tombstone(): a forgotten view's
         std::uint32_t first = kNone;  // the view's first property
@@ -106,12 +122,13 @@ class ReferencePresentation {
     /// The view's property, made (with no sets) when there is none yet.
     Property& propertyOf(const View& view, const Layer* layer, AnimatedProperty property);
     const Property* find(const View& view, const Layer* layer, AnimatedProperty property) const;
-    /// Drops the oldest set past kHistory (see Property).
-    static void trim(Property& property);
     void rehash(std::size_t capacity);
     static AnimatedValue show(const Mark& mark, double time);
 
-    static constexpr std::uint32_t kChunk = 32;
+    static constexpr std::size_t kRecent = 128;  // a power of two
+    static std::size_t recentSlot(const View* view, const Layer* layer, AnimatedProperty property);
+    std::array<std::uint32_t, kRecent> recent_{};  // property indices; checked against the key
+    static constexpr std::uint32_t kChunk = 128;
     Property& at(std::uint32_t i) { return (*chunks_[i / kChunk])[i % kChunk]; }
     const Property& at(std::uint32_t i) const { return (*chunks_[i / kChunk])[i % kChunk]; }
     std::vector<std::unique_ptr<std::array<Property, kChunk>>> chunks_;

@@ -86,16 +86,23 @@ var VelkorCheckLibrary = {
       queueMicrotask(VKC.report);
       var A = VKW.checkAnswer;
       var now = Date.now();
+      // The questions that wait on the browser are put in a task of their own: a request and a
+      // storage question cost a tap's handling several milliseconds, and until answered the facts
+      // say Asking either way.
       if (!VKC.offlineProbing && VKC.offline !== A.Yes && now - VKC.offlineAt >= 2000) {
         VKC.offlineProbing = true;
         VKC.offlineAt = now;
-        VKC.cached().then(function (a) { VKC.offline = a; }, function () { VKC.offline = A.No; })
-          .then(function () { VKC.offlineProbing = false; VKC.report(); });
+        setTimeout(function () {
+          VKC.cached().then(function (a) { VKC.offline = a; }, function () { VKC.offline = A.No; })
+            .then(function () { VKC.offlineProbing = false; VKC.report(); });
+        }, 0);
       }
       if (!VKC.persistProbing) {
         VKC.persistProbing = true;
-        VKC.persisted().then(function (a) { VKC.persist = a; }, function () { VKC.persist = A.No; })
-          .then(function () { VKC.persistProbing = false; VKC.report(); });
+        setTimeout(function () {
+          VKC.persisted().then(function (a) { VKC.persist = a; }, function () { VKC.persist = A.No; })
+            .then(function () { VKC.persistProbing = false; VKC.report(); });
+        }, 0);
       }
     },
     // Inside the app's handling of the tap, as the start button's: iOS asks only from one.

@@ -184,6 +184,39 @@ TEST_F(ReferencePresentationTest, AForgottenViewShowsItsModelAndTheHistoryKeepsI
                      static_cast<double>(sim::ReferencePresentation::kHistory) / 1000);
 }
 
+TEST(ReferencePresentationStore, AHistoryKeptRoundAndRoundAnswersFromTheNewestSets) {
+    // Fades made a second apart, then plain sets, several times the kept history over: each
+    // instant answers with the set made then, however often the kept sets have been replaced,
+    // and an instant before the oldest kept one answers as before that set (a plain set: its
+    // value, not the `from` of a fade it replaced).
+    constexpr std::size_t kept = sim::ReferencePresentation::kHistory;
+    sim::ReferencePresentation shown;
+    auto v = std::make_shared<View>(Rect{0, 0, 10, 10});
+    const auto alphaAt = [&](double t) {
+        return std::get<double>(shown.valueAt(*v, AnimatedProperty::Alpha, t));
+    };
+    const auto valueOf = [](std::size_t i) { return static_cast<double>(i % 97) / 100; };
+    std::size_t made = 0;
+    for (; made < 2 * kept + 3; ++made) {
+        shown.animation(alphaFade(*v, 0.99, valueOf(made), static_cast<double>(made)),
+                        static_cast<double>(made));
+    }
+    for (; made < 5 * kept + 7; ++made) {
+        shown.set(PropertySetRecord{v.get(), nullptr, AnimatedProperty::Alpha, valueOf(made)},
+                  static_cast<double>(made));
+    }
+    const std::size_t oldest = made - kept;
+    EXPECT_DOUBLE_EQ(alphaAt(0), valueOf(oldest)) << "before the oldest kept: its own value";
+    for (const std::size_t i : {oldest, oldest + 1, oldest + kept / 2, made - 2, made - 1}) {
+        EXPECT_DOUBLE_EQ(alphaAt(static_cast<double>(i) + 0.5), valueOf(i)) << "set " << i;
+    }
+    // A set made at the instant of the newest supersedes it, wherever the ring put it.
+    shown.set(PropertySetRecord{v.get(), nullptr, AnimatedProperty::Alpha, 0.123},
+              static_cast<double>(made - 1));
+    EXPECT_DOUBLE_EQ(alphaAt(static_cast<double>(made)), 0.123);
+    EXPECT_DOUBLE_EQ(alphaAt(static_cast<double>(made) - 1.5), valueOf(made - 2));
+}
+
 TEST(ReferencePresentationStore, ManyViewsComeAndGoAndEachKeepsOnlyItsOwnSets) {
     // Thousands of views noted and half of them forgotten, interleaved, past every growth of the
     // table: the living answer with their own newest sets, the forgotten with their model.
