@@ -2,20 +2,9 @@
 
 #include <cstdio>
 
+#include "strings/translations.hpp"
+
 namespace velkor {
-
-// Each language's translations, in strings/translations_*.cpp.
-extern const Translation kSpanish[];
-extern const std::size_t kSpanishCount;
-extern const Translation kFrench[];
-extern const std::size_t kFrenchCount;
-extern const Translation kGerman[];
-extern const std::size_t kGermanCount;
-extern const Translation kItalian[];
-extern const std::size_t kItalianCount;
-extern const Translation kPortugueseBrazil[];
-extern const std::size_t kPortugueseBrazilCount;
-
 namespace {
 
 constexpr std::array<const char*, kTextCount> kEnglish = {
@@ -101,21 +90,8 @@ std::string_view StringTable::keyName(TextKey key) {
 }
 
 std::pair<const Translation*, std::size_t> StringTable::translations(Language language) {
-    switch (language) {
-        case Language::English:
-            return {nullptr, 0};
-        case Language::Spanish:
-            return {kSpanish, kSpanishCount};
-        case Language::French:
-            return {kFrench, kFrenchCount};
-        case Language::German:
-            return {kGerman, kGermanCount};
-        case Language::Italian:
-            return {kItalian, kItalianCount};
-        case Language::PortugueseBrazil:
-            return {kPortugueseBrazil, kPortugueseBrazilCount};
-    }
-    return {nullptr, 0};
+    const std::span<const Translation> list = Translations::of(language);
+    return {list.data(), list.size()};
 }
 
 const StringTable& StringTable::current() {

@@ -1,6 +1,6 @@
 // The page's side of the web backend, services: the app's storage (localStorage under its
 // prefix), brightness, the screen's wake lock, vibration, links and mail, and the biometric lock
-// over WebAuthn.
+// over WebAuthn; and the texts of a language other than English, from its file.
 
 var Library_services = {
   $VKServices: {
@@ -43,6 +43,21 @@ var Library_services = {
         if (!VKServices.wakeWanted) { VKServices.wake = null; lock.release(); }
       }, function () { VKServices.wakeComing = false; });
     },
+
+    // The texts of the language `tag` (every one but English: the program carries only the
+    // English), from the file the build wrote for it: a promise of the file's text. The file's
+    // name carries a digest of the build's texts (web/tools/package.mjs writes it in here), so
+    // that a page always reads the texts of its own build; the service worker has them all.
+    textsDigest: 'velkor.texts.digest',
+    languageFile: function (tag) {
+      var file = 'lang/' + encodeURIComponent(tag) + '-' + VKServices.textsDigest + '.txt';
+      return fetch(file, { credentials: 'same-origin' }).then(function (r) {
+        if (!r.ok) throw new Error(file + ': ' + r.status);
+        return r.text();
+      });
+    },
+    // The answer kept for vk_language_file_text: the text, or the reason there is none.
+    languageHeld: '',
 
     b64: function (buf) {
       var s = '', a = new Uint8Array(buf);
@@ -120,6 +135,22 @@ var Library_services = {
       return Promise.resolve(ask);
     },
 
+  },
+  vk_language_file__deps: ['$VKServices'],
+  vk_language_file: function (tag) {
+    VKServices.languageFile(UTF8ToString(tag)).then(function (text) {
+      VKServices.languageHeld = text;
+      _vk_language_file_arrived(lengthBytesUTF8(text));
+    }, function (e) {
+      VKServices.languageHeld = String((e && e.message) || e);
+      _vk_language_file_arrived(-1);
+    });
+  },
+  vk_language_file_text__deps: ['$VKServices'],
+  vk_language_file_text: function (buf, len) {
+    var n = stringToUTF8(VKServices.languageHeld, buf, len);
+    VKServices.languageHeld = '';
+    return n;
   },
   vk_store_available__deps: ['$VKServices'],
   vk_store_available: function () { return VKServices.storeOk ? 1 : 0; },
