@@ -9,8 +9,8 @@
 // - has() is whether a table made for the language now speaks it: English always; another
 //   language once of() has texts.
 // - adopt() keeps a language's texts from then on, for every table made afterwards
-//   (StringTable::use); a table made before keeps what it had. Adopting again replaces them.
-//   The texts live as long as the program.
+//   (StringTable::use); a table made before keeps what it had. Adopting again replaces them;
+//   adopting none gives the built-in ones back. The texts live as long as the program.
 #include <span>
 #include <string>
 #include <utility>
