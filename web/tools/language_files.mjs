@@ -24,7 +24,9 @@ export function placeLanguageFiles(from, site) {
   const digest = sum.digest('hex').slice(0, 12);
   fs.mkdirSync(path.join(site, 'lang'), { recursive: true });
   for (const f of texts) fs.copyFileSync(path.join(from, f), path.join(site, 'lang', f.replace(/\.txt$/, `-${digest}.txt`)));
+  // A script from a built site (a release made again from it) names the digest already.
   return (text, name) => {
+    if (!text.includes(TEXTS_STAND_IN) && text.includes(digest)) return text;
     if (text.split(TEXTS_STAND_IN).length !== 2) throw new Error(`package: ${name} does not name ${TEXTS_STAND_IN} once`);
     return text.replace(TEXTS_STAND_IN, digest);
   };
