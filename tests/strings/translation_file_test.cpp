@@ -41,16 +41,16 @@ TEST(TranslationFile, EachLanguageReadsBackToItsTable) {
         SCOPED_TRACE(std::string(languageTag(language)));
         const auto built = builtInTranslations(language);
         ASSERT_FALSE(built.empty());
-        const TranslationFileReading reading = readTranslationFile(writeTranslationFile(language, built), language);
+        const TranslationFileReading reading =
+            readTranslationFile(writeTranslationFile(language, built), language);
         ASSERT_TRUE(reading.taken()) << reading.refused;
         EXPECT_TRUE(reading.skipped.empty()) << reading.skipped.front();
         EXPECT_EQ(asMap(reading.texts), asMap(built));
     }
-    const Translation awkward[] = {{TextKey::Start, "a\\b\\\\c"},
-                                   {TextKey::Menu, "line\none\r\ntwo\tend\\n"},
-                                   {TextKey::Back, "\\"}};
-    const TranslationFileReading reading = readTranslationFile(writeTranslationFile(Language::German, awkward),
-                                                               Language::German);
+    const Translation awkward[] = {
+        {TextKey::Start, "a\\b\\\\c"}, {TextKey::Menu, "line\none\r\ntwo\tend\\n"}, {TextKey::Back, "\\"}};
+    const TranslationFileReading reading =
+        readTranslationFile(writeTranslationFile(Language::German, awkward), Language::German);
     ASSERT_TRUE(reading.taken()) << reading.refused;
     EXPECT_EQ(asMap(reading.texts), asMap(awkward));
 }
@@ -110,12 +110,13 @@ TEST(TranslationFile, ALineThatCannotBeUsedIsLeftOutAndNamed) {
         {"Menu\tENCORE", "line 3: Menu said again"},
     };
     for (const Case& c : cases) {
-        const std::string file = std::string("velkor-texts 1 fr\nMenu\tMENU FR\n") + c.line + "\nBack\tRETOUR\nend 3\n";
+        const std::string file =
+            std::string("velkor-texts 1 fr\nMenu\tMENU FR\n") + c.line + "\nBack\tRETOUR\nend 3\n";
         const TranslationFileReading reading = readTranslationFile(file, Language::French);
         ASSERT_TRUE(reading.taken()) << c.line << ": " << reading.refused;
         EXPECT_EQ(reading.skipped, std::vector<std::string>{c.said}) << c.line;
-        EXPECT_EQ(asMap(reading.texts), (std::map<TextKey, std::string>{{TextKey::Menu, "MENU FR"},
-                                                                         {TextKey::Back, "RETOUR"}}))
+        EXPECT_EQ(asMap(reading.texts),
+                  (std::map<TextKey, std::string>{{TextKey::Menu, "MENU FR"}, {TextKey::Back, "RETOUR"}}))
             << c.line;
     }
 }
