@@ -6,62 +6,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/c_escape.hpp"
+
 namespace velkor {
 namespace {
 
 constexpr std::string_view kFormat = "velkor-texts 1 ";
 constexpr std::string_view kEnd = "end ";
-
-void escapeInto(std::string& out, std::string_view text) {
-    for (char c : text) {
-        switch (c) {
-            case '\\':
-                out += "\\\\";
-                break;
-            case '\n':
-                out += "\\n";
-                break;
-            case '\r':
-                out += "\\r";
-                break;
-            case '\t':
-                out += "\\t";
-                break;
-            default:
-                out += c;
-        }
-    }
-}
-
-/// The text of an escaped line, or nothing where an escape is one the writer does not make.
-std::optional<std::string> unescape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\\') {
-            out += text[i];
-            continue;
-        }
-        if (++i == text.size()) return std::nullopt;
-        switch (text[i]) {
-            case '\\':
-                out += '\\';
-                break;
-            case 'n':
-                out += '\n';
-                break;
-            case 'r':
-                out += '\r';
-                break;
-            case 't':
-                out += '\t';
-                break;
-            default:
-                return std::nullopt;
-        }
-    }
-    return out;
-}
 
 /// Whether the bytes are UTF-8 (a damaged file's stray bytes would draw as nothing readable).
 bool isUtf8(std::string_view s) {
@@ -113,7 +64,8 @@ std::string writeTranslationFile(Language language, std::span<const Translation>
     for (const Translation& t : ordered) {
         out += StringTable::keyName(t.key);
         out += '\t';
-        escapeInto(out, t.text != nullptr ? std::string_view(t.text) : std::string_view{});
+        out += platform::cEscaped(t.text != nullptr ? std::string_view(t.text) : std::string_view{},
+                                  platform::Quotes::Kept);
         out += '\n';
     }
     out += std::string(kEnd) + std::to_string(ordered.size()) + "\n";
@@ -174,7 +126,7 @@ TranslationFileReading readTranslationFile(std::string_view file, Language langu
                                       (isUtf8(name) ? std::string(name.substr(0, 40)) : std::string("?")));
             continue;
         }
-        auto text = unescape(l->substr(tab + 1));
+        auto text = platform::cUnescaped(l->substr(tab + 1));
         if (!text || !isUtf8(*text)) {
             reading.skipped.push_back(lineNumber(line) + ": " + std::string(name) + " is not readable text");
             continue;

@@ -7,8 +7,8 @@
 // The file (UTF-8, each line ended by \n):
 //   velkor-texts 1 TAG        the format, its version and the language's tag ("fr", "pt-BR")
 //   KEY<TAB>TEXT              one line a text: the key's name as strings/texts.hpp gives it, the
-//                             text with a backslash, a line feed, a carriage return and a tab
-//                             written \\, \n, \r and \t
+//                             text escaped as platform/c_escape.hpp writes a field (\\, \n, \r,
+//                             \t, any other control byte \xNN)
 //   end COUNT                 how many text lines come before it: a file cut short has no end
 //
 // Contract:
@@ -17,8 +17,9 @@
 // - readTranslationFile() takes a file only whole and only for the language asked: a first line
 //   of another format, version or language, a missing end line or one with another count, or
 //   anything after it, and the file is refused (no texts, and `refused` says why). In a whole
-//   file, a line it cannot use (no tab, an unknown key, a key said twice, an escape it does not
-//   know, an empty text) is skipped and named in `skipped`: that key stays English.
+//   file, a line it cannot use (no tab, an unknown key, a key said twice, a raw control byte or an
+//   escape it does not know, bytes that are not UTF-8, an empty text) is skipped and named in
+//   `skipped`: that key stays English.
 #include <span>
 #include <string>
 #include <string_view>
