@@ -243,6 +243,14 @@ std::string integerText(std::int64_t value) {
     return std::string(buffer, result.ptr);
 }
 
+std::string paddedIntegerText(std::int64_t value, int width) {
+    std::string text = integerText(value);
+    const std::size_t sign = value < 0 ? 1 : 0;
+    if (width > 0 && text.size() < static_cast<std::size_t>(width))
+        text.insert(sign, static_cast<std::size_t>(width) - text.size(), '0');
+    return text;
+}
+
 std::optional<std::int64_t> parseIntegerText(std::string_view text) {
     std::int64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

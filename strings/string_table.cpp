@@ -1,7 +1,6 @@
 #include "strings/string_table.hpp"
 
-#include <cstdio>
-
+#include "platform/stored_value_text.hpp"
 #include "strings/translations.hpp"
 
 namespace velkor {
@@ -71,8 +70,7 @@ std::string StringTable::fill(std::string_view t, std::initializer_list<TextValu
 
 std::string StringTable::count(TextKey one, TextKey other, long long n, std::string_view shown,
                                std::initializer_list<TextValue> values) const {
-    char digits[24];
-    std::snprintf(digits, sizeof digits, "%lld", n);
+    const std::string digits = platform::integerText(n);
     const std::string_view number = shown.empty() ? std::string_view(digits) : shown;
     const TextKey key = pluralForm(language_, n) == PluralForm::One ? one : other;
     // {n} first, then the others into what that gave (only the count is there to be read again).

@@ -151,6 +151,18 @@ TEST(StoredValueText, ThePortableReaderReadsEveryDecimalAsTheLibraryDoes) {
     }
 }
 
+// A label's number in a fixed number of places, as printf's %0*lld writes it, the sign first.
+TEST(StoredValueText, PaddedIntegersAreWhatPrintfPads) {
+    for (const std::int64_t value : {0LL, 5LL, -5LL, 42LL, 123LL, 2027LL, -2027LL, 99999LL,
+                                     static_cast<long long>(INT64_MIN), static_cast<long long>(INT64_MAX)}) {
+        for (const int width : {0, 1, 2, 4, 6}) {
+            char expected[32];
+            std::snprintf(expected, sizeof expected, "%0*lld", width, static_cast<long long>(value));
+            EXPECT_EQ(paddedIntegerText(value, width), expected) << value << " in " << width;
+        }
+    }
+}
+
 TEST(StoredValueText, NonFiniteFloatsHaveNoText) {
     EXPECT_FALSE(floatText(std::numeric_limits<float>::infinity()));
     EXPECT_FALSE(floatText(std::numeric_limits<float>::quiet_NaN()));
