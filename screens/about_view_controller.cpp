@@ -1,6 +1,5 @@
 #include "screens/about_view_controller.hpp"
 
-
 #include "platform/animation.hpp"
 #include "platform/button.hpp"
 #include "platform/color.hpp"
