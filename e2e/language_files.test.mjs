@@ -65,7 +65,7 @@ async function texts(page, load) {
 }
 const expected = (tag) => ({ ...fileSays(tag, [...Object.keys(FIRST), ...Object.keys(LATER)]), empty: 0 });
 
-test('a phone in German or French shows its texts from the first frame, online and offline; so does every language chosen', async () => {
+test('a phone in German or French shows its texts from the first frame, online and offline; so does every language chosen; English fetches none', async () => {
   const { page, context, errors } = await phone(browser, { locale: 'de-DE', serviceWorkers: 'allow' });
   await page.addInitScript(noteFirstFrame);
   assert.deepEqual(await texts(page, () => page.goto(server.url)), expected('de'), 'online');
@@ -86,9 +86,22 @@ test('a phone in German or French shows its texts from the first frame, online a
   await context.close();
   const french = await phone(browser, { locale: 'fr-FR' });
   await french.page.addInitScript(noteFirstFrame);
+  // The page's head start and the app's own ask are one request.
+  const asked = [];
+  french.page.on('request', (r) => { if (/\/lang\//.test(r.url())) asked.push(new URL(r.url()).pathname); });
   assert.deepEqual(await texts(french.page, () => french.page.goto(server.url)), expected('fr'), 'a French phone');
+  assert.equal(asked.length, 1, `the French texts asked for once (${asked.join(', ')})`);
+  assert.match(asked[0], /^\/lang\/fr-[0-9a-f]{12}\.txt$/);
   assert.deepEqual(french.errors, []);
   await french.context.close();
+  // An English phone asks for no language's file.
+  const english = await phone(browser, { locale: 'en-GB' });
+  await english.page.addInitScript(noteFirstFrame);
+  const askedInEnglish = [];
+  english.page.on('request', (r) => { if (/\/lang\//.test(r.url())) askedInEnglish.push(r.url()); });
+  assert.deepEqual(await texts(english.page, () => english.page.goto(server.url)), expected('en'), 'an English phone');
+  assert.deepEqual(askedInEnglish, [], 'no texts fetched in English');
+  await english.context.close();
 });
 
 test('a language file missing or damaged: English on every label, and the log says why', async () => {

@@ -21,6 +21,7 @@ var Library_services = {
       } catch (e) {
         VKServices.storeOk = false;
       }
+      VKServices.fetchLikelyLanguage();
     },
     // Asked once the current task is done (the first tree is on the page first, at launch); the
     // wish is read again then.
@@ -50,11 +51,36 @@ var Library_services = {
     // that a page always reads the texts of its own build; the service worker has them all.
     textsDigest: 'velkor.texts.digest',
     languageFile: function (tag) {
+      var early = VKServices.early;
+      VKServices.early = null;
+      if (early && early.tag === tag) return early.texts;
       var file = 'lang/' + encodeURIComponent(tag) + '-' + VKServices.textsDigest + '.txt';
       return fetch(file, { credentials: 'same-origin' }).then(function (r) {
         if (!r.ok) throw new Error(file + ': ' + r.status);
         return r.text();
       });
+    },
+    // A head start, as the page starts (init): the file of the language the app is likely to
+    // show, fetched while the program is made ready, for the app's own ask at launch to find it
+    // on its way. The app decides (prefs/language_choice.hpp: the choice stored under
+    // optionLanguage, 1 to 6 in the order of strings/language.hpp, else the browser's language
+    // where it has the texts); a guess that differs costs one fetch, never the texts shown.
+    languageTags: ['en', 'es', 'fr', 'de', 'it', 'pt-BR'],
+    early: null,  // { tag, texts: the promise of its text }
+    likelyLanguage: function () {
+      var tags = VKServices.languageTags, stored = null;
+      try { stored = /^i:([1-9])$/.exec(localStorage.getItem(VKServices.prefix + 'optionLanguage') || ''); } catch (e) {}
+      if (stored && Number(stored[1]) <= tags.length) return tags[Number(stored[1]) - 1];
+      var primary = String(navigator.language || '').split(/[-_]/)[0].toLowerCase();
+      for (var i = 0; i < tags.length; i++) if (tags[i].split('-')[0] === primary) return tags[i];
+      return 'en';
+    },
+    fetchLikelyLanguage: function () {
+      var tag = VKServices.likelyLanguage();
+      if (tag === 'en') return;
+      var texts = VKServices.languageFile(tag);
+      texts.catch(function () { /* the app's own ask says why */ });
+      VKServices.early = { tag: tag, texts: texts };
     },
     // The answer kept for vk_language_file_text: the text, or the reason there is none.
     languageHeld: '',
