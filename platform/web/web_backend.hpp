@@ -83,8 +83,9 @@ class WebBackend {
     /// What fetchLanguageFile() hands back: the file's text, or nothing and why it could not be had.
     using LanguageFileArrived = std::function<void(std::optional<std::string> file, std::string failure)>;
     /// The texts of the language `tag` ("fr"), from the file the web build wrote for it
-    /// (web/library/services.js finds it): `arrived` is called once, in a later call from the page.
-    /// A second fetch before the first has answered replaces the first's `arrived`.
+    /// (web/library/services.js finds it): `arrived` is called once, within this call when the
+    /// page has the file already (its head start), else in a later call from the page. A second
+    /// fetch before the first has answered replaces the first's `arrived`.
     void fetchLanguageFile(std::string_view tag, LanguageFileArrived arrived);
     /// Before the launch only: the clock's zero moves to now, so that a launch that had to wait
     /// (for its language's texts) begins at zero, as every other does.

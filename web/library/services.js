@@ -60,13 +60,13 @@ var Library_services = {
         return r.text();
       });
     },
-    // A head start, as the page starts (init): the file of the language the app is likely to
-    // show, fetched while the program is made ready, for the app's own ask at launch to find it
-    // on its way. The app decides (prefs/language_choice.hpp: the choice stored under
+    // A head start, as the page starts (init, before main): the file of the language the app is
+    // likely to show, fetched while the program is made ready, for the app's own ask at launch to
+    // find it there. The app decides (prefs/language_choice.hpp: the choice stored under
     // optionLanguage, 1 to 6 in the order of strings/language.hpp, else the browser's language
     // where it has the texts); a guess that differs costs one fetch, never the texts shown.
     languageTags: ['en', 'es', 'fr', 'de', 'it', 'pt-BR'],
-    early: null,  // { tag, texts: the promise of its text }
+    early: null,  // { tag, texts: the promise of its text, text: the text once it has come }
     likelyLanguage: function () {
       var tags = VKServices.languageTags, stored = null;
       try { stored = /^i:([1-9])$/.exec(localStorage.getItem(VKServices.prefix + 'optionLanguage') || ''); } catch (e) {}
@@ -78,9 +78,19 @@ var Library_services = {
     fetchLikelyLanguage: function () {
       var tag = VKServices.likelyLanguage();
       if (tag === 'en') return;
-      var texts = VKServices.languageFile(tag);
-      texts.catch(function () { /* the app's own ask says why */ });
-      VKServices.early = { tag: tag, texts: texts };
+      var early = { tag: tag, texts: VKServices.languageFile(tag), text: null };
+      // Kept as it comes too, so that the app's ask is answered at once; the program's main waits
+      // for it (as for the typeface), a few seconds at most, so that it launches at once too.
+      var waiting = true;
+      var go = function () {
+        if (!waiting) return;
+        waiting = false;
+        removeRunDependency('vk-texts');
+      };
+      addRunDependency('vk-texts');
+      early.texts.then(function (t) { early.text = t; go(); }, go);
+      setTimeout(go, 3000);
+      VKServices.early = early;
     },
     // The answer kept for vk_language_file_text: the text, or the reason there is none.
     languageHeld: '',
@@ -164,7 +174,15 @@ var Library_services = {
   },
   vk_language_file__deps: ['$VKServices'],
   vk_language_file: function (tag) {
-    VKServices.languageFile(UTF8ToString(tag)).then(function (text) {
+    var t = UTF8ToString(tag), early = VKServices.early;
+    // Come already: answered within this call, so that the launch does not wait for a later task.
+    if (early && early.tag === t && early.text !== null) {
+      VKServices.early = null;
+      VKServices.languageHeld = early.text;
+      _vk_language_file_arrived(lengthBytesUTF8(early.text));
+      return;
+    }
+    VKServices.languageFile(t).then(function (text) {
       VKServices.languageHeld = text;
       _vk_language_file_arrived(lengthBytesUTF8(text));
     }, function (e) {
