@@ -76,10 +76,15 @@ test('a phone in German or French shows its texts from the first frame, online a
   }, undefined, 20000, 'the service worker in charge');
   await context.setOffline(true);
   assert.deepEqual(await texts(page, () => page.reload()), expected('de'), 'offline');
-  // A choice stored on the SHOW OPTIONS page wins over the phone's language, offline too, whichever.
+  // A choice stored on the SHOW OPTIONS page wins over the phone's language, offline too, whichever;
+  // the page's head start asks for the file the app takes, and only that one.
+  const asked = [];
+  page.on('request', (r) => { if (/\/lang\//.test(r.url())) asked.push(new URL(r.url()).pathname.split('-')[0]); });
   for (const [i, tag] of CHOICES.entries()) {
     await page.evaluate((n) => localStorage.setItem('velkor.optionLanguage', `i:${n}`), i + 1);
+    asked.length = 0;
     assert.deepEqual(await texts(page, () => page.reload()), expected(tag), `${tag} chosen, offline`);
+    assert.deepEqual(asked, tag === 'en' ? [] : [`/lang/${tag.split('-')[0]}`], `${tag}: the texts asked for`);
   }
   await context.setOffline(false);
   assert.deepEqual(errors.filter((e) => !/ERR_INTERNET_DISCONNECTED/.test(e)), []);
@@ -87,11 +92,11 @@ test('a phone in German or French shows its texts from the first frame, online a
   const french = await phone(browser, { locale: 'fr-FR' });
   await french.page.addInitScript(noteFirstFrame);
   // The page's head start and the app's own ask are one request.
-  const asked = [];
-  french.page.on('request', (r) => { if (/\/lang\//.test(r.url())) asked.push(new URL(r.url()).pathname); });
+  const askedInFrench = [];
+  french.page.on('request', (r) => { if (/\/lang\//.test(r.url())) askedInFrench.push(new URL(r.url()).pathname); });
   assert.deepEqual(await texts(french.page, () => french.page.goto(server.url)), expected('fr'), 'a French phone');
-  assert.equal(asked.length, 1, `the French texts asked for once (${asked.join(', ')})`);
-  assert.match(asked[0], /^\/lang\/fr-[0-9a-f]{12}\.txt$/);
+  assert.equal(askedInFrench.length, 1, `the French texts asked for once (${askedInFrench.join(', ')})`);
+  assert.match(askedInFrench[0], /^\/lang\/fr-[0-9a-f]{12}\.txt$/);
   assert.deepEqual(french.errors, []);
   await french.context.close();
   // An English phone asks for no language's file.
