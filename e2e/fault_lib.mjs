@@ -148,6 +148,11 @@ export function makeBuild(from, { fromVersion, version, dropArt = [], mark = '' 
   for (const n of names) fs.copyFileSync(path.join(from, 'art', `${n}.svg`), path.join(src, 'assets', 'art', `${n}.svg`));
   fs.writeFileSync(path.join(src, 'assets', 'files.tsv'), names.map((n) => `${n}\tart/${n}.svg\n`).join(''));
   fs.copyFileSync(path.join(from, 'velkor.js'), path.join(build, 'velkor.js'));
+  // The languages' texts as the web build writes them (TAG.txt), from the site's (TAG-DIGEST.txt).
+  fs.mkdirSync(path.join(build, 'lang'));
+  for (const f of fs.readdirSync(path.join(from, 'lang')).filter((n) => /-[0-9a-f]{12}\.txt$/.test(n))) {
+    fs.copyFileSync(path.join(from, 'lang', f), path.join(build, 'lang', f.replace(/-[0-9a-f]{12}\.txt$/, '.txt')));
+  }
   for (const f of fs.readdirSync(from).filter((n) => REST.test(n))) {
     fs.copyFileSync(path.join(from, f), path.join(build, f));
   }

@@ -20,11 +20,12 @@ const LAUNCHES = [
   { name: 'a large iPhone', viewport: { width: 430, height: 932 }, userAgent: IPHONE_UA },
   { name: 'the Start shortcut, into the dark', viewport: { width: 390, height: 844 }, query: '?action=start' },
   { name: 'a return visit', viewport: { width: 390, height: 844 }, again: true },
+  { name: 'a French phone, its texts read from their file', viewport: { width: 390, height: 844 }, locale: 'fr-FR' },
 ];
 
 test('each launch puts the rest in place without having needed it', async () => {
   for (const l of LAUNCHES) {
-    const { page, context, errors } = await phone(browser, { userAgent: l.userAgent });
+    const { page, context, errors } = await phone(browser, { userAgent: l.userAgent, locale: l.locale });
     await page.setViewportSize(l.viewport);
     await open(page, server.url + (l.query ?? ''));
     if (l.again) {

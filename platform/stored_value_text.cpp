@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
 
 namespace platform {
@@ -43,6 +45,65 @@ bool shortDecimal(float value, std::string& digits, int& exponent) {
         return true;
     }
     return false;
+}
+
+/// The float a short decimal reads as, found in double arithmetic without strtof (whose
+/// long-double arithmetic is large and slow in WebAssembly, and which a launch would otherwise
+/// run for every stored float), for the text parseFloatText has already checked the form of.
+/// Nothing, for the general path, where it cannot be sure: more than 15 significant digits, a
+/// power of ten beyond 10^22, zero from digits that are not all zero, a result beyond the float's
+/// range or at a hair from the middle of two floats. The decimal is read to the nearest double
+/// (its digits and the power of ten are exact in double, so one multiplication or division
+/// rounds once), which rounds to the nearest float unless it lies at that hair.
+std::optional<float> shortDecimalValue(std::string_view text) {
+    bool negative = false;
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '-') {
+        negative = true;
+        ++i;
+    }
+    std::uint64_t mantissa = 0;
+    int digits = 0;    // significant digits taken into the mantissa
+    int exponent = 0;  // the power of ten the mantissa is scaled by
+    bool point = false;
+    for (; i < text.size() && text[i] != 'e' && text[i] != 'E'; ++i) {
+        if (text[i] == '.') {
+            if (point) return std::nullopt;  // a second point: not a number, as strtof finds
+            point = true;
+            continue;
+        }
+        const int d = text[i] - '0';
+        if (mantissa == 0 && d == 0) {
+            if (point) --exponent;  // a leading zero after the point
+            continue;
+        }
+        if (++digits > 15) return std::nullopt;
+        mantissa = mantissa * 10 + static_cast<std::uint64_t>(d);
+        if (point) --exponent;
+    }
+    if (i < text.size()) {
+        int written = 0;
+        const char* from = text.data() + i + 1;
+        if (from < text.data() + text.size() && *from == '+') ++from;
+        const auto [end, error] = std::from_chars(from, text.data() + text.size(), written);
+        if (error != std::errc{} || end != text.data() + text.size() || written < -400 || written > 400)
+            return std::nullopt;
+        exponent += written;
+    }
+    if (mantissa == 0) return negative ? -0.0f : 0.0f;
+    if (exponent < -22 || exponent > 22) return std::nullopt;
+    double power = 1;
+    for (int k = 0; k < (exponent < 0 ? -exponent : exponent); ++k) power *= 10;
+    const double m = static_cast<double>(mantissa);
+    const double v = exponent < 0 ? m / power : m * power;
+    if (!(v <= static_cast<double>(std::numeric_limits<float>::max()))) return std::nullopt;
+    const auto f = static_cast<float>(v);
+    if (f == 0.0f || !std::isnormal(f)) return std::nullopt;
+    const double below = (static_cast<double>(f) + static_cast<double>(std::nextafter(f, 0.0f))) / 2;
+    const double above = (static_cast<double>(f) + static_cast<double>(std::nextafter(f, HUGE_VALF))) / 2;
+    const double hair = v * 1e-15;
+    if (std::fabs(v - below) <= hair || std::fabs(v - above) <= hair) return std::nullopt;
+    return negative ? -f : f;
 }
 
 }  // namespace
@@ -139,6 +200,7 @@ std::optional<float> parseFloatText(std::string_view text) {
         }
     }
     if (!digit) return std::nullopt;
+    if (const auto quick = shortDecimalValue(text)) return quick;
     const std::string copy(text);
     char* end = nullptr;
     const float value = std::strtof(copy.c_str(), &end);
@@ -179,6 +241,14 @@ std::string integerText(std::int64_t value) {
     char buffer[24];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
+}
+
+std::string paddedIntegerText(std::int64_t value, int width) {
+    std::string text = integerText(value);
+    const std::size_t sign = value < 0 ? 1 : 0;
+    if (width > 0 && text.size() < static_cast<std::size_t>(width))
+        text.insert(sign, static_cast<std::size_t>(width) - text.size(), '0');
+    return text;
 }
 
 std::optional<std::int64_t> parseIntegerText(std::string_view text) {

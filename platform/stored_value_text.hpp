@@ -11,6 +11,8 @@
 //   Every text floatText() writes, and every text an older writer made with more digits
 //   ("0.100000001"), reads back.
 // - integerText() / parseIntegerText(): a signed 64-bit decimal, the whole text, '-' only.
+//   paddedIntegerText() is integerText() with zeros after the sign up to `width` characters in
+//   all, as printf's %0*lld writes it ("05", "-5", "0042"), for labels, without printf.
 // The standard library's std::to_chars/from_chars do the work where it has them for floats;
 // elsewhere (the browser build's library) a portable form gives the same texts, and the native
 // tests hold the two to each other.
@@ -24,6 +26,7 @@ namespace platform {
 std::optional<std::string> floatText(float value);
 std::optional<float> parseFloatText(std::string_view text);
 std::string integerText(std::int64_t value);
+std::string paddedIntegerText(std::int64_t value, int width);
 std::optional<std::int64_t> parseIntegerText(std::string_view text);
 
 namespace portable {

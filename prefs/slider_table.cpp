@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <utility>
 
+#include "platform/stored_value_text.hpp"
 #include "prefs/settings_keys.hpp"
 #include "strings/string_table.hpp"
 
@@ -56,9 +56,8 @@ namespace {
 /// "05 secs": the seconds in two digits.
 std::string secondsLabel(float storedValue) {
     const int seconds = static_cast<int>(std::lround(storedValue));
-    char shown[16];
-    std::snprintf(shown, sizeof shown, "%02d", seconds);
-    return StringTable::current().count(TextKey::SecondsOne, TextKey::SecondsOther, seconds, shown);
+    return StringTable::current().count(TextKey::SecondsOne, TextKey::SecondsOther, seconds,
+                                        platform::paddedIntegerText(seconds, 2));
 }
 
 std::string sensitivityLabel(float storedValue) {

@@ -1,12 +1,11 @@
 #include "screens/about_view_controller.hpp"
 
-#include <cstdio>
-
 #include "platform/animation.hpp"
 #include "platform/button.hpp"
 #include "platform/color.hpp"
 #include "platform/label.hpp"
 #include "platform/page_control.hpp"
+#include "platform/stored_value_text.hpp"
 #include "platform/view.hpp"
 #include "popup/td_notification_view.hpp"
 #include "prefs/build_settings.hpp"
@@ -105,8 +104,7 @@ void AboutViewController::viewDidLoad() {
     for (platform::View* element : arrayQuorvane_) doAnimateStart(platform::Animated::No, *element);
 
     // "yyyy" gives at least four digits; the sign is followed by the year with no space.
-    char year[16];
-    std::snprintf(year, sizeof year, "%04d", env_.bundle.currentYear);
+    const std::string year = platform::paddedIntegerText(env_.bundle.currentYear, 4);
     layout_.lblVersion->setText(StringTable::current().format(
         TextKey::VersionLine,
         {{"year", year}, {"app", env_.bundle.name}, {"version", env_.bundle.shortVersion}}));

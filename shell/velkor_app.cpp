@@ -39,6 +39,10 @@ void VelkorApp::requireLaunched(const char* accessor) const {
     std::abort();
 }
 
+Language VelkorApp::languageToShow() {
+    return LanguageChoice(settings_, nullptr).languageFor(env_.device.preferredLanguage());
+}
+
 void VelkorApp::launch() {
     if (launched_) return;
     launched_ = true;

@@ -20,6 +20,7 @@
 #include "prefs/build_settings.hpp"
 #include "prefs/external_links.hpp"
 #include "prefs/settings_store.hpp"
+#include "strings/language.hpp"
 
 namespace velkor {
 
@@ -43,6 +44,10 @@ class VelkorApp {
     VelkorApp& operator=(const VelkorApp&) = delete;
 
     void launch();
+    /// The language launch() builds every view in: the performer's choice, else the phone's (asked
+    /// before the launch by a backend that must fetch its texts first). Says nothing in the log:
+    /// the launch does, once.
+    Language languageToShow();
     /// The seed of the trainer's random cards (before launch; the same seed asks the same cards).
     void setTrainerSeed(std::uint64_t seed) { trainerSeed_ = seed; }
 

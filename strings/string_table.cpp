@@ -1,21 +1,9 @@
 #include "strings/string_table.hpp"
 
-#include <cstdio>
+#include "platform/stored_value_text.hpp"
+#include "strings/translations.hpp"
 
 namespace velkor {
-
-// Each language's translations, in strings/translations_*.cpp.
-extern const Translation kSpanish[];
-extern const std::size_t kSpanishCount;
-extern const Translation kFrench[];
-extern const std::size_t kFrenchCount;
-extern const Translation kGerman[];
-extern const std::size_t kGermanCount;
-extern const Translation kItalian[];
-extern const std::size_t kItalianCount;
-extern const Translation kPortugueseBrazil[];
-extern const std::size_t kPortugueseBrazilCount;
-
 namespace {
 
 constexpr std::array<const char*, kTextCount> kEnglish = {
@@ -82,8 +70,7 @@ std::string StringTable::fill(std::string_view t, std::initializer_list<TextValu
 
 std::string StringTable::count(TextKey one, TextKey other, long long n, std::string_view shown,
                                std::initializer_list<TextValue> values) const {
-    char digits[24];
-    std::snprintf(digits, sizeof digits, "%lld", n);
+    const std::string digits = platform::integerText(n);
     const std::string_view number = shown.empty() ? std::string_view(digits) : shown;
     const TextKey key = pluralForm(language_, n) == PluralForm::One ? one : other;
     // {n} first, then the others into what that gave (only the count is there to be read again).
@@ -101,21 +88,8 @@ std::string_view StringTable::keyName(TextKey key) {
 }
 
 std::pair<const Translation*, std::size_t> StringTable::translations(Language language) {
-    switch (language) {
-        case Language::English:
-            return {nullptr, 0};
-        case Language::Spanish:
-            return {kSpanish, kSpanishCount};
-        case Language::French:
-            return {kFrench, kFrenchCount};
-        case Language::German:
-            return {kGerman, kGermanCount};
-        case Language::Italian:
-            return {kItalian, kItalianCount};
-        case Language::PortugueseBrazil:
-            return {kPortugueseBrazil, kPortugueseBrazilCount};
-    }
-    return {nullptr, 0};
+    const std::span<const Translation> list = Translations::of(language);
+    return {list.data(), list.size()};
 }
 
 const StringTable& StringTable::current() {

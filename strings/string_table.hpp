@@ -60,7 +60,8 @@ class StringTable {
     static std::string_view english(TextKey key);
     /// The key's name as the list gives it ("Start"), for diagnostics and tests.
     static std::string_view keyName(TextKey key);
-    /// The translations a language has (none for English: the list is its text).
+    /// The translations a language has in this program (none for English: the list is its text;
+    /// strings/translations.hpp says where they come from).
     static std::pair<const Translation*, std::size_t> translations(Language language);
 
     static const StringTable& current();

@@ -16,54 +16,10 @@ std::string escapeKeyText(std::string_view key) {
     return cEscaped(key, Quotes::Kept);
 }
 
-int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 /// The key written as `field`, or none when the field holds a raw control byte or a
 /// broken escape (neither is ever written).
 std::optional<std::string> unescapeKey(std::string_view field) {
-    std::string key;
-    key.reserve(field.size());
-    for (std::size_t i = 0; i < field.size(); ++i) {
-        const char c = field[i];
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) return std::nullopt;
-        if (c != '\\') {
-            key += c;
-            continue;
-        }
-        if (++i == field.size()) return std::nullopt;
-        switch (field[i]) {
-            case '\\':
-                key += '\\';
-                break;
-            case 't':
-                key += '\t';
-                break;
-            case 'n':
-                key += '\n';
-                break;
-            case 'r':
-                key += '\r';
-                break;
-            case 'x': {
-                if (field.size() - i < 3) return std::nullopt;  // two hex digits must follow
-                const int high = hexDigit(field[i + 1]);
-                const int low = hexDigit(field[i + 2]);
-                if (high < 0 || low < 0) return std::nullopt;
-                key += static_cast<char>(high * 16 + low);
-                i += 2;
-                break;
-            }
-            default:
-                return std::nullopt;
-        }
-    }
-    return key;
+    return cUnescaped(field);
 }
 
 // ---- values -----------------------------------------------------------------------------

@@ -266,8 +266,12 @@ std::string DomPresenter::easing(Curve curve, const SpringCurve& spring) {
         case Curve::EaseIn:
         case Curve::EaseOut: {
             const BezierControlPoints c = bezierControlPoints(curve);
-            char text[64];
-            std::snprintf(text, sizeof text, "cubic-bezier(%g,%g,%g,%g)", c.x1, c.y1, c.x2, c.y2);
+            std::string text = "cubic-bezier(";
+            for (const double v : {c.x1, c.y1, c.x2, c.y2}) {
+                appendNumber(text, v);
+                text += ',';
+            }
+            text.back() = ')';
             return text;
         }
         case Curve::Linear:

@@ -60,6 +60,8 @@ class DomPresenter final : public Presenter {
     DomPresenter(const DomPresenter&) = delete;
     DomPresenter& operator=(const DomPresenter&) = delete;
 
+    /// The clock's zero moved (WebBackend::restartClock, before anything is presented).
+    void setOriginMilliseconds(double originMs) { originMs_ = originMs; }
     void flush();
     /// Makes elements for at most `count` views of `root`'s tree that cannot be seen yet (see
     /// the contract), brings the page up to date first; whether any such views remain.

@@ -46,6 +46,12 @@ void vk_relaunch(const char* record);
 // What the page shows around the app's window (the safe areas): 0 black, 1 the main screen's
 // gradient carried on.
 void vk_safe_fill(int gradient);
+// The texts of a language (its tag), fetched from the file the web build wrote for it; the page
+// answers with vk_language_file_arrived and keeps the text (or the reason it failed) until
+// vk_language_file_text copies it into buf (UTF-8, a terminating zero, at most length bytes with
+// it) and returns the bytes of text written.
+void vk_language_file(const char* tag);
+int vk_language_file_text(char* buf, int length);
 // Facts of the page: strings (0: user agent, 1: the ?action= parameter, 2: the relaunch record
 // kept by vk_relaunch) and numbers.
 int vk_env_string(int which, char* buf, int length);

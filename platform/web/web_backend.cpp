@@ -161,6 +161,33 @@ void WebBackend::launched() {
     vk_ready();
 }
 
+void WebBackend::fetchLanguageFile(std::string_view tag, LanguageFileArrived arrived) {
+    languageFileArrived_ = std::move(arrived);
+    vk_language_file(std::string(tag).c_str());
+}
+
+void WebBackend::languageFileArrived(int length) {
+    // What the page holds: the file's text, or the reason it could not be had.
+    std::string held(static_cast<std::size_t>(std::max(length, 0)), '\0');
+    if (length < 0) held.resize(256);
+    const int written = vk_language_file_text(held.data(), static_cast<int>(held.size()) + 1);
+    held.resize(static_cast<std::size_t>(std::clamp(written, 0, static_cast<int>(held.size()))));
+    LanguageFileArrived arrived = std::move(languageFileArrived_);
+    languageFileArrived_ = nullptr;
+    if (!arrived) return;
+    if (length >= 0)
+        arrived(std::move(held), {});
+    else
+        arrived(std::nullopt, held.empty() ? std::string("no answer") : std::move(held));
+}
+
+void WebBackend::restartClock() {
+    clock_ = WebClock();
+    clock_.pin(0);
+    presenter_->setOriginMilliseconds(clock_.originMilliseconds());
+    vk_clock_origin(clock_.originMilliseconds());
+}
+
 bool WebBackend::prepareHidden(int count) {
     Window* w = window();
     return w != nullptr && presenter_->prepareHidden(*w, count);
@@ -500,6 +527,9 @@ EMSCRIPTEN_KEEPALIVE void vk_compass_accuracy(double degrees) {
 }
 EMSCRIPTEN_KEEPALIVE void vk_auth_availability(int available) {
     if (auto* b = WebBackend::instance()) b->authAvailability(available != 0);
+}
+EMSCRIPTEN_KEEPALIVE void vk_language_file_arrived(int length) {
+    if (auto* b = WebBackend::instance()) b->languageFileArrived(length);
 }
 // After the first frame, in idle time: elements for at most `count` views that cannot be seen yet;
 // 1 while more remain.

@@ -35,9 +35,11 @@
 //   typeface's tables (TableTextMetrics).
 // What it leaves to the sim backend: scripted input, a virtual clock, recorded events, the
 // reference presentation and a durable settings file; nothing of those runs on a page.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/application_delegate.hpp"
@@ -78,8 +80,21 @@ class WebBackend {
     /// After the app has launched: the quick action of a ?action=start launch, then the first
     /// turn; the page is told the app is up.
     void launched();
+    /// What fetchLanguageFile() hands back: the file's text, or nothing and why it could not be had.
+    using LanguageFileArrived = std::function<void(std::optional<std::string> file, std::string failure)>;
+    /// The texts of the language `tag` ("fr"), from the file the web build wrote for it
+    /// (web/library/services.js finds it): `arrived` is called once, within this call when the
+    /// page has the file already (its head start), else in a later call from the page. A second
+    /// fetch before the first has answered replaces the first's `arrived`.
+    void fetchLanguageFile(std::string_view tag, LanguageFileArrived arrived);
+    /// Before the launch only: the clock's zero moves to now, so that a launch that had to wait
+    /// (for its language's texts) begins at zero, as every other does.
+    void restartClock();
 
     // From the page.
+    /// The language file asked for came: `length` bytes of text, or -1 when it could not be had
+    /// (the page keeps the text, or the reason, until it is read).
+    void languageFileArrived(int length);
     void timerFired();
     void touch(int phase, double x, double y);
     void wheel(double x, double y, double dx, double dy);
@@ -163,6 +178,7 @@ class WebBackend {
     ShakeDetector shakes_;
     ApplicationDelegate* delegate_ = nullptr;
     std::vector<std::string> motionTriggers_;
+    LanguageFileArrived languageFileArrived_;
     std::vector<std::string> motionAskedFrom_;
     double scheduled_ = -1;                       // the deadline the page's timeout is set for, -1 for none
     bool headingWanted_ = false;                  // what the page was last told

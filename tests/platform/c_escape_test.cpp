@@ -1,5 +1,5 @@
 // The one C-style escaping of the toolkit: diagnostics quote with it, the settings file writes
-// its keys with it.
+// its keys with it and the languages' files their texts, and both read them back with it.
 #include "platform/c_escape.hpp"
 
 #include <gtest/gtest.h>
@@ -25,6 +25,18 @@ TEST(CEscape, ControlBytesBackslashesAndQuotes) {
     for (const Case& c : cases) {
         EXPECT_EQ(cEscaped(c.text, Quotes::Escaped), c.escaped) << c.escaped;
         EXPECT_EQ(cEscaped(c.text, Quotes::Kept), c.kept) << c.kept;
+        EXPECT_EQ(cUnescaped(c.kept), c.text) << c.kept;
+    }
+}
+
+// A field read back takes only what cEscaped writes: a raw control byte or any other escape is no
+// text at all (a damaged line, never a text with a piece missing). Hex digits in either case.
+TEST(CEscape, AFieldReadsBackOnlyAsWritten) {
+    using namespace std::string_literals;
+    EXPECT_EQ(cUnescaped("\\x41\\x7F\\xff"), "A\x7f\xff"s);
+    for (const std::string& field :
+         {"a\tb"s, "a\x01"s, "\x7f"s, "end\\"s, "\\q"s, "\\x4"s, "\\xg1"s, "\\\""s}) {
+        EXPECT_EQ(cUnescaped(field), std::nullopt) << cEscaped(field, Quotes::Escaped);
     }
 }
 

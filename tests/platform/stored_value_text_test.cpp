@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
@@ -110,6 +112,55 @@ TEST(StoredValueText, BothReadersAgreeOnWhatIsANumber) {
     // A NUL inside the text is a trailing byte, never an end.
     EXPECT_FALSE(parseFloatText(std::string_view("1\0x", 3)));
     EXPECT_FALSE(portable::parseFloatText(std::string_view("1\0x", 3)));
+}
+
+// The portable reader takes a short decimal without strtof, in double arithmetic: it must read
+// every text to the float the library reads, the decimals that lie at the middle of two floats
+// (16777217 is halfway between 16777216 and 16777218) and those of many digits included.
+TEST(StoredValueText, ThePortableReaderReadsEveryDecimalAsTheLibraryDoes) {
+    const auto same = [](const std::string& text) {
+        float want = 0.0f;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), want);
+        ASSERT_TRUE(error == std::errc{} && end == text.data() + text.size()) << text;
+        const auto got = portable::parseFloatText(text);
+        ASSERT_TRUE(got.has_value()) << text;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(*got), std::bit_cast<std::uint32_t>(want)) << text;
+    };
+    for (const char* text :
+         {"16777217", "16777219", "33554434", "-16777217", "0.5", "45", "0.25", "0.6", "1.5e3", "2.5E-3",
+          "1e22", "1e-22", "123456789012345", "0.000001", "340282346638528859811704183484516925440",
+          "3.4028235e38", "1.17549435e-38", "1.1754942e-38", "0.30000001192092896"}) {
+        same(text);
+    }
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::uint32_t> bits;
+    char buffer[64];
+    for (int n = 0; n < 20000; ++n) {
+        const auto f = std::bit_cast<float>(bits(random));
+        if (!std::isfinite(f)) continue;
+        same(libraryText(f));
+        // The midpoint above it, which a correct reading rounds to the even one of the two.
+        const double mid = (static_cast<double>(f) + static_cast<double>(std::nextafter(f, HUGE_VALF))) / 2;
+        for (const int precision : {3, 7, 9, 12, 15, 17}) {
+            for (const double v : {static_cast<double>(f), mid}) {
+                std::snprintf(buffer, sizeof buffer, "%.*g", precision, v);
+                if (std::isfinite(std::strtof(buffer, nullptr)) && std::strtod(buffer, nullptr) != 0)
+                    same(buffer);
+            }
+        }
+    }
+}
+
+// A label's number in a fixed number of places, as printf's %0*lld writes it, the sign first.
+TEST(StoredValueText, PaddedIntegersAreWhatPrintfPads) {
+    for (const std::int64_t value : {0LL, 5LL, -5LL, 42LL, 123LL, 2027LL, -2027LL, 99999LL,
+                                     static_cast<long long>(INT64_MIN), static_cast<long long>(INT64_MAX)}) {
+        for (const int width : {0, 1, 2, 4, 6}) {
+            char expected[32];
+            std::snprintf(expected, sizeof expected, "%0*lld", width, static_cast<long long>(value));
+            EXPECT_EQ(paddedIntegerText(value, width), expected) << value << " in " << width;
+        }
+    }
 }
 
 TEST(StoredValueText, NonFiniteFloatsHaveNoText) {

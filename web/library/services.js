@@ -1,6 +1,6 @@
 // The page's side of the web backend, services: the app's storage (localStorage under its
 // prefix), brightness, the screen's wake lock, vibration, links and mail, and the biometric lock
-// over WebAuthn.
+// over WebAuthn; and the texts of a language other than English, from its file.
 
 var Library_services = {
   $VKServices: {
@@ -21,6 +21,7 @@ var Library_services = {
       } catch (e) {
         VKServices.storeOk = false;
       }
+      VKServices.fetchLikelyLanguage();
     },
     // Asked once the current task is done (the first tree is on the page first, at launch); the
     // wish is read again then.
@@ -43,6 +44,56 @@ var Library_services = {
         if (!VKServices.wakeWanted) { VKServices.wake = null; lock.release(); }
       }, function () { VKServices.wakeComing = false; });
     },
+
+    // The texts of the language `tag` (every one but English: the program carries only the
+    // English), from the file the build wrote for it: a promise of the file's text. The file's
+    // name carries a digest of the build's texts (web/tools/package.mjs writes it in here), so
+    // that a page always reads the texts of its own build; the service worker has them all.
+    textsDigest: 'velkor.texts.digest',
+    languageFile: function (tag) {
+      var early = VKServices.early;
+      VKServices.early = null;
+      if (early && early.tag === tag) return early.texts;
+      var file = 'lang/' + encodeURIComponent(tag) + '-' + VKServices.textsDigest + '.txt';
+      return fetch(file, { credentials: 'same-origin' }).then(function (r) {
+        if (!r.ok) throw new Error(file + ': ' + r.status);
+        return r.text();
+      });
+    },
+    // A head start, as the page starts (init, before main): the file of the language the app is
+    // likely to show, fetched while the program is made ready, for the app's own ask at launch to
+    // find it there. The app decides (prefs/language_choice.hpp: the choice stored under
+    // optionLanguage, 1 to 6 in the order of strings/language.hpp, else the browser's language
+    // where it has the texts); a guess that differs costs one fetch, never the texts shown.
+    languageTags: ['en', 'es', 'fr', 'de', 'it', 'pt-BR'],
+    early: null,  // { tag, texts: the promise of its text, text: the text once it has come }
+    likelyLanguage: function () {
+      var tags = VKServices.languageTags, stored = null;
+      try { stored = /^i:([1-9])$/.exec(localStorage.getItem(VKServices.prefix + 'optionLanguage') || ''); } catch (e) {}
+      if (stored && Number(stored[1]) <= tags.length) return tags[Number(stored[1]) - 1];
+      var primary = String(navigator.language || '').split(/[-_]/)[0].toLowerCase();
+      for (var i = 0; i < tags.length; i++) if (tags[i].split('-')[0] === primary) return tags[i];
+      return 'en';
+    },
+    fetchLikelyLanguage: function () {
+      var tag = VKServices.likelyLanguage();
+      if (tag === 'en') return;
+      var early = { tag: tag, texts: VKServices.languageFile(tag), text: null };
+      // Kept as it comes too, so that the app's ask is answered at once; the program's main waits
+      // for it (as for the typeface), a few seconds at most, so that it launches at once too.
+      var waiting = true;
+      var go = function () {
+        if (!waiting) return;
+        waiting = false;
+        removeRunDependency('vk-texts');
+      };
+      addRunDependency('vk-texts');
+      early.texts.then(function (t) { early.text = t; go(); }, go);
+      setTimeout(go, 3000);
+      VKServices.early = early;
+    },
+    // The answer kept for vk_language_file_text: the text, or the reason there is none.
+    languageHeld: '',
 
     b64: function (buf) {
       var s = '', a = new Uint8Array(buf);
@@ -120,6 +171,30 @@ var Library_services = {
       return Promise.resolve(ask);
     },
 
+  },
+  vk_language_file__deps: ['$VKServices'],
+  vk_language_file: function (tag) {
+    var t = UTF8ToString(tag), early = VKServices.early;
+    // Come already: answered within this call, so that the launch does not wait for a later task.
+    if (early && early.tag === t && early.text !== null) {
+      VKServices.early = null;
+      VKServices.languageHeld = early.text;
+      _vk_language_file_arrived(lengthBytesUTF8(early.text));
+      return;
+    }
+    VKServices.languageFile(t).then(function (text) {
+      VKServices.languageHeld = text;
+      _vk_language_file_arrived(lengthBytesUTF8(text));
+    }, function (e) {
+      VKServices.languageHeld = String((e && e.message) || e);
+      _vk_language_file_arrived(-1);
+    });
+  },
+  vk_language_file_text__deps: ['$VKServices'],
+  vk_language_file_text: function (buf, len) {
+    var n = stringToUTF8(VKServices.languageHeld, buf, len);
+    VKServices.languageHeld = '';
+    return n;
   },
   vk_store_available__deps: ['$VKServices'],
   vk_store_available: function () { return VKServices.storeOk ? 1 : 0; },

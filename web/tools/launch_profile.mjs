@@ -2,7 +2,8 @@
 // copy of the program that records which functions run (build-web/velkor.wasm, written beside the
 // whole program by the web build) in headless Chromium, in the ways a performer opens the app (a
 // first visit and a return on Android phones and iPhones of three sizes and on a desktop window;
-// the Start shortcut, straight into a dark performance), each left alone until the hidden screens
+// the Start shortcut, straight into a dark performance; a phone in French, whose texts come from
+// their file), each left alone until the hidden screens
 // are made and a little longer, and writes the functions any of them ran to web/launch_functions.txt.
 // Touches are not played: what they run comes with the rest, once the first frame is drawn.
 //
@@ -44,6 +45,8 @@ const LAUNCHES = [
   { name: 'large iPhone', viewport: { width: 430, height: 932 }, userAgent: IPHONE_UA },
   { name: 'desktop window', viewport: { width: 1280, height: 800 }, desktop: true },
   { name: 'Start shortcut', viewport: { width: 390, height: 844 }, userAgent: ANDROID_UA, query: '?action=start' },
+  // A phone in another language than English reads its texts from their file before it launches.
+  { name: 'French Android phone', viewport: { width: 390, height: 844 }, userAgent: ANDROID_UA, locale: 'fr-FR' },
 ];
 
 const browser = await launch([]);
@@ -53,7 +56,7 @@ try {
   for (const l of LAUNCHES) {
     const context = await browser.newContext({
       viewport: l.viewport, deviceScaleFactor: 2, hasTouch: !l.desktop, isMobile: !l.desktop, serviceWorkers: 'block',
-      ...(l.userAgent ? { userAgent: l.userAgent } : {}),
+      ...(l.userAgent ? { userAgent: l.userAgent } : {}), ...(l.locale ? { locale: l.locale } : {}),
     });
     await context.grantPermissions(['accelerometer', 'gyroscope', 'magnetometer']);
     const page = await context.newPage();

@@ -1,6 +1,7 @@
 // Assembles the web app into one static folder: the page (with the app's first frame in it:
-// web/tools/first_frame.mjs), the script and WebAssembly from the
-// emscripten build (the WebAssembly in two parts: web/tools/split.mjs), the manifest and icons, the artwork (assets/files.tsv: name -> SVG, copied
+// web/tools/first_frame.mjs), the script and WebAssembly from the emscripten build (the WebAssembly in
+// two parts: web/tools/split.mjs), the texts of the languages but English
+// (web/tools/language_files.mjs), the manifest and icons, the artwork (assets/files.tsv: name -> SVG, copied
 // as art/NAME.svg), a service worker listing every file, and .br/.gz copies of what compresses.
 // Usage: node web/tools/package.mjs --source DIR --build DIR --out DIR [--version V]
 import { createHash } from 'node:crypto';
@@ -9,6 +10,7 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 import { FONT_FILES, FONT_LICENCE, fontSource } from './fonts.mjs';
 import { RECORD, firstFrameMarkup } from './first_frame.mjs';
+import { placeLanguageFiles } from './language_files.mjs';
 import { REST, REST_STAND_IN, restFileName, splitProgram } from './split.mjs';
 
 const args = Object.fromEntries(process.argv.slice(2).reduce((pairs, a, i, all) => {
@@ -78,8 +80,11 @@ const withRestName = (f, text) => {
   return text.replace(REST_STAND_IN, restName);
 };
 const readText = (f) => fs.readFileSync(f, 'utf8');
+// The texts of each language but English, beside the program (web/tools/language_files.mjs).
+const withTextsDigest = placeLanguageFiles(path.join(build, 'lang'), out);
 fs.writeFileSync(path.join(out, 'index.html'), withRestName('index.html', withFirstFrame(readText(path.join(web, 'index.html')))));
-fs.writeFileSync(path.join(out, 'velkor.js'), withRestName('velkor.js', withHint(readText(path.join(build, 'velkor.js')))));
+fs.writeFileSync(path.join(out, 'velkor.js'),
+  withTextsDigest(withRestName('velkor.js', withHint(readText(path.join(build, 'velkor.js')))), 'velkor.js'));
 
 const icons = ['icon-192.png', 'icon-512.png', 'icon-maskable-512.png'];
 for (const f of icons) {
@@ -141,7 +146,7 @@ fs.writeFileSync(path.join(out, 'sw.js'), sw);
 // Served compressed: brotli and gzip copies beside the originals.
 let raw = 0, br = 0, gz = 0;
 for (const f of list(out)) {
-  if (!/\.(html|css|js|wasm|webmanifest|svg)$/.test(f)) continue;
+  if (!/\.(html|css|js|wasm|webmanifest|svg)$|^lang\/.*\.txt$/.test(f)) continue;
   const data = fs.readFileSync(path.join(out, f));
   const b = zlib.brotliCompressSync(data, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11 } });
   const g = zlib.gzipSync(data, { level: 9 });

@@ -4,8 +4,9 @@
 // say added: frame-ancestors 'none', and X-Frame-Options for browsers that know only that, so that
 // no other site can show the app inside a frame of its own.
 //
-// Caching: a file whose name carries a digest of its content (the rest of the program) never
-// changes under its name, so it may be kept a year untouched; the pictures stay fresh for five
+// Caching: a file whose name carries a digest of its content (the rest of the program, the
+// languages' texts) never changes under its name, so it may be kept a year untouched; the
+// pictures stay fresh for five
 // minutes (see PREFETCHED); every other file is revalidated at each use (no-cache: the browser
 // keeps it and asks whether it is still current, a 304 when it is), so a new build shows at the
 // next load. Nothing is no-store: that would stop the browser keeping prefetched pictures and the
@@ -19,6 +20,7 @@ import fs from 'node:fs';
 import http from 'node:http';
 import { createRequire } from 'node:module';
 import path from 'node:path';
+import { TEXTS } from './language_files.mjs';
 import { REST } from './split.mjs';
 
 const fileHandler = createRequire(import.meta.url)('http-server/lib/core/index.js');
@@ -45,7 +47,7 @@ const REVALIDATED = 'no-cache';
 
 /** The Cache-Control a host sends for the URL path `pathname` of the site. */
 export function cacheControl(pathname) {
-  if (REST.test(path.posix.basename(pathname))) return IMMUTABLE;
+  if (REST.test(path.posix.basename(pathname)) || TEXTS.test(pathname)) return IMMUTABLE;
   return /^\/art\/[^/]+\.svg$/.test(pathname) ? PREFETCHED : REVALIDATED;
 }
 

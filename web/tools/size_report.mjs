@@ -179,8 +179,36 @@ const siteDir = path.join(dir, 'site');
 const restFile = fs.existsSync(siteDir) ? fs.readdirSync(siteDir).find((f) => REST.test(f)) : undefined;
 if (restFile) {
   const first = fs.readFileSync(path.join(siteDir, 'velkor.wasm')), rest = fs.readFileSync(path.join(siteDir, restFile));
-  console.log(`in two parts: what the launch runs (velkor.wasm) ${kb(first.length)} KB, ${kb(brotli(first))} KB brotli; ` +
-    `the rest (${restFile}) ${kb(rest.length)} KB, ${kb(brotli(rest))} KB brotli\n`);
+  // The first part's code and data, each compressed alone (the data cannot be split: it all comes first).
+  const part = (module, id) => {
+    let p = 8, found = Buffer.alloc(0);
+    const read = () => {
+      let v = 0, shift = 0, b;
+      do { b = module[p++]; v += (b & 0x7f) * 2 ** shift; shift += 7; } while (b & 0x80);
+      return v;
+    };
+    while (p < module.length) {
+      const sid = module[p++];
+      const size = read();
+      if (sid === id) found = module.subarray(p, p + size);
+      p += size;
+    }
+    return found;
+  };
+  console.log(`in two parts: what the launch runs (velkor.wasm) ${kb(first.length)} KB, ${kb(brotli(first))} KB brotli ` +
+    `(its code ${kb(brotli(part(first, 10)))} KB brotli, its data ${kb(brotli(part(first, 11)))} KB brotli); ` +
+    `the rest (${restFile}) ${kb(rest.length)} KB, ${kb(brotli(rest))} KB brotli`);
+  // The languages' texts beside the program (web/tools/language_files.mjs): each fetched only by a
+  // phone that shows that language.
+  const langDir = path.join(siteDir, 'lang');
+  const texts = fs.existsSync(langDir) ? fs.readdirSync(langDir).filter((f) => f.endsWith('.txt')).sort() : [];
+  if (texts.length) {
+    console.log(`beside it, the languages' texts: ${texts.map((f) => {
+      const t = fs.readFileSync(path.join(langDir, f));
+      return `${f.replace(/-[0-9a-f]+\.txt$/, '')} ${kb(t.length)} KB, ${kb(brotli(t))} KB brotli`;
+    }).join('; ')}`);
+  }
+  console.log('');
 }
 table(['by source file', 'functions', 'KB', 'KB brotli', 'share'],
   rows.map((r) => [r.name, r.n, kb(r.size), kb(r.br), `${(100 * r.size / codeSize).toFixed(1)} %`]));

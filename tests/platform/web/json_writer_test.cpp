@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <random>
 #include <vector>
 
 namespace platform::web {
@@ -55,6 +56,32 @@ TEST(JsonWriter, ThousandthsAreWrittenAsTenDigitsWriteThem) {
         JsonWriter w;
         w.number(v);
         ASSERT_EQ(w.text(), v == 0 ? "0" : expected) << v;
+    }
+}
+
+// Every number but a whole one as well: the same text as ten significant digits write, across the
+// magnitudes a view's state and an animation's times take, either sign, and the numbers whose
+// ten digits end in a half or carry into the next power of ten.
+TEST(JsonWriter, EveryNumberIsWrittenAsTenDigitsWriteIt) {
+    std::vector<double> values = {
+        1.0 / 3,        2.0 / 3,           0.1 + 0.2, 9999999999.5,           9999999999.4,
+        0.99999999995,  0.000123456789012, 1e-4,      9.99999999999e-5,       1e-5,
+        123.4567890125, 1e10 - 0.1,        5e-324,    1.7976931348623157e308, 195.33333333333334,
+        12345.678901234};
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> unit(1, 10);
+    std::uniform_int_distribution<int> place(-7, 12);
+    for (int n = 0; n < 200000; ++n) {
+        const double v = unit(random) * std::pow(10.0, place(random));
+        values.push_back(n % 2 ? v : -v);
+    }
+    for (const double v : values) {
+        if (v == std::trunc(v) && std::abs(v) < 1e15) continue;  // whole numbers are written whole
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%.10g", v);
+        JsonWriter w;
+        w.number(v);
+        ASSERT_EQ(w.text(), expected) << v;
     }
 }
 
