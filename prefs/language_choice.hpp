@@ -9,7 +9,7 @@
 // - languageFor() is the language the app shows: the choice, else the phone's language where the
 //   app has its texts, else English.
 // - Only a deliberate touch on the page calls choose(); the app shows the language chosen from
-//   its next launch (the page: at once, by loading itself again).
+//   its next launch, on every backend (every view is built in the language of the launch).
 #include <functional>
 #include <optional>
 #include <string>
