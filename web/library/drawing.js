@@ -37,7 +37,24 @@ var Library_drawing = {
     matrix: function (t) {
       return 'matrix(' + t.join(',') + ') translate(-50%,-50%)';
     },
-    same: function (a, b) { return JSON.stringify(a) === JSON.stringify(b); },
+    // Two values as the wire sends them (numbers, strings, null, arrays and objects of them)
+    // equal, member by member: written out as text for each comparison they cost a screen's
+    // first drawing most of its garbage.
+    same: function (a, b) {
+      if (a === b) return true;
+      if (typeof a !== 'object' || typeof b !== 'object' || a === null || b === null) return false;
+      var i;
+      if (Array.isArray(a)) {
+        if (!Array.isArray(b) || a.length !== b.length) return false;
+        for (i = 0; i < a.length; i++) if (!VKDraw.same(a[i], b[i])) return false;
+        return true;
+      }
+      if (Array.isArray(b)) return false;
+      var ka = Object.keys(a), kb = Object.keys(b);
+      if (ka.length !== kb.length) return false;
+      for (i = 0; i < ka.length; i++) if (ka[i] !== kb[i] || !VKDraw.same(a[ka[i]], b[ka[i]])) return false;
+      return true;
+    },
 
     create: function (id, kind) {
       var WK = VKW.kind;
@@ -158,19 +175,27 @@ var Library_drawing = {
         if (v === null || v === undefined) { if (el.hasAttribute(name)) el.removeAttribute(name); }
         else if (el.getAttribute(name) !== String(v)) el.setAttribute(name, v);
       };
+      // The attributes below come from these members alone, and nothing else writes them: an
+      // element drawn before with the same ones has them already (a look-up each is a cost of
+      // every redrawing of a screen's rows).
+      var from = [WV.kind, WV.role, WV.accessibleLabel, WV.enabled, WV.on, WV.selected, WV.minimum,
+        WV.maximum, WV.value, WV.accessibleValue];
+      var kept = p[WV.kind] !== undefined && from.every(function (k) { return s[k] === p[k]; });
       var role = s[WV.role] || 0;
       var control = role === WR.Button || role === WR.Switch || role === WR.Slider;
-      attr('role', VKDraw.roles[role] || null);
-      attr('tabindex', control ? '0' : null);
-      attr('aria-label', role && s[WV.accessibleLabel] ? s[WV.accessibleLabel] : null);
-      attr('aria-disabled', control && s[WV.enabled] === 0 ? 'true' : null);
-      attr('aria-checked', role === WR.Switch ? (s[WV.on] ? 'true' : 'false') : null);
-      attr('aria-pressed', role === WR.Button && s[WV.selected] ? 'true' : null);
-      var slider = role === WR.Slider && s[WV.kind] === WK.Slider;
-      attr('aria-valuemin', slider ? s[WV.minimum] : null);
-      attr('aria-valuemax', slider ? s[WV.maximum] : null);
-      attr('aria-valuenow', slider ? s[WV.value] : null);
-      attr('aria-valuetext', role === WR.Slider && s[WV.accessibleValue] ? s[WV.accessibleValue] : null);
+      if (!kept) {
+        attr('role', VKDraw.roles[role] || null);
+        attr('tabindex', control ? '0' : null);
+        attr('aria-label', role && s[WV.accessibleLabel] ? s[WV.accessibleLabel] : null);
+        attr('aria-disabled', control && s[WV.enabled] === 0 ? 'true' : null);
+        attr('aria-checked', role === WR.Switch ? (s[WV.on] ? 'true' : 'false') : null);
+        attr('aria-pressed', role === WR.Button && s[WV.selected] ? 'true' : null);
+        var slider = role === WR.Slider && s[WV.kind] === WK.Slider;
+        attr('aria-valuemin', slider ? s[WV.minimum] : null);
+        attr('aria-valuemax', slider ? s[WV.maximum] : null);
+        attr('aria-valuenow', slider ? s[WV.value] : null);
+        attr('aria-valuetext', role === WR.Slider && s[WV.accessibleValue] ? s[WV.accessibleValue] : null);
+      }
       if (!!s[WV.modal] !== !!p[WV.modal]) {
         if (s[WV.modal]) VKDraw.modals.add(el); else VKDraw.modals.delete(el);
         VKDraw.modalLater();
