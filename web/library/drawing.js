@@ -85,6 +85,16 @@ var Library_drawing = {
       var WV = VKW.view;
       if (el.vk.s[WV.center]) el.style.translate = VKDraw.pos(el, el.vk.s[WV.center]);
     },
+    // A message from the app: JSON text ending in a zero byte. Its end is found by the
+    // engine's own search and its text decoded at once (a byte-by-byte search costs every
+    // redrawn view a loop over its whole state).
+    decoder: null,
+    message: function (ptr) {
+      var end = HEAPU8.indexOf(0, ptr);
+      if (end < 0 || typeof TextDecoder === 'undefined') return JSON.parse(UTF8ToString(ptr));
+      VKDraw.decoder = VKDraw.decoder || new TextDecoder('utf-8');
+      return JSON.parse(VKDraw.decoder.decode(HEAPU8.subarray(ptr, end)));
+    },
     viewChildren: function (el) {
       var out = [];
       for (var n = el.firstElementChild; n; n = n.nextElementSibling) if (n.vk) out.push(n);
@@ -740,15 +750,15 @@ var Library_drawing = {
 
   },
   vk_sync__deps: ['$VKDraw'],
-  vk_sync: function (id, json) { VKDraw.sync(id, JSON.parse(UTF8ToString(json))); },
+  vk_sync: function (id, json) { VKDraw.sync(id, VKDraw.message(json)); },
   vk_destroy__deps: ['$VKDraw'],
   vk_destroy: function (id) { VKDraw.destroy(id); },
   vk_animate__deps: ['$VKDraw'],
-  vk_animate: function (id, json) { VKDraw.animate(id, JSON.parse(UTF8ToString(json))); },
+  vk_animate: function (id, json) { VKDraw.animate(id, VKDraw.message(json)); },
   vk_snap__deps: ['$VKDraw'],
   vk_snap: function (id) { VKDraw.snap(id); },
   vk_transition__deps: ['$VKDraw'],
-  vk_transition: function (id, json) { VKDraw.transition(id, JSON.parse(UTF8ToString(json))); },
+  vk_transition: function (id, json) { VKDraw.transition(id, VKDraw.message(json)); },
 };
 
 mergeInto(LibraryManager.library, Library_drawing);
