@@ -37,7 +37,24 @@ var Library_drawing = {
     matrix: function (t) {
       return 'matrix(' + t.join(',') + ') translate(-50%,-50%)';
     },
-    same: function (a, b) { return JSON.stringify(a) === JSON.stringify(b); },
+    // Two values as the wire sends them (numbers, strings, null, arrays and objects of them)
+    // equal, member by member: written out as text for each comparison they cost a screen's
+    // first drawing most of its garbage.
+    same: function (a, b) {
+      if (a === b) return true;
+      if (typeof a !== 'object' || typeof b !== 'object' || a === null || b === null) return false;
+      var i;
+      if (Array.isArray(a)) {
+        if (!Array.isArray(b) || a.length !== b.length) return false;
+        for (i = 0; i < a.length; i++) if (!VKDraw.same(a[i], b[i])) return false;
+        return true;
+      }
+      if (Array.isArray(b)) return false;
+      var ka = Object.keys(a), kb = Object.keys(b);
+      if (ka.length !== kb.length) return false;
+      for (i = 0; i < ka.length; i++) if (ka[i] !== kb[i] || !VKDraw.same(a[ka[i]], b[ka[i]])) return false;
+      return true;
+    },
 
     create: function (id, kind) {
       var WK = VKW.kind;
@@ -67,6 +84,16 @@ var Library_drawing = {
     place: function (el) {
       var WV = VKW.view;
       if (el.vk.s[WV.center]) el.style.translate = VKDraw.pos(el, el.vk.s[WV.center]);
+    },
+    // A message from the app: JSON text ending in a zero byte. Its end is found by the
+    // engine's own search and its text decoded at once (a byte-by-byte search costs every
+    // redrawn view a loop over its whole state).
+    decoder: null,
+    message: function (ptr) {
+      var end = HEAPU8.indexOf(0, ptr);
+      if (end < 0 || typeof TextDecoder === 'undefined') return JSON.parse(UTF8ToString(ptr));
+      VKDraw.decoder = VKDraw.decoder || new TextDecoder('utf-8');
+      return JSON.parse(VKDraw.decoder.decode(HEAPU8.subarray(ptr, end)));
     },
     viewChildren: function (el) {
       var out = [];
@@ -158,19 +185,27 @@ var Library_drawing = {
         if (v === null || v === undefined) { if (el.hasAttribute(name)) el.removeAttribute(name); }
         else if (el.getAttribute(name) !== String(v)) el.setAttribute(name, v);
       };
+      // The attributes below come from these members alone, and nothing else writes them: an
+      // element drawn before with the same ones has them already (a look-up each is a cost of
+      // every redrawing of a screen's rows).
+      var from = [WV.kind, WV.role, WV.accessibleLabel, WV.enabled, WV.on, WV.selected, WV.minimum,
+        WV.maximum, WV.value, WV.accessibleValue];
+      var kept = p[WV.kind] !== undefined && from.every(function (k) { return s[k] === p[k]; });
       var role = s[WV.role] || 0;
       var control = role === WR.Button || role === WR.Switch || role === WR.Slider;
-      attr('role', VKDraw.roles[role] || null);
-      attr('tabindex', control ? '0' : null);
-      attr('aria-label', role && s[WV.accessibleLabel] ? s[WV.accessibleLabel] : null);
-      attr('aria-disabled', control && s[WV.enabled] === 0 ? 'true' : null);
-      attr('aria-checked', role === WR.Switch ? (s[WV.on] ? 'true' : 'false') : null);
-      attr('aria-pressed', role === WR.Button && s[WV.selected] ? 'true' : null);
-      var slider = role === WR.Slider && s[WV.kind] === WK.Slider;
-      attr('aria-valuemin', slider ? s[WV.minimum] : null);
-      attr('aria-valuemax', slider ? s[WV.maximum] : null);
-      attr('aria-valuenow', slider ? s[WV.value] : null);
-      attr('aria-valuetext', role === WR.Slider && s[WV.accessibleValue] ? s[WV.accessibleValue] : null);
+      if (!kept) {
+        attr('role', VKDraw.roles[role] || null);
+        attr('tabindex', control ? '0' : null);
+        attr('aria-label', role && s[WV.accessibleLabel] ? s[WV.accessibleLabel] : null);
+        attr('aria-disabled', control && s[WV.enabled] === 0 ? 'true' : null);
+        attr('aria-checked', role === WR.Switch ? (s[WV.on] ? 'true' : 'false') : null);
+        attr('aria-pressed', role === WR.Button && s[WV.selected] ? 'true' : null);
+        var slider = role === WR.Slider && s[WV.kind] === WK.Slider;
+        attr('aria-valuemin', slider ? s[WV.minimum] : null);
+        attr('aria-valuemax', slider ? s[WV.maximum] : null);
+        attr('aria-valuenow', slider ? s[WV.value] : null);
+        attr('aria-valuetext', role === WR.Slider && s[WV.accessibleValue] ? s[WV.accessibleValue] : null);
+      }
       if (!!s[WV.modal] !== !!p[WV.modal]) {
         if (s[WV.modal]) VKDraw.modals.add(el); else VKDraw.modals.delete(el);
         VKDraw.modalLater();
@@ -715,15 +750,15 @@ var Library_drawing = {
 
   },
   vk_sync__deps: ['$VKDraw'],
-  vk_sync: function (id, json) { VKDraw.sync(id, JSON.parse(UTF8ToString(json))); },
+  vk_sync: function (id, json) { VKDraw.sync(id, VKDraw.message(json)); },
   vk_destroy__deps: ['$VKDraw'],
   vk_destroy: function (id) { VKDraw.destroy(id); },
   vk_animate__deps: ['$VKDraw'],
-  vk_animate: function (id, json) { VKDraw.animate(id, JSON.parse(UTF8ToString(json))); },
+  vk_animate: function (id, json) { VKDraw.animate(id, VKDraw.message(json)); },
   vk_snap__deps: ['$VKDraw'],
   vk_snap: function (id) { VKDraw.snap(id); },
   vk_transition__deps: ['$VKDraw'],
-  vk_transition: function (id, json) { VKDraw.transition(id, JSON.parse(UTF8ToString(json))); },
+  vk_transition: function (id, json) { VKDraw.transition(id, VKDraw.message(json)); },
 };
 
 mergeInto(LibraryManager.library, Library_drawing);
