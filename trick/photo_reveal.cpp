@@ -11,7 +11,6 @@
 namespace velkor {
 namespace {
 
-using platform::AnimationOption;
 using platform::Rect;
 
 // The picture's own size and where the face lies on it: the artwork generator draws the card's
@@ -76,17 +75,7 @@ std::shared_ptr<platform::View> PhotoReveal::drawRoot(platform::Size size, const
 }
 
 void PhotoReveal::show(platform::View& /*stage*/, const RevealRequest& request, RevealHooks hooks) {
-    platform::View::animate(
-        kOpenSeconds, request.delay, AnimationOption::AllowUserInteraction,
-        [&] {
-            root()->setAlpha(1);
-            if (hooks.alongside) hooks.alongside();
-        },
-        [shown = std::move(hooks.shown), revealed = std::move(hooks.revealed)](platform::Finished) {
-            if (shown) shown();
-            if (revealed) revealed();
-        },
-        hooks.owner);
+    fadeRootIn(kOpenSeconds, request.delay, hooks, shownThenRevealed(hooks));
 }
 
 void PhotoReveal::hide() {

@@ -16,6 +16,24 @@ void RootViewReveal::reveal(platform::View& stage, const RevealRequest& request,
     show(stage, request, std::move(hooks));
 }
 
+void RootViewReveal::fadeRootIn(double seconds, double delay, RevealHooks& hooks,
+                                platform::Completion completion) {
+    platform::View::animate(
+        seconds, delay, platform::AnimationOption::AllowUserInteraction,
+        [&] {
+            root_->setAlpha(1);
+            if (hooks.alongside) hooks.alongside();
+        },
+        std::move(completion), hooks.owner);
+}
+
+platform::Completion RootViewReveal::shownThenRevealed(RevealHooks& hooks) {
+    return [shown = std::move(hooks.shown), revealed = std::move(hooks.revealed)](platform::Finished) {
+        if (shown) shown();
+        if (revealed) revealed();
+    };
+}
+
 void RootViewReveal::hide() {
     fadeOut();
 }

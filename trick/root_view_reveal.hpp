@@ -40,6 +40,12 @@ class RootViewReveal : public CardReveal {
     /// has left the stage.
     virtual void forget() {}
 
+    /// Fades the root view in over `seconds` from `delay` on, running `hooks.alongside` inside the
+    /// same block; `completion` runs when the fade ends.
+    void fadeRootIn(double seconds, double delay, RevealHooks& hooks, platform::Completion completion);
+    /// The completion that ends a reveal: `hooks.shown`, then `hooks.revealed` (both taken).
+    static platform::Completion shownThenRevealed(RevealHooks& hooks);
+
     /// The root view of the last reveal; null before the first and after clear().
     const std::shared_ptr<platform::View>& root() const { return root_; }
 

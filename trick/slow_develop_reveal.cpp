@@ -45,22 +45,11 @@ std::shared_ptr<platform::View> SlowDevelopReveal::drawRoot(platform::Size stage
 }
 
 void SlowDevelopReveal::show(platform::View& /*stage*/, const RevealRequest& request, RevealHooks hooks) {
-    platform::View::animate(
-        kSurfaceSeconds, request.delay, AnimationOption::AllowUserInteraction,
-        [&] {
-            root()->setAlpha(1);
-            if (hooks.alongside) hooks.alongside();
-        },
-        {}, hooks.owner);
+    fadeRootIn(kSurfaceSeconds, request.delay, hooks, {});
     // The chemistry clears slowly at first and then faster, as a print does (ease-in-out).
     platform::View::animate(
         kClearSeconds, request.delay + kSurfaceSeconds, AnimationOption::AllowUserInteraction,
-        [face = imgDevelopCard_] { face->setAlpha(1); },
-        [shown = std::move(hooks.shown), revealed = std::move(hooks.revealed)](platform::Finished) {
-            if (shown) shown();
-            if (revealed) revealed();
-        },
-        hooks.owner);
+        [face = imgDevelopCard_] { face->setAlpha(1); }, shownThenRevealed(hooks), hooks.owner);
 }
 
 void SlowDevelopReveal::forget() {
